@@ -1,5 +1,6 @@
 #include "paint/BitmapBrushesTools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Debug.h"
@@ -11,17 +12,6 @@ namespace paint {
 
 namespace {
 
-const uint8_t* BrushSource(const PaintCanvas& canvas, const uint8_t* texel, const TexelSource& pattern, int x, int y,
-                           const uint8_t* paintColour, const uint8_t* clearColour) {
-    switch (canvas.brushMode) {
-        case BrushProperties::Clear: return clearColour;
-        case BrushProperties::Default: return paintColour;
-        case BrushProperties::Simple: return texel;
-        case BrushProperties::Pattern: return pattern.Sample(x, y);
-    }
-    return paintColour;
-}
-
 bool CheckPatternSource(const TexelSource& source, const char* tool) {
     if (source.Valid()) return true;
     engine::Debug::LogError(engine::Concat("TRQ: ", tool, ": the pattern source does not match its ", source.width,
@@ -29,43 +19,85 @@ bool CheckPatternSource(const TexelSource& source, const char* tool) {
     return false;
 }
 
+// One dab of the bitmap brush, with the settings that stay fixed for the dab taken out of the texel loop.
+struct Dab {
+    const PaintCanvas& canvas;
+    TexelSource brush, pattern;
+    uint8_t paintColour[4], clearColour[4];
+    float colourWeight;
+    const uint8_t* outline;  // null: no outline test
+    const uint8_t* lock;     // null: no lock test
+    uint8_t* picture;
+    int64_t left, top;
+
+    const uint8_t* Source(const uint8_t* texel, int x, int y) const {
+        switch (canvas.brushMode) {
+            case BrushProperties::Clear: return clearColour;
+            case BrushProperties::Default: return paintColour;
+            case BrushProperties::Simple: return texel;
+            case BrushProperties::Pattern: return pattern.Sample(x, y);
+        }
+        return paintColour;
+    }
+
+    // Only the texels that land on the canvas are visited, in the same row and column order.
+    template <bool kProtectBlack, bool kAdditive, bool kBrushAlpha>
+    void Paint() const {
+        const int c0 = int(std::clamp<int64_t>(-left, 0, brush.width));
+        const int c1 = int(std::clamp<int64_t>(canvas.texWidth - left, 0, brush.width));
+        const int r0 = int(std::clamp<int64_t>(-top, 0, brush.height));
+        const int r1 = int(std::clamp<int64_t>(canvas.texHeight - top, 0, brush.height));
+        for (int r = r0; r < r1; ++r) {
+            const int y = int(top + r);
+            const size_t rowStart = canvas.ByteIndex(int(left + c0), y);
+            const uint8_t* texel = brush.At(c0, r);
+            for (int c = c0; c < c1; ++c, texel += 4) {
+                const size_t i = rowStart + size_t(c - c0) * 4;
+                uint8_t* pixel = picture + i;
+                if constexpr (kProtectBlack) {
+                    if (PaintCanvas::IsBlackColor(pixel)) continue;
+                    if (outline && outline[i + 3] != 0) continue;
+                }
+                if (texel[3] == 0) continue;
+                if (lock && lock[i] != 1) continue;
+                const uint8_t* source = Source(texel, int(left + c), y);
+                if constexpr (!kAdditive)
+                    PixelBlend::Replace(pixel, source);
+                else
+                    PixelBlend::Additive(pixel, source, kBrushAlpha ? texel[3] / 255.0f : colourWeight);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 void BitmapBrushesTools::DrawCustomBrush2(int px, int py, PaintCanvas& paintEngine) {
     if (!paintEngine.CheckPicture("DrawCustomBrush2") || !paintEngine.CheckBrush("DrawCustomBrush2")) return;
     if (paintEngine.brushMode == BrushProperties::Pattern && !paintEngine.CheckPattern("DrawCustomBrush2")) return;
+    const engine::Color32 paint = paintEngine.paintColor, clear = paintEngine.clearColor;
+    const bool protectBlack = !paintEngine.canDrawOnBlack;
     const TexelSource brush = paintEngine.Brush();
-    const TexelSource pattern = paintEngine.PatternSource();
-    const uint8_t paintColour[4] = {paintEngine.paintColor.r, paintEngine.paintColor.g, paintEngine.paintColor.b,
-                                    paintEngine.paintColor.a};
-    const uint8_t clearColour[4] = {paintEngine.clearColor.r, paintEngine.clearColor.g, paintEngine.clearColor.b,
-                                    paintEngine.clearColor.a};
-    const float colourWeight = paintEngine.paintColor.a / 255.0f * paintEngine.brushAlphaStrength;
-    uint8_t* picture = paintEngine.pixels.data();
-
-    const int64_t left = int64_t(px) - brush.width / 2, top = int64_t(py) - brush.height / 2;
-    for (int r = 0; r < brush.height; ++r) {
-        const int64_t y = top + r;
-        if (y < 0 || y >= paintEngine.texHeight) continue;
-        for (int c = 0; c < brush.width; ++c) {
-            const int64_t x = left + c;
-            if (x < 0 || x >= paintEngine.texWidth) continue;
-            const size_t i = paintEngine.ByteIndex(int(x), int(y));
-            if (!paintEngine.canDrawOnBlack) {
-                if (paintEngine.IsBlack(i)) continue;
-                if (paintEngine.useMaskLayerOnly && paintEngine.MaskAlpha(i) != 0) continue;
-            }
-            const uint8_t* texel = brush.At(c, r);
-            if (texel[3] == 0) continue;
-            if (paintEngine.LockedOut(i)) continue;
-            const uint8_t* source = BrushSource(paintEngine, texel, pattern, int(x), int(y), paintColour, clearColour);
-            if (!paintEngine.useAdditiveColors)
-                PixelBlend::Replace(picture + i, source);
-            else
-                PixelBlend::Additive(picture + i, source,
-                                     paintEngine.useCustomBrushAlpha ? texel[3] / 255.0f : colourWeight);
-        }
+    // A missing or mis-sized mask reads as no outline, a missing or mis-sized lock as no lock.
+    const Dab dab{paintEngine,
+                  brush,
+                  paintEngine.PatternSource(),
+                  {paint.r, paint.g, paint.b, paint.a},
+                  {clear.r, clear.g, clear.b, clear.a},
+                  paint.a / 255.0f * paintEngine.brushAlphaStrength,
+                  protectBlack && paintEngine.useMaskLayerOnly && paintEngine.HasMask() ? paintEngine.maskPixels.data()
+                                                                                         : nullptr,
+                  paintEngine.useLockArea && paintEngine.HasLock() ? paintEngine.lockMaskPixels.data() : nullptr,
+                  paintEngine.pixels.data(),
+                  int64_t(px) - brush.width / 2,
+                  int64_t(py) - brush.height / 2};
+    const bool additive = paintEngine.useAdditiveColors, brushAlpha = paintEngine.useCustomBrushAlpha;
+    if (protectBlack) {
+        if (!additive) return dab.Paint<true, false, false>();
+        return brushAlpha ? dab.Paint<true, true, true>() : dab.Paint<true, true, false>();
     }
+    if (!additive) return dab.Paint<false, false, false>();
+    return brushAlpha ? dab.Paint<false, true, true>() : dab.Paint<false, true, false>();
 }
 
 void BitmapBrushesTools::DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end, PaintCanvas& paintEngine) {

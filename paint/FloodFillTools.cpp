@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "engine/Debug.h"
 #include "paint/RegionFill.h"
@@ -14,177 +13,168 @@ namespace {
 
 using Rgba = std::array<uint8_t, 4>;
 
+enum class Source { Picture, Mask };
+// When a start colour is refused (black protection is off when canDrawOnBlack is on).
+enum class StartRefusal {
+    Black,           // some opacity and r = g = b = 0
+    OpaqueMask,      // mask alpha 255
+    AnyOpacityMask,  // mask alpha not 0
+};
+enum class Effect { Paint, PaintAndRecord, Record };
+
+// A neighbour passes when every one of its four channels passes the member's channel test.
+using ChannelTest = bool (*)(int value, int start, int paint, int threshold);
+bool SameAsStart(int v, int s, int, int) { return v == s; }
+bool NearStart(int v, int s, int, int t) { return std::abs(v - s) <= t; }
+bool SameAsStartOrPaint(int v, int s, int p, int) { return v == s || v == p; }
+bool NearStartOrPaint(int v, int s, int p, int t) { return std::abs(v - s) <= t || std::abs(v - p) <= t; }
+
+struct Member {
+    const char* name;
+    Source source;
+    StartRefusal refusal;
+    bool refuseStartInPaintColour;
+    ChannelTest test;
+    Effect effect;
+};
+
+constexpr Member kFloodFill{"FloodFill", Source::Picture, StartRefusal::Black, true, SameAsStart, Effect::Paint};
+constexpr Member kFloodFillWithTreshold{"FloodFillWithTreshold", Source::Picture, StartRefusal::Black, true,
+                                        NearStart, Effect::PaintAndRecord};
+constexpr Member kFloodFillMaskOnly{"FloodFillMaskOnly", Source::Mask, StartRefusal::OpaqueMask, false,
+                                    SameAsStart, Effect::PaintAndRecord};
+constexpr Member kFloodFillMaskOnlyWithThreshold{"FloodFillMaskOnlyWithThreshold", Source::Mask,
+                                                 StartRefusal::AnyOpacityMask, true, NearStart,
+                                                 Effect::PaintAndRecord};
+constexpr Member kLockAreaFill{"LockAreaFill", Source::Picture, StartRefusal::Black, false, SameAsStartOrPaint,
+                               Effect::Record};
+constexpr Member kLockAreaFillMaskOnly{"LockAreaFillMaskOnly", Source::Mask, StartRefusal::Black, false,
+                                       SameAsStartOrPaint, Effect::Record};
+constexpr Member kLockMaskFillWithThreshold{"LockMaskFillWithThreshold", Source::Picture, StartRefusal::Black,
+                                            false, NearStartOrPaint, Effect::Record};
+constexpr Member kLockAreaFillWithThresholdMaskOnly{"LockAreaFillWithThresholdMaskOnly", Source::Mask,
+                                                    StartRefusal::Black, false, NearStart, Effect::Record};
+
+Rgba ToRgba(engine::Color32 c) { return {c.r, c.g, c.b, c.a}; }
 Rgba ReadRgba(const std::vector<uint8_t>& buffer, size_t byteIndex) {
     return {buffer[byteIndex], buffer[byteIndex + 1], buffer[byteIndex + 2], buffer[byteIndex + 3]};
 }
-Rgba ToRgba(engine::Color32 c) { return {c.r, c.g, c.b, c.a}; }
-
-bool Equal(const uint8_t* p, const Rgba& c) { return std::memcmp(p, c.data(), 4) == 0; }
-bool Within(uint8_t a, uint8_t b, int threshold) { return std::abs(int(a) - int(b)) <= threshold; }
-bool WithinAll(const uint8_t* p, const Rgba& c, int threshold) {
-    return Within(p[0], c[0], threshold) && Within(p[1], c[1], threshold) && Within(p[2], c[2], threshold) &&
-           Within(p[3], c[3], threshold);
-}
-bool IsBlack(const Rgba& c) { return PaintCanvas::IsBlackColor(c.data()); }
 
 // The checks every fill makes before it reads its start colour; a start off the canvas can only come
 // from a caller that skipped the clamping of hit coordinates.
-bool CanStart(int x, int y, const PaintCanvas& canvas, bool needsMask, std::string_view fill) {
+bool CanStart(int x, int y, const PaintCanvas& canvas, Source source, const char* fill) {
     if (!canvas.CheckPicture(fill)) return false;
     if (!canvas.InCanvas(x, y)) {
         engine::Debug::LogError(engine::Concat("TRQ: ", fill, ": start (", x, ", ", y, ") is outside the ",
                                                canvas.texWidth, " x ", canvas.texHeight, " canvas"));
         return false;
     }
-    if (needsMask && !canvas.HasMask()) {
+    if (source == Source::Mask && !canvas.HasMask()) {
         engine::Debug::LogError(engine::Concat("TRQ: ", fill, ": no outline mask of the canvas size; nothing filled"));
         return false;
     }
     return true;
 }
 
-// Fills that keep their visited record in the area lock start from a fresh, all-clear lock.
-RegionMarks FreshLock(PaintCanvas& canvas) {
-    canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
-    return {canvas.lockMaskPixels.data(), 4};
+bool Refused(StartRefusal refusal, const Rgba& start, const PaintCanvas& canvas) {
+    if (canvas.canDrawOnBlack) return false;
+    switch (refusal) {
+        case StartRefusal::Black: return PaintCanvas::IsBlackColor(start.data());
+        case StartRefusal::OpaqueMask: return start[3] == 255;
+        case StartRefusal::AnyOpacityMask: return start[3] != 0;
+    }
+    return false;
 }
 
-template <class Passes, class Apply>
-void FillWithScratchMarks(int x, int y, PaintCanvas& canvas, Passes passes, Apply apply) {
-    std::vector<uint8_t> visited(canvas.PixelCount(), 0);
-    FillRegionAround(x, y, canvas.texWidth, canvas.texHeight, RegionMarks{visited.data(), 1}, passes, apply);
-}
+// Per channel, which byte values pass: four lookups classify a pixel.
+struct ChannelTables {
+    std::array<std::array<uint8_t, 256>, 4> passes;
 
-template <class Passes, class Apply>
-void FillWithLockMarks(int x, int y, PaintCanvas& canvas, Passes passes, Apply apply) {
-    FillRegionAround(x, y, canvas.texWidth, canvas.texHeight, FreshLock(canvas), passes, apply);
-}
+    ChannelTables(ChannelTest test, const Rgba& start, const Rgba& paint, int threshold) {
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 256; ++v) passes[c][v] = test(v, start[c], paint[c], threshold) ? 1 : 0;
+    }
+    bool Pass(const uint8_t* rgba) const {
+        return (passes[0][rgba[0]] & passes[1][rgba[1]] & passes[2][rgba[2]] & passes[3][rgba[3]]) != 0;
+    }
+};
 
-auto PaintPixel(PaintCanvas& canvas) {
+// Paints the region and/or records it as the new area lock. The lock is replaced only here, after the
+// refusals have passed.
+template <class Passes>
+void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, Passes passes) {
+    uint8_t* lock = nullptr;
+    if (effect != Effect::Paint) {
+        canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
+        lock = canvas.lockMaskPixels.data();
+    }
+    uint8_t* picture = effect != Effect::Record ? canvas.pixels.data() : nullptr;
     const Rgba paint = ToRgba(canvas.paintColor);
-    uint8_t* out = canvas.pixels.data();
-    return [out, paint](size_t pixel) { std::memcpy(out + pixel * 4, paint.data(), 4); };
+    RegionFill::Around(x, y, canvas.texWidth, canvas.texHeight, passes, [&](size_t first, size_t last) {
+        if (picture)
+            for (size_t p = first; p <= last; ++p) std::memcpy(picture + p * 4, paint.data(), 4);
+        if (lock)
+            for (size_t p = first; p <= last; ++p) lock[p * 4] = 1;
+    });
 }
-// The lock fills only mark their region.
-constexpr auto MarkOnly = [](size_t) {};
+
+void Run(const Member& m, int x, int y, PaintCanvas& canvas) {
+    if (!CanStart(x, y, canvas, m.source, m.name)) return;
+    const std::vector<uint8_t>& source = m.source == Source::Picture ? canvas.pixels : canvas.maskPixels;
+    const Rgba start = ReadRgba(source, canvas.ByteIndex(x, y));
+    const Rgba paint = ToRgba(canvas.paintColor);
+    if (Refused(m.refusal, start, canvas)) return;
+    if (m.refuseStartInPaintColour && start == paint) return;
+    const ChannelTables tables(m.test, start, paint, canvas.paintThreshold);
+    const uint8_t* bytes = source.data();
+    ApplyToRegion(x, y, canvas, m.effect, [&tables, bytes](size_t p) { return tables.Pass(bytes + p * 4); });
+}
 
 }  // namespace
 
-void FloodFillTools::FloodFill(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, false, "FloodFill")) return;
-    const Rgba start = ReadRgba(paintEngine.pixels, paintEngine.ByteIndex(x, y));
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    if (start == ToRgba(paintEngine.paintColor)) return;
-    const uint8_t* picture = paintEngine.pixels.data();
-    FillWithScratchMarks(
-        x, y, paintEngine, [picture, start](size_t p) { return Equal(picture + p * 4, start); },
-        PaintPixel(paintEngine));
-}
-
+void FloodFillTools::FloodFill(int x, int y, PaintCanvas& paintEngine) { Run(kFloodFill, x, y, paintEngine); }
 void FloodFillTools::FloodFillWithTreshold(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, false, "FloodFillWithTreshold")) return;
-    const Rgba start = ReadRgba(paintEngine.pixels, paintEngine.ByteIndex(x, y));
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    if (start == ToRgba(paintEngine.paintColor)) return;
-    const uint8_t* picture = paintEngine.pixels.data();
-    const int threshold = paintEngine.paintThreshold;
-    FillWithLockMarks(
-        x, y, paintEngine, [=](size_t p) { return WithinAll(picture + p * 4, start, threshold); },
-        PaintPixel(paintEngine));
+    Run(kFloodFillWithTreshold, x, y, paintEngine);
 }
-
 void FloodFillTools::FloodFillMaskOnly(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, true, "FloodFillMaskOnly")) return;
-    const Rgba start = ReadRgba(paintEngine.maskPixels, paintEngine.ByteIndex(x, y));
-    if (start[3] == 255 && !paintEngine.canDrawOnBlack) return;
-    const uint8_t* mask = paintEngine.maskPixels.data();
-    FillWithLockMarks(
-        x, y, paintEngine, [mask, start](size_t p) { return Equal(mask + p * 4, start); }, PaintPixel(paintEngine));
+    Run(kFloodFillMaskOnly, x, y, paintEngine);
 }
-
 void FloodFillTools::FloodFillMaskOnlyWithThreshold(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, true, "FloodFillMaskOnlyWithThreshold")) return;
-    const Rgba start = ReadRgba(paintEngine.maskPixels, paintEngine.ByteIndex(x, y));
-    if (start[3] != 0 && !paintEngine.canDrawOnBlack) return;
-    if (start == ToRgba(paintEngine.paintColor)) return;
-    const uint8_t* mask = paintEngine.maskPixels.data();
-    const int threshold = paintEngine.paintThreshold;
-    FillWithLockMarks(
-        x, y, paintEngine, [=](size_t p) { return WithinAll(mask + p * 4, start, threshold); },
-        PaintPixel(paintEngine));
+    Run(kFloodFillMaskOnlyWithThreshold, x, y, paintEngine);
 }
-
-void FloodFillTools::FloodFillAutoMaskWithThreshold(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, false, "FloodFillAutoMaskWithThreshold")) return;
-    const Rgba start = ReadRgba(paintEngine.pixels, paintEngine.ByteIndex(x, y));
-    const Rgba paint = ToRgba(paintEngine.paintColor);
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    if (start == paint && paintEngine.brushMode != BrushProperties::Pattern) return;
-    const uint8_t* picture = paintEngine.pixels.data();
-    const int threshold = paintEngine.paintThreshold;
-    auto passes = [=](size_t p) {
-        const uint8_t* c = picture + p * 4;
-        const bool dark = c[0] < threshold && c[1] < threshold && c[2] < threshold;
-        const bool alreadyPainted = c[0] == paint[0] && c[1] == paint[1] && c[2] == paint[2];
-        return !dark && !alreadyPainted;
-    };
-    FillWithScratchMarks(x, y, paintEngine, passes, PaintPixel(paintEngine));
-}
-
-void FloodFillTools::LockAreaFill(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, false, "LockAreaFill")) return;
-    const Rgba start = ReadRgba(paintEngine.pixels, paintEngine.ByteIndex(x, y));
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    const Rgba paint = ToRgba(paintEngine.paintColor);
-    const uint8_t* picture = paintEngine.pixels.data();
-    auto passes = [=](size_t p) {
-        const uint8_t* c = picture + p * 4;
-        for (int i = 0; i < 4; ++i)
-            if (c[i] != start[i] && c[i] != paint[i]) return false;
-        return true;
-    };
-    FillWithLockMarks(x, y, paintEngine, passes, MarkOnly);
-}
-
+void FloodFillTools::LockAreaFill(int x, int y, PaintCanvas& paintEngine) { Run(kLockAreaFill, x, y, paintEngine); }
 void FloodFillTools::LockAreaFillMaskOnly(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, true, "LockAreaFillMaskOnly")) return;
-    const Rgba start = ReadRgba(paintEngine.maskPixels, paintEngine.ByteIndex(x, y));
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    const Rgba paint = ToRgba(paintEngine.paintColor);
-    const uint8_t* mask = paintEngine.maskPixels.data();
-    auto passes = [=](size_t p) {
-        const uint8_t* c = mask + p * 4;
-        for (int i = 0; i < 4; ++i)
-            if (c[i] != start[i] && c[i] != paint[i]) return false;
-        return true;
-    };
-    FillWithLockMarks(x, y, paintEngine, passes, MarkOnly);
+    Run(kLockAreaFillMaskOnly, x, y, paintEngine);
 }
-
 void FloodFillTools::LockMaskFillWithThreshold(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, false, "LockMaskFillWithThreshold")) return;
-    const Rgba start = ReadRgba(paintEngine.pixels, paintEngine.ByteIndex(x, y));
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    const Rgba paint = ToRgba(paintEngine.paintColor);
-    const uint8_t* picture = paintEngine.pixels.data();
-    const int threshold = paintEngine.paintThreshold;
-    auto passes = [=](size_t p) {
-        const uint8_t* c = picture + p * 4;
-        for (int i = 0; i < 4; ++i)
-            if (!Within(c[i], start[i], threshold) && !Within(c[i], paint[i], threshold)) return false;
-        return true;
-    };
-    FillWithLockMarks(x, y, paintEngine, passes, MarkOnly);
+    Run(kLockMaskFillWithThreshold, x, y, paintEngine);
+}
+void FloodFillTools::LockAreaFillWithThresholdMaskOnly(int x, int y, PaintCanvas& paintEngine) {
+    Run(kLockAreaFillWithThresholdMaskOnly, x, y, paintEngine);
 }
 
-void FloodFillTools::LockAreaFillWithThresholdMaskOnly(int x, int y, PaintCanvas& paintEngine) {
-    if (!CanStart(x, y, paintEngine, true, "LockAreaFillWithThresholdMaskOnly")) return;
-    const Rgba start = ReadRgba(paintEngine.maskPixels, paintEngine.ByteIndex(x, y));
-    if (IsBlack(start) && !paintEngine.canDrawOnBlack) return;
-    const uint8_t* mask = paintEngine.maskPixels.data();
-    const int threshold = paintEngine.paintThreshold;
-    FillWithLockMarks(
-        x, y, paintEngine, [=](size_t p) { return WithinAll(mask + p * 4, start, threshold); }, MarkOnly);
+// Its test is not one per channel: a pixel is a wall when r, g and b are all dark, and is not entered
+// when it already has the paint colour's r, g and b.
+void FloodFillTools::FloodFillAutoMaskWithThreshold(int x, int y, PaintCanvas& paintEngine) {
+    constexpr const char* kName = "FloodFillAutoMaskWithThreshold";
+    if (!CanStart(x, y, paintEngine, Source::Picture, kName)) return;
+    const Rgba start = ReadRgba(paintEngine.pixels, paintEngine.ByteIndex(x, y));
+    const Rgba paint = ToRgba(paintEngine.paintColor);
+    if (Refused(StartRefusal::Black, start, paintEngine)) return;
+    if (start == paint && paintEngine.brushMode != BrushProperties::Pattern) return;
+    std::array<std::array<uint8_t, 256>, 3> dark{}, sameAsPaint{};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) {
+            dark[c][v] = v < paintEngine.paintThreshold;
+            sameAsPaint[c][v] = v == paint[c];
+        }
+    const uint8_t* picture = paintEngine.pixels.data();
+    ApplyToRegion(x, y, paintEngine, Effect::Paint, [&](size_t p) {
+        const uint8_t* c = picture + p * 4;
+        const bool isDark = dark[0][c[0]] & dark[1][c[1]] & dark[2][c[2]];
+        const bool painted = sameAsPaint[0][c[0]] & sameAsPaint[1][c[1]] & sameAsPaint[2][c[2]];
+        return !isDark && !painted;
+    });
 }
 
 }  // namespace paint

@@ -14,8 +14,10 @@ struct PixelBlend {
     // Each channel moves from its value towards the source by t (clamped to 0..1), truncated to a byte.
     static void Additive(uint8_t* pixel, const uint8_t* source, float t) {
         t = engine::Mathf::Clamp01(t);
-        for (int c = 0; c < 4; ++c)
-            pixel[c] = static_cast<uint8_t>(engine::Mathf::Lerp(float(pixel[c]), float(source[c]), t));
+        for (int c = 0; c < 4; ++c) {
+            const float from = pixel[c];
+            pixel[c] = static_cast<uint8_t>(from + (float(source[c]) - from) * t);
+        }
     }
 };
 

@@ -2,66 +2,91 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace paint {
 
-// The visited marks of one fill: one byte per pixel, read and written at a stride (1 for a scratch
-// bitmap, 4 for the first byte of each pixel of lockMaskPixels).
-struct RegionMarks {
-    uint8_t* data;
-    size_t stride;
-    bool IsSet(size_t pixel) const { return data[pixel * stride] != 0; }
-    void Set(size_t pixel) { data[pixel * stride] = 1; }
-};
+// Finds the region that a breadth-first fill from (x, y) reaches: every pixel that passes the test and
+// is 4-connected to a passing neighbour of the start through passing pixels. The start itself is only
+// entered from a neighbour, so a passing start with no passing neighbour (a one-pixel region) stays
+// untouched. The set does not depend on visiting order, so it is found span by span.
+//
+// `passes(pixel)` may depend only on that pixel's own bytes as they were before the fill, which is
+// what the breadth-first fill sees too: a pixel changes only when it joins the region, and is never
+// looked at again. Every pixel is classified once up front; `applySpan(first, last)` then runs once
+// for each horizontal run of region pixels (pixel indexes, inclusive).
+class RegionFill {
+public:
+    template <class Passes, class ApplySpan>
+    static void Around(int x, int y, int width, int height, Passes passes, ApplySpan applySpan) {
+        const size_t w = static_cast<size_t>(width), count = w * static_cast<size_t>(height);
+        std::vector<uint8_t>& state = Scratch(count);
+        uint8_t* s = state.data();
+        for (size_t p = 0; p < count; ++p) s[p] = passes(p) ? kOpen : kClosed;
 
-// Marks and applies the region that a breadth-first fill from (x, y) reaches: every pixel that passes
-// the test and is 4-connected to a passing neighbour of the start through passing pixels. The start
-// itself is only entered from a neighbour, so a passing start with no passing neighbour (a one-pixel
-// region) stays untouched. The set does not depend on visiting order, so it is filled span by span.
-// `passes(pixel)` must depend only on that pixel's own bytes; `apply(pixel)` runs once per pixel of the
-// region, right after the pixel is marked.
-template <class Passes, class Apply>
-void FillRegionAround(int x, int y, int width, int height, RegionMarks marks, Passes passes, Apply apply) {
-    const size_t w = static_cast<size_t>(width);
-    auto open = [&](size_t pixel) { return !marks.IsSet(pixel) && passes(pixel); };
+        std::vector<size_t>& seeds = Seeds();
+        seeds.clear();
+        const size_t start = static_cast<size_t>(y) * w + static_cast<size_t>(x);
+        if (y > 0) seeds.push_back(start - w);
+        if (x + 1 < width) seeds.push_back(start + 1);
+        if (x > 0) seeds.push_back(start - 1);
+        if (y + 1 < height) seeds.push_back(start + w);
 
-    std::vector<size_t> seeds;
-    const size_t start = static_cast<size_t>(y) * w + static_cast<size_t>(x);
-    if (y > 0) seeds.push_back(start - w);
-    if (x + 1 < width) seeds.push_back(start + 1);
-    if (x > 0) seeds.push_back(start - 1);
-    if (y + 1 < height) seeds.push_back(start + w);
-
-    while (!seeds.empty()) {
-        const size_t seed = seeds.back();
-        seeds.pop_back();
-        if (!open(seed)) continue;
-        const size_t row = seed / w;
-        const size_t rowStart = row * w;
-        size_t left = seed;
-        while (left > rowStart && open(left - 1)) --left;
-        size_t right = seed;
-        while (right + 1 < rowStart + w && open(right + 1)) ++right;
-        for (size_t p = left; p <= right; ++p) {
-            marks.Set(p);
-            apply(p);
+        while (!seeds.empty()) {
+            const size_t seed = seeds.back();
+            seeds.pop_back();
+            if (s[seed] != kOpen) continue;
+            const size_t rowStart = seed / w * w;
+            size_t left = seed;
+            while (left > rowStart && s[left - 1] == kOpen) --left;
+            const size_t right = EndOfOpenRun(s, seed, rowStart + w) - 1;
+            std::memset(s + left, kDone, right - left + 1);
+            applySpan(left, right);
+            // Push the first pixel of every open run in the rows above and below the span.
+            if (rowStart > 0) PushRuns(s, left - w, right - w, seeds);
+            if (rowStart + w < count) PushRuns(s, left + w, right + w, seeds);
         }
-        // Push the first pixel of every open run in the rows above and below the span.
-        auto scanRow = [&](size_t offsetLeft) {
-            bool inRun = false;
-            for (size_t p = offsetLeft, end = offsetLeft + (right - left); p <= end; ++p) {
-                if (open(p)) {
-                    if (!inRun) seeds.push_back(p);
-                    inRun = true;
-                } else {
-                    inRun = false;
-                }
-            }
-        };
-        if (row > 0) scanRow(left - w);
-        if (row + 1 < static_cast<size_t>(height)) scanRow(left + w);
     }
-}
+
+private:
+    static constexpr uint8_t kClosed = 0, kOpen = 1, kDone = 2;
+
+    // The first index from `from` on (below `limit`) that is not open; eight states at a time.
+    static size_t EndOfOpenRun(const uint8_t* s, size_t from, size_t limit) {
+        constexpr uint64_t kAllOpen = 0x0101010101010101ull * kOpen;
+        size_t p = from;
+        for (uint64_t word; p + 8 <= limit; p += 8) {
+            std::memcpy(&word, s + p, 8);
+            if (word != kAllOpen) break;
+        }
+        while (p < limit && s[p] == kOpen) ++p;
+        return p;
+    }
+
+    static void PushRuns(const uint8_t* s, size_t first, size_t last, std::vector<size_t>& seeds) {
+        const size_t end = last + 1;
+        size_t p = first;
+        while (p < end) {
+            const void* open = std::memchr(s + p, kOpen, end - p);
+            if (!open) return;
+            p = static_cast<size_t>(static_cast<const uint8_t*>(open) - s);
+            seeds.push_back(p);
+            p = EndOfOpenRun(s, p, end);
+        }
+    }
+
+    // Kept between fills (all painting runs on the main thread), so that a fill allocates nothing once
+    // the canvas size is known.
+    static std::vector<uint8_t>& Scratch(size_t count) {
+        static std::vector<uint8_t> state;
+        state.resize(count);
+        return state;
+    }
+    static std::vector<size_t>& Seeds() {
+        static std::vector<size_t> seeds;
+        return seeds;
+    }
+};
 
 }  // namespace paint
