@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/Debug.h"
@@ -49,9 +48,11 @@ template <class Container>
 std::optional<Container> ReadFile(std::string_view path) {
     std::optional<fs::path> file = Resources::Resolve(path);
     if (!file) return std::nullopt;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(*file, ec);
     std::ifstream in(*file, std::ios::binary);
-    Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || !in.eof()) {
+    Container data(ec ? 0 : size, {});
+    if (ec || !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
         Debug::LogError(Concat("Resources: could not read ", file->string()));
         return std::nullopt;
     }
