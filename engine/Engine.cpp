@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/RunStatic.h"
+#include "engine/Screen.h"
+#include "engine/Settings.h"
+#include "engine/SettingsStore.h"
 
 namespace engine {
 
@@ -19,6 +26,17 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_
     if (current) Debug::LogWarning("A second engine was created while one is running; the new one is current");
     current = this;
     RunReset::ResetAll();
+    Application::Reset();
+    Screen::Reset();
+    Clock::Reset();
+    Random::Reset();
+    Random::InitState(options_.seed);
+    if (!options_.assetsPath.empty()) Resources::SetRoot(options_.assetsPath);
+    if (!options_.dataPath.empty()) {
+        Application::SetDataPath(options_.dataPath.string());
+        settingsStore_ = std::make_unique<SettingsStore>(options_.dataPath / "settings.db");
+    }
+    Settings::Use(settingsStore_.get());
     roots_[kKeptSceneHandle];
     activeScene_ = {nextSceneHandle_++, "Untitled", -1};
 }
@@ -31,6 +49,7 @@ Engine::~Engine() {
     for (auto& [id, object] : objects_) object->Vacate();
     objects_.clear();
     systems_.clear();
+    Settings::Use(nullptr);
     if (current == this) current = nullptr;
 }
 
@@ -106,6 +125,7 @@ void Engine::Step(float dt) {
     RunPendingLoad();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     scheduler_.Compact();
+    if (Application::QuitRequested()) Quit();
 }
 
 void Engine::Run(float seconds, float dt) {
@@ -131,6 +151,7 @@ void Engine::RunPendingStarts() {
 
 void Engine::Pause(bool paused) {
     ForEachUpdatable("OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    if (paused) Settings::Save();
 }
 
 void Engine::Focus(bool focused) {
@@ -141,6 +162,7 @@ void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
     ForEachUpdatable("OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); });
+    Settings::Save();
 }
 
 // ---- registry --------------------------------------------------------------------------------------

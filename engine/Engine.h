@@ -46,10 +46,13 @@ public:
     // Frames of `dt` until `seconds` of real time have passed.
     void Run(float seconds, float dt = 1.0f / 60.0f);
 
-    // Application notices, sent to every active and enabled behaviour.
+    // Application notices, sent to every active and enabled behaviour. Pausing and quitting save the
+    // settings store.
     void Pause(bool paused);
     void Focus(bool focused);
     void Quit();
+    // True once the game asked to quit (or Quit was called); the frame that asked has finished.
+    bool quitting() const { return quitting_; }
 
     // Time.
     struct TimeState {
@@ -186,6 +189,7 @@ private:
     bool renderWanted_ = false;
     bool renderEveryFrame_ = false;
     bool quitting_ = false;
+    std::unique_ptr<class SettingsStore> settingsStore_;
 };
 
 // The scene id of the kept objects.
