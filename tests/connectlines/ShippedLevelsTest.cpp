@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -8,6 +6,7 @@
 #include "PathSolver.h"
 #include "connectlines/ConnectLinesLevelFile.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 
 namespace connectlines {
 namespace {
@@ -17,10 +16,10 @@ using testing::Paths;
 
 constexpr int kLevelButtons = 20;
 
+// Read as the game reads it: by its resource path below the assets folder.
 std::string ShippedLevelText() {
-    std::ifstream file(SCHOOLDAY_SOURCE_DIR "/assets/" + std::string(ConnectLinesLevelFile::kResourcePath) +
-                       ".xml");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    engine::Resources::SetRoot(SCHOOLDAY_SOURCE_DIR "/assets");
+    return engine::Resources::LoadText(ConnectLinesLevelFile::kResourcePath).value_or("");
 }
 
 // Checks the solver's answer on its own: each path runs from its colour's first node to its second
