@@ -90,6 +90,7 @@ void Engine::Step(float dt) {
     if (!(dt >= 0.0f)) dt = 0.0f;
     const int64_t dtUs = ToMicros(dt);
     const int64_t scaledUs = ToMicros(dt * static_cast<double>(std::max(0.0f, time_.timeScale)));
+    stepping_ = true;
     time_.frame++;
     time_.unscaledTimeUs += dtUs;
     time_.timeUs += scaledUs;
@@ -125,6 +126,7 @@ void Engine::Step(float dt) {
     RunPendingLoad();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     scheduler_.Compact();
+    stepping_ = false;
     if (Application::QuitRequested()) Quit();
 }
 
@@ -466,7 +468,9 @@ int Engine::SceneIndexOf(std::string_view name) const {
 
 void Engine::RequestSceneLoad(int buildIndex, int framesLater) {
     if (pendingLoad_ && pendingLoad_->operation) pendingLoad_->operation->Cancel();
-    pendingLoad_ = PendingLoad{buildIndex, time_.frame + static_cast<uint64_t>(framesLater), nullptr};
+    // A request made between frames belongs to the next frame.
+    const uint64_t requestFrame = stepping_ ? time_.frame : time_.frame + 1;
+    pendingLoad_ = PendingLoad{buildIndex, requestFrame + static_cast<uint64_t>(framesLater), nullptr};
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(int buildIndex) {

@@ -189,6 +189,7 @@ private:
     bool renderWanted_ = false;
     bool renderEveryFrame_ = false;
     bool quitting_ = false;
+    bool stepping_ = false;
     std::unique_ptr<class SettingsStore> settingsStore_;
 };
 
