@@ -136,13 +136,20 @@ void Engine::Run(float seconds, float dt) {
 }
 
 void Engine::RunPendingStarts() {
-    std::vector<Behaviour*> due;
-    for (auto& [key, b] : behaviours_)
-        if (b->pendingStart_ && b->enabled_ && b->gameObject_->activeInHierarchy_) due.push_back(b);
-    std::vector<Ref<Behaviour>> refs(due.begin(), due.end());
-    for (Ref<Behaviour>& r : refs) {
+    if (pendingStarts_.empty()) return;
+    std::vector<Ref<Behaviour>> due = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    std::erase_if(due, [](const Ref<Behaviour>& r) { return !r; });
+    std::stable_sort(due.begin(), due.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} < BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
+    });
+    for (Ref<Behaviour>& r : due) {
         Behaviour* b = r.get();
-        if (!b || b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
+        if (!b || b->started_) continue;
+        if (!b->enabled_ || !b->gameObject_->activeInHierarchy_) {
+            pendingStarts_.push_back(r);  // starts in a later frame, once it is active and enabled
+            continue;
+        }
         b->pendingStart_ = false;
         b->started_ = true;
         Guard(b, "Start", [b] { b->Start(); });
@@ -311,7 +318,10 @@ void Engine::CallAwakeAndEnable(Behaviour* b) {
     }
     if (b->enabled_ && !b->onEnableCalled_) {
         b->onEnableCalled_ = true;
-        if (!b->started_) b->pendingStart_ = true;
+        if (!b->started_ && !b->pendingStart_) {
+            b->pendingStart_ = true;
+            pendingStarts_.emplace_back(b);
+        }
         Guard(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }

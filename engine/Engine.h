@@ -175,6 +175,7 @@ private:
     std::vector<Behaviour*> updateOrder_;  // rebuilt when behaviours change
     bool updateOrderDirty_ = true;
     std::vector<Behaviour*> pendingAwake_;  // created while a scene is being built
+    std::vector<Ref<Behaviour>> pendingStarts_;
 
     std::unordered_map<int, std::vector<Transform*>> roots_;
     Scene activeScene_;
