@@ -63,8 +63,10 @@ struct Dab {
                 const uint8_t* source = Source(texel, int(left + c), y);
                 if constexpr (!kAdditive)
                     PixelBlend::Replace(pixel, source);
+                else if constexpr (kBrushAlpha)
+                    PixelBlend::AdditiveByAlpha(pixel, source, texel[3]);
                 else
-                    PixelBlend::Additive(pixel, source, kBrushAlpha ? texel[3] / 255.0f : colourWeight);
+                    PixelBlend::Additive(pixel, source, colourWeight);
             }
         }
     }

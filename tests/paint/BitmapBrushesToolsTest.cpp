@@ -4,6 +4,7 @@
 
 #include "CanvasFixture.h"
 #include "engine/Debug.h"
+#include "paint/PixelBlend.h"
 
 namespace paint {
 namespace {
@@ -95,14 +96,14 @@ TEST(BitmapBrush, PaintsOnlyInsideTheAreaLock) {
 }
 
 TEST(BitmapBrush, AdditiveBlendingWeights) {
-    // White towards black: with the brush alpha the weight is the texel's alpha; without it the paint
-    // colour's alpha times brushAlphaStrength (255 × 0.5: 255 − 127.5 truncates to 127).
+    // White towards black: with the brush alpha the weight is the texel's alpha (255 − 255 × 128 / 255);
+    // without it the paint colour's alpha times brushAlphaStrength (255 − 127.5 truncates to 127).
     struct Case {
         bool useCustomBrushAlpha;
         uint8_t texelAlpha;
         int low, high;
     };
-    for (const Case& c : {Case{true, 128, 126, 128}, Case{true, 255, 0, 0}, Case{false, 128, 127, 127}}) {
+    for (const Case& c : {Case{true, 128, 127, 127}, Case{true, 255, 0, 0}, Case{false, 128, 127, 127}}) {
         PaintCanvas canvas = BlankCanvas(1, 1);
         canvas.customBrushBytes = SolidTexels(1, 1, {0, 0, 0, c.texelAlpha});
         canvas.customBrushWidth = canvas.customBrushHeight = 1;
@@ -115,6 +116,20 @@ TEST(BitmapBrush, AdditiveBlendingWeights) {
         EXPECT_LE(p.r, c.high);
         EXPECT_EQ(p.r, p.g);
         EXPECT_EQ(p.a, 255);  // alpha blends too, from 255 towards 255
+    }
+}
+
+TEST(BitmapBrush, BlendByBrushAlphaIsTheExactTruncatedInterpolation) {
+    for (int alpha : {1, 64, 128, 200, 254}) {
+        for (int from = 0; from < 256; ++from)
+            for (int to = 0; to < 256; ++to) {
+                uint8_t pixel[4] = {uint8_t(from), uint8_t(from), uint8_t(from), uint8_t(from)};
+                const uint8_t source[4] = {uint8_t(to), uint8_t(to), uint8_t(to), uint8_t(to)};
+                PixelBlend::AdditiveByAlpha(pixel, source, uint8_t(alpha));
+                // from + (to − from) × alpha / 255 is never negative, so truncating is integer division.
+                const int expected = (from * 255 + (to - from) * alpha) / 255;
+                ASSERT_EQ(pixel[0], expected) << from << " -> " << to << " by " << alpha;
+            }
     }
 }
 
