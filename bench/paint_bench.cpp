@@ -84,6 +84,25 @@ BENCHMARK(BM_Fill<FloodFillTools::LockAreaFillWithThresholdMaskOnly>)
     ->Name("Fill/LockAreaFillWithThresholdMaskOnly")
     ->Unit(benchmark::kMillisecond);
 
+// The art school's tap (mask only, with threshold) in a 32 × 32 box of the outline: only the rows the
+// region reaches are tested.
+void BM_SmallRegionTap(benchmark::State& state) {
+    PaintCanvas canvas = ArtSchoolCanvas();
+    for (int y = 100; y <= 133; ++y)
+        for (int x = 100; x <= 133; ++x)
+            if (x == 100 || x == 133 || y == 100 || y == 133) canvas.maskPixels[(size_t(y) * kSize + x) * 4 + 3] = 255;
+    const std::vector<uint8_t> original = canvas.pixels;
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas.pixels = original;
+        state.ResumeTiming();
+        FloodFillTools::FloodFillMaskOnlyWithThreshold(116, 116, canvas);
+        benchmark::DoNotOptimize(canvas.pixels.data());
+    }
+    ReportPixels(state, 32.0 * 32);
+}
+BENCHMARK(BM_SmallRegionTap)->Unit(benchmark::kMillisecond);
+
 // 200 dabs of a 64 × 64 round brush along a diagonal, every dab joined to the previous one by the
 // bitmap line, as a fast stroke is painted.
 void BM_BitmapStroke(benchmark::State& state) {

@@ -14,19 +14,23 @@ namespace paint {
 //
 // `passes(pixel)` may depend only on that pixel's own bytes as they were before the fill, which is
 // what the breadth-first fill sees too: a pixel changes only when it joins the region, and is never
-// looked at again. Every pixel is classified once up front; `applySpan(first, last)` then runs once
-// for each horizontal run of region pixels (pixel indexes, inclusive).
+// looked at again. A row is tested whole when the search first reaches it, so a small region costs
+// little on a large canvas. `applySpan(first, last)` runs once for each horizontal run of region pixels
+// (pixel indexes, inclusive).
 class RegionFill {
 public:
     template <class Passes, class ApplySpan>
     static void Around(int x, int y, int width, int height, Passes passes, ApplySpan applySpan) {
-        const size_t w = static_cast<size_t>(width), count = w * static_cast<size_t>(height);
-        std::vector<uint8_t>& state = Scratch(count);
-        uint8_t* s = state.data();
-        for (size_t p = 0; p < count; ++p) s[p] = passes(p) ? kOpen : kClosed;
+        const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+        Buffers& b = Scratch(w * h, h);
+        uint8_t* s = b.state.data();
+        auto ensureRow = [&](size_t row) {
+            if (b.rowTested[row]) return;
+            b.rowTested[row] = 1;
+            for (size_t p = row * w, end = p + w; p < end; ++p) s[p] = passes(p) ? kOpen : kClosed;
+        };
 
-        std::vector<size_t>& seeds = Seeds();
-        seeds.clear();
+        std::vector<size_t>& seeds = b.seeds;
         const size_t start = static_cast<size_t>(y) * w + static_cast<size_t>(x);
         if (y > 0) seeds.push_back(start - w);
         if (x + 1 < width) seeds.push_back(start + 1);
@@ -36,21 +40,34 @@ public:
         while (!seeds.empty()) {
             const size_t seed = seeds.back();
             seeds.pop_back();
+            const size_t row = seed / w, rowStart = row * w;
+            ensureRow(row);
             if (s[seed] != kOpen) continue;
-            const size_t rowStart = seed / w * w;
             size_t left = seed;
             while (left > rowStart && s[left - 1] == kOpen) --left;
             const size_t right = EndOfOpenRun(s, seed, rowStart + w) - 1;
             std::memset(s + left, kDone, right - left + 1);
             applySpan(left, right);
             // Push the first pixel of every open run in the rows above and below the span.
-            if (rowStart > 0) PushRuns(s, left - w, right - w, seeds);
-            if (rowStart + w < count) PushRuns(s, left + w, right + w, seeds);
+            if (row > 0) {
+                ensureRow(row - 1);
+                PushRuns(s, left - w, right - w, seeds);
+            }
+            if (row + 1 < h) {
+                ensureRow(row + 1);
+                PushRuns(s, left + w, right + w, seeds);
+            }
         }
     }
 
 private:
     static constexpr uint8_t kClosed = 0, kOpen = 1, kDone = 2;
+
+    struct Buffers {
+        std::vector<uint8_t> state;      // per pixel, valid in tested rows
+        std::vector<uint8_t> rowTested;  // per row
+        std::vector<size_t> seeds;
+    };
 
     // The first index from `from` on (below `limit`) that is not open; eight states at a time.
     static size_t EndOfOpenRun(const uint8_t* s, size_t from, size_t limit) {
@@ -78,14 +95,12 @@ private:
 
     // Kept between fills (all painting runs on the main thread), so that a fill allocates nothing once
     // the canvas size is known.
-    static std::vector<uint8_t>& Scratch(size_t count) {
-        static std::vector<uint8_t> state;
-        state.resize(count);
-        return state;
-    }
-    static std::vector<size_t>& Seeds() {
-        static std::vector<size_t> seeds;
-        return seeds;
+    static Buffers& Scratch(size_t pixels, size_t rows) {
+        static Buffers buffers;
+        buffers.state.resize(pixels);
+        buffers.rowTested.assign(rows, 0);
+        buffers.seeds.clear();
+        return buffers;
     }
 };
 
