@@ -128,6 +128,14 @@ std::vector<Canvas*> Canvas::DrawingOrder() {
     return canvases;
 }
 
+bool Canvas::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, Vector2& local) {
+    Vector3 world{screen.x, screen.y, 0};
+    if (const Canvas* canvas = rect.GetComponentInParent<Canvas>())
+        if (!canvas->ScreenToCanvasPlane(screen, world)) return false;
+    local = rect.InverseTransformPoint(world);
+    return true;
+}
+
 Vector2 Canvas::ScreenPointOf(const Transform& transform) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
         const std::array<Vector3, 4> corners = rect->GetWorldCorners();

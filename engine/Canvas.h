@@ -49,6 +49,8 @@ public:
     static void ForceUpdateCanvases();
     // The active root canvases, bottom first.
     static std::vector<Canvas*> DrawingOrder();
+    // The point of a rectangle's own space under a screen point; false when its canvas can't be hit there.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, Vector2& local);
     // Where an object shows on the screen: the centre of a user-interface rectangle through its canvas,
     // or the position of another object through the main camera.
     static Vector2 ScreenPointOf(const Transform& transform);
