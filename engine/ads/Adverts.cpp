@@ -5,8 +5,11 @@
 #include <exception>
 
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/RunStatic.h"
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
+#include "engine/ads/AdvertsSystem.h"
 #include "engine/ads/ManualAdvertBackend.h"
 #include "engine/ads/NetworkRewardedVideo.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
@@ -23,6 +26,14 @@ struct HubState {
 HubState& State() {
     static HubState state;
     return state;
+}
+
+// Every run starts without adverts.
+const bool resetEachRun = (RunReset::Register(&Adverts::Reset), true);
+
+// The running engine delivers the callbacks once adverts are in use.
+void JoinTheFrame() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<AdvertsSystem>();
 }
 
 int64_t ToMicroseconds(float seconds) {
@@ -49,11 +60,15 @@ void Adverts::Pump() {
     }
 }
 
-void Adverts::Post(std::function<void()> callback) { State().queue.push_back(std::move(callback)); }
+void Adverts::Post(std::function<void()> callback) {
+    JoinTheFrame();
+    State().queue.push_back(std::move(callback));
+}
 
 size_t Adverts::PendingCallbacks() { return State().queue.size(); }
 
 AdvertBackend& Adverts::Backend() {
+    JoinTheFrame();
     HubState& s = State();
     if (!s.backend) s.backend = std::make_unique<SimulatedAdvertBackend>();
     return *s.backend;

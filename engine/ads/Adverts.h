@@ -11,7 +11,9 @@ class ManualAdvertBackend;
 class SimulatedAdvertBackend;
 
 // The hub of the adverts stand-in: the backend in use and the queue of provider callbacks. Callbacks
-// never run inside the call that caused them; they wait for the engine's once-per-frame Update.
+// never run inside the call that caused them; they wait for Update, which the running engine calls
+// once per frame before the behaviours' Update (AdvertsSystem, installed at the first advert request).
+// Each new engine resets the hub.
 class Adverts {
 public:
     // Once per frame: game time reaches the backend, then the queued callbacks run.
