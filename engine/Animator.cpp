@@ -9,7 +9,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : machi
 
 Animator::Animator(const Animator& other)
     : BehaviourOf<Animator>(other),
-      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
+      keepStateOnDisable(other.keepStateOnDisable),
       machine_(other.controller()) {}
 
 void Animator::ConnectEvents() {
@@ -31,7 +31,7 @@ void Animator::OnEnable() {
     restartOnEnable_ = false;
 }
 
-void Animator::OnDisable() { restartOnEnable_ = !keepAnimatorStateOnDisable; }
+void Animator::OnDisable() { restartOnEnable_ = !keepStateOnDisable; }
 
 void Animator::Advance(float deltaSeconds) {
     if (!isActiveAndEnabled()) return;

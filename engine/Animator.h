@@ -15,12 +15,12 @@ namespace engine {
 // the routines (step 7, by game time); its animation events call the named methods of the behaviours on
 // its object, as SendMessage does, and a name that nothing on the object has is logged as an error.
 // Switched off or on an inactive object it does nothing; switched back on it starts again from its
-// default states and parameter defaults unless keepAnimatorStateOnDisable is set.
+// default states and parameter defaults unless keepStateOnDisable is set.
 class Animator : public BehaviourOf<Animator> {
 public:
     static constexpr float kKeepTime = AnimatorStateMachine::kKeepTime;
 
-    bool keepAnimatorStateOnDisable = false;
+    bool keepStateOnDisable = false;
 
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
     // A copy starts afresh with the same controller and settings.

@@ -99,7 +99,7 @@ TEST_F(AnimatorTest, SwitchingBackOnStartsAfreshUnlessTheStateIsKept) {
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep);
         Animator* a = MakeAnimated(keep ? "kept" : "fresh");
-        a->keepAnimatorStateOnDisable = keep;
+        a->keepStateOnDisable = keep;
         a->SetTrigger("go");
         Frame();
         ASSERT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Gone");
