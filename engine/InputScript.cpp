@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace {
+// The clock counts whole microseconds; allow for their rounding into decimal seconds.
+bool Elapsed(double elapsed, double seconds) { return elapsed + 1e-6 >= seconds; }
+}  // namespace
+
 InputScript& InputScript::Add(Step step) {
     steps_.push_back(std::move(step));
     return *this;
@@ -121,14 +126,15 @@ InputScript::Outcome InputScript::Run(Step& step, double now, bool first, InputD
                     glideFrom_.push_back(device.InjectedPosition(target.finger).value_or(to));
                 }
             }
-            const double t = step.seconds > 0 ? (now - startTime_) / step.seconds : 1.0;
-            const float u = static_cast<float>(std::min(1.0, t));
+            const double elapsed = now - startTime_;
+            const bool arrived = Elapsed(elapsed, step.seconds);
+            const float u = arrived ? 1.0f : static_cast<float>(elapsed / step.seconds);
             for (size_t i = 0; i < step.fingers.size(); ++i)
                 device.Queue(Event::TouchMove, step.fingers[i].finger, Vector2::Lerp(glideFrom_[i], glideTo_[i], u));
-            return t >= 1.0 ? Outcome::DoneForThisFrame : Outcome::Pending;
+            return arrived ? Outcome::DoneForThisFrame : Outcome::Pending;
         }
         case Kind::Wait:
-            return now - startTime_ >= step.seconds - 1e-9 ? Outcome::Done : Outcome::Pending;
+            return Elapsed(now - startTime_, step.seconds) ? Outcome::Done : Outcome::Pending;
         case Kind::NextFrame:
             return first ? Outcome::Pending : Outcome::Done;
         case Kind::KeyDown:
