@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <bit>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -34,7 +36,7 @@ int CentreIndex(float edge) {
     edge = std::clamp(edge, -kGuard, kGuard);
     return static_cast<int>(CeilDiv(Snap(edge) - kHalf, kSub));
 }
-int FloorInt(float f) {
+[[gnu::always_inline]] inline int FloorInt(float f) {
     int i = static_cast<int>(f);
     return i - (f < static_cast<float>(i));
 }
@@ -59,41 +61,64 @@ PixelBox FrameBox(const FrameBuffer& frame, const std::optional<Rect>& clip) {
 
 // ---- colour arithmetic on bytes ----
 
-uint32_t Div255(uint32_t x) {  // x / 255 rounded, exact for x up to 255 * 255
+// The per-pixel helpers must inline into the span loops; GCC does not always do it on its own.
+#define RASTER_INLINE [[gnu::always_inline]] inline
+
+RASTER_INLINE uint32_t Pack(Color32 c) { return std::bit_cast<uint32_t>(c); }
+// Frame and texel memory is read and written as whole 32-bit pixels.
+RASTER_INLINE uint32_t Load(const Color32* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+RASTER_INLINE void Store(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, sizeof v); }
+
+// Two channels are worked on at once, one per 16-bit lane (red and blue, then green and alpha).
+constexpr uint32_t kLanes = 0x00FF00FFu;
+
+// Each lane holds at most 255 * 255; gives lane / 255 rounded, exactly.
+RASTER_INLINE uint32_t Div255Lanes(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+RASTER_INLINE uint32_t Div255(uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
 
-Color32 Modulate(Color32 a, Color32 b) {
-    return {static_cast<uint8_t>(Div255(a.r * b.r)), static_cast<uint8_t>(Div255(a.g * b.g)),
-            static_cast<uint8_t>(Div255(a.b * b.b)), static_cast<uint8_t>(Div255(a.a * b.a))};
+RASTER_INLINE uint32_t Modulate(uint32_t a, uint32_t b) {
+    return Div255((a & 255u) * (b & 255u)) | Div255(((a >> 8) & 255u) * ((b >> 8) & 255u)) << 8 |
+           Div255(((a >> 16) & 255u) * ((b >> 16) & 255u)) << 16 | Div255((a >> 24) * (b >> 24)) << 24;
 }
 
-void Blend(Color32& dst, Color32 src) {
-    uint32_t a = src.a;
+// Sprites are mostly opaque inside and transparent around, so the two early exits pay.
+RASTER_INLINE void Blend(Color32* dst, uint32_t src) {
+    uint32_t a = src >> 24;
     if (a == 255) {
-        dst = src;
+        Store(dst, src);
         return;
     }
     if (a == 0) return;
     uint32_t ia = 255 - a;
-    dst.r = static_cast<uint8_t>(Div255(src.r * a + dst.r * ia));
-    dst.g = static_cast<uint8_t>(Div255(src.g * a + dst.g * ia));
-    dst.b = static_cast<uint8_t>(Div255(src.b * a + dst.b * ia));
-    dst.a = static_cast<uint8_t>(Div255(a * 255 + dst.a * ia));
+    // With the source alpha byte read as 255 the alpha lane gives a + dst.a * (1 - a).
+    uint32_t s = src | 0xFF000000u, d = Load(dst);
+    uint32_t rb = Div255Lanes((s & kLanes) * a + (d & kLanes) * ia);
+    uint32_t ga = Div255Lanes(((s >> 8) & kLanes) * a + ((d >> 8) & kLanes) * ia);
+    Store(dst, rb | (ga << 8));
 }
 
-uint8_t LerpByte(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint32_t tx, uint32_t ty) {
-    uint32_t bottom = a * (256 - tx) + b * tx, top = c * (256 - tx) + d * tx;
-    return static_cast<uint8_t>((bottom * (256 - ty) + top * ty + 32768) >> 16);
+// a towards b by w / 256, rounded.
+RASTER_INLINE uint32_t LerpPacked(uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t rb = (((a & kLanes) * (256 - w) + (b & kLanes) * w + 0x00800080u) >> 8) & kLanes;
+    uint32_t ga = (((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w + 0x00800080u) & ~kLanes;
+    return rb | ga;
 }
 
-Color32 Lerp4(Color32 a, Color32 b, Color32 c, Color32 d, uint32_t tx, uint32_t ty) {
-    return {LerpByte(a.r, b.r, c.r, d.r, tx, ty), LerpByte(a.g, b.g, c.g, d.g, tx, ty),
-            LerpByte(a.b, b.b, c.b, d.b, tx, ty), LerpByte(a.a, b.a, c.a, d.a, tx, ty)};
+RASTER_INLINE uint32_t Lerp4(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t tx, uint32_t ty) {
+    return LerpPacked(LerpPacked(a, b, tx), LerpPacked(c, d, tx), ty);
 }
 
-Color32 FromScaled(const float c[4]) {  // channels already scaled to 0..255
+RASTER_INLINE Color32 FromScaled(const float c[4]) {  // channels already scaled to 0..255
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
     return {byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3])};
 }
@@ -101,25 +126,32 @@ Color32 FromScaled(const float c[4]) {  // channels already scaled to 0..255
 // ---- texture sampling ----
 
 struct Sampler {
+    static constexpr int kFraction = 24;
+
     const Color32* texels = nullptr;
     int w = 1, h = 1;
     bool repeat = false;
     bool powerOfTwo = false;
 
-    int Wrap(int i, int size) const {
+    RASTER_INLINE int Wrap(int i, int size) const {
         if (!repeat) return i < 0 ? 0 : (i >= size ? size - 1 : i);
         if (powerOfTwo) return i & (size - 1);
         int r = i % size;
         return r < 0 ? r + size : r;
     }
-    Color32 At(int x, int y) const { return texels[static_cast<size_t>(Wrap(y, h)) * w + Wrap(x, w)]; }
-    Color32 Point(float u, float v) const { return At(FloorInt(u * w), FloorInt(v * h)); }
-    Color32 Bilinear(float u, float v) const {
-        float fx = u * w - 0.5f, fy = v * h - 0.5f;
-        int x0 = FloorInt(fx), y0 = FloorInt(fy);
-        auto tx = static_cast<uint32_t>((fx - x0) * 256.0f), ty = static_cast<uint32_t>((fy - y0) * 256.0f);
-        return Lerp4(At(x0, y0), At(x0 + 1, y0), At(x0, y0 + 1), At(x0 + 1, y0 + 1), std::min(tx, 255u),
-                     std::min(ty, 255u));
+    RASTER_INLINE uint32_t At(int x, int y) const { return Load(texels + static_cast<size_t>(Wrap(y, h)) * w + Wrap(x, w)); }
+    // Texel coordinates in fixed point (kFraction bits), e.g. x = u * width.
+    RASTER_INLINE uint32_t Point(int64_t x, int64_t y) const {
+        return At(static_cast<int>(x >> kFraction), static_cast<int>(y >> kFraction));
+    }
+    // The same, already moved back by half a texel so that texel centres blend with weight 0.
+    RASTER_INLINE uint32_t Bilinear(int64_t x, int64_t y) const {
+        int x0 = static_cast<int>(x >> kFraction), y0 = static_cast<int>(y >> kFraction);
+        auto tx = static_cast<uint32_t>((x >> (kFraction - 8)) & 255), ty = static_cast<uint32_t>((y >> (kFraction - 8)) & 255);
+        int left = Wrap(x0, w), right = Wrap(x0 + 1, w);
+        const Color32* lower = texels + static_cast<size_t>(Wrap(y0, h)) * w;
+        const Color32* upper = texels + static_cast<size_t>(Wrap(y0 + 1, h)) * w;
+        return Lerp4(Load(lower + left), Load(lower + right), Load(upper + left), Load(upper + right), tx, ty);
     }
 };
 
@@ -152,25 +184,27 @@ bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setu
 // ---- spans ----
 
 struct SpanInput {
-    float u = 0, v = 0, du = 0, dv = 0;
+    int64_t x = 0, y = 0, dx = 0, dy = 0;  // texel coordinates, see Sampler
     float c[4] = {}, dc[4] = {};  // varying colour, 0..255
     Color32 color;                // flat colour
 };
 using SpanFn = void (*)(Color32* dst, int count, const Sampler& sampler, SpanInput in);
 
 template <bool Textured, bool Bilinear, bool Varying, bool Tinted>
-void ShadeSpan(Color32* dst, int count, const Sampler& sampler, SpanInput in) {
+void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
+    // Local copies: the byte stores to the frame may alias anything the compiler would otherwise reload.
+    const Sampler sampler = shared;
     for (int i = 0; i < count; ++i) {
-        Color32 color = in.color;
-        if constexpr (Varying) color = FromScaled(in.c);
-        Color32 px = color;
+        uint32_t color = Pack(in.color);
+        if constexpr (Varying) color = Pack(FromScaled(in.c));
+        uint32_t px = color;
         if constexpr (Textured) {
-            px = Bilinear ? sampler.Bilinear(in.u, in.v) : sampler.Point(in.u, in.v);
+            px = Bilinear ? sampler.Bilinear(in.x, in.y) : sampler.Point(in.x, in.y);
             if constexpr (Tinted || Varying) px = Modulate(px, color);
-            in.u += in.du;
-            in.v += in.dv;
+            in.x += in.dx;
+            in.y += in.dy;
         }
-        Blend(dst[i], px);
+        Blend(dst + i, px);
         if constexpr (Varying)
             for (int k = 0; k < 4; ++k) in.c[k] += in.dc[k];
     }
@@ -263,8 +297,12 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
     }
     SpanInput base;
     base.color = FromScaled(v[0]->c);
-    base.du = static_cast<float>(dudx);
-    base.dv = static_cast<float>(dvdx);
+    // Texture coordinates step in fixed point across a span.
+    const double one = double(int64_t{1} << Sampler::kFraction);
+    const double texelsX = setup.sampler.w * one, texelsY = setup.sampler.h * one;
+    const double centre = setup.bilinear ? 0.5 * one : 0.0;
+    base.dx = std::llround(dudx * texelsX);
+    base.dy = std::llround(dvdx * texelsY);
     for (int k = 0; k < 4; ++k) base.dc[k] = static_cast<float>(dcdx[k]);
     bool tinted = !(base.color == Color32(255, 255, 255, 255));
     SpanFn span = PickSpan(setup.textured, setup.bilinear, varying, tinted);
@@ -283,8 +321,8 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
         if (lo > hi) continue;
         double ox = lo + 0.5 - x0, oy = row + 0.5 - y0;
         SpanInput in = base;
-        in.u = static_cast<float>(v[0]->u + dudx * ox + dudy * oy);
-        in.v = static_cast<float>(v[0]->v + dvdx * ox + dvdy * oy);
+        in.x = std::llround((v[0]->u + dudx * ox + dudy * oy) * texelsX - centre);
+        in.y = std::llround((v[0]->v + dvdx * ox + dvdy * oy) * texelsY - centre);
         for (int k = 0; k < 4; ++k) in.c[k] = static_cast<float>(v[0]->c[k] + dcdx[k] * ox + dcdy[k] * oy);
         span(frame.row(row) + lo, static_cast<int>(hi - lo + 1), setup.sampler, in);
     }
@@ -381,13 +419,11 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     if (i0 >= i1 || j0 >= j1) return true;
 
     Vert flat = ToVert(q[0], setup.tint);
-    Color32 color = FromScaled(flat.c);
+    uint32_t color = Pack(FromScaled(flat.c));
     if (!setup.textured) {
         for (int row = j0; row < j1; ++row) {
             Color32* dst = frame.row(row);
-            if (color.a == 255) std::fill(dst + i0, dst + i1, color);
-            else
-                for (int i = i0; i < i1; ++i) Blend(dst[i], color);
+            for (int i = i0; i < i1; ++i) Blend(dst + i, color);
         }
         return true;
     }
@@ -397,31 +433,47 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     double dvdy = (q[top].uv.y - q[bottom].uv.y) / ((YT - YB) / double(kSub));
     auto uAt = [&](int i) { return static_cast<float>(q[left].uv.x + (i + 0.5 - xl) * dudx); };
     auto vAt = [&](int j) { return static_cast<float>(q[bottom].uv.y + (j + 0.5 - yb) * dvdy); };
-    const Sampler& s = setup.sampler;
-    bool tinted = !(color == Color32(255, 255, 255, 255));
+    const Sampler s = setup.sampler;  // a local copy, see ShadeSpan
+    bool tinted = color != 0xFFFFFFFFu;
     int count = i1 - i0;
 
     if (!setup.bilinear) {
-        thread_local std::vector<int> columns;
-        columns.resize(static_cast<size_t>(count));
+        thread_local std::vector<int> columnBuffer;
+        columnBuffer.resize(static_cast<size_t>(count));
+        int* columns = columnBuffer.data();
         for (int i = 0; i < count; ++i) columns[i] = s.Wrap(FloorInt(uAt(i0 + i) * s.w), s.w);
         for (int row = j0; row < j1; ++row) {
             const Color32* texRow = s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
             Color32* dst = frame.row(row) + i0;
             if (tinted)
-                for (int i = 0; i < count; ++i) Blend(dst[i], Modulate(texRow[columns[i]], color));
+                for (int i = 0; i < count; ++i) Blend(dst + i, Modulate(Load(texRow + columns[i]), color));
             else
-                for (int i = 0; i < count; ++i) Blend(dst[i], texRow[columns[i]]);
+                for (int i = 0; i < count; ++i) Blend(dst + i, Load(texRow + columns[i]));
         }
         return true;
     }
 
-    thread_local std::vector<ColumnSample> columns;
-    columns.resize(static_cast<size_t>(count));
+    thread_local std::vector<ColumnSample> columnBuffer;
+    thread_local std::vector<uint32_t> blendedBuffer;
+    columnBuffer.resize(static_cast<size_t>(count));
+    ColumnSample* columns = columnBuffer.data();
+    int first = s.w, last = -1;
     for (int i = 0; i < count; ++i) {
         float fx = uAt(i0 + i) * s.w - 0.5f;
         int x = FloorInt(fx);
-        columns[i] = {s.Wrap(x, s.w), s.Wrap(x + 1, s.w), std::min(static_cast<uint32_t>((fx - x) * 256.0f), 255u)};
+        ColumnSample& c = columns[i];
+        c = {s.Wrap(x, s.w), s.Wrap(x + 1, s.w), std::min(static_cast<uint32_t>((fx - x) * 256.0f), 255u)};
+        first = std::min({first, c.x0, c.x1});
+        last = std::max({last, c.x0, c.x1});
+    }
+    // When the texture is magnified, blending the two texel rows once per row and then only across is
+    // cheaper than four taps per pixel.
+    bool rowsFirst = last - first + 1 <= count;
+    uint32_t* blended = nullptr;
+    if (rowsFirst) {
+        blendedBuffer.resize(static_cast<size_t>(last - first + 1));
+        blended = blendedBuffer.data();
+        for (int i = 0; i < count; ++i) columns[i].x0 -= first, columns[i].x1 -= first;
     }
     for (int row = j0; row < j1; ++row) {
         float fy = vAt(row) * s.h - 0.5f;
@@ -430,10 +482,19 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         const Color32* lower = s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w;
         const Color32* upper = s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w;
         Color32* dst = frame.row(row) + i0;
+        if (rowsFirst) {
+            for (int t = first; t <= last; ++t) blended[t - first] = LerpPacked(Load(lower + t), Load(upper + t), ty);
+            for (int i = 0; i < count; ++i) {
+                const ColumnSample& c = columns[i];
+                uint32_t px = LerpPacked(blended[c.x0], blended[c.x1], c.weight);
+                Blend(dst + i, tinted ? Modulate(px, color) : px);
+            }
+            continue;
+        }
         for (int i = 0; i < count; ++i) {
             const ColumnSample& c = columns[i];
-            Color32 px = Lerp4(lower[c.x0], lower[c.x1], upper[c.x0], upper[c.x1], c.weight, ty);
-            Blend(dst[i], tinted ? Modulate(px, color) : px);
+            uint32_t px = Lerp4(Load(lower + c.x0), Load(lower + c.x1), Load(upper + c.x0), Load(upper + c.x1), c.weight, ty);
+            Blend(dst + i, tinted ? Modulate(px, color) : px);
         }
     }
     return true;
@@ -484,35 +545,47 @@ void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> ver
                                vertices.size(), " vertices"));
 }
 
-void Raster::DrawText(FrameBuffer& frame, std::string_view text, Rect box, float fontSize, TextAnchor anchor,
-                      Color color, const std::optional<Rect>& clip, bool wrap) {
-    const BitmapFont& font = BitmapFont::Default();
+RasterState Raster::TextState(Color color, const std::optional<Rect>& clip) {
     RasterState state;
-    state.texture = font.atlas().get();
+    state.texture = BitmapFont::Default().atlas().get();
     state.filter = FilterMode::Point;
     state.tint = color;
     state.clip = clip;
+    return state;
+}
+
+std::vector<std::array<RasterVertex, 4>> Raster::TextQuads(std::string_view text, Rect box, float fontSize,
+                                                           TextAnchor anchor, bool wrap) {
+    const BitmapFont& font = BitmapFont::Default();
     float scale = BitmapFont::Scale(fontSize), advance = BitmapFont::Advance(fontSize);
     float w = BitmapFont::kGlyphWidth * scale, h = BitmapFont::kGlyphHeight * scale;
+    std::vector<std::array<RasterVertex, 4>> quads;
     for (const BitmapFont::Line& line : BitmapFont::Arrange(text, box, fontSize, anchor, wrap)) {
         for (size_t i = 0; i < line.glyphs.size(); ++i) {
             char c = line.glyphs[i];
             if (c == ' ') continue;
             Rect uv = font.GlyphUV(c);
             float x = line.origin.x + i * advance, y = line.origin.y;
-            DrawQuad(frame,
-                     {RasterVertex{{x, y}, {uv.xMin(), uv.yMin()}}, RasterVertex{{x, y + h}, {uv.xMin(), uv.yMax()}},
-                      RasterVertex{{x + w, y + h}, {uv.xMax(), uv.yMax()}},
-                      RasterVertex{{x + w, y}, {uv.xMax(), uv.yMin()}}},
-                     state);
+            quads.push_back({RasterVertex{{x, y}, {uv.xMin(), uv.yMin()}},
+                             RasterVertex{{x, y + h}, {uv.xMin(), uv.yMax()}},
+                             RasterVertex{{x + w, y + h}, {uv.xMax(), uv.yMax()}},
+                             RasterVertex{{x + w, y}, {uv.xMax(), uv.yMin()}}});
         }
     }
+    return quads;
 }
 
-void Raster::DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, std::span<const float> widths,
-                          std::span<const Color> colors, bool loop, const std::optional<Rect>& clip) {
+void Raster::DrawText(FrameBuffer& frame, std::string_view text, Rect box, float fontSize, TextAnchor anchor,
+                      Color color, const std::optional<Rect>& clip, bool wrap) {
+    RasterState state = TextState(color, clip);
+    for (const auto& quad : TextQuads(text, box, fontSize, anchor, wrap)) DrawQuad(frame, quad, state);
+}
+
+std::vector<RasterVertex> Raster::PolylineTriangles(std::span<const Vector2> points, std::span<const float> widths,
+                                                    std::span<const Color> colors, bool loop) {
+    std::vector<RasterVertex> triangles;
     if (widths.size() != 1 && widths.size() != points.size()) {
-        if (widths.empty()) return;
+        if (widths.empty()) return triangles;
         Debug::LogWarning(Concat("Raster.DrawPolyline: ", widths.size(), " widths for ", points.size(),
                                  " points; using the first"));
         widths = widths.first(1);
@@ -539,7 +612,7 @@ void Raster::DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, s
     }
     if (loop && line.size() > 2 && (line.front().p - line.back().p).sqrMagnitude() < 1e-8f) line.pop_back();
     size_t n = line.size();
-    if (n < 2) return;
+    if (n < 2) return triangles;
     bool closed = loop && n > 2;
 
     auto normal = [](Vector2 from, Vector2 to) {
@@ -560,11 +633,8 @@ void Raster::DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, s
         else offsets[i] = miter * (line[i].halfWidth / std::max(cosHalf, 0.25f));
     }
 
-    RasterState state;
-    state.clip = clip;
-    DrawSetup setup;
-    if (!Prepare(frame, state, setup)) return;
     size_t segments = closed ? n : n - 1;
+    triangles.reserve(segments * 6);
     for (size_t s = 0; s < segments; ++s) {
         size_t a = s, b = (s + 1) % n;
         RasterVertex aLeft{line[a].p + offsets[a], {}, line[a].color};
@@ -572,9 +642,20 @@ void Raster::DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, s
         RasterVertex bLeft{line[b].p + offsets[b], {}, line[b].color};
         RasterVertex bRight{line[b].p - offsets[b], {}, line[b].color};
         // Consecutive segments share the corner pair of their common point, so joins are not drawn twice.
-        DrawPrepared(frame, setup, aLeft, aRight, bRight);
-        DrawPrepared(frame, setup, aLeft, bRight, bLeft);
+        triangles.insert(triangles.end(), {aLeft, aRight, bRight, aLeft, bRight, bLeft});
     }
+    return triangles;
+}
+
+void Raster::DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, std::span<const float> widths,
+                          std::span<const Color> colors, bool loop, const std::optional<Rect>& clip) {
+    std::vector<RasterVertex> triangles = PolylineTriangles(points, widths, colors, loop);
+    RasterState state;
+    state.clip = clip;
+    DrawSetup setup;
+    if (!Prepare(frame, state, setup)) return;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        DrawPrepared(frame, setup, triangles[t], triangles[t + 1], triangles[t + 2]);
 }
 
 }  // namespace engine

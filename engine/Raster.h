@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/FrameBuffer.h"
@@ -55,11 +56,19 @@ public:
     static void DrawText(FrameBuffer& frame, std::string_view text, Rect box, float fontSize, TextAnchor anchor,
                          Color color, const std::optional<Rect>& clip = std::nullopt, bool wrap = false);
 
+    // The glyph quads and the state (font atlas, tinted by the colour) that DrawText draws.
+    static std::vector<std::array<RasterVertex, 4>> TextQuads(std::string_view text, Rect box, float fontSize,
+                                                              TextAnchor anchor, bool wrap = false);
+    static RasterState TextState(Color color, const std::optional<Rect>& clip = std::nullopt);
+
     // A line through the points with mitred corners; `loop` closes it. `widths` and `colors` hold one
     // entry for the whole line or one per point (other lengths are logged and the first entry is used).
     static void DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, std::span<const float> widths,
                              std::span<const Color> colors, bool loop = false,
                              const std::optional<Rect>& clip = std::nullopt);
+    // The triangles (three vertices each) that DrawPolyline fills.
+    static std::vector<RasterVertex> PolylineTriangles(std::span<const Vector2> points, std::span<const float> widths,
+                                                       std::span<const Color> colors, bool loop = false);
 };
 
 }  // namespace engine

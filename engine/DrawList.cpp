@@ -1,0 +1,128 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/Debug.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+// Bands below this height cost more in per-shape set-up than they gain.
+constexpr int kMinBandRows = 16;
+
+}  // namespace
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+}
+
+void DrawList::AddClear(Color color) {
+    RasterState state;
+    state.tint = color;
+    commands_.push_back({Kind::Clear, state, 0, 0});
+}
+
+void DrawList::AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
+    commands_.push_back({Kind::Quad, state, static_cast<uint32_t>(vertices_.size()), 4});
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+}
+
+void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                            const RasterState& state) {
+    auto base = static_cast<int>(vertices_.size());
+    auto first = static_cast<uint32_t>(indices_.size());
+    size_t skipped = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        bool valid = true;
+        for (size_t k = 0; k < 3; ++k) valid = valid && indices[t + k] >= 0 && static_cast<size_t>(indices[t + k]) < vertices.size();
+        if (!valid) {
+            ++skipped;
+            continue;
+        }
+        for (size_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
+    }
+    if (skipped > 0)
+        Debug::LogError(Concat("DrawList.AddTriangles: left out ", skipped, " triangles with an index outside the ",
+                               vertices.size(), " vertices"));
+    auto count = static_cast<uint32_t>(indices_.size()) - first;
+    if (count == 0) return;
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    commands_.push_back({Kind::Triangles, state, first, count});
+}
+
+void DrawList::AddText(std::string_view text, Rect box, float fontSize, TextAnchor anchor, Color color,
+                       const std::optional<Rect>& clip, bool wrap) {
+    RasterState state = Raster::TextState(color, clip);
+    for (const auto& quad : Raster::TextQuads(text, box, fontSize, anchor, wrap)) AddQuad(quad, state);
+}
+
+void DrawList::AddPolyline(std::span<const Vector2> points, std::span<const float> widths,
+                           std::span<const Color> colors, bool loop, const std::optional<Rect>& clip) {
+    std::vector<RasterVertex> triangles = Raster::PolylineTriangles(points, widths, colors, loop);
+    std::vector<int> indices(triangles.size());
+    for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+    RasterState state;
+    state.clip = clip;
+    AddTriangles(triangles, indices, state);
+}
+
+void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
+    Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()), static_cast<float>(rowEnd - rowBegin));
+    std::span<const RasterVertex> vertices(vertices_);
+    for (const Command& command : commands_) {
+        RasterState state = command.state;
+        state.clip = state.clip ? Intersect(*state.clip, band) : band;
+        switch (command.kind) {
+            case Kind::Clear: {
+                Color32 fill(state.tint);
+                for (int row = rowBegin; row < rowEnd; ++row) std::fill_n(frame.row(row), frame.width(), fill);
+                break;
+            }
+            case Kind::Quad: {
+                std::array<RasterVertex, 4> corners;
+                std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
+                Raster::DrawQuad(frame, corners, state);
+                break;
+            }
+            case Kind::Triangles:
+                Raster::DrawTriangles(frame, vertices,
+                                      std::span<const int>(indices_).subspan(command.first, command.count), state);
+                break;
+        }
+    }
+}
+
+void DrawList::Execute(FrameBuffer& frame, int threads) const {
+    if (commands_.empty() || frame.empty()) return;
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::clamp(threads, 1, std::min(kMaxThreads, std::max(1, frame.height() / kMinBandRows)));
+    if (threads == 1) {
+        ExecuteRows(frame, 0, frame.height());
+        return;
+    }
+    // More bands than threads, handed out as the threads get free, evens out busy and empty parts.
+    int bands = std::min(threads * 4, frame.height() / kMinBandRows);
+    int rowsPerBand = (frame.height() + bands - 1) / bands;
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int band = next++; band < bands; band = next++)
+            ExecuteRows(frame, band * rowsPerBand, std::min(frame.height(), (band + 1) * rowsPerBand));
+    };
+    std::vector<std::jthread> helpers;
+    helpers.reserve(static_cast<size_t>(threads - 1));
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+}
+
+}  // namespace engine
