@@ -71,7 +71,6 @@ void BM_GameScreenFrame(benchmark::State& state) {
     DrawList list;
     for (auto _ : state) {
         list.Clear();
-        list.AddClear(Color(0.3f, 0.6f, 0.9f, 1));
         RasterState draw;
         for (const Scene::Item& item : scene.sprites) {
             draw.texture = item.texture;
@@ -84,6 +83,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
         for (int line = 0; line < 20; ++line)
             list.AddText("Score 12345  Level 7  Stars: ***", Rect(40, 40.0f + line * 50, 900, 40), 32,
                          TextAnchor::MiddleLeft, Color::black());
+        Raster::Clear(frame, Color(0.3f, 0.6f, 0.9f, 1));
         list.Execute(frame, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(frame.row(0));
     }

@@ -27,14 +27,8 @@ void DrawList::Clear() {
     commands_.clear();
 }
 
-void DrawList::AddClear(Color color) {
-    RasterState state;
-    state.tint = color;
-    commands_.push_back({Kind::Clear, state, 0, 0});
-}
-
 void DrawList::AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
-    commands_.push_back({Kind::Quad, state, static_cast<uint32_t>(vertices_.size()), 4});
+    commands_.push_back({true, state, static_cast<uint32_t>(vertices_.size()), 4});
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
@@ -58,7 +52,7 @@ void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<co
     auto count = static_cast<uint32_t>(indices_.size()) - first;
     if (count == 0) return;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    commands_.push_back({Kind::Triangles, state, first, count});
+    commands_.push_back({false, state, first, count});
 }
 
 void DrawList::AddText(std::string_view text, Rect box, float fontSize, TextAnchor anchor, Color color,
@@ -83,22 +77,13 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
     for (const Command& command : commands_) {
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
-        switch (command.kind) {
-            case Kind::Clear: {
-                Color32 fill(state.tint);
-                for (int row = rowBegin; row < rowEnd; ++row) std::fill_n(frame.row(row), frame.width(), fill);
-                break;
-            }
-            case Kind::Quad: {
-                std::array<RasterVertex, 4> corners;
-                std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
-                Raster::DrawQuad(frame, corners, state);
-                break;
-            }
-            case Kind::Triangles:
-                Raster::DrawTriangles(frame, vertices,
-                                      std::span<const int>(indices_).subspan(command.first, command.count), state);
-                break;
+        if (command.quad) {
+            std::array<RasterVertex, 4> corners;
+            std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
+            Raster::DrawQuad(frame, corners, state);
+        } else {
+            Raster::DrawTriangles(frame, vertices, std::span<const int>(indices_).subspan(command.first, command.count),
+                                  state);
         }
     }
 }

@@ -21,8 +21,6 @@ public:
     bool empty() const { return commands_.empty(); }
     size_t size() const { return commands_.size(); }
 
-    // Sets every pixel to the colour (no blending), as Raster::Clear.
-    void AddClear(Color color);
     void AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state);
     // Triangles with an index outside the vertices are logged and left out.
     void AddTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, const RasterState& state);
@@ -38,11 +36,10 @@ public:
     void Execute(FrameBuffer& frame, int threads = 0) const;
 
 private:
-    enum class Kind { Clear, Quad, Triangles };
     struct Command {
-        Kind kind;
-        RasterState state;  // Clear: the colour is the tint
-        uint32_t first;     // quads: 4 vertices from here; triangles: `count` indices from here
+        bool quad;
+        RasterState state;
+        uint32_t first;  // quads: 4 vertices from here; triangles: `count` indices from here
         uint32_t count;
     };
     void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const;

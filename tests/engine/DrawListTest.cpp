@@ -25,7 +25,6 @@ TEST(DrawListTest, ThePictureDoesNotDependOnTheThreadCount) {
     tex->Apply();
 
     DrawList list;
-    list.AddClear(Color(0.1f, 0.2f, 0.3f, 1));
     RasterState textured;
     textured.texture = tex.get();
     for (int i = 0; i < 30; ++i)
@@ -37,7 +36,7 @@ TEST(DrawListTest, ThePictureDoesNotDependOnTheThreadCount) {
     list.AddPolyline(std::vector<Vector2>{{5, 5}, {250, 190}, {280, 20}}, std::vector<float>{7},
                      std::vector<Color>{Color::blue(), Color::white(), Color(1, 1, 0, 0.5f)});
 
-    FrameBuffer one(300, 200), many(300, 200), odd(300, 200);
+    FrameBuffer one(300, 200, Color32(30, 50, 70, 255)), many = one, odd = one;
     list.Execute(one, 1);
     list.Execute(many, 16);
     list.Execute(odd, 3);
@@ -45,8 +44,7 @@ TEST(DrawListTest, ThePictureDoesNotDependOnTheThreadCount) {
     EXPECT_EQ(one.pixels(), odd.pixels());
 
     // The same shapes drawn directly give the same picture.
-    FrameBuffer direct(300, 200);
-    Raster::Clear(direct, Color(0.1f, 0.2f, 0.3f, 1));
+    FrameBuffer direct(300, 200, Color32(30, 50, 70, 255));
     for (int i = 0; i < 30; ++i)
         Raster::DrawQuad(direct, Turned({20.0f + i * 9, 15.0f + i * 7}, 14 + i % 5, i * 17.0f, Color(1, 1, 1, 0.7f)),
                          textured);
