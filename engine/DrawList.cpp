@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/Debug.h"
@@ -16,8 +17,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
-// Bands below this height cost more in per-shape set-up than they gain.
-constexpr int kMinBandRows = 16;
+// 32 rows of a 1920 pixel frame are 240 KiB, which stays in a core's cache while a band is drawn.
+constexpr int kBandRows = 32;
 
 }  // namespace
 
@@ -27,8 +28,23 @@ void DrawList::Clear() {
     commands_.clear();
 }
 
+void DrawList::Push(bool quad, const RasterState& state, uint32_t first, uint32_t count,
+                    std::span<const RasterVertex> corners) {
+    float yMin = corners.empty() ? 0.0f : corners[0].position.y, yMax = yMin;
+    for (const RasterVertex& v : corners) {
+        // A position that is not a number draws nothing, but keeps the command in every band.
+        if (!(v.position.y >= yMin)) yMin = std::isnan(v.position.y) ? -INFINITY : v.position.y;
+        if (!(v.position.y <= yMax)) yMax = std::isnan(v.position.y) ? INFINITY : v.position.y;
+    }
+    if (state.clip) {
+        yMin = std::max(yMin, state.clip->yMin());
+        yMax = std::min(yMax, state.clip->yMax());
+    }
+    commands_.push_back({quad, state, first, count, yMin, yMax});
+}
+
 void DrawList::AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
-    commands_.push_back({true, state, static_cast<uint32_t>(vertices_.size()), 4});
+    Push(true, state, static_cast<uint32_t>(vertices_.size()), 4, corners);
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
@@ -52,7 +68,7 @@ void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<co
     auto count = static_cast<uint32_t>(indices_.size()) - first;
     if (count == 0) return;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    commands_.push_back({false, state, first, count});
+    Push(false, state, first, count, vertices);
 }
 
 void DrawList::AddText(std::string_view text, Rect box, float fontSize, TextAnchor anchor, Color color,
@@ -75,6 +91,8 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
     Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()), static_cast<float>(rowEnd - rowBegin));
     std::span<const RasterVertex> vertices(vertices_);
     for (const Command& command : commands_) {
+        // Whole pixel rows: a shape reaches row r when its rows overlap [r, r + 1).
+        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
         if (command.quad) {
@@ -90,19 +108,14 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
 
 void DrawList::Execute(FrameBuffer& frame, int threads) const {
     if (commands_.empty() || frame.empty()) return;
+    const int bands = (frame.height() + kBandRows - 1) / kBandRows;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::clamp(threads, 1, std::min(kMaxThreads, std::max(1, frame.height() / kMinBandRows)));
-    if (threads == 1) {
-        ExecuteRows(frame, 0, frame.height());
-        return;
-    }
-    // More bands than threads, handed out as the threads get free, evens out busy and empty parts.
-    int bands = std::min(threads * 4, frame.height() / kMinBandRows);
-    int rowsPerBand = (frame.height() + bands - 1) / bands;
+    threads = std::clamp(threads, 1, std::min(kMaxThreads, bands));
+    // Bands are handed out as threads get free, which evens out busy and empty parts of the frame.
     std::atomic<int> next{0};
     auto work = [&] {
         for (int band = next++; band < bands; band = next++)
-            ExecuteRows(frame, band * rowsPerBand, std::min(frame.height(), (band + 1) * rowsPerBand));
+            ExecuteRows(frame, band * kBandRows, std::min(frame.height(), (band + 1) * kBandRows));
     };
     std::vector<std::jthread> helpers;
     helpers.reserve(static_cast<size_t>(threads - 1));

@@ -29,9 +29,10 @@ public:
     void AddPolyline(std::span<const Vector2> points, std::span<const float> widths, std::span<const Color> colors,
                      bool loop = false, const std::optional<Rect>& clip = std::nullopt);
 
-    // Draws everything in recorded order. The frame is cut into bands of rows that are drawn in
-    // parallel; each pixel still sees the same shapes in the same order, so the picture does not depend on
-    // the number of threads (0: as many as the machine has, up to kMaxThreads). The textures of the
+    // Draws everything in recorded order. The frame is drawn in bands of rows small enough to stay in
+    // the processor's cache while every shape over them is drawn, and the bands are shared out among
+    // threads (0: as many as the machine has, up to kMaxThreads). Each pixel still sees the same shapes
+    // in the same order, so the picture does not depend on the number of threads. The textures of the
     // recorded states must stay alive until this returns.
     void Execute(FrameBuffer& frame, int threads = 0) const;
 
@@ -41,7 +42,9 @@ private:
         RasterState state;
         uint32_t first;  // quads: 4 vertices from here; triangles: `count` indices from here
         uint32_t count;
+        float yMin, yMax;  // the frame rows the shape can touch
     };
+    void Push(bool quad, const RasterState& state, uint32_t first, uint32_t count, std::span<const RasterVertex> corners);
     void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const;
 
     std::vector<RasterVertex> vertices_;

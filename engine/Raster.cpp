@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <bit>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/BitmapFont.h"
 #include "engine/Debug.h"
+#include "engine/PixelMath.h"
 
 namespace engine {
 
@@ -59,63 +58,16 @@ PixelBox FrameBox(const FrameBuffer& frame, const std::optional<Rect>& clip) {
     return box;
 }
 
-// ---- colour arithmetic on bytes ----
+// ---- pixels ----
 
-// The per-pixel helpers must inline into the span loops; GCC does not always do it on its own.
-#define RASTER_INLINE [[gnu::always_inline]] inline
+#define RASTER_INLINE PIXEL_INLINE
+using namespace pixel;
 
-RASTER_INLINE uint32_t Pack(Color32 c) { return std::bit_cast<uint32_t>(c); }
-// Frame and texel memory is read and written as whole 32-bit pixels.
-RASTER_INLINE uint32_t Load(const Color32* p) {
-    uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-RASTER_INLINE void Store(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, sizeof v); }
-
-// Two channels are worked on at once, one per 16-bit lane (red and blue, then green and alpha).
-constexpr uint32_t kLanes = 0x00FF00FFu;
-
-// Each lane holds at most 255 * 255; gives lane / 255 rounded, exactly.
-RASTER_INLINE uint32_t Div255Lanes(uint32_t x) {
-    x += 0x00800080u;
-    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
-}
-RASTER_INLINE uint32_t Div255(uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-RASTER_INLINE uint32_t Modulate(uint32_t a, uint32_t b) {
-    return Div255((a & 255u) * (b & 255u)) | Div255(((a >> 8) & 255u) * ((b >> 8) & 255u)) << 8 |
-           Div255(((a >> 16) & 255u) * ((b >> 16) & 255u)) << 16 | Div255((a >> 24) * (b >> 24)) << 24;
-}
-
-// Sprites are mostly opaque inside and transparent around, so the two early exits pay.
-RASTER_INLINE void Blend(Color32* dst, uint32_t src) {
-    uint32_t a = src >> 24;
-    if (a == 255) {
-        Store(dst, src);
-        return;
-    }
-    if (a == 0) return;
-    uint32_t ia = 255 - a;
-    // With the source alpha byte read as 255 the alpha lane gives a + dst.a * (1 - a).
-    uint32_t s = src | 0xFF000000u, d = Load(dst);
-    uint32_t rb = Div255Lanes((s & kLanes) * a + (d & kLanes) * ia);
-    uint32_t ga = Div255Lanes(((s >> 8) & kLanes) * a + ((d >> 8) & kLanes) * ia);
-    Store(dst, rb | (ga << 8));
-}
-
-// a towards b by w / 256, rounded.
-RASTER_INLINE uint32_t LerpPacked(uint32_t a, uint32_t b, uint32_t w) {
-    uint32_t rb = (((a & kLanes) * (256 - w) + (b & kLanes) * w + 0x00800080u) >> 8) & kLanes;
-    uint32_t ga = (((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w + 0x00800080u) & ~kLanes;
-    return rb | ga;
-}
-
-RASTER_INLINE uint32_t Lerp4(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t tx, uint32_t ty) {
-    return LerpPacked(LerpPacked(a, b, tx), LerpPacked(c, d, tx), ty);
+// Spans are shaded into this row first and then blended over the frame in one go.
+uint32_t* RowBuffer(int count) {
+    thread_local std::vector<uint32_t> row;
+    if (row.size() < static_cast<size_t>(count)) row.resize(static_cast<size_t>(count));
+    return row.data();
 }
 
 RASTER_INLINE Color32 FromScaled(const float c[4]) {  // channels already scaled to 0..255
@@ -144,14 +96,33 @@ struct Sampler {
     RASTER_INLINE uint32_t Point(int64_t x, int64_t y) const {
         return At(static_cast<int>(x >> kFraction), static_cast<int>(y >> kFraction));
     }
-    // The same, already moved back by half a texel so that texel centres blend with weight 0.
-    RASTER_INLINE uint32_t Bilinear(int64_t x, int64_t y) const {
+    // The four texels around a point and the weights of the right and upper ones; the coordinates are
+    // already moved back by half a texel, so that texel centres blend with weight 0.
+    struct Taps {
+        uint32_t lowerLeft, lowerRight, upperLeft, upperRight, wx, wy;
+    };
+    RASTER_INLINE Taps TapsAt(int64_t x, int64_t y) const {
         int x0 = static_cast<int>(x >> kFraction), y0 = static_cast<int>(y >> kFraction);
-        auto tx = static_cast<uint32_t>((x >> (kFraction - 8)) & 255), ty = static_cast<uint32_t>((y >> (kFraction - 8)) & 255);
         int left = Wrap(x0, w), right = Wrap(x0 + 1, w);
         const Color32* lower = texels + static_cast<size_t>(Wrap(y0, h)) * w;
         const Color32* upper = texels + static_cast<size_t>(Wrap(y0 + 1, h)) * w;
-        return Lerp4(Load(lower + left), Load(lower + right), Load(upper + left), Load(upper + right), tx, ty);
+        return {Load(lower + left), Load(lower + right), Load(upper + left), Load(upper + right),
+                static_cast<uint32_t>((x >> (kFraction - 8)) & 255), static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
+    }
+    RASTER_INLINE bool TapsInside(int64_t x, int64_t y) const {
+        int64_t x0 = x >> kFraction, y0 = y >> kFraction;
+        return x0 >= 0 && x0 < w - 1 && y0 >= 0 && y0 < h - 1;
+    }
+    // TapsAt for a point whose taps all lie inside the texture.
+    RASTER_INLINE Taps TapsWithin(int64_t x, int64_t y) const {
+        const Color32* p = texels + static_cast<size_t>(y >> kFraction) * w + static_cast<size_t>(x >> kFraction);
+        return {Load(p), Load(p + 1), Load(p + w), Load(p + w + 1),
+                static_cast<uint32_t>((x >> (kFraction - 8)) & 255), static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
+    }
+    RASTER_INLINE Taps Taps4(int64_t x, int64_t y, bool inside) const { return inside ? TapsWithin(x, y) : TapsAt(x, y); }
+    RASTER_INLINE uint32_t Bilinear(int64_t x, int64_t y) const {
+        Taps t = TapsAt(x, y);
+        return Lerp4(t.lowerLeft, t.lowerRight, t.upperLeft, t.upperRight, t.wx, t.wy);
     }
 };
 
@@ -186,42 +157,69 @@ bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setu
 struct SpanInput {
     int64_t x = 0, y = 0, dx = 0, dy = 0;  // texel coordinates, see Sampler
     float c[4] = {}, dc[4] = {};  // varying colour, 0..255
-    Color32 color;                // flat colour
+    uint32_t color = 0;           // flat colour
 };
 using SpanFn = void (*)(Color32* dst, int count, const Sampler& sampler, SpanInput in);
 
-template <bool Textured, bool Bilinear, bool Varying, bool Tinted>
+template <bool Textured, bool Bilinear, bool Varying>
 void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
-    // Local copies: the byte stores to the frame may alias anything the compiler would otherwise reload.
-    const Sampler sampler = shared;
-    for (int i = 0; i < count; ++i) {
-        uint32_t color = Pack(in.color);
-        if constexpr (Varying) color = Pack(FromScaled(in.c));
-        uint32_t px = color;
-        if constexpr (Textured) {
-            px = Bilinear ? sampler.Bilinear(in.x, in.y) : sampler.Point(in.x, in.y);
-            if constexpr (Tinted || Varying) px = Modulate(px, color);
-            in.x += in.dx;
-            in.y += in.dy;
+    if constexpr (!Textured && !Varying) {
+        BlendFlat(dst, count, in.color);
+    } else {
+        // A local copy: the stores to the row may alias anything the compiler would otherwise reload.
+        const Sampler sampler = shared;
+        uint32_t* src = RowBuffer(count);
+        int i = 0;
+        if constexpr (Textured && Bilinear && !Varying) {
+            // Four pixels at a time: the taps are fetched one by one, the blending is done together.
+            for (; i + 4 <= count; i += 4) {
+                // Coordinates move in a straight line, so the first and the last pixel tell whether all
+                // four have their taps inside the texture and need no wrapping.
+                const bool inside = sampler.TapsInside(in.x, in.y) && sampler.TapsInside(in.x + 3 * in.dx, in.y + 3 * in.dy);
+                // Whole vectors from values in registers; element-wise stores would go through memory.
+                const Sampler::Taps t0 = sampler.Taps4(in.x, in.y, inside);
+                const Sampler::Taps t1 = sampler.Taps4(in.x + in.dx, in.y + in.dy, inside);
+                const Sampler::Taps t2 = sampler.Taps4(in.x + 2 * in.dx, in.y + 2 * in.dy, inside);
+                const Sampler::Taps t3 = sampler.Taps4(in.x + 3 * in.dx, in.y + 3 * in.dy, inside);
+                in.x += 4 * in.dx;
+                in.y += 4 * in.dy;
+                u16x8 across = PerPixel(u32x4{t0.wx, t1.wx, t2.wx, t3.wx});
+                u32x4 lower = Lerp(u32x4{t0.lowerLeft, t1.lowerLeft, t2.lowerLeft, t3.lowerLeft},
+                                   u32x4{t0.lowerRight, t1.lowerRight, t2.lowerRight, t3.lowerRight}, across);
+                u32x4 upper = Lerp(u32x4{t0.upperLeft, t1.upperLeft, t2.upperLeft, t3.upperLeft},
+                                   u32x4{t0.upperRight, t1.upperRight, t2.upperRight, t3.upperRight}, across);
+                Store4(src + i, Lerp(lower, upper, PerPixel(u32x4{t0.wy, t1.wy, t2.wy, t3.wy})));
+            }
         }
-        Blend(dst + i, px);
-        if constexpr (Varying)
-            for (int k = 0; k < 4; ++k) in.c[k] += in.dc[k];
+        for (; i < count; ++i) {
+            uint32_t px = 0xFFFFFFFFu;
+            if constexpr (Textured) {
+                px = Bilinear ? sampler.Bilinear(in.x, in.y) : sampler.Point(in.x, in.y);
+                in.x += in.dx;
+                in.y += in.dy;
+            }
+            if constexpr (Varying) {
+                px = Textured ? Modulate(px, Pack(FromScaled(in.c))) : Pack(FromScaled(in.c));
+                for (int k = 0; k < 4; ++k) in.c[k] += in.dc[k];
+            }
+            src[i] = px;
+        }
+        BlendRow(dst, src, count, Varying ? 0xFFFFFFFFu : in.color);
     }
 }
 
 template <size_t I>
 constexpr SpanFn SpanEntry() {
-    return &ShadeSpan<(I & 8) != 0, (I & 4) != 0, (I & 2) != 0, (I & 1) != 0>;
+    return &ShadeSpan<(I & 4) != 0, (I & 2) != 0, (I & 1) != 0>;
 }
 template <size_t... I>
 constexpr std::array<SpanFn, sizeof...(I)> MakeSpans(std::index_sequence<I...>) {
     return {SpanEntry<I>()...};
 }
-constexpr std::array<SpanFn, 16> kSpans = MakeSpans(std::make_index_sequence<16>{});
+constexpr std::array<SpanFn, 8> kSpans = MakeSpans(std::make_index_sequence<8>{});
 
-SpanFn PickSpan(bool textured, bool bilinear, bool varying, bool tinted) {
-    return kSpans[(textured ? 8 : 0) + (textured && bilinear ? 4 : 0) + (varying ? 2 : 0) + (tinted ? 1 : 0)];
+SpanFn PickSpan(bool textured, bool bilinear, bool varying) {
+    return kSpans[(textured ? 4 : 0) + (textured && bilinear ? 2 : 0) + (varying ? 1 : 0)];
 }
 
 // ---- triangles ----
@@ -296,7 +294,7 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
         varying = varying || v[0]->c[k] != v[1]->c[k] || v[0]->c[k] != v[2]->c[k];
     }
     SpanInput base;
-    base.color = FromScaled(v[0]->c);
+    base.color = Pack(FromScaled(v[0]->c));
     // Texture coordinates step in fixed point across a span.
     const double one = double(int64_t{1} << Sampler::kFraction);
     const double texelsX = setup.sampler.w * one, texelsY = setup.sampler.h * one;
@@ -304,8 +302,7 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
     base.dx = std::llround(dudx * texelsX);
     base.dy = std::llround(dvdx * texelsY);
     for (int k = 0; k < 4; ++k) base.dc[k] = static_cast<float>(dcdx[k]);
-    bool tinted = !(base.color == Color32(255, 255, 255, 255));
-    SpanFn span = PickSpan(setup.textured, setup.bilinear, varying, tinted);
+    SpanFn span = PickSpan(setup.textured, setup.bilinear, varying);
 
     for (int row = rowLo; row <= rowHi; ++row) {
         int64_t py = row * kSub + kHalf;
@@ -381,11 +378,6 @@ void DrawPrepared(FrameBuffer& frame, const DrawSetup& setup, const RasterVertex
 
 // ---- unrotated quads ----
 
-struct ColumnSample {
-    int x0, x1;
-    uint32_t weight;
-};
-
 // Draws the quad when its sides follow the axes, u depends on x alone and v on y alone and the corners
 // share one colour; returns false otherwise. Covers exactly the pixels of the two triangles.
 bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::array<RasterVertex, 4>& q) {
@@ -420,11 +412,9 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
 
     Vert flat = ToVert(q[0], setup.tint);
     uint32_t color = Pack(FromScaled(flat.c));
+    const int count = i1 - i0;
     if (!setup.textured) {
-        for (int row = j0; row < j1; ++row) {
-            Color32* dst = frame.row(row);
-            for (int i = i0; i < i1; ++i) Blend(dst + i, color);
-        }
+        for (int row = j0; row < j1; ++row) BlendFlat(frame.row(row) + i0, count, color);
         return true;
     }
 
@@ -434,8 +424,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     auto uAt = [&](int i) { return static_cast<float>(q[left].uv.x + (i + 0.5 - xl) * dudx); };
     auto vAt = [&](int j) { return static_cast<float>(q[bottom].uv.y + (j + 0.5 - yb) * dvdy); };
     const Sampler s = setup.sampler;  // a local copy, see ShadeSpan
-    bool tinted = color != 0xFFFFFFFFu;
-    int count = i1 - i0;
+    uint32_t* src = RowBuffer(count);
 
     if (!setup.bilinear) {
         thread_local std::vector<int> columnBuffer;
@@ -444,36 +433,39 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         for (int i = 0; i < count; ++i) columns[i] = s.Wrap(FloorInt(uAt(i0 + i) * s.w), s.w);
         for (int row = j0; row < j1; ++row) {
             const Color32* texRow = s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
-            Color32* dst = frame.row(row) + i0;
-            if (tinted)
-                for (int i = 0; i < count; ++i) Blend(dst + i, Modulate(Load(texRow + columns[i]), color));
-            else
-                for (int i = 0; i < count; ++i) Blend(dst + i, Load(texRow + columns[i]));
+            for (int i = 0; i < count; ++i) src[i] = Load(texRow + columns[i]);
+            BlendRow(frame.row(row) + i0, src, count, color);
         }
         return true;
     }
 
-    thread_local std::vector<ColumnSample> columnBuffer;
-    thread_local std::vector<uint32_t> blendedBuffer;
-    columnBuffer.resize(static_cast<size_t>(count));
-    ColumnSample* columns = columnBuffer.data();
+    // Per column: the two texels and the weight of the right one.
+    thread_local std::vector<int> leftBuffer, rightBuffer;
+    thread_local std::vector<uint32_t> weightBuffer, blendedBuffer;
+    leftBuffer.resize(static_cast<size_t>(count));
+    rightBuffer.resize(static_cast<size_t>(count));
+    weightBuffer.resize(static_cast<size_t>(count));
+    int* lefts = leftBuffer.data();
+    int* rights = rightBuffer.data();
+    uint32_t* weights = weightBuffer.data();
     int first = s.w, last = -1;
     for (int i = 0; i < count; ++i) {
         float fx = uAt(i0 + i) * s.w - 0.5f;
         int x = FloorInt(fx);
-        ColumnSample& c = columns[i];
-        c = {s.Wrap(x, s.w), s.Wrap(x + 1, s.w), std::min(static_cast<uint32_t>((fx - x) * 256.0f), 255u)};
-        first = std::min({first, c.x0, c.x1});
-        last = std::max({last, c.x0, c.x1});
+        lefts[i] = s.Wrap(x, s.w);
+        rights[i] = s.Wrap(x + 1, s.w);
+        weights[i] = std::min(static_cast<uint32_t>((fx - x) * 256.0f), 255u);
+        first = std::min({first, lefts[i], rights[i]});
+        last = std::max({last, lefts[i], rights[i]});
     }
     // When the texture is magnified, blending the two texel rows once per row and then only across is
     // cheaper than four taps per pixel.
-    bool rowsFirst = last - first + 1 <= count;
+    const bool rowsFirst = last - first + 1 <= count;
     uint32_t* blended = nullptr;
     if (rowsFirst) {
         blendedBuffer.resize(static_cast<size_t>(last - first + 1));
         blended = blendedBuffer.data();
-        for (int i = 0; i < count; ++i) columns[i].x0 -= first, columns[i].x1 -= first;
+        for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
     }
     for (int row = j0; row < j1; ++row) {
         float fy = vAt(row) * s.h - 0.5f;
@@ -481,21 +473,34 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         uint32_t ty = std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u);
         const Color32* lower = s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w;
         const Color32* upper = s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w;
-        Color32* dst = frame.row(row) + i0;
+        int i = 0;
         if (rowsFirst) {
-            for (int t = first; t <= last; ++t) blended[t - first] = LerpPacked(Load(lower + t), Load(upper + t), ty);
-            for (int i = 0; i < count; ++i) {
-                const ColumnSample& c = columns[i];
-                uint32_t px = LerpPacked(blended[c.x0], blended[c.x1], c.weight);
-                Blend(dst + i, tinted ? Modulate(px, color) : px);
+            LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
+            for (; i + 4 <= count; i += 4) {
+                u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
+                u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
+                Store4(src + i, Lerp(a, b, PerPixel(Load4(weights + i))));
             }
-            continue;
+            for (; i < count; ++i) src[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+        } else {
+            const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
+            for (; i + 4 <= count; i += 4) {
+                u32x4 lowerLeft = {Load(lower + lefts[i]), Load(lower + lefts[i + 1]), Load(lower + lefts[i + 2]),
+                                   Load(lower + lefts[i + 3])};
+                u32x4 lowerRight = {Load(lower + rights[i]), Load(lower + rights[i + 1]), Load(lower + rights[i + 2]),
+                                    Load(lower + rights[i + 3])};
+                u32x4 upperLeft = {Load(upper + lefts[i]), Load(upper + lefts[i + 1]), Load(upper + lefts[i + 2]),
+                                   Load(upper + lefts[i + 3])};
+                u32x4 upperRight = {Load(upper + rights[i]), Load(upper + rights[i + 1]), Load(upper + rights[i + 2]),
+                                    Load(upper + rights[i + 3])};
+                u16x8 wx = PerPixel(Load4(weights + i));
+                Store4(src + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
+            }
+            for (; i < count; ++i)
+                src[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
+                               Load(upper + rights[i]), weights[i], ty);
         }
-        for (int i = 0; i < count; ++i) {
-            const ColumnSample& c = columns[i];
-            uint32_t px = Lerp4(Load(lower + c.x0), Load(lower + c.x1), Load(upper + c.x0), Load(upper + c.x1), c.weight, ty);
-            Blend(dst + i, tinted ? Modulate(px, color) : px);
-        }
+        BlendRow(frame.row(row) + i0, src, count, color);
     }
     return true;
 }

@@ -35,11 +35,15 @@ void RenderSystem::Render() {
     ++renderCount_;
     if (frame_->width() != Screen::width() || frame_->height() != Screen::height())
         frame_->Resize(Screen::width(), Screen::height());
-    frame_->Clear(Color32(0, 0, 0, 255));
     FrameBuffer::SetLastRendered(frame_);
     // A camera's OnPostRender may switch off or destroy later cameras.
     std::vector<Ref<Camera>> cameras;
     for (Camera* camera : Camera::allCameras()) cameras.emplace_back(camera);
+    // What no camera fills is black; the usual first camera fills the whole screen anyway.
+    bool filled = !cameras.empty() &&
+                  (cameras[0]->clearFlags == CameraClearFlags::Skybox || cameras[0]->clearFlags == CameraClearFlags::SolidColor) &&
+                  cameras[0]->pixelRect() == Rect(0, 0, static_cast<float>(frame_->width()), static_cast<float>(frame_->height()));
+    if (!filled) frame_->Clear(Color32(0, 0, 0, 255));
     for (Ref<Camera>& camera : cameras)
         if (camera && camera->isActiveAndEnabled()) DrawCamera(*camera);
     WriteScreenshots();
