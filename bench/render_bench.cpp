@@ -23,8 +23,8 @@ std::shared_ptr<Texture2D> Picture(int size, FilterMode filter, uint8_t seed) {
             float dx = x - size / 2.0f, dy = y - size / 2.0f;
             float r = std::sqrt(dx * dx + dy * dy) / (size / 2.0f);
             auto alpha = static_cast<uint8_t>(r < 0.9f ? 255 : r < 1.0f ? (1.0f - r) * 2550 : 0);
-            pixels[static_cast<size_t>(y) * size + x] =
-                Color32(static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size), seed, alpha);
+            pixels[static_cast<size_t>(y) * size + x] = Color32(
+                static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size), seed, alpha);
         }
     tex->SetPixels32(pixels);
     tex->SetFilterMode(filter);
@@ -34,7 +34,7 @@ std::shared_ptr<Texture2D> Picture(int size, FilterMode filter, uint8_t seed) {
 
 // 100 panels and buttons and 20 lines of text, as the UI would add them.
 class BenchCanvas : public BehaviourOf<BenchCanvas>, public CanvasDrawer {
-public:
+  public:
     struct Panel {
         Rect area;
         Color tint;
@@ -49,13 +49,14 @@ public:
         for (const Panel& p : panels) {
             state.tint = p.tint;
             Rect a = p.area;
-            context.list().AddQuad({RasterVertex{{a.xMin(), a.yMin()}, {0, 0}}, RasterVertex{{a.xMin(), a.yMax()}, {0, 1}},
-                                    RasterVertex{{a.xMax(), a.yMax()}, {1, 1}}, RasterVertex{{a.xMax(), a.yMin()}, {1, 0}}},
-                                   state);
+            context.list().AddQuad(
+                {RasterVertex{{a.xMin(), a.yMin()}, {0, 0}}, RasterVertex{{a.xMin(), a.yMax()}, {0, 1}},
+                 RasterVertex{{a.xMax(), a.yMax()}, {1, 1}}, RasterVertex{{a.xMax(), a.yMin()}, {1, 0}}},
+                state);
         }
         for (int line = 0; line < 20; ++line)
-            context.list().AddText("Score 12345  Level 7  Stars: ***", Rect(40, 40.0f + line * 50, 900, 40), 32,
-                                   TextAnchor::MiddleLeft, Color::black());
+            context.list().AddText("Score 12345  Level 7  Stars: ***", Rect(40, 40.0f + line * 50, 900, 40),
+                                   32, TextAnchor::MiddleLeft, Color::black());
     }
 };
 
@@ -73,8 +74,8 @@ void BM_RenderFrame(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) {
         int size = 128 << (i % 2);
         sprites.push_back(Sprite::Create(Picture(size, FilterMode::Bilinear, static_cast<uint8_t>(60 * i)),
-                                         Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f},
-                                         static_cast<float>(size)));
+                                         Rect(0, 0, static_cast<float>(size), static_cast<float>(size)),
+                                         {0.5f, 0.5f}, static_cast<float>(size)));
     }
     std::mt19937 random(3);
     std::uniform_real_distribution<float> x(-9.6f, 9.6f), y(-5.4f, 5.4f), size(0.64f, 2.56f);
@@ -101,7 +102,13 @@ void BM_RenderFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.frame().row(0));
     }
 }
-BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

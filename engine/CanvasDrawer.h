@@ -10,7 +10,7 @@ class RenderContext;
 // in increasing CanvasSortOrder, then creation order, so later ones draw on top. A drawer decides itself
 // which cameras show it (context.camera()).
 class CanvasDrawer {
-public:
+  public:
     virtual ~CanvasDrawer() = default;
     virtual int CanvasSortOrder() const { return 0; }
     virtual void DrawCanvas(RenderContext& context) = 0;

@@ -55,7 +55,8 @@ void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<co
     size_t skipped = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         bool valid = true;
-        for (size_t k = 0; k < 3; ++k) valid = valid && indices[t + k] >= 0 && static_cast<size_t>(indices[t + k]) < vertices.size();
+        for (size_t k = 0; k < 3; ++k)
+            valid = valid && indices[t + k] >= 0 && static_cast<size_t>(indices[t + k]) < vertices.size();
         if (!valid) {
             ++skipped;
             continue;
@@ -63,8 +64,8 @@ void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<co
         for (size_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
     }
     if (skipped > 0)
-        Debug::LogError(Concat("DrawList.AddTriangles: left out ", skipped, " triangles with an index outside the ",
-                               vertices.size(), " vertices"));
+        Debug::LogError(Concat("DrawList.AddTriangles: left out ", skipped,
+                               " triangles with an index outside the ", vertices.size(), " vertices"));
     auto count = static_cast<uint32_t>(indices_.size()) - first;
     if (count == 0) return;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -88,11 +89,13 @@ void DrawList::AddPolyline(std::span<const Vector2> points, std::span<const floa
 }
 
 void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
-    Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()), static_cast<float>(rowEnd - rowBegin));
+    Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()),
+              static_cast<float>(rowEnd - rowBegin));
     std::span<const RasterVertex> vertices(vertices_);
     for (const Command& command : commands_) {
         // Whole pixel rows: a shape reaches row r when its rows overlap [r, r + 1).
-        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
+        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd))
+            continue;
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
         if (command.quad) {
@@ -100,8 +103,8 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
             std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
             Raster::DrawQuad(frame, corners, state);
         } else {
-            Raster::DrawTriangles(frame, vertices, std::span<const int>(indices_).subspan(command.first, command.count),
-                                  state);
+            Raster::DrawTriangles(
+                frame, vertices, std::span<const int>(indices_).subspan(command.first, command.count), state);
         }
     }
 }

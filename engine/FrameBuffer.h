@@ -12,7 +12,7 @@ namespace engine {
 // coordinates: pixel (x, y) is the screen point (x + 0.5, y + 0.5). PNG output flips it so that the
 // file shows the picture upright.
 class FrameBuffer {
-public:
+  public:
     FrameBuffer() = default;
     FrameBuffer(int width, int height, Color32 fill = {0, 0, 0, 255}) { Resize(width, height, fill); }
 
@@ -30,7 +30,9 @@ public:
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Outside the frame reads as transparent black and writes are dropped.
-    Color32 GetPixel(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : Color32(0, 0, 0, 0); }
+    Color32 GetPixel(int x, int y) const {
+        return Contains(x, y) ? pixels_[Index(x, y)] : Color32(0, 0, 0, 0);
+    }
     void SetPixel(int x, int y, Color32 c) {
         if (Contains(x, y)) pixels_[Index(x, y)] = c;
     }
@@ -44,7 +46,7 @@ public:
     static void SetLastRendered(std::weak_ptr<const FrameBuffer> frame) { lastRendered_ = std::move(frame); }
     static std::shared_ptr<const FrameBuffer> LastRendered() { return lastRendered_.lock(); }
 
-private:
+  private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
 
     int width_ = 0;

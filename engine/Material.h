@@ -19,7 +19,7 @@ namespace engine {
 // A material is a plain value: copying it gives an independent set of properties that still shares
 // the textures, which is what a renderer's own copy of its material needs.
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
 
@@ -44,9 +44,13 @@ public:
 
     // Offset and scale of a texture property's coordinates (texture coordinate × scale + offset).
     void SetTextureOffset(std::string_view property, Vector2 offset) { Put(offsets_, property, offset); }
-    Vector2 GetTextureOffset(std::string_view property) const { return Get(offsets_, property, Vector2::zero()); }
+    Vector2 GetTextureOffset(std::string_view property) const {
+        return Get(offsets_, property, Vector2::zero());
+    }
     void SetTextureScale(std::string_view property, Vector2 scale) { Put(scales_, property, scale); }
-    Vector2 GetTextureScale(std::string_view property) const { return Get(scales_, property, Vector2::one()); }
+    Vector2 GetTextureScale(std::string_view property) const {
+        return Get(scales_, property, Vector2::one());
+    }
 
     // The "_MainTex" and "_Color" shortcuts.
     static constexpr std::string_view kMainTex = "_MainTex";
@@ -60,15 +64,17 @@ public:
     Vector2 mainTextureScale() const { return GetTextureScale(kMainTex); }
     void SetMainTextureScale(Vector2 scale) { SetTextureScale(kMainTex, scale); }
 
-private:
+  private:
     template <class T>
     using Table = std::map<std::string, T, std::less<>>;
 
     template <class T>
     static void Put(Table<T>& table, std::string_view property, T value) {
         auto it = table.find(property);
-        if (it == table.end()) table.emplace(std::string(property), std::move(value));
-        else it->second = std::move(value);
+        if (it == table.end())
+            table.emplace(std::string(property), std::move(value));
+        else
+            it->second = std::move(value);
     }
     template <class T>
     static T Get(const Table<T>& table, std::string_view property, T fallback) {

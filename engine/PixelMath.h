@@ -19,21 +19,26 @@ using u16x8 = uint16_t __attribute__((vector_size(16)));
 
 constexpr uint32_t kLanes = 0x00FF00FFu;
 
-PIXEL_INLINE uint32_t Pack(Color32 c) { return std::bit_cast<uint32_t>(c); }
-PIXEL_INLINE Color32 Unpack(uint32_t v) { return std::bit_cast<Color32>(v); }
+PIXEL_INLINE uint32_t Pack(Color32 c) {
+    return std::bit_cast<uint32_t>(c);
+}
 // Frame and texel memory is read and written as whole 32-bit pixels.
 PIXEL_INLINE uint32_t Load(const Color32* p) {
     uint32_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-PIXEL_INLINE void Store(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, sizeof v); }
+PIXEL_INLINE void Store(Color32* p, uint32_t v) {
+    std::memcpy(static_cast<void*>(p), &v, sizeof v);
+}
 PIXEL_INLINE u32x4 Load4(const void* p) {
     u32x4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-PIXEL_INLINE void Store4(void* p, u32x4 v) { std::memcpy(p, &v, sizeof v); }
+PIXEL_INLINE void Store4(void* p, u32x4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // x / 255 rounded, exact for x up to 255 * 255.
 PIXEL_INLINE uint32_t Div255(uint32_t x) {
@@ -77,16 +82,23 @@ PIXEL_INLINE uint32_t Lerp4(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint
 }
 
 // A per-pixel value (up to 0xFFFF) in both halves of each pixel's word.
-PIXEL_INLINE u16x8 PerPixel(u32x4 v) { return reinterpret_cast<u16x8>(v | (v << 16)); }
-PIXEL_INLINE u16x8 RedBlue(u32x4 px) { return reinterpret_cast<u16x8>(px & kLanes); }
-PIXEL_INLINE u16x8 GreenAlpha(u32x4 px) { return reinterpret_cast<u16x8>((px >> 8) & kLanes); }
+PIXEL_INLINE u16x8 PerPixel(u32x4 v) {
+    return reinterpret_cast<u16x8>(v | (v << 16));
+}
+PIXEL_INLINE u16x8 RedBlue(u32x4 px) {
+    return reinterpret_cast<u16x8>(px & kLanes);
+}
+PIXEL_INLINE u16x8 GreenAlpha(u32x4 px) {
+    return reinterpret_cast<u16x8>((px >> 8) & kLanes);
+}
 PIXEL_INLINE u32x4 Join(u16x8 redBlue, u16x8 greenAlpha) {
     return reinterpret_cast<u32x4>(redBlue) | (reinterpret_cast<u32x4>(greenAlpha) << 8);
 }
 
 PIXEL_INLINE u32x4 Lerp(u32x4 a, u32x4 b, u16x8 w) {
     u16x8 iw = 256 - w;
-    return Join((RedBlue(a) * iw + RedBlue(b) * w + 128) >> 8, (GreenAlpha(a) * iw + GreenAlpha(b) * w + 128) >> 8);
+    return Join((RedBlue(a) * iw + RedBlue(b) * w + 128) >> 8,
+                (GreenAlpha(a) * iw + GreenAlpha(b) * w + 128) >> 8);
 }
 
 PIXEL_INLINE u32x4 Blend(u32x4 dst, u32x4 src) {

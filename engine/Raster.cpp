@@ -28,14 +28,18 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
-int64_t Snap(double v) { return std::llround(v * kSub); }
+int64_t CeilDiv(int64_t a, int64_t b) {
+    return -FloorDiv(-a, b);
+}
+int64_t Snap(double v) {
+    return std::llround(v * kSub);
+}
 // The first pixel whose centre lies at or after the edge.
 int CentreIndex(float edge) {
     edge = std::clamp(edge, -kGuard, kGuard);
     return static_cast<int>(CeilDiv(Snap(edge) - kHalf, kSub));
 }
-[[gnu::always_inline]] inline int FloorInt(float f) {
+PIXEL_INLINE int FloorInt(float f) {
     int i = static_cast<int>(f);
     return i - (f < static_cast<float>(i));
 }
@@ -60,7 +64,6 @@ PixelBox FrameBox(const FrameBuffer& frame, const std::optional<Rect>& clip) {
 
 // ---- pixels ----
 
-#define RASTER_INLINE PIXEL_INLINE
 using namespace pixel;
 
 // Spans are shaded into this row first and then blended over the frame in one go.
@@ -70,7 +73,7 @@ uint32_t* RowBuffer(int count) {
     return row.data();
 }
 
-RASTER_INLINE Color32 FromScaled(const float c[4]) {  // channels already scaled to 0..255
+PIXEL_INLINE Color32 FromScaled(const float c[4]) {  // channels already scaled to 0..255
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
     return {byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3])};
 }
@@ -85,15 +88,17 @@ struct Sampler {
     bool repeat = false;
     bool powerOfTwo = false;
 
-    RASTER_INLINE int Wrap(int i, int size) const {
+    PIXEL_INLINE int Wrap(int i, int size) const {
         if (!repeat) return i < 0 ? 0 : (i >= size ? size - 1 : i);
         if (powerOfTwo) return i & (size - 1);
         int r = i % size;
         return r < 0 ? r + size : r;
     }
-    RASTER_INLINE uint32_t At(int x, int y) const { return Load(texels + static_cast<size_t>(Wrap(y, h)) * w + Wrap(x, w)); }
+    PIXEL_INLINE uint32_t At(int x, int y) const {
+        return Load(texels + static_cast<size_t>(Wrap(y, h)) * w + Wrap(x, w));
+    }
     // Texel coordinates in fixed point (kFraction bits), e.g. x = u * width.
-    RASTER_INLINE uint32_t Point(int64_t x, int64_t y) const {
+    PIXEL_INLINE uint32_t Point(int64_t x, int64_t y) const {
         return At(static_cast<int>(x >> kFraction), static_cast<int>(y >> kFraction));
     }
     // The four texels around a point and the weights of the right and upper ones; the coordinates are
@@ -101,26 +106,37 @@ struct Sampler {
     struct Taps {
         uint32_t lowerLeft, lowerRight, upperLeft, upperRight, wx, wy;
     };
-    RASTER_INLINE Taps TapsAt(int64_t x, int64_t y) const {
+    PIXEL_INLINE Taps TapsAt(int64_t x, int64_t y) const {
         int x0 = static_cast<int>(x >> kFraction), y0 = static_cast<int>(y >> kFraction);
         int left = Wrap(x0, w), right = Wrap(x0 + 1, w);
         const Color32* lower = texels + static_cast<size_t>(Wrap(y0, h)) * w;
         const Color32* upper = texels + static_cast<size_t>(Wrap(y0 + 1, h)) * w;
-        return {Load(lower + left), Load(lower + right), Load(upper + left), Load(upper + right),
-                static_cast<uint32_t>((x >> (kFraction - 8)) & 255), static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
+        return {Load(lower + left),
+                Load(lower + right),
+                Load(upper + left),
+                Load(upper + right),
+                static_cast<uint32_t>((x >> (kFraction - 8)) & 255),
+                static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
     }
-    RASTER_INLINE bool TapsInside(int64_t x, int64_t y) const {
+    PIXEL_INLINE bool TapsInside(int64_t x, int64_t y) const {
         int64_t x0 = x >> kFraction, y0 = y >> kFraction;
         return x0 >= 0 && x0 < w - 1 && y0 >= 0 && y0 < h - 1;
     }
     // TapsAt for a point whose taps all lie inside the texture.
-    RASTER_INLINE Taps TapsWithin(int64_t x, int64_t y) const {
-        const Color32* p = texels + static_cast<size_t>(y >> kFraction) * w + static_cast<size_t>(x >> kFraction);
-        return {Load(p), Load(p + 1), Load(p + w), Load(p + w + 1),
-                static_cast<uint32_t>((x >> (kFraction - 8)) & 255), static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
+    PIXEL_INLINE Taps TapsWithin(int64_t x, int64_t y) const {
+        const Color32* p =
+            texels + static_cast<size_t>(y >> kFraction) * w + static_cast<size_t>(x >> kFraction);
+        return {Load(p),
+                Load(p + 1),
+                Load(p + w),
+                Load(p + w + 1),
+                static_cast<uint32_t>((x >> (kFraction - 8)) & 255),
+                static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
     }
-    RASTER_INLINE Taps Taps4(int64_t x, int64_t y, bool inside) const { return inside ? TapsWithin(x, y) : TapsAt(x, y); }
-    RASTER_INLINE uint32_t Bilinear(int64_t x, int64_t y) const {
+    PIXEL_INLINE Taps TapsFor(int64_t x, int64_t y, bool inside) const {
+        return inside ? TapsWithin(x, y) : TapsAt(x, y);
+    }
+    PIXEL_INLINE uint32_t Bilinear(int64_t x, int64_t y) const {
         Taps t = TapsAt(x, y);
         return Lerp4(t.lowerLeft, t.lowerRight, t.upperLeft, t.upperRight, t.wx, t.wy);
     }
@@ -156,8 +172,8 @@ bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setu
 
 struct SpanInput {
     int64_t x = 0, y = 0, dx = 0, dy = 0;  // texel coordinates, see Sampler
-    float c[4] = {}, dc[4] = {};  // varying colour, 0..255
-    uint32_t color = 0;           // flat colour
+    float c[4] = {}, dc[4] = {};           // varying colour, 0..255
+    uint32_t color = 0;                    // flat colour
 };
 using SpanFn = void (*)(Color32* dst, int count, const Sampler& sampler, SpanInput in);
 
@@ -175,12 +191,13 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
             for (; i + 4 <= count; i += 4) {
                 // Coordinates move in a straight line, so the first and the last pixel tell whether all
                 // four have their taps inside the texture and need no wrapping.
-                const bool inside = sampler.TapsInside(in.x, in.y) && sampler.TapsInside(in.x + 3 * in.dx, in.y + 3 * in.dy);
+                const bool inside =
+                    sampler.TapsInside(in.x, in.y) && sampler.TapsInside(in.x + 3 * in.dx, in.y + 3 * in.dy);
                 // Whole vectors from values in registers; element-wise stores would go through memory.
-                const Sampler::Taps t0 = sampler.Taps4(in.x, in.y, inside);
-                const Sampler::Taps t1 = sampler.Taps4(in.x + in.dx, in.y + in.dy, inside);
-                const Sampler::Taps t2 = sampler.Taps4(in.x + 2 * in.dx, in.y + 2 * in.dy, inside);
-                const Sampler::Taps t3 = sampler.Taps4(in.x + 3 * in.dx, in.y + 3 * in.dy, inside);
+                const Sampler::Taps t0 = sampler.TapsFor(in.x, in.y, inside);
+                const Sampler::Taps t1 = sampler.TapsFor(in.x + in.dx, in.y + in.dy, inside);
+                const Sampler::Taps t2 = sampler.TapsFor(in.x + 2 * in.dx, in.y + 2 * in.dy, inside);
+                const Sampler::Taps t3 = sampler.TapsFor(in.x + 3 * in.dx, in.y + 3 * in.dy, inside);
                 in.x += 4 * in.dx;
                 in.y += 4 * in.dy;
                 u16x8 across = PerPixel(u32x4{t0.wx, t1.wx, t2.wx, t3.wx});
@@ -311,9 +328,12 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
             // Edge value at column i: K + S * i; the pixel is inside while it is at least 0.
             int64_t K = e.dx * (py - e.ay) - e.dy * (kHalf - e.ax) + e.bias;
             int64_t S = -e.dy * kSub;
-            if (S > 0) lo = std::max(lo, CeilDiv(-K, S));
-            else if (S < 0) hi = std::min(hi, FloorDiv(K, -S));
-            else if (K < 0) hi = lo - 1;
+            if (S > 0)
+                lo = std::max(lo, CeilDiv(-K, S));
+            else if (S < 0)
+                hi = std::min(hi, FloorDiv(K, -S));
+            else if (K < 0)
+                hi = lo - 1;
         }
         if (lo > hi) continue;
         double ox = lo + 0.5 - x0, oy = row + 0.5 - y0;
@@ -325,7 +345,9 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
     }
 }
 
-bool InsideGuard(const Vert& v) { return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard; }
+bool InsideGuard(const Vert& v) {
+    return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard;
+}
 
 // Clips the triangle to the guard square when it reaches past it, then fills the pieces.
 void ClipAndFill(FrameBuffer& frame, const DrawSetup& setup, const Vert& a, const Vert& b, const Vert& c) {
@@ -386,8 +408,8 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     bool horizontalFirst = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
     if (!verticalFirst && !horizontalFirst) return false;
     for (int i = 0; i < 4; ++i) {
-        if (!(q[i].color == q[0].color) || !Usable(q[i], setup.textured) || std::fabs(q[i].position.x) > kGuard ||
-            std::fabs(q[i].position.y) > kGuard)
+        if (!(q[i].color == q[0].color) || !Usable(q[i], setup.textured) ||
+            std::fabs(q[i].position.x) > kGuard || std::fabs(q[i].position.y) > kGuard)
             return false;
         for (int j = i + 1; j < 4; ++j) {
             if (q[i].position.x == q[j].position.x && q[i].uv.x != q[j].uv.x) return false;
@@ -432,7 +454,8 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         int* columns = columnBuffer.data();
         for (int i = 0; i < count; ++i) columns[i] = s.Wrap(FloorInt(uAt(i0 + i) * s.w), s.w);
         for (int row = j0; row < j1; ++row) {
-            const Color32* texRow = s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
+            const Color32* texRow =
+                s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
             for (int i = 0; i < count; ++i) src[i] = Load(texRow + columns[i]);
             BlendRow(frame.row(row) + i0, src, count, color);
         }
@@ -477,22 +500,24 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         if (rowsFirst) {
             LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
             for (; i + 4 <= count; i += 4) {
-                u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
-                u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
+                u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]],
+                           blended[lefts[i + 3]]};
+                u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]],
+                           blended[rights[i + 3]]};
                 Store4(src + i, Lerp(a, b, PerPixel(Load4(weights + i))));
             }
             for (; i < count; ++i) src[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
         } else {
             const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
             for (; i + 4 <= count; i += 4) {
-                u32x4 lowerLeft = {Load(lower + lefts[i]), Load(lower + lefts[i + 1]), Load(lower + lefts[i + 2]),
-                                   Load(lower + lefts[i + 3])};
-                u32x4 lowerRight = {Load(lower + rights[i]), Load(lower + rights[i + 1]), Load(lower + rights[i + 2]),
-                                    Load(lower + rights[i + 3])};
-                u32x4 upperLeft = {Load(upper + lefts[i]), Load(upper + lefts[i + 1]), Load(upper + lefts[i + 2]),
-                                   Load(upper + lefts[i + 3])};
-                u32x4 upperRight = {Load(upper + rights[i]), Load(upper + rights[i + 1]), Load(upper + rights[i + 2]),
-                                    Load(upper + rights[i + 3])};
+                u32x4 lowerLeft = {Load(lower + lefts[i]), Load(lower + lefts[i + 1]),
+                                   Load(lower + lefts[i + 2]), Load(lower + lefts[i + 3])};
+                u32x4 lowerRight = {Load(lower + rights[i]), Load(lower + rights[i + 1]),
+                                    Load(lower + rights[i + 2]), Load(lower + rights[i + 3])};
+                u32x4 upperLeft = {Load(upper + lefts[i]), Load(upper + lefts[i + 1]),
+                                   Load(upper + lefts[i + 2]), Load(upper + lefts[i + 3])};
+                u32x4 upperRight = {Load(upper + rights[i]), Load(upper + rights[i + 1]),
+                                    Load(upper + rights[i + 2]), Load(upper + rights[i + 3])};
                 u16x8 wx = PerPixel(Load4(weights + i));
                 Store4(src + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
             }
@@ -511,19 +536,22 @@ void Raster::FillRect(FrameBuffer& frame, Rect rect, Color color, const std::opt
     RasterState state;
     state.clip = clip;
     DrawQuad(frame,
-             {RasterVertex{{rect.xMin(), rect.yMin()}, {}, color}, RasterVertex{{rect.xMin(), rect.yMax()}, {}, color},
-              RasterVertex{{rect.xMax(), rect.yMax()}, {}, color}, RasterVertex{{rect.xMax(), rect.yMin()}, {}, color}},
+             {RasterVertex{{rect.xMin(), rect.yMin()}, {}, color},
+              RasterVertex{{rect.xMin(), rect.yMax()}, {}, color},
+              RasterVertex{{rect.xMax(), rect.yMax()}, {}, color},
+              RasterVertex{{rect.xMax(), rect.yMin()}, {}, color}},
              state);
 }
 
-void Raster::DrawTriangle(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                          const RasterState& state) {
+void Raster::DrawTriangle(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b,
+                          const RasterVertex& c, const RasterState& state) {
     DrawSetup setup;
     if (!Prepare(frame, state, setup)) return;
     DrawPrepared(frame, setup, a, b, c);
 }
 
-void Raster::DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners, const RasterState& state) {
+void Raster::DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners,
+                      const RasterState& state) {
     DrawSetup setup;
     if (!Prepare(frame, state, setup)) return;
     if (DrawAxisAligned(frame, setup, corners)) return;
@@ -531,8 +559,8 @@ void Raster::DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& cor
     DrawPrepared(frame, setup, corners[0], corners[2], corners[3]);
 }
 
-void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices, std::span<const int> indices,
-                           const RasterState& state) {
+void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices,
+                           std::span<const int> indices, const RasterState& state) {
     DrawSetup setup;
     if (!Prepare(frame, state, setup)) return;
     size_t skipped = 0;
@@ -546,8 +574,8 @@ void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> ver
         DrawPrepared(frame, setup, vertices[a], vertices[b], vertices[c]);
     }
     if (skipped > 0)
-        Debug::LogError(Concat("Raster.DrawTriangles: skipped ", skipped, " triangles with an index outside the ",
-                               vertices.size(), " vertices"));
+        Debug::LogError(Concat("Raster.DrawTriangles: skipped ", skipped,
+                               " triangles with an index outside the ", vertices.size(), " vertices"));
 }
 
 RasterState Raster::TextState(Color color, const std::optional<Rect>& clip) {
@@ -586,7 +614,8 @@ void Raster::DrawText(FrameBuffer& frame, std::string_view text, Rect box, float
     for (const auto& quad : TextQuads(text, box, fontSize, anchor, wrap)) DrawQuad(frame, quad, state);
 }
 
-std::vector<RasterVertex> Raster::PolylineTriangles(std::span<const Vector2> points, std::span<const float> widths,
+std::vector<RasterVertex> Raster::PolylineTriangles(std::span<const Vector2> points,
+                                                    std::span<const float> widths,
                                                     std::span<const Color> colors, bool loop) {
     std::vector<RasterVertex> triangles;
     if (widths.size() != 1 && widths.size() != points.size()) {
@@ -634,8 +663,10 @@ std::vector<RasterVertex> Raster::PolylineTriangles(std::span<const Vector2> poi
         Vector2 miter = (before + after).normalized();
         float cosHalf = Vector2::Dot(miter, before);
         // A turn of almost 180 degrees has no usable mitre; very sharp ones are capped at 4 half widths.
-        if (miter.sqrMagnitude() < 0.5f) offsets[i] = before * line[i].halfWidth;
-        else offsets[i] = miter * (line[i].halfWidth / std::max(cosHalf, 0.25f));
+        if (miter.sqrMagnitude() < 0.5f)
+            offsets[i] = before * line[i].halfWidth;
+        else
+            offsets[i] = miter * (line[i].halfWidth / std::max(cosHalf, 0.25f));
     }
 
     size_t segments = closed ? n : n - 1;

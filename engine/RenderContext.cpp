@@ -8,9 +8,13 @@
 namespace engine {
 
 RenderContext::RenderContext(const Camera& camera, DrawList& list)
-    : camera_(camera), list_(list), position_(camera.transform()->position()),
-      toView_(Quaternion::Inverse(camera.transform()->rotation())), pixels_(camera.pixelRect()),
-      orthographic_(camera.orthographic), half_(camera.HalfExtentAt(1.0f)) {}
+    : camera_(camera),
+      list_(list),
+      position_(camera.transform()->position()),
+      toView_(Quaternion::Inverse(camera.transform()->rotation())),
+      pixels_(camera.pixelRect()),
+      orthographic_(camera.orthographic),
+      half_(camera.HalfExtentAt(1.0f)) {}
 
 Vector3 RenderContext::WorldToFrame(Vector3 world) const {
     Vector3 view = toView_ * (world - position_);
@@ -45,7 +49,8 @@ bool RenderContext::Sees(std::span<const Vector3> framePoints) const {
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         inDepth = inDepth || InDepthRange(p.z);
     }
-    return inDepth && x1 >= pixels_.xMin() && x0 <= pixels_.xMax() && y1 >= pixels_.yMin() && y0 <= pixels_.yMax();
+    return inDepth && x1 >= pixels_.xMin() && x0 <= pixels_.xMax() && y1 >= pixels_.yMin() &&
+           y0 <= pixels_.yMax();
 }
 
 void RenderContext::AddWorldQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,

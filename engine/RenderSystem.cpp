@@ -7,8 +7,8 @@
 #include "engine/CanvasDrawer.h"
 #include "engine/Engine.h"
 #include "engine/Png.h"
-#include "engine/Renderer.h"
 #include "engine/RenderContext.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/SortingLayer.h"
 
@@ -24,7 +24,9 @@ bool Shows(const Component& c) {
 
 }  // namespace
 
-RenderSystem& RenderSystem::Current() { return Engine::Current().System<RenderSystem>(); }
+RenderSystem& RenderSystem::Current() {
+    return Engine::Current().System<RenderSystem>();
+}
 
 void RenderSystem::RequestScreenshot(std::filesystem::path path) {
     pendingShots_.push_back(std::move(path));
@@ -41,8 +43,10 @@ void RenderSystem::Render() {
     for (Camera* camera : Camera::allCameras()) cameras.emplace_back(camera);
     // What no camera fills is black; the usual first camera fills the whole screen anyway.
     bool filled = !cameras.empty() &&
-                  (cameras[0]->clearFlags == CameraClearFlags::Skybox || cameras[0]->clearFlags == CameraClearFlags::SolidColor) &&
-                  cameras[0]->pixelRect() == Rect(0, 0, static_cast<float>(frame_->width()), static_cast<float>(frame_->height()));
+                  (cameras[0]->clearFlags == CameraClearFlags::Skybox ||
+                   cameras[0]->clearFlags == CameraClearFlags::SolidColor) &&
+                  cameras[0]->pixelRect() ==
+                      Rect(0, 0, static_cast<float>(frame_->width()), static_cast<float>(frame_->height()));
     if (!filled) frame_->Clear(Color32(0, 0, 0, 255));
     for (Ref<Camera>& camera : cameras)
         if (camera && camera->isActiveAndEnabled()) DrawCamera(*camera);
@@ -82,12 +86,13 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (!renderer || !Shows(*c)) return;
         int layer = c->gameObject()->layer;
         if (layer < 0 || layer > 31 || !((camera.cullingMask >> layer) & 1)) return;
-        if (!SortingLayer::Exists(renderer->sortingLayerName) && unknownLayers_.insert(renderer->sortingLayerName).second)
+        if (!SortingLayer::Exists(renderer->sortingLayerName) &&
+            unknownLayers_.insert(renderer->sortingLayerName).second)
             Debug::LogWarning(Concat("Renderer '", c->name(), "' uses the unknown sorting layer '",
                                      renderer->sortingLayerName, "'; it sorts as \"Default\""));
         float distance = context.WorldToFrame(c->transform()->position()).z;
-        queue.push_back({SortingLayer::GetLayerValueFromName(renderer->sortingLayerName), renderer->sortingOrder,
-                         distance, c->GetInstanceID(), renderer});
+        queue.push_back({SortingLayer::GetLayerValueFromName(renderer->sortingLayerName),
+                         renderer->sortingOrder, distance, c->GetInstanceID(), renderer});
     });
     std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
         return std::tie(a.layer, a.order, b.distance, a.id) < std::tie(b.layer, b.order, a.distance, b.id);
@@ -96,7 +101,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, canvas] : canvases)
-        Engine::Current().Guard(dynamic_cast<Object*>(canvas), "DrawCanvas", [&] { canvas->DrawCanvas(context); });
+        Engine::Current().Guard(dynamic_cast<Object*>(canvas), "DrawCanvas",
+                                [&] { canvas->DrawCanvas(context); });
 
     list_.Execute(*frame_, threads);
 
@@ -104,7 +110,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     for (const auto& c : camera.gameObject()->components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
     for (Ref<Behaviour>& b : listeners)
-        if (b && b->isActiveAndEnabled()) Engine::Current().Guard(b.get(), "OnPostRender", [&] { b->OnPostRender(); });
+        if (b && b->isActiveAndEnabled())
+            Engine::Current().Guard(b.get(), "OnPostRender", [&] { b->OnPostRender(); });
 }
 
 void RenderSystem::WriteScreenshots() {

@@ -21,7 +21,7 @@ class Camera;
 // OnPostRender; screen reads (Texture2D::ReadPixels) see the frame as drawn so far. Screenshots asked
 // for during the frame are written once everything is drawn. Without any camera the frame is black.
 class RenderSystem : public EngineSystem {
-public:
+  public:
     // The current engine's renderer (made on first use).
     static RenderSystem& Current();
 
@@ -37,7 +37,7 @@ public:
     // Writes the next rendered frame as a PNG file; the engine is asked to render in this frame.
     void RequestScreenshot(std::filesystem::path path);
 
-private:
+  private:
     void DrawCamera(Camera& camera);
     void WriteScreenshots();
 

@@ -3,7 +3,9 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder),
+    : Behaviour(other),
+      sortingLayerName(other.sortingLayerName),
+      sortingOrder(other.sortingOrder),
       material_(other.material_) {}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) { RenderSystem::Current().RequestScreenshot(path); }
+void ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) {
+    RenderSystem::Current().RequestScreenshot(path);
+}
 
 }  // namespace engine

@@ -22,7 +22,9 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
     Layers() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Layers().get(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return Layers().get();
+}
 
 bool SortingLayer::Exists(std::string_view name) {
     const auto& list = layers();

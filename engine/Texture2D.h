@@ -30,12 +30,13 @@ enum class TextureWrapMode { Repeat, Clamp };
 // Two copies exist, as with a graphics card: the pixels that Get/Set work on, and the uploaded copy
 // that the renderer draws. `Apply` uploads; changes are not seen on screen before it.
 class Texture2D {
-public:
+  public:
     static constexpr int kMaxSize = 8192;
 
     // A size outside 1..kMaxSize is logged and clamped. New pixels are transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
-    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32) {
+    static std::shared_ptr<Texture2D> Create(int width, int height,
+                                             TextureFormat format = TextureFormat::RGBA32) {
         return std::make_shared<Texture2D>(width, height, format);
     }
 
@@ -73,7 +74,9 @@ public:
     // The bytes must be exactly width * height * BytesPerPixel(format); otherwise the call is logged and
     // the texture stays as it was. Returns whether the data was taken.
     bool LoadRawTextureData(const uint8_t* data, size_t size);
-    bool LoadRawTextureData(std::span<const uint8_t> data) { return LoadRawTextureData(data.data(), data.size()); }
+    bool LoadRawTextureData(std::span<const uint8_t> data) {
+        return LoadRawTextureData(data.data(), data.size());
+    }
     const std::vector<uint8_t>& GetRawTextureData() const { return raw_; }
 
     // Uploads the pixels for drawing.
@@ -93,7 +96,7 @@ public:
     // The same from FrameBuffer::LastRendered(); without a rendered frame it logs and changes nothing.
     void ReadPixels(Rect source, int destX, int destY);
 
-private:
+  private:
     size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
     Color ReadAt(size_t index) const;
     void WriteAt(size_t index, Color color);

@@ -31,7 +31,8 @@ std::array<RasterVertex, 4> Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Col
 }
 
 std::array<RasterVertex, 4> Box(Rect r, Color color = Color::white()) {
-    return Quad({r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}, color);
+    return Quad({r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()},
+                color);
 }
 
 // The same quad as two separate triangles, which never takes the unrotated-quad path.
@@ -71,10 +72,16 @@ TEST(RasterTest, RotatedQuadCoversExactlyTheDiamond) {
 }
 
 TEST(RasterTest, FastQuadPathMatchesTheTrianglePath) {
-    auto tex = Uploaded(3, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                               {255, 255, 0, 128}, {0, 255, 255, 255}, {255, 0, 255, 60}},
+    auto tex = Uploaded(3, 2,
+                        {{255, 0, 0, 255},
+                         {0, 255, 0, 255},
+                         {0, 0, 255, 255},
+                         {255, 255, 0, 128},
+                         {0, 255, 255, 255},
+                         {255, 0, 255, 60}},
                         FilterMode::Point);
-    const Rect rects[] = {{0.5f, 0.5f, 4, 3}, {1.2f, 0.7f, 5.6f, 6.1f}, {-3, -2, 9, 20}, {2.5f, 2.5f, 0.0f, 4}};
+    const Rect rects[] = {
+        {0.5f, 0.5f, 4, 3}, {1.2f, 0.7f, 5.6f, 6.1f}, {-3, -2, 9, 20}, {2.5f, 2.5f, 0.0f, 4}};
     for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
         for (Rect r : rects) {
             RasterState state;
@@ -105,7 +112,8 @@ TEST(RasterTest, SharedEdgesAreDrawnExactlyOnce) {
     for (int j = 0; j <= 6; ++j)
         for (int i = 0; i <= 6; ++i) {
             bool inner = i > 0 && i < 6 && j > 0 && j < 6;
-            corner[j][i] = {4 + i * 6.0f + (inner ? jitter(random) : 0), 4 + j * 6.0f + (inner ? jitter(random) : 0)};
+            corner[j][i] = {4 + i * 6.0f + (inner ? jitter(random) : 0),
+                            4 + j * 6.0f + (inner ? jitter(random) : 0)};
         }
     // Edges through pixel centres, where every tie matters: a 45 degree diagonal, and an unrotated cell
     // (drawn by the fast path) among rotated neighbours.
@@ -119,8 +127,9 @@ TEST(RasterTest, SharedEdgesAreDrawnExactlyOnce) {
     Color half(1, 1, 1, 0.5f);
     for (int j = 0; j < 6; ++j)
         for (int i = 0; i < 6; ++i)
-            Raster::DrawQuad(tiled, Quad(corner[j][i], corner[j + 1][i], corner[j + 1][i + 1], corner[j][i + 1], half),
-                             {});
+            Raster::DrawQuad(
+                tiled, Quad(corner[j][i], corner[j + 1][i], corner[j + 1][i + 1], corner[j][i + 1], half),
+                {});
     Raster::FillRect(whole, Rect(4, 4, 36, 36), half);
     EXPECT_EQ(tiled.pixels(), whole.pixels());
 }
@@ -296,7 +305,8 @@ TEST(RasterTest, PolylineCoversItsWidthAndJoinsWithoutOverlap) {
     const std::vector<Vector2> ring = {{4, 4}, {26, 6}, {20, 24}, {6, 20}};
     for (const auto& [points, loop] : {std::pair{zigzag, false}, std::pair{ring, true}}) {
         frame.Clear(Color32(0, 0, 0, 255));
-        Raster::DrawPolyline(frame, points, std::vector<float>{3}, std::vector<Color>{Color(1, 1, 1, 0.5f)}, loop);
+        Raster::DrawPolyline(frame, points, std::vector<float>{3}, std::vector<Color>{Color(1, 1, 1, 0.5f)},
+                             loop);
         int half = 0;
         for (const Color32& p : frame.pixels()) {
             EXPECT_TRUE(p.r == 0 || p.r == 128) << int(p.r);
@@ -312,6 +322,6 @@ TEST(RasterTest, PolylineWithMismatchedWidthsUsesTheFirst) {
     Raster::DrawPolyline(frame, std::vector<Vector2>{{0, 5}, {5, 5}, {10, 5}}, std::vector<float>{2, 2},
                          std::vector<Color>{Color::white(), Color::red(), Color::blue()});
     EXPECT_TRUE(Debug::Contains("2 widths for 3 points"));
-    EXPECT_GT(frame.GetPixel(5, 4).r, 200);  // next to the red middle point
+    EXPECT_GT(frame.GetPixel(5, 4).r, 200);                     // next to the red middle point
     EXPECT_GT(frame.GetPixel(8, 5).b, frame.GetPixel(8, 5).g);  // colours blend along the line
 }

@@ -10,8 +10,8 @@
 #include "engine/Png.h"
 #include "engine/RenderContext.h"
 #include "engine/RenderSystem.h"
-#include "engine/ScreenCapture.h"
 #include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
 #include "engine/SortingLayer.h"
 #include "engine/SpriteRenderer.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -32,7 +32,7 @@ std::shared_ptr<Texture2D> Solid(Color32 color, int w = 20, int h = 20) {
 
 // Reads the frame in OnPostRender, as the shape grid's capture does.
 class FrameReader : public BehaviourOf<FrameReader> {
-public:
+  public:
     std::shared_ptr<Texture2D> copy = Texture2D::Create(4, 4);
     int calls = 0;
     void OnPostRender() override {
@@ -43,7 +43,7 @@ public:
 
 // A stand-in for a UI canvas: a flat rectangle in frame pixels.
 class TestCanvas : public BehaviourOf<TestCanvas>, public CanvasDrawer {
-public:
+  public:
     Rect area;
     Color color;
     int order = 0;
@@ -62,7 +62,7 @@ public:
 // A 200 x 100 screen seen by an orthographic camera of half height 5: 10 pixels per world unit, the
 // world origin at pixel (100, 50).
 class RenderTest : public EngineTest {
-protected:
+  protected:
     RenderTest() {
         Screen::SetResolution(200, 100);
         GameObject* go = GameObject::Create("Main Camera");
@@ -123,7 +123,11 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDistanceThenCreation) {
     };
     const Case cases[] = {
         {"creation order", [](SpriteRenderer&, SpriteRenderer&) {}, kBlue},
-        {"nearer on top", [](SpriteRenderer& a, SpriteRenderer&) { a.transform()->SetPosition({0, 0, -1}); }, kRed},
+        {"nearer on top",
+         [](SpriteRenderer& a, SpriteRenderer&) {
+             a.transform()->SetPosition({0, 0, -1});
+         },
+         kRed},
         {"order beats distance",
          [](SpriteRenderer& a, SpriteRenderer& b) {
              a.transform()->SetPosition({0, 0, -1});
@@ -136,8 +140,8 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDistanceThenCreation) {
              b.sortingOrder = 50;
          },
          kRed},
-        {"back layer under default",
-         [](SpriteRenderer&, SpriteRenderer& b) { b.sortingLayerName = "Back"; }, kRed},
+        {"back layer under default", [](SpriteRenderer&, SpriteRenderer& b) { b.sortingLayerName = "Back"; },
+         kRed},
     };
     for (const Case& c : cases) {
         SpriteRenderer* first = MakeSprite("First", kRed, {});
@@ -272,16 +276,16 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     inset->backgroundColor = Color::blue();
     inset->orthographicSize = 1;  // the box covers the inset's middle half
     const FrameBuffer& frame = Render();
-    EXPECT_EQ(frame.GetPixel(25, 25), kRed);      // inset centre
-    EXPECT_EQ(frame.GetPixel(100, 50), kRed);     // main view
+    EXPECT_EQ(frame.GetPixel(25, 25), kRed);   // inset centre
+    EXPECT_EQ(frame.GetPixel(100, 50), kRed);  // main view
     EXPECT_EQ(frame.GetPixel(60, 10), Color32(0, 0, 0, 255));
     EXPECT_EQ(frame.GetPixel(5, 5), kBlue);       // the inset's background
     inset->clearFlags = CameraClearFlags::Depth;  // draws over the main view without clearing
     inset->orthographicSize = 5;
     const FrameBuffer& overlaid = Render();
-    EXPECT_EQ(overlaid.GetPixel(25, 25), kRed);   // the inset's small box
+    EXPECT_EQ(overlaid.GetPixel(25, 25), kRed);  // the inset's small box
     EXPECT_EQ(overlaid.GetPixel(20, 20), Color32(0, 0, 0, 255));
-    EXPECT_EQ(overlaid.GetPixel(5, 5), kGreen);   // the main view shows through
+    EXPECT_EQ(overlaid.GetPixel(5, 5), kGreen);  // the main view shows through
 }
 
 TEST_F(RenderTest, CanvasesDrawAfterTheWorldInTheirOrder) {

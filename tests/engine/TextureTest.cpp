@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class TextureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Debug::ClearRecord(); }
 };
 
@@ -90,8 +90,8 @@ TEST_F(TextureTest, RawDataOfTheWrongSizeIsRefusedAndChangesNothing) {
 
 TEST_F(TextureTest, RowZeroIsTheBottomRow) {
     Texture2D tex(3, 2);
-    tex.SetPixel(0, 0, Color::red());    // bottom left
-    tex.SetPixel(2, 1, Color::blue());   // top right
+    tex.SetPixel(0, 0, Color::red());   // bottom left
+    tex.SetPixel(2, 1, Color::blue());  // top right
     std::vector<Color> pixels = tex.GetPixels();
     EXPECT_EQ(pixels[0], Color::red());
     EXPECT_EQ(pixels[1 * 3 + 2], Color::blue());
@@ -168,7 +168,8 @@ TEST_F(TextureTest, SizesOutsideTheLimitsAreClampedAndLogged) {
 TEST_F(TextureTest, ReadPixelsCopiesFramePixelsAtTheDestination) {
     FrameBuffer frame(8, 6, Color32(0, 0, 0, 255));
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) frame.SetPixel(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
+        for (int x = 0; x < 8; ++x)
+            frame.SetPixel(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
     Texture2D tex(4, 4);
     tex.ReadPixels(frame, Rect(2.9f, 1.0f, 3.0f, 2.0f), 1, 1);
     EXPECT_EQ(tex.GetPixels32()[1 * 4 + 1], Color32(2, 1, 7, 255));  // truncated to (2, 1)
