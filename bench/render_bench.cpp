@@ -4,11 +4,14 @@
 #include <random>
 
 #include "engine/Camera.h"
-#include "engine/CanvasDrawer.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/RenderContext.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TextAnchor.h"
 
 using namespace engine;
 
@@ -32,36 +35,18 @@ std::shared_ptr<Texture2D> Picture(int size, FilterMode filter, uint8_t seed) {
     return tex;
 }
 
-// 100 panels and buttons and 20 lines of text, as the UI would add them.
-class BenchCanvas : public BehaviourOf<BenchCanvas>, public CanvasDrawer {
-  public:
-    struct Panel {
-        Rect area;
-        Color tint;
-    };
-    std::shared_ptr<Texture2D> texture;
-    std::vector<Panel> panels;
-
-    void DrawCanvas(RenderContext& context) override {
-        RasterState state;
-        state.texture = texture.get();
-        state.clip = context.Clip();
-        for (const Panel& p : panels) {
-            state.tint = p.tint;
-            Rect a = p.area;
-            context.list().AddQuad(
-                {RasterVertex{{a.xMin(), a.yMin()}, {0, 0}}, RasterVertex{{a.xMin(), a.yMax()}, {0, 1}},
-                 RasterVertex{{a.xMax(), a.yMax()}, {1, 1}}, RasterVertex{{a.xMax(), a.yMin()}, {1, 0}}},
-                state);
-        }
-        for (int line = 0; line < 20; ++line)
-            context.list().AddText("Score 12345  Level 7  Stars: ***", Rect(40, 40.0f + line * 50, 900, 40),
-                                   32, TextAnchor::MiddleLeft, Color::black());
-    }
-};
+RectTransform* Placed(Transform* parent, const char* name, Rect r) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({r.x, r.y});
+    rt->SetSizeDelta({r.width, r.height});
+    return rt;
+}
 
 // One 1920 x 1080 frame of a busy game screen: 200 sprites of 64 to 256 pixels (one in five turned),
-// 100 UI panels and 20 lines of text. Argument: drawing threads (0: all the machine has).
+// 100 user-interface panels and 20 lines of text. Argument: drawing threads (0: all the machine has).
 void BM_RenderFrame(benchmark::State& state) {
     Engine engine;
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -87,12 +72,25 @@ void BM_RenderFrame(benchmark::State& state) {
         if (i % 5 == 0) go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
         go->AddComponent<SpriteRenderer>()->sprite = sprites[i % 4];
     }
-    auto* canvas = GameObject::Create("Canvas")->AddComponent<BenchCanvas>();
-    canvas->texture = Picture(64, FilterMode::Point, 200);
+    // 100 panels and buttons and 20 lines of text on an overlay canvas.
+    auto* canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
+    std::shared_ptr<Texture2D> panel = Picture(64, FilterMode::Point, 200);
     std::uniform_real_distribution<float> px(0, 1920), py(0, 1080), extent(96, 384);
-    for (int i = 0; i < 100; ++i)
-        canvas->panels.push_back({Rect(px(random), py(random), extent(random), extent(random) / 3),
-                                  Color(1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f)});
+    for (int i = 0; i < 100; ++i) {
+        RectTransform* rt = Placed(canvas->transform(), "Panel",
+                                   Rect(px(random), py(random), extent(random), extent(random) / 3));
+        auto* image = rt->gameObject()->AddComponent<RawImage>();
+        image->SetTexture(panel);
+        image->SetColor(Color(1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f));
+    }
+    for (int line = 0; line < 20; ++line) {
+        RectTransform* rt = Placed(canvas->transform(), "Label", Rect(40, 40.0f + line * 50, 900, 40));
+        auto* text = rt->gameObject()->AddComponent<Text>();
+        text->SetText("Score 12345  Level 7  Stars: ***");
+        text->fontSize = 32;
+        text->alignment = TextAnchor::MiddleLeft;
+        text->SetColor(Color::black());
+    }
 
     RenderSystem& renderer = RenderSystem::Current();
     renderer.threads = static_cast<int>(state.range(0));

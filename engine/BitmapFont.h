@@ -15,7 +15,7 @@ namespace engine {
 // in 6 x 10 cells. A font size of 10 draws it at one texel per pixel; other sizes scale it, so a line
 // is `fontSize` pixels high and a glyph advances 0.6 × `fontSize`. Other characters draw as '?'.
 class BitmapFont {
-  public:
+public:
     static constexpr int kGlyphWidth = 5;
     static constexpr int kGlyphHeight = 9;
     static constexpr int kCellWidth = 6;
@@ -48,7 +48,7 @@ class BitmapFont {
     static std::vector<Line> Arrange(std::string_view text, Rect box, float fontSize, TextAnchor anchor,
                                      bool wrap = false);
 
-  private:
+private:
     BitmapFont();
 
     static int GlyphIndex(char c);

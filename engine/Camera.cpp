@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CanvasCamera.h"
 #include "engine/Engine.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
@@ -10,21 +11,45 @@
 
 namespace engine {
 
+namespace {
+// How the user interface and the pointer events see the main camera.
+std::optional<CanvasCamera> MainForCanvases() {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    CanvasCamera view;
+    view.position = camera->transform()->position();
+    view.rotation = camera->transform()->rotation();
+    view.orthographic = camera->orthographic;
+    view.orthographicSize = camera->orthographicSize;
+    view.fieldOfView = camera->fieldOfView;
+    return view;
+}
+}  // namespace
+
 void Camera::OnAttached() {
-    RenderSystem::Current();
+    RenderSystem::Current().AddCamera(this);
+    CanvasCamera::SetProvider(&MainForCanvases);
+}
+
+void Camera::OnDetaching() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<RenderSystem>().RemoveCamera(this);
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    for (Camera* camera : engine->System<RenderSystem>().cameras())
+        if (camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled()) cameras.push_back(camera);
-    // FindObjectsOfType gives creation order, which the stable sort keeps among equal depths.
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return cameras;
+    for (Camera* camera : engine->System<RenderSystem>().cameras())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    // The renderer lists cameras in creation order, which the stable sort keeps among equal depths.
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;

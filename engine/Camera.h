@@ -17,7 +17,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // simulated screen (Screen::width x Screen::height) from its bottom-left corner, with z the distance in
 // front of the camera; viewport points are the same in 0..1 across the camera's `rect`.
 class Camera : public BehaviourOf<Camera> {
-  public:
+public:
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half the view's height in world units
     float fieldOfView = 60.0f;      // vertical, degrees, when not orthographic
@@ -58,9 +58,11 @@ class Camera : public BehaviourOf<Camera> {
     // Half the view's size in world units at a distance in front of the camera.
     Vector2 HalfExtentAt(float distance) const;
 
-  protected:
-    // A camera brings the renderer into the engine, so that frames the engine wants get drawn.
+protected:
+    // A camera joins the renderer (bringing it into the engine, so that frames the engine wants get
+    // drawn) and describes the main camera to the user interface.
     void OnAttached() override;
+    void OnDetaching() override;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // Shapes recorded in drawing order and drawn later in one go, on several threads when the frame is big
 // enough. Recording checks the input (and logs), so drawing never needs to.
 class DrawList {
-  public:
+public:
     static constexpr int kMaxThreads = 16;
 
     void Clear();
@@ -38,7 +38,7 @@ class DrawList {
     // recorded states must stay alive until this returns.
     void Execute(FrameBuffer& frame, int threads = 0) const;
 
-  private:
+private:
     struct Command {
         bool quad;
         RasterState state;

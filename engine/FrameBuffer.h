@@ -12,7 +12,7 @@ namespace engine {
 // coordinates: pixel (x, y) is the screen point (x + 0.5, y + 0.5). PNG output flips it so that the
 // file shows the picture upright.
 class FrameBuffer {
-  public:
+public:
     FrameBuffer() = default;
     FrameBuffer(int width, int height, Color32 fill = {0, 0, 0, 255}) { Resize(width, height, fill); }
 
@@ -46,7 +46,7 @@ class FrameBuffer {
     static void SetLastRendered(std::weak_ptr<const FrameBuffer> frame) { lastRendered_ = std::move(frame); }
     static std::shared_ptr<const FrameBuffer> LastRendered() { return lastRendered_.lock(); }
 
-  private:
+private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
 
     int width_ = 0;

@@ -10,7 +10,7 @@ namespace engine {
 // coloured from `startColor` to `endColor` (both along the line's length) and tinted by the material's
 // colour. Points are world positions, or positions relative to the transform without useWorldSpace.
 class LineRenderer : public BehaviourOf<LineRenderer, Renderer> {
-  public:
+public:
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 1.0f;
@@ -30,7 +30,7 @@ class LineRenderer : public BehaviourOf<LineRenderer, Renderer> {
     Bounds bounds() const override;
     void Draw(RenderContext& context) const override;
 
-  private:
+private:
     Vector3 WorldPoint(int index) const;
 
     std::vector<Vector3> positions_;

@@ -19,7 +19,7 @@ namespace engine {
 // A material is a plain value: copying it gives an independent set of properties that still shares
 // the textures, which is what a renderer's own copy of its material needs.
 class Material {
-  public:
+public:
     Material() = default;
     explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
 
@@ -64,7 +64,7 @@ class Material {
     Vector2 mainTextureScale() const { return GetTextureScale(kMainTex); }
     void SetMainTextureScale(Vector2 scale) { SetTextureScale(kMainTex, scale); }
 
-  private:
+private:
     template <class T>
     using Table = std::map<std::string, T, std::less<>>;
 

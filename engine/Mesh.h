@@ -16,7 +16,7 @@ namespace engine {
 // A change that would break this is logged and refused. Changing the vertex count resizes the
 // non-empty channels (new entries are zero, colours white).
 class Mesh {
-  public:
+public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -46,7 +46,7 @@ class Mesh {
     // Grows with every change, so that users can tell when derived data (a collider) is stale.
     uint64_t version() const { return version_; }
 
-  private:
+private:
     bool ChannelSizeFits(size_t size, const char* channel) const;
 
     std::string name_;

@@ -9,7 +9,7 @@ namespace engine {
 
 // Holds the mesh that a MeshRenderer on the same object draws (and that a mesh collider can use).
 class MeshFilter : public ComponentOf<MeshFilter> {
-  public:
+public:
     MeshFilter() = default;
     // A copy shares the mesh the original shows, its own copy included.
     MeshFilter(const MeshFilter& other) : ComponentOf(other), mesh_(other.mesh_) {}
@@ -27,7 +27,7 @@ class MeshFilter : public ComponentOf<MeshFilter> {
         ownsMesh_ = true;
     }
 
-  private:
+private:
     std::shared_ptr<Mesh> mesh_;
     bool ownsMesh_ = false;
 };

@@ -8,7 +8,7 @@ namespace engine {
 // mesh's texture coordinates (scaled and offset as the material says), tinted by the material's colour
 // and the vertex colours. Without a mesh or a material it draws nothing. Both faces show.
 class MeshRenderer : public BehaviourOf<MeshRenderer, Renderer> {
-  public:
+public:
     Bounds bounds() const override;
     void Draw(RenderContext& context) const override;
 };

@@ -15,7 +15,7 @@ namespace engine {
 // PNG in and out. Files store the top row first; frames and textures keep row 0 at the bottom, so
 // both directions flip.
 class Png {
-  public:
+public:
     // An RGBA32 texture with the picture, already uploaded; bytes that do not decode (or a picture larger
     // than Texture2D::kMaxSize) give nullptr and a log line. The texture is named `name`.
     static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string_view name = "");

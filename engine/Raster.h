@@ -39,7 +39,7 @@ struct RasterState {
 // usual top-left rule, counted in rows from row 0), so shapes that share an edge cover each pixel once.
 // Vertices are snapped to 1/256 pixel.
 class Raster {
-  public:
+public:
     static void Clear(FrameBuffer& frame, Color color) { frame.Clear(Color32(color)); }
     static void FillRect(FrameBuffer& frame, Rect rect, Color color,
                          const std::optional<Rect>& clip = std::nullopt);

@@ -12,7 +12,7 @@ namespace engine {
 // What renderers and canvases draw into for one camera: the camera's draw list and its projection onto
 // the frame. Frame pixels are screen pixels (row 0 at the bottom).
 class RenderContext {
-  public:
+public:
     RenderContext(const Camera& camera, DrawList& list);
 
     const Camera& camera() const { return camera_; }
@@ -34,7 +34,7 @@ class RenderContext {
     void AddWorldQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,
                       const Texture2D* texture, Color tint, const std::optional<Rect>& clip = std::nullopt);
 
-  private:
+private:
     const Camera& camera_;
     DrawList& list_;
     Vector3 position_;

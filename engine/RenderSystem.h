@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,15 +15,19 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 
-// Draws the frame when the engine wants one (step 9 of a frame): every enabled camera on an active
-// object in order of depth, each filling its viewport with its background colour (Skybox and
-// SolidColor), then its world renderers (enabled, on active objects of a layer in its culling mask),
-// then the canvases (CanvasDrawer). After each camera the behaviours on the camera's object get
-// OnPostRender; screen reads (Texture2D::ReadPixels) see the frame as drawn so far. Screenshots asked
-// for during the frame are written once everything is drawn. Without any camera the frame is black.
+// Draws the frame when the engine wants one (step 9 of a frame). Every enabled camera on an active
+// object draws in order of depth: it fills its viewport with its background colour (Skybox and
+// SolidColor), then draws its world renderers (enabled, on active objects of a layer in its culling
+// mask) sorted by sorting layer, order and distance. The main camera also draws the camera-space and
+// world-space canvases, which sort among its renderers as the "Default" layer with the canvas's
+// sortingOrder at the canvas's distance. After each camera the behaviours on the camera's object get
+// OnPostRender; screen reads (Texture2D::ReadPixels) see the frame as drawn so far. The overlay canvases
+// (all canvases, without a main camera) come last, over everything. Screenshots asked for during the
+// frame are written once it is complete. What no camera fills is black.
 class RenderSystem : public EngineSystem {
-  public:
+public:
     // The current engine's renderer (made on first use).
     static RenderSystem& Current();
 
@@ -37,14 +43,20 @@ class RenderSystem : public EngineSystem {
     // Writes the next rendered frame as a PNG file; the engine is asked to render in this frame.
     void RequestScreenshot(std::filesystem::path path);
 
-  private:
-    void DrawCamera(Camera& camera);
+    // Cameras join while they are attached; in creation order.
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    std::vector<Camera*> cameras() const;
+
+private:
+    void DrawCamera(Camera& camera, const std::vector<Canvas*>& canvases);
     void WriteScreenshots();
 
     std::shared_ptr<FrameBuffer> frame_ = std::make_shared<FrameBuffer>();
     DrawList list_;
     std::vector<std::filesystem::path> pendingShots_;
     std::set<std::string, std::less<>> unknownLayers_;  // logged once each
+    std::map<uint64_t, Camera*> cameras_;  // by instance id
     int renderCount_ = 0;
 };
 

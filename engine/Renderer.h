@@ -14,7 +14,7 @@ class RenderContext;
 // Base of the components that draw in the world (sprites, meshes, lines). Within a camera they draw by
 // sorting layer, then sortingOrder, then from far to near, then in creation order.
 class Renderer : public Behaviour {
-  public:
+public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -38,7 +38,7 @@ class Renderer : public Behaviour {
 
     static const MethodTable& OwnMethods();
 
-  private:
+private:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
 };

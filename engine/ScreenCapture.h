@@ -5,7 +5,7 @@
 namespace engine {
 
 class ScreenCapture {
-  public:
+public:
     // Writes the screen as a PNG file once this frame has been drawn.
     static void CaptureScreenshot(const std::filesystem::path& path);
 };

@@ -9,7 +9,7 @@ namespace engine {
 // The run's sorting layers, drawn back to front in list order. "Default" is always one of them and has
 // the value 0; layers before it are negative, layers after it positive.
 class SortingLayer {
-  public:
+public:
     // From scene data; a list without "Default" gets it in front (logged).
     static void SetLayers(std::vector<std::string> names);
     static const std::vector<std::string>& layers();

@@ -11,7 +11,7 @@ namespace engine {
 
 // A rectangle of a texture shown in the world, shared as std::shared_ptr<Sprite>.
 class Sprite {
-  public:
+public:
     // rect: in texture pixels, inside the texture; pivot: normalized within the rect ((0.5, 0.5) is the
     // centre); pixelsPerUnit: texture pixels per world unit. A missing texture, a rect outside it or a
     // pixelsPerUnit of 0 or less is logged and gives nullptr.
@@ -31,7 +31,7 @@ class Sprite {
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-  private:
+private:
     Sprite() = default;
 
     std::shared_ptr<Texture2D> texture_;

@@ -30,7 +30,7 @@ enum class TextureWrapMode { Repeat, Clamp };
 // Two copies exist, as with a graphics card: the pixels that Get/Set work on, and the uploaded copy
 // that the renderer draws. `Apply` uploads; changes are not seen on screen before it.
 class Texture2D {
-  public:
+public:
     static constexpr int kMaxSize = 8192;
 
     // A size outside 1..kMaxSize is logged and clamped. New pixels are transparent black.
@@ -96,7 +96,7 @@ class Texture2D {
     // The same from FrameBuffer::LastRendered(); without a rendered frame it logs and changes nothing.
     void ReadPixels(Rect source, int destX, int destY);
 
-  private:
+private:
     size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
     Color ReadAt(size_t index) const;
     void WriteAt(size_t index, Color color);

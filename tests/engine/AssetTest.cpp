@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class AssetTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Debug::ClearRecord(); }
 };
 }  // namespace

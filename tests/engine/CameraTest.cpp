@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public EngineTest {
-  protected:
+protected:
     Camera* MakeCamera(const std::string& name, Vector3 position, const std::string& tag = "MainCamera") {
         GameObject* go = GameObject::Create(name);
         go->tag = tag;

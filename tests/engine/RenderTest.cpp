@@ -3,17 +3,20 @@
 #include <iterator>
 
 #include "engine/Camera.h"
-#include "engine/CanvasDrawer.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Png.h"
-#include "engine/RenderContext.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
 #include "engine/ScreenCapture.h"
 #include "engine/SortingLayer.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TextAnchor.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace engine;
@@ -32,7 +35,7 @@ std::shared_ptr<Texture2D> Solid(Color32 color, int w = 20, int h = 20) {
 
 // Reads the frame in OnPostRender, as the shape grid's capture does.
 class FrameReader : public BehaviourOf<FrameReader> {
-  public:
+public:
     std::shared_ptr<Texture2D> copy = Texture2D::Create(4, 4);
     int calls = 0;
     void OnPostRender() override {
@@ -41,28 +44,10 @@ class FrameReader : public BehaviourOf<FrameReader> {
     }
 };
 
-// A stand-in for a UI canvas: a flat rectangle in frame pixels.
-class TestCanvas : public BehaviourOf<TestCanvas>, public CanvasDrawer {
-  public:
-    Rect area;
-    Color color;
-    int order = 0;
-    int CanvasSortOrder() const override { return order; }
-    void DrawCanvas(RenderContext& context) override {
-        RasterState state;
-        state.clip = context.Clip();
-        context.list().AddQuad({RasterVertex{{area.xMin(), area.yMin()}, {}, color},
-                                RasterVertex{{area.xMin(), area.yMax()}, {}, color},
-                                RasterVertex{{area.xMax(), area.yMax()}, {}, color},
-                                RasterVertex{{area.xMax(), area.yMin()}, {}, color}},
-                               state);
-    }
-};
-
 // A 200 x 100 screen seen by an orthographic camera of half height 5: 10 pixels per world unit, the
 // world origin at pixel (100, 50).
 class RenderTest : public EngineTest {
-  protected:
+protected:
     RenderTest() {
         Screen::SetResolution(200, 100);
         GameObject* go = GameObject::Create("Main Camera");
@@ -80,6 +65,25 @@ class RenderTest : public EngineTest {
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = Sprite::Create(Solid(color), Rect(0, 0, 20, 20), {0.5f, 0.5f}, 20);
         return sr;
+    }
+
+    // A canvas covering the screen, and an image on it at (x, y) from its lower-left corner.
+    Canvas* MakeCanvas(RenderMode mode) {
+        auto* canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
+        canvas->renderMode = mode;
+        return canvas;
+    }
+    Image* MakeImage(Canvas* canvas, Rect r, Color color) {
+        GameObject* go = GameObject::Create<RectTransform>("Image", canvas->transform());
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({r.x, r.y});
+        rt->SetSizeDelta({r.width, r.height});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
     }
 
     const FrameBuffer& Render() {
@@ -288,21 +292,59 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     EXPECT_EQ(overlaid.GetPixel(5, 5), kGreen);  // the main view shows through
 }
 
-TEST_F(RenderTest, CanvasesDrawAfterTheWorldInTheirOrder) {
+TEST_F(RenderTest, OverlayCanvasesDrawOverEverythingAfterOnPostRender) {
     MakeSprite("Box", kRed, {});
-    GameObject* ui = GameObject::Create("Canvas");
-    auto* top = ui->AddComponent<TestCanvas>();
-    top->area = Rect(95, 45, 10, 10);
-    top->color = Color::green();
-    top->order = 1;
-    auto* below = GameObject::Create("Canvas2")->AddComponent<TestCanvas>();
-    below->area = Rect(90, 40, 20, 20);
-    below->color = Color::blue();
+    auto* reader = camera->gameObject()->AddComponent<FrameReader>();
+    Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceOverlay);
+    MakeImage(canvas, Rect(95, 45, 10, 10), Color::green());
+    Image* later = MakeImage(canvas, Rect(90, 40, 5, 5), Color::blue());
     const FrameBuffer& frame = Render();
     EXPECT_EQ(frame.GetPixel(100, 50), kGreen);
     EXPECT_EQ(frame.GetPixel(92, 42), kBlue);
-    top->SetEnabled(false);
+    EXPECT_EQ(frame.GetPixel(110, 50), Color32(0, 0, 0, 255));
+    EXPECT_EQ(reader->copy->GetPixels32()[5], kRed);  // the overlay was not drawn yet
+    later->SetEnabled(false);
+    EXPECT_EQ(Render().GetPixel(92, 42), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RenderTest, CameraCanvasSortsAmongSpritesByDistanceAndOrder) {
+    MakeSprite("Box", kRed, {});  // 10 units in front of the camera
+    Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceCamera);
+    canvas->planeDistance = 100;
+    MakeImage(canvas, Rect(90, 40, 20, 20), Color::blue());
+    const FrameBuffer& behind = Render();
+    EXPECT_EQ(behind.GetPixel(100, 50), kRed);  // the nearer sprite is on top
+    EXPECT_EQ(behind.GetPixel(91, 41), kBlue);  // the image shows where its rectangle is on screen
+    canvas->sortingOrder = 1;
     EXPECT_EQ(Render().GetPixel(100, 50), kBlue);
+}
+
+TEST_F(RenderTest, ImagesShowTheirSpriteAndTextShowsInk) {
+    Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceOverlay);
+    auto tex = Texture2D::Create(4, 1);
+    tex->SetPixels32(std::vector<Color32>{kRed, kRed, kGreen, kGreen});
+    tex->SetFilterMode(FilterMode::Point);
+    tex->Apply();
+    Image* image = MakeImage(canvas, Rect(0, 0, 20, 10), Color::white());
+    image->SetSprite(Sprite::Create(tex, Rect(2, 0, 2, 1)));  // the green half only
+    GameObject* label = GameObject::Create<RectTransform>("Label", canvas->transform());
+    auto* rt = static_cast<RectTransform*>(label->transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({100, 50});
+    rt->SetSizeDelta({80, 30});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Hi");
+    text->fontSize = 20;
+    text->alignment = TextAnchor::MiddleCenter;
+    const FrameBuffer& frame = Render();
+    EXPECT_EQ(frame.GetPixel(1, 1), kGreen);
+    EXPECT_EQ(frame.GetPixel(18, 8), kGreen);
+    int ink = 0;
+    for (int y = 50; y < 80; ++y)
+        for (int x = 100; x < 180; ++x) ink += frame.GetPixel(x, y).r == 255;
+    EXPECT_GT(ink, 20);
 }
 
 TEST_F(RenderTest, ScreenshotWritesThisFrameAsPng) {

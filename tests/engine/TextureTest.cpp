@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class TextureTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Debug::ClearRecord(); }
 };
 
