@@ -16,8 +16,9 @@ namespace engine {
 // both directions flip.
 class Png {
 public:
-    // An RGBA32 texture with the picture, already uploaded; bytes that do not decode (or a picture larger
-    // than Texture2D::kMaxSize) give nullptr and a log line. The texture is named `name`.
+    // An RGBA32 texture with the picture (PNG, or another format that stb reads, such as JPEG), already
+    // uploaded; bytes that do not decode (or a picture larger than Texture2D::kMaxSize) give nullptr and a
+    // log line. The texture is named `name`.
     static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string_view name = "");
     // Gives the texture the picture's size, RGBA32 format and pixels, and uploads it. Bytes that do not
     // decode are logged and leave the texture as it was.
