@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/Runner.h"
+#include "engine/Debug.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* script;
+    app::RunResult result;
+    const char* failureMentions;
+};
+
+class RunnerTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RunnerTest, ExitsWithTheScriptsVerdict) {
+    const Case& c = GetParam();
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("runner-test-") + c.name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "play.script") << c.script;
+    app::RunnerOptions options;
+    options.dataDir = dir / "data";
+    options.assetsDir = SCHOOLDAY_SOURCE_DIR "/assets";
+    options.script = dir / "play.script";
+    options.quiet = true;
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), c.result);
+    EXPECT_NE(runner.failure().find(c.failureMentions), std::string::npos) << runner.failure();
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RunnerTest,
+    ::testing::Values(Case{"QuitEndsAFinishedScript", "# a comment\nwait 0.5\nexpect-log Scene list opened\nquit\nexpect-scene Never\n",
+                           app::RunResult::Finished, ""},
+                      Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
+                           "line 3: expect-scene Elsewhere: the open scene is"},
+                      Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
+                      Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
+                      Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
+                      Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"}));
+
+}  // namespace
