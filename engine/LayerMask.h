@@ -21,6 +21,10 @@ struct LayerMask {
     static int GetMask(const Names&... names) {
         return (0 | ... | MaskOf(std::string_view(names)));
     }
+    // True when `layer` is one of the mask's layers; false for a layer outside 0..31.
+    static constexpr bool Contains(int mask, int layer) {
+        return layer >= 0 && layer < kLayerCount && ((static_cast<unsigned>(mask) >> layer) & 1u);
+    }
     // -1 for a name that is not a layer.
     static int NameToLayer(std::string_view name);
     // The empty text for a layer without a name or outside 0..31.

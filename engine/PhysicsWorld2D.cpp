@@ -58,10 +58,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
 std::vector<Collider2D*> PhysicsWorld2D::QueryableColliders(int layerMask) const {
     std::vector<Collider2D*> out;
     for (Collider2D* c : colliders_) {
-        int layer = c->gameObject()->layer;
-        if (layer < 0 || layer >= LayerMask::kLayerCount || !((static_cast<uint32_t>(layerMask) >> layer) & 1u))
-            continue;
-        if (c->IsSimulated()) out.push_back(c);
+        if (LayerMask::Contains(layerMask, c->gameObject()->layer) && c->IsSimulated()) out.push_back(c);
     }
     return out;
 }

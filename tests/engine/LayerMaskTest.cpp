@@ -27,6 +27,12 @@ TEST_F(LayerMaskTest, NamesAndMasks) {
     EXPECT_EQ(LayerMask::GetMask("Tool1Interact"), 1 << 8);
     EXPECT_EQ(LayerMask::GetMask("Default", std::string("Tool2Interact")), static_cast<int>(1u | (1u << 31)));
     EXPECT_EQ(LayerMask::GetMask(), 0);
+    int mask = LayerMask::GetMask("Tool1Interact", "Tool2Interact");
+    EXPECT_TRUE(LayerMask::Contains(mask, 8));
+    EXPECT_TRUE(LayerMask::Contains(mask, 31));
+    EXPECT_FALSE(LayerMask::Contains(mask, 0));
+    EXPECT_FALSE(LayerMask::Contains(~0, 32));
+    EXPECT_FALSE(LayerMask::Contains(~0, -1));
     EXPECT_FALSE(Debug::Contains("no layer"));
 }
 
