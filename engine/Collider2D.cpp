@@ -34,7 +34,9 @@ void Collider2D::SetOffset(Vector2 offset) {
     InvalidateShape();
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject() ? GetComponentInParent<Rigidbody2D>() : nullptr; }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return Engine::Current().System<PhysicsWorld2D>().BodyAbove(gameObject());
+}
 
 bool Collider2D::IsSimulated() const {
     if (!isActiveAndEnabled()) return false;

@@ -30,9 +30,32 @@ bool KeyLess(const A& a, const B& b) {
 
 void PhysicsWorld2D::AddCollider(Collider2D* collider) { InsertById(colliders_, collider); }
 
-void PhysicsWorld2D::AddBody(Rigidbody2D* body) { InsertById(bodies_, body); }
+void PhysicsWorld2D::AddBody(Rigidbody2D* body) {
+    InsertById(bodies_, body);
+    bodyOfObject_.try_emplace(body->gameObject(), body);
+}
 
-void PhysicsWorld2D::RemoveBody(Rigidbody2D* body) { std::erase(bodies_, body); }
+void PhysicsWorld2D::RemoveBody(Rigidbody2D* body) {
+    std::erase(bodies_, body);
+    auto it = bodyOfObject_.find(body->gameObject());
+    if (it == bodyOfObject_.end() || it->second != body) return;
+    bodyOfObject_.erase(it);
+    // A second body on the same object takes over.
+    for (Rigidbody2D* other : bodies_) {
+        if (other->gameObject() != body->gameObject()) continue;
+        bodyOfObject_.emplace(other->gameObject(), other);
+        break;
+    }
+}
+
+Rigidbody2D* PhysicsWorld2D::BodyAbove(const GameObject* object) const {
+    if (bodyOfObject_.empty()) return nullptr;
+    for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
+        auto it = bodyOfObject_.find(t->gameObject());
+        if (it != bodyOfObject_.end()) return it->second;
+    }
+    return nullptr;
+}
 
 void PhysicsWorld2D::ColliderSwitchedOff(Collider2D* collider) {
     const uint64_t id = collider->GetInstanceID();
@@ -92,8 +115,9 @@ void PhysicsWorld2D::GatherColliders() {
     boxes_.clear();
     liveOfBox_.clear();
     for (Collider2D* c : colliders_) {
-        if (!c->IsSimulated()) continue;
-        Rigidbody2D* body = c->attachedRigidbody();
+        if (!c->isActiveAndEnabled()) continue;
+        Rigidbody2D* body = BodyAbove(c->gameObject());
+        if (body && !body->simulated()) continue;
         bool movable = body && body->bodyType() != RigidbodyType2D::Static;
         live_.push_back({c, body, movable, movable && body->IsAwake()});
         const Shape2D& shape = c->WorldShape();
@@ -182,8 +206,7 @@ void PhysicsWorld2D::Send(Phase phase, Collider2D& side, Collider2D& other) {
     auto collect = [&](GameObject* object) {
         if (!object || !object->activeInHierarchy()) return;
         for (const auto& c : object->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled() && !dynamic_cast<Collider2D*>(b))
-                receivers.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled()) receivers.emplace_back(b);
     };
     collect(side.gameObject());
     if (Rigidbody2D* body = side.attachedRigidbody(); body && body->gameObject() != side.gameObject())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Aabb2D.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // The 2D physics of one run: every 2D collider and body, the trigger contacts between them, and the step
@@ -39,6 +41,8 @@ public:
     void ColliderSwitchedOff(Collider2D* collider);
     void AddBody(Rigidbody2D* body);
     void RemoveBody(Rigidbody2D* body);
+    // The body on the object or the nearest above it.
+    Rigidbody2D* BodyAbove(const GameObject* object) const;
 
     // Every collider that takes part in queries and is on a layer of `layerMask`, in creation order.
     std::vector<Collider2D*> QueryableColliders(int layerMask) const;
@@ -80,6 +84,7 @@ private:
     Vector2 gravity_{0, -9.81f};
     std::vector<Collider2D*> colliders_;  // by instance id
     std::vector<Rigidbody2D*> bodies_;    // by instance id
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOfObject_;  // the first body of each object
     std::vector<Contact> contacts_;       // by (idA, idB), idA < idB
 
     // Per-step scratch, kept to reuse the buffers.
