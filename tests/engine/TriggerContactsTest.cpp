@@ -187,8 +187,9 @@ TEST_F(TriggerContactsTest, AContactNeedsAMovingSimulatedBodyAndATrigger) {
         journal_.clear();
         FixedFrame();
         EXPECT_EQ(!Messages().empty(), c.contact) << c.name;
+        Ref<GameObject> targetRef(target);
         Object::DestroyImmediate(root);
-        Object::DestroyImmediate(target);
+        if (targetRef) Object::DestroyImmediate(target);
     }
 }
 
