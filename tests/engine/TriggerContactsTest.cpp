@@ -140,6 +140,14 @@ TEST_F(TriggerContactsTest, DeactivationAndDestructionEndContacts) {
     FixedFrame();
     journal_.clear();
 
+    // A body taken out of the simulation ends the contacts of its colliders in the next step.
+    item->GetComponent<Rigidbody2D>()->SetSimulated(false);
+    FixedFrame();
+    EXPECT_THAT(Messages(), ElementsAre("target.Exit:item", "item.Exit:target", "item.Exit:other", "other.Exit:item"));
+    item->GetComponent<Rigidbody2D>()->SetSimulated(true);
+    FixedFrame();
+    journal_.clear();
+
     // A destroyed collider sends its exits at once, at the end of the frame, to the other side only.
     Object::Destroy(target);
     Frame(0.005f);
