@@ -67,4 +67,18 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return nearest;
 }
 
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    if (std::fabs(ray.direction.z) < 1e-6f) return hits;
+    for (Collider2D* c : World().QueryableColliders(layerMask)) {
+        float along = (c->transform()->position().z - ray.origin.z) / ray.direction.z;
+        if (along < 0 || along > distance) continue;
+        Vector3 at = ray.GetPoint(along);
+        if (c->WorldShape().OverlapPoint(at)) hits.push_back({Ref<Collider2D>(c), at, {}, along});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return hits;
+}
+
 }  // namespace engine

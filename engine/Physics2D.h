@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/Ray.h"
 #include "engine/RaycastHit2D.h"
 #include "engine/Vector.h"
 
@@ -32,6 +33,11 @@ public:
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = DefaultRaycastLayers);
+    // The colliders that a ray in space passes through, each where the ray crosses the plane of its object's
+    // z, nearest first (distance along the ray; no surface normal). A ray parallel to the plane meets none.
+    static std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray,
+                                                           float distance = std::numeric_limits<float>::infinity(),
+                                                           int layerMask = DefaultRaycastLayers);
 };
 
 }  // namespace engine

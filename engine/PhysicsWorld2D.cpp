@@ -4,7 +4,9 @@
 
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/LayerMask.h"
+#include "engine/Physics2D.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
 
@@ -24,7 +26,20 @@ bool KeyLess(const A& a, const B& b) {
     return a.idA < b.idA || (a.idA == b.idA && a.idB < b.idB);
 }
 
+std::vector<RaycastResult> CollidersUnderPointer(const EventSystem::PointerRay& pointer) {
+    std::vector<RaycastResult> found;
+    for (const RaycastHit2D& hit : Physics2D::GetRayIntersectionAll(Ray(pointer.origin, pointer.direction))) {
+        RaycastResult result;
+        result.gameObject = hit.collider->gameObject();
+        result.worldPosition = pointer.origin + pointer.direction.normalized() * hit.distance;
+        found.push_back(result);
+    }
+    return found;
+}
+
 }  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() { EventSystem::SetColliderQuery(CollidersUnderPointer); }
 
 // ---- registry --------------------------------------------------------------------------------------
 

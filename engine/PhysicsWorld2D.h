@@ -28,8 +28,12 @@ class Rigidbody2D;
 // - Exit in the first step in which it no longer touches (with a body awake), or after a collider of it was
 //   switched off or its object deactivated, or its body stopped being simulated or was removed.
 // A collider that is destroyed sends its exits at once, while it still exists, to the other side only.
+//
+// While the world exists, the pointer events and OnMouse callbacks find world objects through it: the
+// colliders under the pointer's ray (GetRayIntersectionAll on the raycast layers), nearest first.
 class PhysicsWorld2D : public EngineSystem {
 public:
+    PhysicsWorld2D();
     void FixedStep() override;
 
     Vector2 gravity() const { return gravity_; }

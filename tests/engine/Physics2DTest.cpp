@@ -9,6 +9,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/LayerMask.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/Rigidbody2D.h"
@@ -167,6 +168,38 @@ TEST_F(Physics2DTest, RaycastFindsTheNearestHitOnTheMask) {
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
     EXPECT_TRUE(Debug::Contains("the direction is zero"));
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, -1));
+}
+
+TEST_F(Physics2DTest, RaysInSpaceMeetCollidersInTheirObjectsPlanes) {
+    Make<BoxCollider2D>("far", {0, 0, 5}, "Tool1Interact");
+    Make<CircleCollider2D>("near", {0, 0, 1});
+    Make<BoxCollider2D>("aside", {3, 0, 0});
+    Make<BoxCollider2D>("ignored", {0, 0, 2}, "Ignore Raycast");
+    Make<BoxCollider2D>("behind", {0, 0, -20});
+
+    auto hits = Physics2D::GetRayIntersectionAll(Ray({0.2f, 0, -10}, {0, 0, 1}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->name(), "near");
+    EXPECT_NEAR(hits[0].distance, 11, 1e-5f);
+    EXPECT_EQ(hits[1].collider->name(), "far");
+    EXPECT_EQ(Physics2D::GetRayIntersectionAll(Ray({0.2f, 0, -10}, {0, 0, 1}), 12).size(), 1u);
+    EXPECT_EQ(Physics2D::GetRayIntersectionAll(Ray({0.2f, 0, -10}, {0, 0, 1}), 100,
+                                               LayerMask::GetMask("Tool1Interact"))
+                  .front()
+                  .collider->name(),
+              "far");
+    // A slanted ray meets each collider in its own plane.
+    auto slanted = Physics2D::GetRayIntersectionAll(Ray({-7, 0, -10}, {1, 0, 1}));
+    ASSERT_EQ(slanted.size(), 1u);
+    EXPECT_EQ(slanted[0].collider->name(), "aside");
+    EXPECT_TRUE(Physics2D::GetRayIntersectionAll(Ray({0, 0, -10}, {1, 0, 0})).empty());
+
+    // The pointer events find world objects the same way (here without a camera: straight along +z).
+    auto underPointer = EventSystem::QueryColliders({0.2f, 0});
+    ASSERT_EQ(underPointer.size(), 2u);
+    EXPECT_EQ(underPointer[0].gameObject->name, "near");
+    EXPECT_NEAR(underPointer[0].worldPosition.z, 1, 1e-5f);
+    EXPECT_EQ(underPointer[1].gameObject->name, "far");
 }
 
 TEST_F(Physics2DTest, CopiesOfObjectsBringTheirCollidersAlong) {
