@@ -56,10 +56,12 @@ const Shape2D& Collider2D::WorldShape() const {
     return shape_;
 }
 
-Aabb2D Collider2D::worldBounds() const {
+Bounds Collider2D::bounds() const {
     const Shape2D& shape = WorldShape();
-    if (shape.kind() == Shape2D::Kind::Empty) return {shapeTransform_.origin, shapeTransform_.origin};
-    return shape.bounds().Inflated(-Geometry2D::kTolerance);
+    const float z = transform()->position().z;
+    if (shape.kind() == Shape2D::Kind::Empty) return Bounds({shapeTransform_.origin.x, shapeTransform_.origin.y, z}, {});
+    Aabb2D box = shape.bounds().Inflated(-Geometry2D::kTolerance);
+    return Bounds({box.center().x, box.center().y, z}, {box.size().x, box.size().y, 0});
 }
 
 }  // namespace engine

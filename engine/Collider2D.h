@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Bounds.h"
 #include "engine/Shape2D.h"
 #include "engine/Vector.h"
 
@@ -30,8 +31,8 @@ public:
     bool OverlapPoint(Vector2 point) const;
     // The outline in world space as of now.
     const Shape2D& WorldShape() const;
-    // The world-space rectangle around the outline; x and y only.
-    Aabb2D worldBounds() const;
+    // The world-space box around the outline, flat, at the object's z.
+    Bounds bounds() const;
 
     static const MethodTable& OwnMethods() {
         static const MethodTable none;

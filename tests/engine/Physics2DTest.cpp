@@ -109,9 +109,11 @@ TEST_F(Physics2DTest, CollidersFollowTheirTransforms) {
     // Moving the parent moves the shape without a physics step.
     parent->transform()->SetPosition({-10, 0, 0});
     EXPECT_TRUE(box->OverlapPoint({-10, 1}));
-    Aabb2D bounds = box->worldBounds();
-    EXPECT_NEAR(bounds.min.x, -11, 1e-4f);
-    EXPECT_NEAR(bounds.max.y, 3, 1e-4f);
+    Bounds bounds = box->bounds();
+    EXPECT_NEAR(bounds.min().x, -11, 1e-4f);
+    EXPECT_NEAR(bounds.max().y, 3, 1e-4f);
+    EXPECT_NEAR(bounds.size().y, 4, 1e-4f);
+    EXPECT_EQ(bounds.size().z, 0);
 }
 
 TEST_F(Physics2DTest, PolygonPathsWithNotchesAndOffsets) {
