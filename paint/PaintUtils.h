@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/Color.h"
+
+namespace engine {
+class Sprite;
+class Texture2D;
+}  // namespace engine
 
 namespace paint {
 
@@ -16,6 +23,13 @@ public:
     static engine::Color32 ColorToBytes(engine::Color c);
     // Each byte divided by 255; ColorToBytes gives back the same bytes.
     static engine::Color BytesToColor(engine::Color32 c);
+
+    // The texture's pixels as r, g, b, a bytes, rows in the texture's order.
+    static std::vector<uint8_t> TextureToBytes(const engine::Texture2D& texture);
+
+    // A new texture of the sprite's rectangle (width and height truncated), 8-bit ARGB without mipmaps,
+    // holding the pixels of the sprite's texture inside that rectangle; applied. None for no sprite.
+    static std::shared_ptr<engine::Texture2D> ConvertSpriteToTexture2DForBmp(const std::shared_ptr<engine::Sprite>& sprite);
 };
 
 }  // namespace paint
