@@ -7,10 +7,15 @@
 #include <unistd.h>
 
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Texture2D.h"
 #include "paint/BitmapBrushesTools.h"
 #include "paint/FloodFillTools.h"
 #include "paint/PaintCanvas.h"
+#include "paint/PaintUndoManager.h"
 #include "paint/SnapshotFiles.h"
+#include "paint/StepReplay.h"
+#include "paint/Tintora.h"
 #include "paint/VectorBrushesTools.h"
 
 namespace {
@@ -172,6 +177,55 @@ void BM_SnapshotRead(benchmark::State& state) {
     ReportPixels(state, double(kSize) * kSize);
 }
 BENCHMARK(BM_SnapshotRead)->Unit(benchmark::kMillisecond);
+
+// The picture into the canvas texture, as once per painted frame.
+void BM_TextureUpload(benchmark::State& state) {
+    PaintCanvas canvas = ArtSchoolCanvas();
+    engine::Texture2D texture(kSize, kSize);
+    for (auto _ : state) {
+        texture.LoadRawTextureData(canvas.pixels);
+        texture.Apply();
+    }
+    ReportPixels(state, double(kSize) * kSize);
+}
+BENCHMARK(BM_TextureUpload)->Unit(benchmark::kMillisecond);
+
+// The worst undo: the twentieth step, whose snapshot goes; the picture comes back from snapshot 1 and nine
+// bitmap strokes (30 points of the 64 × 64 art school brush, joined by the bitmap line) are replayed.
+void BM_WorstUndo(benchmark::State& state) {
+    engine::EngineOptions options;
+    options.dataPath = BenchFolder();
+    engine::Engine engine(options);
+    paint::Tintora& canvas = *engine::GameObject::Create("Canvas")->AddComponent<paint::Tintora>();
+    paint::PaintUndoManager& undo = *canvas.gameObject()->AddComponent<paint::PaintUndoManager>();
+    canvas.SetDrawingTexture(std::make_shared<engine::Texture2D>(kSize, kSize));
+    auto brush = std::make_shared<engine::Texture2D>(64, 64);
+    brush->SetPixels32(std::vector<engine::Color32>(64 * 64, engine::Color32{0, 0, 0, 255}));
+    canvas.SetBitmapBrush(brush, BrushProperties::Default, false, false, engine::Color(0.2f, 0.5f, 0.9f, 1), false,
+                          true, nullptr);
+    canvas.drawMode = DrawMode::CustomBrush;
+    std::vector<std::shared_ptr<UStep>> strokes;
+    for (int s = 0; s < 20; ++s) {
+        auto step = std::make_shared<UStep>();
+        step->type = UStep::kBitmap;
+        step->SetStepPropertiesFromEngine(canvas);
+        for (int i = 0; i < 30; ++i)
+            step->drawCoordinates.push_back({40.0f + i * 30.0f, 40.0f + float(s * 47 % 900) + i * 3.0f});
+        StepReplay::Apply(*step, canvas);
+        undo.AddStep(step);
+        strokes.push_back(step);
+    }
+    for (auto _ : state) {
+        undo.UndoLastStep();
+        state.PauseTiming();
+        StepReplay::Apply(*strokes.back(), canvas);
+        undo.AddStep(strokes.back());
+        state.ResumeTiming();
+    }
+    state.counters["replayed"] = double(undo.numberOfStepsSinceLastSnapshot);
+    ReportPixels(state, 9.0 * 30 * 64 * 64);
+}
+BENCHMARK(BM_WorstUndo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

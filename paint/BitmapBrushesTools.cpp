@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Debug.h"
 #include "paint/PixelBlend.h"
@@ -40,13 +41,17 @@ struct Dab {
         return paintColour;
     }
 
-    // Only the texels that land on the canvas are visited, in the same row and column order.
-    template <bool kProtectBlack, bool kAdditive, bool kBrushAlpha>
+    // Only the texels that land on the canvas are visited, in the same row and column order. Pixels are
+    // tested as 32-bit words; the masks are built from bytes, so the tests hold for either byte order.
+    template <bool kProtectBlack, bool kAdditive, bool kBrushAlpha, bool kOutline, bool kLock>
     void Paint() const {
         const int c0 = int(std::clamp<int64_t>(-left, 0, brush.width));
         const int c1 = int(std::clamp<int64_t>(canvas.texWidth - left, 0, brush.width));
         const int r0 = int(std::clamp<int64_t>(-top, 0, brush.height));
         const int r1 = int(std::clamp<int64_t>(canvas.texHeight - top, 0, brush.height));
+        const uint32_t rgbMask = Word(kRgb), alphaMask = Word(kAlpha);
+        const bool constantSource =
+            canvas.brushMode == BrushProperties::Default || canvas.brushMode == BrushProperties::Clear;
         for (int r = r0; r < r1; ++r) {
             const int y = int(top + r);
             const size_t rowStart = canvas.ByteIndex(int(left + c0), y);
@@ -55,12 +60,15 @@ struct Dab {
                 const size_t i = rowStart + size_t(c - c0) * 4;
                 uint8_t* pixel = picture + i;
                 if constexpr (kProtectBlack) {
-                    if (PaintCanvas::IsBlackColor(pixel)) continue;
-                    if (outline && outline[i + 3] != 0) continue;
+                    const uint32_t p = Word(pixel);
+                    if ((p & rgbMask) == 0 && (p & alphaMask) != 0) continue;
+                    if (kOutline && outline[i + 3] != 0) continue;
                 }
                 if (texel[3] == 0) continue;
-                if (lock && lock[i] != 1) continue;
-                const uint8_t* source = Source(texel, int(left + c), y);
+                if (kLock && lock[i] != 1) continue;
+                const uint8_t* source =
+                    constantSource ? (canvas.brushMode == BrushProperties::Default ? paintColour : clearColour)
+                                   : Source(texel, int(left + c), y);
                 if constexpr (!kAdditive)
                     PixelBlend::Replace(pixel, source);
                 else if constexpr (kBrushAlpha)
@@ -70,7 +78,27 @@ struct Dab {
             }
         }
     }
+
+    static constexpr uint8_t kRgb[4] = {255, 255, 255, 0}, kAlpha[4] = {0, 0, 0, 255};
+    static uint32_t Word(const uint8_t* bytes) {
+        uint32_t word;
+        std::memcpy(&word, bytes, 4);
+        return word;
+    }
 };
+
+// Picks the dab loop made for the settings, so that the texel loop tests only what they ask for.
+template <bool... kChosen, class... Rest>
+void Dispatch(const Dab& dab, bool next, Rest... rest) {
+    if (next)
+        Dispatch<kChosen..., true>(dab, rest...);
+    else
+        Dispatch<kChosen..., false>(dab, rest...);
+}
+template <bool... kChosen>
+void Dispatch(const Dab& dab) {
+    dab.Paint<kChosen...>();
+}
 
 }  // namespace
 
@@ -93,13 +121,8 @@ void BitmapBrushesTools::DrawCustomBrush2(int px, int py, PaintCanvas& paintEngi
                   paintEngine.pixels.data(),
                   int64_t(px) - brush.width / 2,
                   int64_t(py) - brush.height / 2};
-    const bool additive = paintEngine.useAdditiveColors, brushAlpha = paintEngine.useCustomBrushAlpha;
-    if (protectBlack) {
-        if (!additive) return dab.Paint<true, false, false>();
-        return brushAlpha ? dab.Paint<true, true, true>() : dab.Paint<true, true, false>();
-    }
-    if (!additive) return dab.Paint<false, false, false>();
-    return brushAlpha ? dab.Paint<false, true, true>() : dab.Paint<false, true, false>();
+    Dispatch<>(dab, protectBlack, paintEngine.useAdditiveColors, paintEngine.useCustomBrushAlpha, dab.outline != nullptr,
+               dab.lock != nullptr);
 }
 
 void BitmapBrushesTools::DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end, PaintCanvas& paintEngine) {

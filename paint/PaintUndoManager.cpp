@@ -76,7 +76,8 @@ bool PaintUndoManager::RestoreBeforeNewest(int countBefore, int remainder, bool 
     const bool afterNewest = remainder != 0 && !undoSnapshots.empty();
     const int replayCount = afterNewest ? remainder - 1 : std::min(countBefore - 1, frequency - 1);
 
-    std::vector<uint8_t> picture(engine.BufferSize());
+    std::vector<uint8_t>& picture = restoring_;
+    picture.resize(engine.BufferSize());
     if (afterNewest || usable > 0) {
         const std::string& name = afterNewest ? undoSnapshots.back() : undoSnapshots[usable - 1];
         if (!Files().Read(name, picture)) {
@@ -84,7 +85,7 @@ bool PaintUndoManager::RestoreBeforeNewest(int countBefore, int remainder, bool 
             return false;
         }
     } else if (engine.undoPixels.size() == picture.size() && !picture.empty()) {
-        picture = engine.undoPixels;
+        std::copy(engine.undoPixels.begin(), engine.undoPixels.end(), picture.begin());
     } else {
         Debug::LogError(Concat("TRQ: undo refused: the base picture (", engine.undoPixels.size(),
                                " bytes) does not match the canvas (", picture.size(), " bytes)"));

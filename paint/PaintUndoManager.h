@@ -52,6 +52,10 @@ private:
     // settings back.
     void Replay(const std::vector<std::shared_ptr<UStep>>& toApply);
     void UndoSticker(const UStep& step) const;
+
+    // The picture being restored; it trades places with the engine's picture, so that an undo allocates
+    // nothing once the canvas size is known.
+    std::vector<uint8_t> restoring_;
 };
 
 }  // namespace paint

@@ -64,15 +64,12 @@ bool SnapshotFiles::Read(const std::string& name, std::vector<uint8_t>& pixels) 
                                pixels.size()));
         return false;
     }
-    // Read into a spare buffer, so that a failed read leaves the picture whole.
-    std::vector<uint8_t> loaded(pixels.size());
     std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(loaded.data()), static_cast<std::streamsize>(loaded.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(loaded.size())) {
+    in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(pixels.size())) {
         Debug::LogError(Concat("TRQ: could not read snapshot ", path.string()));
         return false;
     }
-    pixels.swap(loaded);
     return true;
 }
 
