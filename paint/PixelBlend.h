@@ -25,13 +25,30 @@ struct PixelBlend {
         }
     }
 
-    // The same with the weight alpha / 255, in exact integer arithmetic: floor(d × alpha / 255) is
-    // (d × alpha + 255²) / 255 − 255 for every d in −255..255.
+    // The same with the weight alpha / 255, in exact integer arithmetic: from + floor((to − from) × alpha
+    // / 255) is (from × (255 − alpha) + to × alpha) / 255, whose dividend is never negative and at most
+    // 255². The four channels are worked in the 16-bit lanes of one 64-bit word, where v / 255 is
+    // (v + 1 + v / 256) / 256 for every such v.
     static void AdditiveByAlpha(uint8_t* pixel, const uint8_t* source, uint8_t alpha) {
-        for (int c = 0; c < 4; ++c) {
-            const int d = int(source[c]) - int(pixel[c]);
-            pixel[c] = static_cast<uint8_t>(pixel[c] + (d * alpha + 65025) / 255 - 255);
-        }
+        constexpr uint64_t kLow = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+        const uint64_t v = Spread(pixel) * (255u - alpha) + Spread(source) * alpha;
+        const uint64_t quotient = ((v + kOnes + ((v >> 8) & kLow)) >> 8) & kLow;
+        Gather(quotient, pixel);
+    }
+
+private:
+    // Four bytes into the low halves of four 16-bit lanes, lane k holding byte k, and back.
+    static uint64_t Spread(const uint8_t* bytes) {
+        uint32_t word;
+        std::memcpy(&word, bytes, 4);
+        uint64_t lanes = word;
+        lanes = (lanes | (lanes << 16)) & 0x0000FFFF0000FFFFull;
+        return (lanes | (lanes << 8)) & 0x00FF00FF00FF00FFull;
+    }
+    static void Gather(uint64_t lanes, uint8_t* bytes) {
+        lanes = (lanes | (lanes >> 8)) & 0x0000FFFF0000FFFFull;
+        const uint32_t word = static_cast<uint32_t>(lanes | (lanes >> 16));
+        std::memcpy(bytes, &word, 4);
     }
 };
 
