@@ -47,56 +47,32 @@ bool IsBlack(uint32_t pixel) { return ((pixel & Word(kRgbBytes)) == 0) & ((pixel
 
 constexpr size_t kRun = 8;
 
-// Where one row of the dab starts in the picture, the brush, the mask and the lock; the mask and the lock
+// The first pixels of a dab row, as many whole runs of kRun as `count` holds, from a constant colour or
+// the brush's own texels, replaced or blended by the texel alpha. Every pixel is worked out and keeps its
+// old value where its texel is skipped, without branches, so that the compiler vectorises the loop; the
+// pragma tells it that the picture shares no bytes with the brush, the mask or the lock, and the loop is
+// kept out of line because inlined into the row loop it is no longer vectorised. The mask and the lock
 // are read only when the settings ask for them.
-struct RowPointers {
-    uint8_t* pixel;
-    const uint8_t* texel;
-    const uint8_t* outline;
-    const uint8_t* lock;
-};
-
-// kRun pixels of a row from `from` on, from a constant colour or the brush's own texels, replaced or
-// blended by the texel alpha. Every pixel is worked out, and keeps its old value where the texel is
-// skipped; the loops work on local copies with no branches, which the compiler vectorises.
 template <Colour kColour, Blend kBlend, Guard kGuard, bool kLock>
-void PaintRun(const RowPointers& row, uint32_t colour, size_t from) {
+[[gnu::noinline]] void PaintRun(uint8_t* pixel, const uint8_t* texel, const uint8_t* outline, const uint8_t* lock,
+                                uint32_t colour, size_t count) {
+    constexpr unsigned kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
     const uint32_t alphaMask = Word(kAlphaBytes), firstByte = Word(kFirstByte), lockedIn = Word(kLockedIn);
-    uint32_t pixels[kRun], texels[kRun], outline[kRun] = {}, lock[kRun] = {}, results[kRun];
-    std::memcpy(pixels, row.pixel + from * 4, sizeof pixels);
-    std::memcpy(texels, row.texel + from * 4, sizeof texels);
-    if constexpr (kGuard == Guard::BlackAndOutline) std::memcpy(outline, row.outline + from * 4, sizeof outline);
-    if constexpr (kLock) std::memcpy(lock, row.lock + from * 4, sizeof lock);
-
-    uint32_t sources[kRun];
-    for (size_t k = 0; k < kRun; ++k) sources[k] = kColour == Colour::Texel ? texels[k] : colour;
-    if constexpr (kBlend == Blend::Replace) {
-        std::memcpy(results, sources, sizeof results);
-    } else {
-        // Per channel (from × (255 − alpha) + to × alpha) / 255 in 16 bits, as PixelBlend::AdditiveByAlpha.
-        uint8_t from8[kRun * 4], to8[kRun * 4], alpha8[kRun * 4], blended8[kRun * 4];
-        uint32_t alphas[kRun];
-        for (size_t k = 0; k < kRun; ++k) {
-            const uint32_t alpha = std::endian::native == std::endian::little ? texels[k] >> 24 : texels[k] & 0xFFu;
-            alphas[k] = alpha * 0x01010101u;
-        }
-        std::memcpy(from8, pixels, sizeof from8);
-        std::memcpy(to8, sources, sizeof to8);
-        std::memcpy(alpha8, alphas, sizeof alpha8);
-        for (size_t j = 0; j < kRun * 4; ++j) {
-            const uint16_t v = uint16_t(from8[j] * (255 - alpha8[j]) + to8[j] * alpha8[j]);
-            blended8[j] = uint8_t((v + 1 + (v >> 8)) >> 8);
-        }
-        std::memcpy(results, blended8, sizeof results);
+    const size_t whole = count & ~(kRun - 1);  // lets the compiler see the multiple
+#pragma GCC ivdep
+    for (size_t k = 0; k < whole; ++k) {
+        const size_t i = 4 * k;
+        const uint32_t p = Word(pixel + i), t = Word(texel + i);
+        bool keep = (t & alphaMask) == 0;
+        if constexpr (kGuard != Guard::None) keep |= IsBlack(p);
+        if constexpr (kGuard == Guard::BlackAndOutline) keep |= (Word(outline + i) & alphaMask) != 0;
+        if constexpr (kLock) keep |= (Word(lock + i) & firstByte) != lockedIn;
+        uint32_t result = kColour == Colour::Texel ? t : colour;
+        if constexpr (kBlend == Blend::ByTexelAlpha)
+            result = PixelBlend::AdditiveByAlphaWords(p, result, (t >> kAlphaShift) & 0xFFu);
+        result = keep ? p : result;
+        std::memcpy(pixel + i, &result, 4);
     }
-    for (size_t k = 0; k < kRun; ++k) {
-        bool keep = (texels[k] & alphaMask) == 0;
-        if constexpr (kGuard != Guard::None) keep |= IsBlack(pixels[k]);
-        if constexpr (kGuard == Guard::BlackAndOutline) keep |= (outline[k] & alphaMask) != 0;
-        if constexpr (kLock) keep |= (lock[k] & firstByte) != lockedIn;
-        results[k] = keep ? pixels[k] : results[k];
-    }
-    std::memcpy(row.pixel + from * 4, results, sizeof results);
 }
 
 template <Colour kColour, Blend kBlend, Guard kGuard, bool kLock>
@@ -112,9 +88,8 @@ void PaintRows(const Dab dab) {
         // Whole runs first where the settings allow; the scalar loop takes the rest of the row.
         int c = 0;
         if constexpr (kBlend != Blend::ByWeight && kColour != Colour::Pattern) {
-            const RowPointers pointers{pixel, texel, outline, lock};
-            for (; c + int(kRun) <= dab.columns; c += int(kRun))
-                PaintRun<kColour, kBlend, kGuard, kLock>(pointers, Word(colour), size_t(c));
+            PaintRun<kColour, kBlend, kGuard, kLock>(pixel, texel, outline, lock, Word(colour), size_t(dab.columns));
+            c = dab.columns - dab.columns % int(kRun);
             pixel += size_t(c) * 4;
             texel += size_t(c) * 4;
             if constexpr (kGuard == Guard::BlackAndOutline) outline += size_t(c) * 4;

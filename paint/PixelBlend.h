@@ -26,29 +26,28 @@ struct PixelBlend {
     }
 
     // The same with the weight alpha / 255, in exact integer arithmetic: from + floor((to − from) × alpha
-    // / 255) is (from × (255 − alpha) + to × alpha) / 255, whose dividend is never negative and at most
-    // 255². The four channels are worked in the 16-bit lanes of one 64-bit word, where v / 255 is
-    // (v + 1 + v / 256) / 256 for every such v.
+    // / 255) is (from × (255 − alpha) + to × alpha) / 255, whose dividend is never negative.
     static void AdditiveByAlpha(uint8_t* pixel, const uint8_t* source, uint8_t alpha) {
-        constexpr uint64_t kLow = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
-        const uint64_t v = Spread(pixel) * (255u - alpha) + Spread(source) * alpha;
-        const uint64_t quotient = ((v + kOnes + ((v >> 8) & kLow)) >> 8) & kLow;
-        Gather(quotient, pixel);
+        const uint32_t result = AdditiveByAlphaWords(Word(pixel), Word(source), alpha);
+        std::memcpy(pixel, &result, 4);
     }
 
-private:
-    // Four bytes into the low halves of four 16-bit lanes, lane k holding byte k, and back.
-    static uint64_t Spread(const uint8_t* bytes) {
-        uint32_t word;
-        std::memcpy(&word, bytes, 4);
-        uint64_t lanes = word;
-        lanes = (lanes | (lanes << 16)) & 0x0000FFFF0000FFFFull;
-        return (lanes | (lanes << 8)) & 0x00FF00FF00FF00FFull;
+    // The same on pixels held as 32-bit words. Two channels at a time sit in the 16-bit halves of a word,
+    // where the dividend is at most 255² and v / 255 is (v + 1 + v / 256) / 256; the channels come back
+    // to the bytes they came from, whatever the byte order.
+    static uint32_t AdditiveByAlphaWords(uint32_t pixel, uint32_t source, uint32_t alpha) {
+        constexpr uint32_t kLow = 0x00FF00FFu, kOnes = 0x00010001u;
+        const uint32_t keep = 255u - alpha;
+        const uint32_t even = (pixel & kLow) * keep + (source & kLow) * alpha;
+        const uint32_t odd = ((pixel >> 8) & kLow) * keep + ((source >> 8) & kLow) * alpha;
+        return (((even + kOnes + ((even >> 8) & kLow)) >> 8) & kLow) |
+               ((((odd + kOnes + ((odd >> 8) & kLow)) >> 8) & kLow) << 8);
     }
-    static void Gather(uint64_t lanes, uint8_t* bytes) {
-        lanes = (lanes | (lanes >> 8)) & 0x0000FFFF0000FFFFull;
-        const uint32_t word = static_cast<uint32_t>(lanes | (lanes >> 16));
-        std::memcpy(bytes, &word, 4);
+
+    static uint32_t Word(const uint8_t* rgba) {
+        uint32_t word;
+        std::memcpy(&word, rgba, 4);
+        return word;
     }
 };
 
