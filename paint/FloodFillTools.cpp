@@ -45,6 +45,7 @@ ChannelRanges SameAsStartOrPaint(const Rgba& s, const Rgba& p, int) {
     return {Rule::InEither, EachChannel([&](int c) { return ChannelRanges::Exactly(s[c]); }),
             EachChannel([&](int c) { return ChannelRanges::Exactly(p[c]); })};
 }
+// Every channel within the threshold of the start's or of the paint colour's.
 ChannelRanges NearStartOrPaint(const Rgba& s, const Rgba& p, int t) {
     return {Rule::InEither, EachChannel([&](int c) { return ChannelRanges::Near(s[c], t); }),
             EachChannel([&](int c) { return ChannelRanges::Near(p[c], t); })};

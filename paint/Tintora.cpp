@@ -466,8 +466,8 @@ void Tintora::ImmediateDraw(engine::GameObject* raySource) {
     if (!point || !PaintPointTool(*point)) return;
     textureNeedsUpdate = true;
     UpdateTexture();
-    // Not recorded, the paint would be lost from the picture at the next undo, which rebuilds it from the
-    // recorded steps. A stroke in progress keeps its own open step.
+    // Recorded, because an undo rebuilds the picture from the recorded steps and would lose this paint
+    // otherwise. A stroke in progress keeps its own open step.
     if (undoEnabled) {
         std::shared_ptr<UStep> step = NewStep(StrokeStepType());
         step->drawCoordinates.push_back(*point);

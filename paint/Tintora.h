@@ -169,7 +169,8 @@ private:
     // The single pointer's point tool at the current point of a stroke; returns whether it painted (which
     // marks the texture for upload).
     bool PaintStrokePoint(engine::Vector2 point);
-    // The point tool of drawMode at a point, with none of a stroke's conditions; false for an unknown mode.
+    // The point tool of drawMode at a point (in fill mode the fill), with none of a stroke's conditions;
+    // false for an unknown mode.
     bool PaintPointTool(engine::Vector2 point);
     void JoinStrokePoints(engine::Vector2 from, engine::Vector2 to);
     // The multi-touch point tool at a finger's current point; a repaint fills without the smart fill.
