@@ -3,7 +3,9 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorControllerBuilder.h"
 #include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -34,12 +36,18 @@ PuzzleScene BuildPuzzleScene(int buttonCount) {
     GameObject* templates = Child("Templates", nullptr);
     templates->SetActive(false);
     GameObject* cell = Child("Cell", templates);
+    // Neighbouring cells lie 1.25 apart in a cell's own units, so the boxes tile the grid.
+    cell->AddComponent<engine::BoxCollider>()->SetSize({1.25f, 1.25f, 0.1f});
     Child("CellFrame", cell);
     GameObject* segment = Child("Segment", templates);
     segment->AddComponent<engine::LineRenderer>()->useWorldSpace = false;
     segment->transform()->SetLocalScale({0.84f, 0.84f, 0.84f});
 
     scene.matrixHolder = Child("MatrixHolder", nullptr);
+    GameObject* camera = Child("Main Camera", nullptr);
+    camera->tag = "MainCamera";
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->orthographicSize = 2.5f;
 
     GameObject* canvas = Child("Canvas", nullptr);
     auto* menuManager = canvas->AddComponent<shell::MenuManager>();
