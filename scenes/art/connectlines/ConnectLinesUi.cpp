@@ -1,0 +1,46 @@
+#include "scenes/art/connectlines/ConnectLinesUi.h"
+
+#include "engine/Button.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "scenes/art/connectlines/ConnectLinesArt.h"
+
+namespace scenes::art::connectlines {
+
+engine::GameObject* UiObject(const std::string& name, engine::GameObject* parent, const UiPlace& place) {
+    engine::GameObject* object =
+        engine::GameObject::Create<engine::RectTransform>(name, parent ? parent->transform() : nullptr);
+    auto* rect = static_cast<engine::RectTransform*>(object->transform());
+    rect->SetAnchorMin(place.anchorMin);
+    rect->SetAnchorMax(place.anchorMax);
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.position);
+    return object;
+}
+
+void ShowPicture(engine::GameObject* object, const std::shared_ptr<engine::Sprite>& picture, engine::Color tint) {
+    auto* image = object->AddComponent<engine::RawImage>();
+    if (picture) image->SetTexture(picture->texture());
+    image->SetColor(tint);
+}
+
+void ShowLabel(engine::GameObject* object, const std::string& text, engine::Color color, int fontSize) {
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    label->SetColor(color);
+}
+
+engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const UiPlace& place,
+                               const std::string& label, engine::Color color) {
+    engine::GameObject* object = UiObject(name, parent, place);
+    ShowPicture(object, RoundedPanel(), color);
+    auto* button = object->AddComponent<engine::Button>();
+    ShowLabel(UiObject("Label", object, UiPlace::Fill()), label, engine::Color::white(), 40);
+    return button;
+}
+
+}  // namespace scenes::art::connectlines
