@@ -156,7 +156,7 @@ std::shared_ptr<const engine::AnimatorController> PopUpController() {
 
 void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* popUp = UiObject("PopUpSelectLevel", popUps, UiPlace::Fill());
-    ShowPicture(popUp, WhiteSquare(), {0, 0, 0, 0.6f});
+    ShowPicture(popUp, nullptr, {0, 0, 0, 0.6f});
     popUp->AddComponent<engine::Animator>(PopUpController());
     popUp->AddComponent<shell::Menu>();
     GameObject* body = UiObject("AnimationHolder", popUp, UiPlace::At({0.5f, 0.5f}, {0, -20}, {1100, 820}));
@@ -225,7 +225,7 @@ void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
 
     // Last, so that it lies over everything else when it blocks.
     GameObject* blockAll = UiObject("BlockAll", canvas, UiPlace::Fill());
-    ShowPicture(blockAll, WhiteSquare(), Color::clear());
+    ShowPicture(blockAll, nullptr, Color::clear());
     blockAll->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     canvas->AddComponent<shell::BlockClicks>();
 }

@@ -135,8 +135,4 @@ std::shared_ptr<engine::Sprite> Padlock() {
                     1);
 }
 
-std::shared_ptr<engine::Sprite> WhiteSquare() {
-    return SpriteOf(Paint(4, 4, [](float, float) { return Color::white(); }), 1);
-}
-
 }  // namespace scenes::art::connectlines

@@ -22,7 +22,5 @@ std::shared_ptr<engine::Sprite> TeacherFigure(float height);
 std::shared_ptr<engine::Sprite> RoundedPanel();
 // A padlock, dark grey, for the locked level buttons.
 std::shared_ptr<engine::Sprite> Padlock();
-// A white square: lets an image show a flat colour.
-std::shared_ptr<engine::Sprite> WhiteSquare();
 
 }  // namespace scenes::art::connectlines

@@ -1,9 +1,10 @@
 #include "scenes/art/connectlines/ConnectLinesUi.h"
 
 #include "engine/Button.h"
-#include "engine/RawImage.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/TextAnchor.h"
 #include "scenes/art/connectlines/ConnectLinesArt.h"
 
 namespace scenes::art::connectlines {
@@ -20,14 +21,14 @@ engine::GameObject* UiObject(const std::string& name, engine::GameObject* parent
 }
 
 void ShowPicture(engine::GameObject* object, const std::shared_ptr<engine::Sprite>& picture, engine::Color tint) {
-    auto* image = object->AddComponent<engine::RawImage>();
-    if (picture) image->SetTexture(picture->texture());
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(picture);
     image->SetColor(tint);
 }
 
 void ShowLabel(engine::GameObject* object, const std::string& text, engine::Color color, int fontSize) {
     auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
+    label->SetText(text);
     label->fontSize = fontSize;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;

@@ -29,7 +29,7 @@ struct UiPlace {
 };
 
 engine::GameObject* UiObject(const std::string& name, engine::GameObject* parent, const UiPlace& place);
-// A picture over the whole rectangle, tinted.
+// A picture over the whole rectangle, tinted; without a picture, a flat rectangle of the tint.
 void ShowPicture(engine::GameObject* object, const std::shared_ptr<engine::Sprite>& picture, engine::Color tint);
 // A line of text centred in the object's rectangle.
 void ShowLabel(engine::GameObject* object, const std::string& text, engine::Color color, int fontSize);
