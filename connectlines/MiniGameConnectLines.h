@@ -33,7 +33,6 @@ class MiniGameConnectLines : public engine::BehaviourOf<MiniGameConnectLines> {
   public:
     static constexpr const char* kUnlockedLevelKey = "ConnectLinesUnlockedLevel";
     static constexpr int kLevelButtonCount = 20;
-    static constexpr int kNodeTemplateCount = 5;
     // Segment end per cell step, in the segment's own units (cells lie 1.25 apart in a cell's units and the
     // segment template is scaled by about 0.84).
     static constexpr float kSegmentStep = 1.489f;
