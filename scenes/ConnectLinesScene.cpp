@@ -57,6 +57,7 @@ constexpr std::array<engine::Color32, 5> kNodeTints = {{
 constexpr Color kButtonBlue{0.16f, 0.55f, 0.90f, 1};
 constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
 constexpr Color kButtonOrange{0.95f, 0.60f, 0.15f, 1};
+constexpr Color kLockedGrey{0.55f, 0.58f, 0.65f, 1};
 
 GameObject* WorldObject(const std::string& name, GameObject* parent = nullptr) {
     return GameObject::Create(name, parent ? parent->transform() : nullptr);
@@ -159,24 +160,29 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
     ShowPicture(popUp, nullptr, {0, 0, 0, 0.6f});
     popUp->AddComponent<engine::Animator>(PopUpController());
     popUp->AddComponent<shell::Menu>();
-    GameObject* body = UiObject("AnimationHolder", popUp, UiPlace::At({0.5f, 0.5f}, {0, -20}, {1100, 820}));
-    ShowPicture(body, RoundedPanel(), {0.95f, 0.93f, 0.86f, 1});
+    const Vector2 bodySize{1100, 820};
+    GameObject* body = UiObject("AnimationHolder", popUp, UiPlace::At({0.5f, 0.5f}, {0, -20}, bodySize));
+    ShowPicture(body, RoundedPanel(bodySize, 60), {0.95f, 0.93f, 0.86f, 1});
     ShowLabel(UiObject("TextHeader", body, UiPlace::At({0.5f, 1}, {0, -70}, {900, 90})), "CHOOSE A LEVEL",
               {0.2f, 0.25f, 0.35f, 1}, 56);
 
     GameObject* holder = UiObject("LevelButtonsHolder", body, UiPlace::At({0.5f, 0.5f}, {0, -50}, {1000, 620}));
     constexpr int kColumns = 5;
     constexpr float kStep = 190;
+    const Vector2 buttonSize{140, 130};
+    const auto lockedPanel = RoundedPanel(buttonSize, 30);
+    const auto padlock = Padlock();
     for (int index = 0; index < connectlines::MiniGameConnectLines::kLevelButtonCount; ++index) {
         const int row = index / kColumns;
         const int column = index % kColumns;
         const Vector2 place{(column - (kColumns - 1) / 2.0f) * kStep, (1.5f - row) * (kStep - 35)};
         engine::Button* button = LabelledButton(engine::Concat("ButtonLevel", index + 1), holder,
-                                                UiPlace::At({0.5f, 0.5f}, place, {140, 130}),
-                                                std::to_string(index + 1), kButtonBlue);
-        // The lock is the button's second child.
-        GameObject* lock = UiObject("Lock", button->gameObject(), UiPlace::At({0.5f, 0.5f}, {}, {90, 90}));
-        ShowPicture(lock, Padlock(), Color::white());
+                                                UiPlace::At({0.5f, 0.5f}, place, buttonSize),
+                                                std::to_string(index + 1), kButtonBlue, 64);
+        // The lock is the button's second child: it covers the number with a padlock.
+        GameObject* lock = UiObject("Lock", button->gameObject(), UiPlace::Fill());
+        ShowPicture(lock, lockedPanel, kLockedGrey);
+        ShowPicture(UiObject("Padlock", lock, UiPlace::At({0.5f, 0.5f}, {}, {80, 80})), padlock, Color::white());
         lock->SetActive(false);
     }
     popUp->SetActive(false);

@@ -114,10 +114,20 @@ std::shared_ptr<engine::Sprite> TeacherFigure(float height) {
     return SpriteOf(Paint(64, 128, figure), height / 2, {0.5f, 0.0f});
 }
 
-std::shared_ptr<engine::Sprite> RoundedPanel() {
-    return SpriteOf(Paint(32, 32,
-                          [](float x, float y) {
-                              return RoundedSquareDistance(x, y, 0.5f, 0.2f) <= 0 ? Color::white() : Color::clear();
+std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius) {
+    // Half the canvas resolution is plenty for a flat panel.
+    const int width = std::max(4, static_cast<int>(size.x / 2));
+    const int height = std::max(4, static_cast<int>(size.y / 2));
+    const float aspect = size.x / size.y;
+    const float radius = cornerRadius / size.y;
+    return SpriteOf(Paint(width, height,
+                          [=](float x, float y) {
+                              // Measured in units of the height, so that corners stay round on any aspect.
+                              const float qx = std::abs(x - 0.5f) * aspect - (aspect / 2 - radius);
+                              const float qy = std::abs(y - 0.5f) - (0.5f - radius);
+                              const bool inside = (qx <= 0 || qy <= 0) ? (qx <= radius && qy <= radius)
+                                                                       : std::hypot(qx, qy) <= radius;
+                              return inside ? Color::white() : Color::clear();
                           }),
                     1);
 }

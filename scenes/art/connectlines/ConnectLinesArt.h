@@ -18,8 +18,9 @@ std::shared_ptr<engine::Sprite> CellInset(float size);
 std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
 // The teacher: a simple standing figure `height` tall, pivot at the feet.
 std::shared_ptr<engine::Sprite> TeacherFigure(float height);
-// A plain rounded panel for the user interface (buttons, pop-up body), white, tinted by the image colour.
-std::shared_ptr<engine::Sprite> RoundedPanel();
+// A plain rounded panel for the user interface (buttons, pop-up body), white, tinted by the image colour;
+// drawn for a rectangle of the given size in canvas units, so that its corners keep their shape.
+std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
 // A padlock, dark grey, for the locked level buttons.
 std::shared_ptr<engine::Sprite> Padlock();
 

@@ -1,5 +1,7 @@
 #include "scenes/art/connectlines/ConnectLinesUi.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -36,11 +38,11 @@ void ShowLabel(engine::GameObject* object, const std::string& text, engine::Colo
 }
 
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const UiPlace& place,
-                               const std::string& label, engine::Color color) {
+                               const std::string& label, engine::Color color, int fontSize) {
     engine::GameObject* object = UiObject(name, parent, place);
-    ShowPicture(object, RoundedPanel(), color);
+    ShowPicture(object, RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), color);
     auto* button = object->AddComponent<engine::Button>();
-    ShowLabel(UiObject("Label", object, UiPlace::Fill()), label, engine::Color::white(), 40);
+    ShowLabel(UiObject("Label", object, UiPlace::Fill()), label, engine::Color::white(), fontSize);
     return button;
 }
 

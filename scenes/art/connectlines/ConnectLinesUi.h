@@ -35,6 +35,6 @@ void ShowPicture(engine::GameObject* object, const std::shared_ptr<engine::Sprit
 void ShowLabel(engine::GameObject* object, const std::string& text, engine::Color color, int fontSize);
 // A rounded button with a label; what it does is bound by the caller.
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const UiPlace& place,
-                               const std::string& label, engine::Color color);
+                               const std::string& label, engine::Color color, int fontSize = 40);
 
 }  // namespace scenes::art::connectlines
