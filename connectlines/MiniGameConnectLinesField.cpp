@@ -1,6 +1,5 @@
 // Building and clearing the connect-lines grid: cells, segments and nodes copied from their templates.
-#include <array>
-
+#include "connectlines/ConnectLinesColors.h"
 #include "connectlines/MiniGameConnectLines.h"
 #include "engine/Debug.h"
 #include "engine/Instantiate.h"
@@ -10,22 +9,6 @@
 namespace connectlines {
 
 namespace {
-
-struct ColorEntry {
-    const char* name;
-    engine::Color32 pathColor;
-    int nodeTemplate;  // -1: no node pictures, so no level may use it for nodes
-};
-
-constexpr std::array<ColorEntry, 7> kColorTable = {{
-    {"blue", {41, 187, 255, 255}, 3},
-    {"yellow", {255, 255, 0, 255}, -1},
-    {"green", {115, 243, 66, 255}, 0},
-    {"red", {255, 64, 103, 255}, 4},
-    {"orange", {255, 192, 57, 255}, 2},
-    {"white", {255, 255, 255, 255}, -1},
-    {"purple", {131, 58, 255, 255}, 1},
-}};
 
 // A copy of a template, active, as the last child of `parent` at a local position, unrotated.
 engine::GameObject* PlaceCopy(const engine::GameObject* original, engine::Transform* parent, engine::Vector3 local,
@@ -45,12 +28,13 @@ void MiniGameConnectLines::FillColorTables() {
     colors.clear();
     nodeColors.clear();
     endNodeColors.clear();
-    for (const ColorEntry& entry : kColorTable) {
-        colors[entry.name] = entry.pathColor;
+    for (const ConnectLinesColor& entry : kConnectLinesColors) {
+        const std::string name(entry.name);
+        colors[name] = entry.pathColor;
         if (entry.nodeTemplate < 0) continue;
         const size_t index = static_cast<size_t>(entry.nodeTemplate);
-        if (index < startNodes.size()) nodeColors[entry.name] = startNodes[index];
-        if (index < endNodes.size()) endNodeColors[entry.name] = endNodes[index];
+        if (index < startNodes.size()) nodeColors[name] = startNodes[index];
+        if (index < endNodes.size()) endNodeColors[name] = endNodes[index];
     }
 }
 

@@ -1,8 +1,9 @@
 #include "scenes/ConnectLinesScene.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
+#include "connectlines/ConnectLinesColors.h"
 #include "connectlines/ConnectLinesLevelFile.h"
 #include "connectlines/MiniGameConnectLines.h"
 #include "connectlines/SoundManagerConnectLines.h"
@@ -14,13 +15,12 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
-#include "engine/EventSystem.h"
+#include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "scenes/SceneBuilder.h"
 #include "scenes/art/connectlines/ConnectLinesArt.h"
-#include "scenes/art/connectlines/ConnectLinesUi.h"
 #include "shell/BlockClicks.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
@@ -32,7 +32,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using namespace art::connectlines;
+using namespace ::art::connectlines;
 
 // The world: the camera sees 5 units from bottom to top, the grid fills about three quarters of it.
 constexpr float kCameraHalfHeight = 2.5f;
@@ -43,16 +43,6 @@ constexpr float kCellSpacing = 1.25f;
 // The segment's own scale, so that the puzzle's step of 1.489 reaches the next cell's centre.
 constexpr float kSegmentScale = kCellSpacing / connectlines::MiniGameConnectLines::kSegmentStep;
 constexpr float kNodeDiameter = 0.8f;
-
-// Node pictures in the colour table's path colours, at the node template index (green, purple, orange,
-// blue, red).
-constexpr std::array<engine::Color32, 5> kNodeTints = {{
-    {115, 243, 66, 255},
-    {131, 58, 255, 255},
-    {255, 192, 57, 255},
-    {41, 187, 255, 255},
-    {255, 64, 103, 255},
-}};
 
 constexpr Color kButtonBlue{0.16f, 0.55f, 0.90f, 1};
 constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
@@ -73,14 +63,19 @@ engine::SpriteRenderer* DrawSprite(GameObject* object, std::shared_ptr<engine::S
 }
 
 void BuildCamera() {
-    GameObject* camera = WorldObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform()->SetPosition({0, 0, -10});
-    auto* view = camera->AddComponent<engine::Camera>();
+    auto* view = MainCamera(kBackground)->GetComponent<engine::Camera>();
     view->orthographic = true;
     view->orthographicSize = kCameraHalfHeight;
-    view->clearFlags = engine::CameraClearFlags::SolidColor;
-    view->backgroundColor = kBackground;
+}
+
+// A rounded button with a label; what it does is bound by the caller.
+engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
+                               const std::string& label, Color color, int fontSize = 40) {
+    engine::Button* button =
+        UiButton(name, parent->transform(), RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place);
+    button->GetComponent<engine::Image>()->SetColor(color);
+    UiText("Label", button->transform(), label, Place::Fill(), fontSize, Color::white());
+    return button;
 }
 
 connectlines::SoundManagerConnectLines* BuildSoundManager() {
@@ -121,10 +116,14 @@ void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
         DrawSprite(object, NodeDisc(kNodeDiameter), 3, tint);
         return engine::Ref<GameObject>(object);
     };
-    for (size_t k = 0; k < kNodeTints.size(); ++k) {
-        const std::string color(connectlines::ConnectLinesLevelFile::kNodeColors[k]);
-        puzzle.startNodes.push_back(node("StartNode_" + color, kNodeTints[k]));
-        puzzle.endNodes.push_back(node("EndNode_" + color, kNodeTints[k]));
+    // Node pictures in their path colours, at their template index.
+    puzzle.startNodes.resize(connectlines::ConnectLinesLevelFile::kNodeColors.size());
+    puzzle.endNodes.resize(puzzle.startNodes.size());
+    for (const connectlines::ConnectLinesColor& color : connectlines::kConnectLinesColors) {
+        if (color.nodeTemplate < 0) continue;
+        const std::string name(color.name);
+        puzzle.startNodes[color.nodeTemplate] = node("StartNode_" + name, color.pathColor);
+        puzzle.endNodes[color.nodeTemplate] = node("EndNode_" + name, color.pathColor);
     }
 }
 
@@ -145,28 +144,19 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     teacher->SetActive(false);
 }
 
-std::shared_ptr<const engine::AnimatorController> PopUpController() {
-    return engine::AnimatorControllerBuilder("PopUp")
-        .Bool("IsOpen")
-        .State("Closed", 0.3f)
-        .State("Open", 0.3f)
-        .Transition("Closed", "Open").If("IsOpen")
-        .Transition("Open", "Closed").IfNot("IsOpen")
-        .Build();
-}
-
 void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
-    GameObject* popUp = UiObject("PopUpSelectLevel", popUps, UiPlace::Fill());
-    ShowPicture(popUp, nullptr, {0, 0, 0, 0.6f});
-    popUp->AddComponent<engine::Animator>(PopUpController());
+    GameObject* popUp = UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})
+                            ->gameObject();
+    popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
     popUp->AddComponent<shell::Menu>();
     const Vector2 bodySize{1100, 820};
-    GameObject* body = UiObject("AnimationHolder", popUp, UiPlace::At({0.5f, 0.5f}, {0, -20}, bodySize));
-    ShowPicture(body, RoundedPanel(bodySize, 60), {0.95f, 0.93f, 0.86f, 1});
-    ShowLabel(UiObject("TextHeader", body, UiPlace::At({0.5f, 1}, {0, -70}, {900, 90})), "CHOOSE A LEVEL",
-              {0.2f, 0.25f, 0.35f, 1}, 56);
+    engine::Transform* body = UiImage("AnimationHolder", popUp->transform(), RoundedPanel(bodySize, 60),
+                                      Place::At({0.5f, 0.5f}, {0, -20}, bodySize), {0.95f, 0.93f, 0.86f, 1})
+                                  ->transform();
+    UiText("TextHeader", body, "CHOOSE A LEVEL", Place::At({0.5f, 1}, {0, -70}, {900, 90}), 56,
+           {0.2f, 0.25f, 0.35f, 1});
 
-    GameObject* holder = UiObject("LevelButtonsHolder", body, UiPlace::At({0.5f, 0.5f}, {0, -50}, {1000, 620}));
+    GameObject* holder = UiObject("LevelButtonsHolder", body, Place::At({0.5f, 0.5f}, {0, -50}, {1000, 620}));
     constexpr int kColumns = 5;
     constexpr float kStep = 190;
     const Vector2 buttonSize{140, 130};
@@ -177,13 +167,12 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
         const int column = index % kColumns;
         const Vector2 place{(column - (kColumns - 1) / 2.0f) * kStep, (1.5f - row) * (kStep - 35)};
         engine::Button* button = LabelledButton(engine::Concat("ButtonLevel", index + 1), holder,
-                                                UiPlace::At({0.5f, 0.5f}, place, buttonSize),
+                                                Place::At({0.5f, 0.5f}, place, buttonSize),
                                                 std::to_string(index + 1), kButtonBlue, 64);
         // The lock is the button's second child: it covers the number with a padlock.
-        GameObject* lock = UiObject("Lock", button->gameObject(), UiPlace::Fill());
-        ShowPicture(lock, lockedPanel, kLockedGrey);
-        ShowPicture(UiObject("Padlock", lock, UiPlace::At({0.5f, 0.5f}, {}, {80, 80})), padlock, Color::white());
-        lock->SetActive(false);
+        engine::Image* lock = UiImage("Lock", button->transform(), lockedPanel, Place::Fill(), kLockedGrey);
+        UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {80, 80}));
+        lock->gameObject()->SetActive(false);
     }
     popUp->SetActive(false);
     puzzle.PopUpSelectLevel = popUp;
@@ -191,48 +180,44 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
 }
 
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
-    GameObject* top = UiObject("TopUI", canvas, UiPlace::Fill());
+    GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     const Vector2 size{200, 110};
-    engine::Button* home = LabelledButton("ButtonHome", top, UiPlace::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
+    engine::Button* home = LabelledButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 
     engine::Button* replay =
-        LabelledButton("ButtonReplay", top, UiPlace::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
+        LabelledButton("ButtonReplay", top, Place::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
     replay->onClick.AddPersistentListener(&puzzle, "ButtonReplayClicked");
     replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ConnectLinesScene"));
 
     engine::Button* next =
-        LabelledButton("ButtonNext", top, UiPlace::At({1, 1}, {-370, -80}, size), "NEXT", kButtonGreen);
+        LabelledButton("ButtonNext", top, Place::At({1, 1}, {-370, -80}, size), "NEXT", kButtonGreen);
     next->onClick.AddPersistentListener(&puzzle, "ButtonNextClicked");
     next->onClick.AddPersistentListener(menuManager, "LoadSceneWithNextInterstitial", std::string("MapScene"));
     puzzle.buttonNext = next->gameObject();
 }
 
 void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
-    WorldObject("EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject* canvas = UiObject("Canvas", nullptr, UiPlace::Fill());
-    canvas->AddComponent<engine::Canvas>();
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1;
+    EventSystem();
+    GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
+    // Over the world: the pop-up covers the grid and the teacher.
+    canvas->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
     auto* menuManager = canvas->AddComponent<shell::MenuManager>();
     puzzle.menuManager = menuManager;
 
     BuildTopButtons(canvas, menuManager, puzzle);
-    auto* success = UiObject("SuccessParticle", canvas, UiPlace::At({0.5f, 0.5f}, {}, {400, 400}))
+    auto* success = UiObject("SuccessParticle", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {400, 400}))
                         ->AddComponent<engine::ParticleSystem>();
     success->playOnAwake = false;
     success->loop = false;
     success->duration = 2;
     success->startLifetime = 1;
-    BuildLevelSelect(UiObject("PopUps", canvas, UiPlace::Fill()), puzzle);
+    BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), puzzle);
 
     // Last, so that it lies over everything else when it blocks.
-    GameObject* blockAll = UiObject("BlockAll", canvas, UiPlace::Fill());
-    ShowPicture(blockAll, nullptr, Color::clear());
-    blockAll->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    engine::Image* blockAll = UiImage("BlockAll", canvas->transform(), nullptr, Place::Fill(), Color::clear());
+    blockAll->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     canvas->AddComponent<shell::BlockClicks>();
 }
 

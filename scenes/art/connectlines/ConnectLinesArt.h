@@ -2,12 +2,15 @@
 
 #include <memory>
 
-#include "engine/Color.h"
-#include "engine/Sprite.h"
+#include "engine/Vector.h"
 
-namespace scenes::art::connectlines {
+namespace engine {
+class Sprite;
+}
 
-// Flat pictures of the connect-lines scene, drawn once per call. Sizes are in world units of the object
+namespace art::connectlines {
+
+// Flat pictures of the connect-lines scene, drawn once per program. World sizes are in units of the object
 // that shows them.
 
 // A grid cell: a rounded tile `size` wide.
@@ -16,12 +19,11 @@ std::shared_ptr<engine::Sprite> CellTile(float size);
 std::shared_ptr<engine::Sprite> CellInset(float size);
 // A node: a white disc with a dark rim, tinted by the renderer's colour.
 std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
-// The teacher: a simple standing figure `height` tall, pivot at the feet.
+// The teacher: a simple standing figure `height` tall, pivot at the feet, pointing to her left.
 std::shared_ptr<engine::Sprite> TeacherFigure(float height);
-// A plain rounded panel for the user interface (buttons, pop-up body), white, tinted by the image colour;
-// drawn for a rectangle of the given size in canvas units, so that its corners keep their shape.
+// A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
-// A padlock, dark grey, for the locked level buttons.
+// A dark padlock.
 std::shared_ptr<engine::Sprite> Padlock();
 
-}  // namespace scenes::art::connectlines
+}  // namespace art::connectlines
