@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "shell/KeptInstance.h"
 #include "shell/SoundSwitch.h"
 
 namespace connectlines {
@@ -32,18 +33,11 @@ SoundManagerConnectLines* SoundManagerConnectLines::Instance() {
 }
 
 void SoundManagerConnectLines::Start() {
-    SoundManagerConnectLines* kept = Instance();
-    if (kept && kept != this) {
-        // The scene was entered again: the kept manager goes on, with the sound settings as they are now
-        // (they may have been switched on the map since the last visit).
-        kept->ReadSoundSettings();
-        engine::Debug::Log("SoundManagerConnectLines: one is kept already, the copy in the scene removes itself");
-        gameObject()->SetActive(false);
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = engine::Ref<SoundManagerConnectLines>(this);
-    engine::Object::DontDestroyOnLoad(gameObject());
+    SoundManagerConnectLines* kept = instance.get().get();
+    // The scene was entered again: the kept manager goes on, with the sound settings as they are now (they
+    // may have been switched on the map since the last visit).
+    if (kept && kept != this) kept->ReadSoundSettings();
+    if (!shell::ClaimKeptInstance(instance.get(), this)) return;
     ReadSoundSettings();
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
