@@ -1,5 +1,7 @@
 #include "connectlines/MiniGameConnectLines.h"
 
+#include <algorithm>
+
 #include "connectlines/SoundManagerConnectLines.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"

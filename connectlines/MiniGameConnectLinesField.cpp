@@ -1,4 +1,6 @@
 // Building and clearing the connect-lines grid: cells, segments and nodes copied from their templates.
+#include <string>
+
 #include "connectlines/ConnectLinesColors.h"
 #include "connectlines/MiniGameConnectLines.h"
 #include "engine/Debug.h"

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "connectlines/MiniGameConnectLines.h"
 #include "connectlines/SoundManagerConnectLines.h"
