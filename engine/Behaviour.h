@@ -27,6 +27,11 @@ public:
     // Lower runs first within each phase; ties go by creation order.
     virtual int ExecutionOrder() const { return 0; }
 
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2); the engine calls only
+    // those, so the many behaviours without per-frame work cost nothing per frame.
+    enum FramePhase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryPhase = 7 };
+    virtual uint8_t FramePhases() const { return kEveryPhase; }
+
     // Lifecycle, called by the engine when overridden.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -80,10 +85,21 @@ private:
     bool onEnableCalled_ = false;
     bool pendingStart_ = false;
     bool destroyed_ = false;
-    size_t updateSlot_ = SIZE_MAX;  // index in the engine's update order, while it is current
+    size_t updateSlot_[4] = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};  // indexes in the engine's call lists
 };
 
 namespace detail {
+// True when `Derived` (or a base between it and Behaviour) overrides the frame callback.
+template <class Derived>
+constexpr uint8_t OverriddenPhases() {
+    using Plain = void (Behaviour::*)();
+    uint8_t phases = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Plain>) phases |= Behaviour::kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::Update), Plain>) phases |= Behaviour::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Plain>) phases |= Behaviour::kLateUpdate;
+    return phases;
+}
+
 template <class Self>
 concept HasOwnMethods = requires(MethodRegistrar<Self>& r) { Self::RegisterMethods(r); };
 
@@ -113,6 +129,7 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     const MethodTable& Methods() const override { return detail::MethodsOf<Derived, Base>(); }
+    uint8_t FramePhases() const override { return detail::OverriddenPhases<Derived>(); }
 
     static const MethodTable& OwnMethods() { return detail::MethodsOf<Derived, Base>(); }
 };

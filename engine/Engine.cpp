@@ -26,6 +26,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_
     if (current) Debug::LogWarning("A second engine was created while one is running; the new one is current");
     current = this;
     RunReset::ResetAll();
+    Debug::SetEnabled(true);
     Application::Reset();
     Screen::Reset();
     Clock::Reset();
@@ -66,22 +67,34 @@ void Engine::Start() {
     if (!options_.scenes.empty()) LoadSceneNow(0);
 }
 
-template <class F>
-void Engine::ForEachUpdatable(const char* what, F&& call) {
-    if (updateOrderDirty_) {
-        for (Behaviour* b : updateOrder_)
-            if (b) b->updateSlot_ = SIZE_MAX;
-        updateOrder_.clear();
-        updateOrder_.reserve(behaviours_.size());
-        for (auto& [key, b] : behaviours_) {
-            b->updateSlot_ = updateOrder_.size();
-            updateOrder_.push_back(b);
-        }
-        updateOrderDirty_ = false;
+void Engine::RebuildCallLists() {
+    static constexpr uint8_t kPhaseOf[kListCount] = {Behaviour::kFixedUpdate, Behaviour::kUpdate,
+                                                     Behaviour::kLateUpdate, Behaviour::kEveryPhase};
+    for (int list = 0; list < kListCount; ++list) {
+        callLists_[list].clear();
+        callLists_[list].reserve(behaviours_.size());
     }
-    const size_t n = updateOrder_.size();
+    for (auto& [key, b] : behaviours_) {
+        const uint8_t phases = b->FramePhases();
+        for (int list = 0; list < kListCount; ++list) {
+            b->updateSlot_[list] = SIZE_MAX;
+            if (list == kEveryList || (phases & kPhaseOf[list])) {
+                b->updateSlot_[list] = callLists_[list].size();
+                callLists_[list].push_back(b);
+            }
+        }
+    }
+    callListsDirty_ = false;
+}
+
+template <class F>
+void Engine::ForEachUpdatable(CallList list, const char* what, F&& call) {
+    if (callListsDirty_) RebuildCallLists();
+    // Indexes, not iterators: a callback may destroy a behaviour, which empties its entry.
+    const std::vector<Behaviour*>& order = callLists_[list];
+    const size_t n = order.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = updateOrder_[i];
+        Behaviour* b = order[i];
         if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_) Guard(b, what, [&] { call(b); });
     }
 }
@@ -90,6 +103,7 @@ void Engine::Step(float dt) {
     if (!(dt >= 0.0f)) dt = 0.0f;
     const int64_t dtUs = ToMicros(dt);
     const int64_t scaledUs = ToMicros(dt * static_cast<double>(std::max(0.0f, time_.timeScale)));
+    stepping_ = true;
     time_.frame++;
     time_.unscaledTimeUs += dtUs;
     time_.timeUs += scaledUs;
@@ -102,18 +116,18 @@ void Engine::Step(float dt) {
     while (time_.fixedTimeUs + time_.fixedDeltaUs <= time_.timeUs) {
         time_.fixedTimeUs += time_.fixedDeltaUs;
         time_.inFixedStep = true;
-        ForEachUpdatable("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+        ForEachUpdatable(kFixedList, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep();
         scheduler_.ResumeFixedStep();
         time_.inFixedStep = false;
     }
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
-    ForEachUpdatable("Update", [](Behaviour* b) { b->Update(); });
+    ForEachUpdatable(kUpdateList, "Update", [](Behaviour* b) { b->Update(); });
     scheduler_.ResumeFrame();
     scheduler_.RunDelayedCalls();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate();
-    ForEachUpdatable("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    ForEachUpdatable(kLateList, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 
     if (renderWanted_ || renderEveryFrame_) {
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
@@ -125,6 +139,7 @@ void Engine::Step(float dt) {
     RunPendingLoad();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     scheduler_.Compact();
+    stepping_ = false;
     if (Application::QuitRequested()) Quit();
 }
 
@@ -134,13 +149,20 @@ void Engine::Run(float seconds, float dt) {
 }
 
 void Engine::RunPendingStarts() {
-    std::vector<Behaviour*> due;
-    for (auto& [key, b] : behaviours_)
-        if (b->pendingStart_ && b->enabled_ && b->gameObject_->activeInHierarchy_) due.push_back(b);
-    std::vector<Ref<Behaviour>> refs(due.begin(), due.end());
-    for (Ref<Behaviour>& r : refs) {
+    if (pendingStarts_.empty()) return;
+    std::vector<Ref<Behaviour>> due = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    std::erase_if(due, [](const Ref<Behaviour>& r) { return !r; });
+    std::stable_sort(due.begin(), due.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} < BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
+    });
+    for (Ref<Behaviour>& r : due) {
         Behaviour* b = r.get();
-        if (!b || b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
+        if (!b || b->started_) continue;
+        if (!b->enabled_ || !b->gameObject_->activeInHierarchy_) {
+            pendingStarts_.push_back(r);  // starts in a later frame, once it is active and enabled
+            continue;
+        }
         b->pendingStart_ = false;
         b->started_ = true;
         Guard(b, "Start", [b] { b->Start(); });
@@ -150,18 +172,18 @@ void Engine::RunPendingStarts() {
 // ---- application notices -------------------------------------------------------------------------
 
 void Engine::Pause(bool paused) {
-    ForEachUpdatable("OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    ForEachUpdatable(kEveryList, "OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); });
     if (paused) Settings::Save();
 }
 
 void Engine::Focus(bool focused) {
-    ForEachUpdatable("OnApplicationFocus", [focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+    ForEachUpdatable(kEveryList, "OnApplicationFocus", [focused](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    ForEachUpdatable("OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); });
+    ForEachUpdatable(kEveryList, "OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); });
     Settings::Save();
 }
 
@@ -214,7 +236,7 @@ void Engine::OnComponentAttached(Component* component) {
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
     behaviours_[{b->ExecutionOrder(), b->GetInstanceID()}] = b;
-    updateOrderDirty_ = true;
+    callListsDirty_ = true;
 }
 
 void Engine::Reparent(GameObject* object, Transform* parent) {
@@ -309,7 +331,10 @@ void Engine::CallAwakeAndEnable(Behaviour* b) {
     }
     if (b->enabled_ && !b->onEnableCalled_) {
         b->onEnableCalled_ = true;
-        if (!b->started_) b->pendingStart_ = true;
+        if (!b->started_ && !b->pendingStart_) {
+            b->pendingStart_ = true;
+            pendingStarts_.emplace_back(b);
+        }
         Guard(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
@@ -381,9 +406,11 @@ void Engine::DestroyComponent(Component* component, bool removeFromObject) {
         scheduler_.StopAll(b);
         scheduler_.CancelInvoke(b);
         behaviours_.erase({b->ExecutionOrder(), b->GetInstanceID()});
-        if (b->updateSlot_ < updateOrder_.size() && updateOrder_[b->updateSlot_] == b)
-            updateOrder_[b->updateSlot_] = nullptr;
-        updateOrderDirty_ = true;
+        for (int list = 0; list < kListCount; ++list) {
+            const size_t slot = b->updateSlot_[list];
+            if (slot < callLists_[list].size() && callLists_[list][slot] == b) callLists_[list][slot] = nullptr;
+        }
+        callListsDirty_ = true;
     }
     Guard(component, "OnDetaching", [component] { component->OnDetaching(); });
     components_.erase(component->GetInstanceID());
@@ -466,7 +493,9 @@ int Engine::SceneIndexOf(std::string_view name) const {
 
 void Engine::RequestSceneLoad(int buildIndex, int framesLater) {
     if (pendingLoad_ && pendingLoad_->operation) pendingLoad_->operation->Cancel();
-    pendingLoad_ = PendingLoad{buildIndex, time_.frame + static_cast<uint64_t>(framesLater), nullptr};
+    // A request made between frames belongs to the next frame.
+    const uint64_t requestFrame = stepping_ ? time_.frame : time_.frame + 1;
+    pendingLoad_ = PendingLoad{buildIndex, requestFrame + static_cast<uint64_t>(framesLater), nullptr};
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(int buildIndex) {

@@ -151,8 +151,11 @@ private:
     void BehaviourEnabledChanged(Behaviour* b);
     void CallAwakeAndEnable(Behaviour* b);
     void RunPendingStarts();
+    // The call lists: one per frame callback, and one of every behaviour for the application notices.
+    enum CallList { kFixedList, kUpdateList, kLateList, kEveryList, kListCount };
+    void RebuildCallLists();
     template <class F>
-    void ForEachUpdatable(const char* what, F&& call);
+    void ForEachUpdatable(CallList list, const char* what, F&& call);
 
     // Destruction.
     void DestroyNow(Object* object);
@@ -172,9 +175,10 @@ private:
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::map<uint64_t, Component*> components_;
     std::map<BehaviourKey, Behaviour*> behaviours_;
-    std::vector<Behaviour*> updateOrder_;  // rebuilt when behaviours change
-    bool updateOrderDirty_ = true;
+    std::vector<Behaviour*> callLists_[kListCount];  // rebuilt when behaviours come or go
+    bool callListsDirty_ = true;
     std::vector<Behaviour*> pendingAwake_;  // created while a scene is being built
+    std::vector<Ref<Behaviour>> pendingStarts_;
 
     std::unordered_map<int, std::vector<Transform*>> roots_;
     Scene activeScene_;
@@ -189,6 +193,7 @@ private:
     bool renderWanted_ = false;
     bool renderEveryFrame_ = false;
     bool quitting_ = false;
+    bool stepping_ = false;
     std::unique_ptr<class SettingsStore> settingsStore_;
 };
 

@@ -1,0 +1,171 @@
+#include "app/Runner.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Debug.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "scenes/SceneList.h"
+
+namespace app {
+
+namespace {
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Finds an object by path like GameObject::Find, but also inactive ones, for expect-inactive.
+engine::GameObject* FindIncludingInactive(const std::string& path) {
+    engine::GameObject* found = nullptr;
+    const bool anchored = !path.empty() && path.front() == '/';
+    std::string rest = anchored ? path.substr(1) : path;
+    engine::Engine::Current().ForEachObject([&](engine::GameObject* o) {
+        if (found) return;
+        const engine::Transform* at = o->transform();
+        std::string_view p(rest);
+        while (at && !p.empty()) {
+            size_t slash = p.rfind('/');
+            std::string_view last = slash == std::string_view::npos ? p : p.substr(slash + 1);
+            if (at->gameObject()->name != last) return;
+            at = at->parent();
+            p = slash == std::string_view::npos ? std::string_view() : p.substr(0, slash);
+        }
+        if (p.empty() && (!anchored || !at)) found = o;
+    });
+    return found;
+}
+
+std::string SettingText(const std::string& key) {
+    if (!engine::Settings::HasKey(key)) return "(absent)";
+    const int i = engine::Settings::GetInt(key, INT32_MIN);
+    if (i != INT32_MIN) return std::to_string(i);
+    const float f = engine::Settings::GetFloat(key, -1e30f);
+    if (f != -1e30f) return engine::ToString(f);
+    return engine::Settings::GetString(key);
+}
+}  // namespace
+
+Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
+    engine::Debug::SetEcho(!options_.quiet);
+    if (options_.fresh && !options_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(options_.dataDir, ec);
+    }
+    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+    engine::EngineOptions eo;
+    eo.scenes = scenes::GameSceneList();
+    eo.dataPath = options_.dataDir;
+    eo.assetsPath = options_.assetsDir;
+    eo.seed = options_.seed;
+    engine_ = std::make_unique<engine::Engine>(std::move(eo));
+}
+
+Runner::~Runner() { engine::Debug::SetEcho(false); }
+
+RunResult Runner::Run() {
+    std::vector<ScriptLine> lines;
+    if (options_.script) {
+        auto source = ReadFile(*options_.script);
+        if (!source) {
+            failure_ = "cannot read script " + options_.script->string();
+            return RunResult::BadScript;
+        }
+        auto parsed = ParseScript(*source);
+        if (auto* error = std::get_if<ScriptError>(&parsed)) {
+            failure_ = options_.script->filename().string() + ":" + std::to_string(error->line) + ": " +
+                       error->message + ": " + error->text;
+            return RunResult::BadScript;
+        }
+        lines = std::get<std::vector<ScriptLine>>(std::move(parsed));
+    }
+    engine_->Start();
+    if (!options_.script) {
+        Advance(options_.seconds);
+        return RunResult::Finished;
+    }
+    return RunScript(lines);
+}
+
+RunResult Runner::RunScript(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines) {
+        if (engine_->quitting()) break;
+        if (line.command == "quit") break;
+        if (auto problem = Execute(line)) {
+            failure_ = "line " + std::to_string(line.number) + ": " + line.text + ": " + *problem;
+            return RunResult::ExpectationFailed;
+        }
+    }
+    return RunResult::Finished;
+}
+
+bool Runner::Frame() {
+    engine_->Step(kFrame);
+    if (options_.shotsDir && options_.shotEvery > 0) {
+        sinceShot_ += kFrame;
+        if (sinceShot_ >= options_.shotEvery) {
+            sinceShot_ = 0;
+            char name[32];
+            std::snprintf(name, sizeof name, "auto-%04d.png", ++shotCount_);
+            TakeShot(*options_.shotsDir / name);
+        }
+    }
+    return !engine_->quitting();
+}
+
+bool Runner::Advance(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i)
+        if (!Frame()) return false;
+    return true;
+}
+
+std::optional<std::string> Runner::Execute(const ScriptLine& line) {
+    const std::string& c = line.command;
+    if (c == "wait") {
+        Advance(std::stof(line.args[0]));
+        return std::nullopt;
+    }
+    if (c.rfind("expect-", 0) == 0) return Expect(line);
+    if (c == "shot") {
+        std::filesystem::path file = line.args[0];
+        if (options_.shotsDir && file.is_relative()) file = *options_.shotsDir / file;
+        TakeShot(file);
+        return std::nullopt;
+    }
+    return "'" + c + "' needs the input layer, which this build lacks";
+}
+
+std::optional<std::string> Runner::Expect(const ScriptLine& line) {
+    const std::string& c = line.command;
+    const std::string& arg = line.args[0];
+    if (c == "expect-scene") {
+        std::string found = engine::SceneManager::GetActiveScene().name;
+        if (found != arg) return "the open scene is " + found;
+    } else if (c == "expect-log") {
+        if (!engine::Debug::Contains(arg)) return "no logged line contains it";
+    } else if (c == "expect-active") {
+        engine::GameObject* o = FindIncludingInactive(arg);
+        if (!o) return "no such object";
+        if (!o->activeInHierarchy()) return "the object is inactive";
+    } else if (c == "expect-inactive") {
+        engine::GameObject* o = FindIncludingInactive(arg);
+        if (!o) return "no such object";
+        if (o->activeInHierarchy()) return "the object is active";
+    } else if (c == "expect-setting") {
+        std::string found = SettingText(arg);
+        if (found != line.args[1]) return "the setting is " + found;
+    }
+    return std::nullopt;
+}
+
+void Runner::TakeShot(const std::filesystem::path& file) {
+    engine::Debug::LogWarning("Screenshots need the renderer, which this build lacks: " + file.string());
+}
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool IsNumber(const std::string& s) {
+    float v;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// How many arguments a command takes, and which must be numbers.
+struct Shape {
+    size_t minArgs, maxArgs;
+    bool (*valid)(const std::vector<std::string>&);
+};
+
+bool AnyArgs(const std::vector<std::string>&) { return true; }
+bool AllNumbers(const std::vector<std::string>& a) {
+    for (auto& s : a)
+        if (!IsNumber(s)) return false;
+    return true;
+}
+// "X Y" or "PATH"
+bool PointOrPath(const std::vector<std::string>& a) { return a.size() == 1 || AllNumbers(a); }
+// "X Y [SECONDS]" or "PATH [SECONDS]"
+bool MoveArgs(const std::vector<std::string>& a) {
+    if (a.size() == 1) return true;
+    if (a.size() == 2) return IsNumber(a[1]);
+    return AllNumbers(a);
+}
+// "X1 Y1 X2 Y2 SECONDS" or "PATH PATH SECONDS"
+bool DragArgs(const std::vector<std::string>& a) {
+    if (a.size() == 5) return AllNumbers(a);
+    return a.size() == 3 && IsNumber(a[2]);
+}
+bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] == "escape"; }
+
+const std::map<std::string, Shape>& Commands() {
+    static const std::map<std::string, Shape> commands = {
+        {"wait", {1, 1, AllNumbers}},          {"tap", {1, 2, PointOrPath}},
+        {"press", {1, 2, PointOrPath}},        {"move", {1, 3, MoveArgs}},
+        {"release", {0, 0, AnyArgs}},          {"drag", {3, 5, DragArgs}},
+        {"key", {1, 1, KeyArgs}},              {"expect-scene", {1, 1, AnyArgs}},
+        {"expect-log", {1, 1, AnyArgs}},       {"expect-active", {1, 1, AnyArgs}},
+        {"expect-inactive", {1, 1, AnyArgs}},  {"expect-setting", {2, 2, AnyArgs}},
+        {"shot", {1, 1, AnyArgs}},             {"quit", {0, 0, AnyArgs}},
+    };
+    return commands;
+}
+
+// Commands whose single argument is the rest of the line (texts and paths may hold spaces).
+bool TakesRestOfLine(const std::string& command) {
+    return command == "expect-log" || command == "expect-scene" || command == "expect-active" ||
+           command == "expect-inactive" || command == "shot";
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits on blanks; "double quotes" keep a path with spaces together.
+std::vector<std::string> Words(const std::string& rest) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : rest) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (any) words.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& source) {
+    std::vector<ScriptLine> lines;
+    std::istringstream in(source);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string text = Trim(raw);
+        if (text.empty() || text[0] == '#') continue;
+        ScriptLine line;
+        line.number = number;
+        line.text = text;
+        size_t space = text.find_first_of(" \t");
+        line.command = text.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : Trim(text.substr(space));
+        auto it = Commands().find(line.command);
+        if (it == Commands().end()) return ScriptError{number, text, "unknown command '" + line.command + "'"};
+        if (TakesRestOfLine(line.command) || line.command == "expect-setting") {
+            if (line.command == "expect-setting") {
+                size_t gap = rest.find_first_of(" \t");
+                if (gap != std::string::npos) {
+                    line.args = {rest.substr(0, gap), Trim(rest.substr(gap))};
+                } else if (!rest.empty()) {
+                    line.args = {rest};
+                }
+            } else if (!rest.empty()) {
+                line.args = {rest};
+            }
+        } else {
+            line.args = Words(rest);
+        }
+        const Shape& shape = it->second;
+        if (line.args.size() < shape.minArgs || line.args.size() > shape.maxArgs || !shape.valid(line.args))
+            return ScriptError{number, text, "wrong arguments for '" + line.command + "'"};
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace app
