@@ -25,10 +25,8 @@ public:
     }
 };
 
-void BM_FrameWithUpdates(benchmark::State& state) {
-    engine::Engine engine;
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) engine::GameObject::Create("t")->AddComponent<Ticker>();
+// Steps frames of 1/60 s and reports the time of one frame divided by `count`.
+void StepFrames(benchmark::State& state, engine::Engine& engine, int count, const char* counter) {
     engine.Step(1.0f / 60.0f);
     double seconds = 0;
     for (auto _ : state) {
@@ -36,7 +34,14 @@ void BM_FrameWithUpdates(benchmark::State& state) {
         engine.Step(1.0f / 60.0f);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
-    state.counters["ns_per_behaviour"] = seconds * 1e9 / (static_cast<double>(count) * state.iterations());
+    state.counters[counter] = seconds * 1e9 / (static_cast<double>(count) * state.iterations());
+}
+
+void BM_FrameWithUpdates(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) engine::GameObject::Create("t")->AddComponent<Ticker>();
+    StepFrames(state, engine, count, "ns_per_behaviour");
 }
 BENCHMARK(BM_FrameWithUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -47,14 +52,7 @@ void BM_FrameWithRoutines(benchmark::State& state) {
         auto* s = engine::GameObject::Create("s")->AddComponent<Sleeper>();
         s->StartRoutine(s->Doze());
     }
-    engine.Step(1.0f / 60.0f);
-    double seconds = 0;
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        engine.Step(1.0f / 60.0f);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
-    state.counters["ns_per_resume"] = seconds * 1e9 / (static_cast<double>(count) * state.iterations());
+    StepFrames(state, engine, count, "ns_per_resume");
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

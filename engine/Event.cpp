@@ -1,5 +1,7 @@
 #include "engine/Event.h"
 
+#include "engine/GameObject.h"
+
 namespace engine::detail {
 
 void ThrowBadBinding(const std::string& what) {
@@ -7,17 +9,32 @@ void ThrowBadBinding(const std::string& what) {
     throw BindingError(what);
 }
 
-void CheckBinding(const Behaviour* target, const std::string& method) {
+namespace {
+// What scene data can call on a game object itself.
+constexpr const char* kGameObjectMethod = "SetActive";
+}  // namespace
+
+void CheckBinding(const Object* target, const std::string& method) {
     if (!target) ThrowBadBinding(Concat("Binding of \"", method, "\" has no target"));
-    if (!target->HasMethod(method))
-        ThrowBadBinding(Concat("Binding: ", TypeName(typeid(*target)), " has no method named \"", method, "\""));
+    if (auto* b = dynamic_cast<const Behaviour*>(target)) {
+        if (!b->HasMethod(method))
+            ThrowBadBinding(Concat("Binding: ", TypeName(typeid(*b)), " has no method named \"", method, "\""));
+    } else if (dynamic_cast<const GameObject*>(target)) {
+        if (method != kGameObjectMethod)
+            ThrowBadBinding(Concat("Binding: a game object has no method named \"", method, "\""));
+    } else {
+        ThrowBadBinding(Concat("Binding of \"", method, "\": the target is neither a behaviour nor a game object"));
+    }
 }
 
 void InvokePersistent(const PersistentCall& call, const Value& dynamicArgument) {
-    Behaviour* target = call.target.get();
+    Object* target = call.target.get();
     if (!target) return;  // its object is gone
-    const bool fixed = !std::holds_alternative<std::monostate>(call.argument);
-    target->CallMethod(call.method, fixed ? call.argument : dynamicArgument, "Event");
+    const Value& argument = std::holds_alternative<std::monostate>(call.argument) ? dynamicArgument : call.argument;
+    if (auto* b = dynamic_cast<Behaviour*>(target))
+        b->CallMethod(call.method, argument, "Event");
+    else if (auto* go = dynamic_cast<GameObject*>(target))
+        go->SetActive(ArgumentAs<bool>(argument));
 }
 
 }  // namespace engine::detail

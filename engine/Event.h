@@ -12,16 +12,17 @@
 
 namespace engine {
 
-// A call bound in scene data: a target behaviour, a method name and an optional fixed argument.
+// A call bound in scene data: a target (a behaviour, or a game object for "SetActive"), a method name and
+// an optional fixed argument.
 struct PersistentCall {
-    Ref<Behaviour> target;
+    Ref<Object> target;
     std::string method;
     Value argument;
 };
 
 namespace detail {
 void InvokePersistent(const PersistentCall& call, const Value& dynamicArgument);
-void CheckBinding(const Behaviour* target, const std::string& method);
+void CheckBinding(const Object* target, const std::string& method);
 [[noreturn]] void ThrowBadBinding(const std::string& what);
 
 inline Value FirstAsValue() { return Value(); }
@@ -68,9 +69,9 @@ public:
 
     // Scene data: binds `method` of `target`, optionally with a fixed argument. A name the target's class
     // lacks throws BindingError, so a misspelt binding fails as the scene is built.
-    void AddPersistentListener(Behaviour* target, std::string method, Value argument = {}) {
+    void AddPersistentListener(Object* target, std::string method, Value argument = {}) {
         detail::CheckBinding(target, method);
-        persistent_.push_back({Ref<Behaviour>(target), std::move(method), std::move(argument)});
+        persistent_.push_back({Ref<Object>(target), std::move(method), std::move(argument)});
     }
 
     void Invoke(Args... args) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/Runner.h"
@@ -8,6 +10,7 @@
 namespace {
 
 struct Case {
+    const char* name;
     const char* script;
     app::RunResult result;
     const char* failureMentions;
@@ -18,8 +21,7 @@ class RunnerTest : public ::testing::TestWithParam<Case> {};
 TEST_P(RunnerTest, ExitsWithTheScriptsVerdict) {
     const Case& c = GetParam();
     auto dir = std::filesystem::temp_directory_path() /
-               ("runner-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<uintptr_t>(&c)));
+               (std::string("runner-test-") + c.name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "play.script") << c.script;
     app::RunnerOptions options;
@@ -35,13 +37,13 @@ TEST_P(RunnerTest, ExitsWithTheScriptsVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RunnerTest,
-    ::testing::Values(Case{"# a comment\nwait 0.5\nexpect-log Scene list opened\nquit\nexpect-scene Never\n",
+    ::testing::Values(Case{"QuitEndsAFinishedScript", "# a comment\nwait 0.5\nexpect-log Scene list opened\nquit\nexpect-scene Never\n",
                            app::RunResult::Finished, ""},
-                      Case{"wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
+                      Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
                            "line 3: expect-scene Elsewhere: the open scene is"},
-                      Case{"expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
-                      Case{"expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
-                      Case{"wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
-                      Case{"wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"}));
+                      Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
+                      Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
+                      Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
+                      Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"}));
 
 }  // namespace

@@ -106,6 +106,15 @@ TEST_F(ObjectsTest, EventsCallBoundCallsFirstAndRemoveAllKeepsThem) {
     EXPECT_EQ(order.size(), 1u);
 }
 
+TEST_F(ObjectsTest, SceneDataCanSwitchAnObjectOnAndOff) {
+    auto* l = GameObject::Create("L")->AddComponent<Linker>();
+    GameObject* panel = GameObject::Create("Panel");
+    l->onFire.AddPersistentListener(panel, "SetActive", false);
+    l->onFire.Invoke();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_THROW(l->onFire.AddPersistentListener(panel, "Destroy"), BindingError);
+}
+
 TEST_F(ObjectsTest, AMisspeltBindingFailsWhenItIsMade) {
     auto* l = GameObject::Create("L")->AddComponent<Linker>();
     EXPECT_THROW(l->onFire.AddPersistentListener(l, "Pnig"), BindingError);
