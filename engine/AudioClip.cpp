@@ -1,0 +1,17 @@
+#include "engine/AudioClip.h"
+
+#include <cmath>
+
+#include "engine/Debug.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds) {
+    if (!(lengthSeconds >= 0.0f) || !std::isfinite(lengthSeconds)) {
+        Debug::LogWarning(Concat("AudioClip \"", name, "\" has length ", lengthSeconds, "; 0 instead"));
+        lengthSeconds = 0.0f;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSeconds));
+}
+
+}  // namespace engine

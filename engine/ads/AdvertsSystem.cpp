@@ -1,0 +1,10 @@
+#include "engine/ads/AdvertsSystem.h"
+
+#include "engine/Time.h"
+#include "engine/ads/Adverts.h"
+
+namespace engine::ads {
+
+void AdvertsSystem::Input() { Adverts::Update(Time::unscaledDeltaTime()); }
+
+}  // namespace engine::ads
