@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/Debug.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/SimulatedAdvertBackend.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "scenes/SceneList.h"
@@ -64,6 +66,12 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     eo.assetsPath = options_.assetsDir;
     eo.seed = options_.seed;
     engine_ = std::make_unique<engine::Engine>(std::move(eo));
+    engine::ads::SimulatedAdvertBackend& adverts = engine::ads::Adverts::UseSimulatedBackend();
+    for (const std::string& a : options_.adverts) {
+        if (a == "unavailable") adverts.videosAvailable = false;
+        if (a == "skip") adverts.videoOutcome = engine::ads::PlacementOutcome::Skipped;
+        if (a == "fail") adverts.videoOutcome = engine::ads::PlacementOutcome::Failed;
+    }
 }
 
 Runner::~Runner() { engine::Debug::SetEcho(false); }
