@@ -8,6 +8,7 @@
 
 #include "app/Script.h"
 #include "engine/Engine.h"
+#include "engine/InputScript.h"
 
 namespace app {
 
@@ -48,6 +49,8 @@ private:
     std::optional<std::string> Execute(const ScriptLine& line);
     std::optional<std::string> Expect(const ScriptLine& line);
     void TakeShot(const std::filesystem::path& file);
+    static engine::InputScript Gesture(const ScriptLine& line);
+    static float GestureSeconds(const ScriptLine& line);
 
     RunnerOptions options_;
     std::unique_ptr<engine::Engine> engine_;

@@ -7,6 +7,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/EventSystemModule.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RunStatic.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_
     Settings::Use(settingsStore_.get());
     roots_[kKeptSceneHandle];
     activeScene_ = {nextSceneHandle_++, "Untitled", -1};
+    System<EventSystemModule>();
 }
 
 Engine::~Engine() {

@@ -41,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                            app::RunResult::Finished, ""},
                       Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
                            "line 3: expect-scene Elsewhere: the open scene is"},
+                      Case{"GesturesPlayToTheirEnd",
+                           "press 100 100\nmove 200 200 0.2\nmove \"Greeter\"\nrelease\ntap 5 5\n"
+                           "drag 10 10 300 300 0.5\nkey escape\nexpect-scene Placeholder\n",
+                           app::RunResult::Finished, ""},
                       Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
                       Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
                       Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},

@@ -1,0 +1,55 @@
+#include "engine/Graphic.h"
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+const MethodTable& Graphic::OwnMethods() {
+    static const MethodTable none;
+    return none;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+Color Graphic::drawColor() const {
+    Color c = color_;
+    c.a *= CanvasGroup::EffectOn(*gameObject()).alpha;
+    return c;
+}
+
+bool Graphic::ContainsLocalPoint(Vector2 local) const {
+    const RectTransform* rect = rectTransform();
+    if (!rect) return false;
+    const Rect r = rect->rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Vector2 Graphic::LocalToScreen(Vector2 local) const {
+    const Vector3 world = transform()->TransformPoint(local);
+    const Canvas* c = canvas();
+    return c ? c->WorldToScreenPoint(world) : Vector2(world);
+}
+
+std::array<Vector2, 4> Graphic::ScreenCorners() const {
+    const RectTransform* rect = rectTransform();
+    const Rect r = rect ? rect->rect() : Rect{};
+    return {LocalToScreen({r.xMin(), r.yMin()}), LocalToScreen({r.xMin(), r.yMax()}),
+            LocalToScreen({r.xMax(), r.yMax()}), LocalToScreen({r.xMax(), r.yMin()})};
+}
+
+GraphicDrawItem Graphic::Quad(const std::array<Vector2, 4>& screen, Rect uv) const {
+    GraphicDrawItem item;
+    item.kind = GraphicDrawItem::Kind::Triangles;
+    item.positions.assign(screen.begin(), screen.end());
+    item.uvs = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    item.indices = {0, 1, 2, 0, 2, 3};
+    item.color = drawColor();
+    return item;
+}
+
+}  // namespace engine
