@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/ScreenCapture.h"
 #include "engine/InputScript.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
@@ -121,16 +122,16 @@ RunResult Runner::RunScript(const std::vector<ScriptLine>& lines) {
 }
 
 bool Runner::Frame() {
-    engine_->Step(kFrame);
     if (options_.shotsDir && options_.shotEvery > 0) {
         sinceShot_ += kFrame;
         if (sinceShot_ >= options_.shotEvery) {
             sinceShot_ = 0;
             char name[32];
             std::snprintf(name, sizeof name, "auto-%04d.png", ++shotCount_);
-            TakeShot(*options_.shotsDir / name);
+            engine::ScreenCapture::CaptureScreenshot(*options_.shotsDir / name);
         }
     }
+    engine_->Step(kFrame);
     return !engine_->quitting();
 }
 
@@ -213,7 +214,9 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
 }
 
 void Runner::TakeShot(const std::filesystem::path& file) {
-    engine::Debug::LogWarning("Screenshots need the renderer, which this build lacks: " + file.string());
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    engine::ScreenCapture::CaptureScreenshot(file);
+    Frame();  // the frame that draws it
 }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "engine/Resources.h"
 
+#include "engine/Png.h"
+#include "engine/Texture2D.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -95,6 +98,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) { return R
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
     return ReadFile<std::vector<uint8_t>>(path);
+}
+
+std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
+    std::optional<std::vector<uint8_t>> bytes = LoadBytes(path);
+    if (!bytes) return nullptr;
+    std::shared_ptr<Texture2D> texture = Png::Decode(*bytes, path);
+    if (!texture) Debug::LogError(Concat("Resource ", path, " is not an image that can be read"));
+    return texture;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+    // An image resource (PNG) as a texture; nullptr with a log line when it is missing or does not decode.
+    static std::shared_ptr<class Texture2D> LoadTexture(std::string_view path);
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 
 #include "ScratchFolder.h"
 #include "engine/Debug.h"
+#include "engine/FrameBuffer.h"
+#include "engine/Png.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -50,6 +53,20 @@ TEST_F(ResourcesTest, FindsTheFileByItsExtensionFreePath) {
     EXPECT_EQ(*png, (std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0x00, 0xff}));
     EXPECT_EQ(Resources::Resolve("Levels"), fs::canonical(folder / "assets/Levels.txt"));
     EXPECT_TRUE(Debug::Record().empty());
+}
+
+TEST_F(ResourcesTest, ImagesLoadAsTexturesAndBrokenOnesAreRefused) {
+    auto frame = FrameBuffer(3, 2);
+    frame.Clear(Color32(10, 20, 30, 255));
+    ASSERT_TRUE(Png::Write((folder / "assets/Bojanka/02.png").string(), frame));
+    std::shared_ptr<Texture2D> texture = Resources::LoadTexture("Bojanka/02");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->GetPixels32()[0], Color32(10, 20, 30, 255));
+
+    EXPECT_EQ(Resources::LoadTexture("Bojanka/01"), nullptr);  // only a PNG signature
+    EXPECT_TRUE(Debug::Contains("Bojanka/01 is not an image"));
 }
 
 TEST_F(ResourcesTest, MissingResourceIsAWarning) {

@@ -1,0 +1,95 @@
+// The 2D physics step and queries with a screenful of colliders.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/Engine.h"
+#include "engine/Physics2D.h"
+#include "engine/PhysicsWorld2D.h"
+#include "engine/PolygonCollider2D.h"
+#include "engine/Rigidbody2D.h"
+
+namespace {
+
+using namespace engine;
+
+class Counter : public BehaviourOf<Counter> {
+public:
+    int contacts = 0;
+    void OnTriggerEnter2D(Collider2D&) override { ++contacts; }
+    void OnTriggerStay2D(Collider2D&) override { ++contacts; }
+    void OnTriggerExit2D(Collider2D&) override { ++contacts; }
+};
+
+// `count` objects scattered over an area the size of the screen: trigger boxes, circles and concave cups,
+// every third one carried by a kinematic body that the benchmark moves by its transform each step.
+struct Scene {
+    Engine engine;
+    std::vector<Transform*> moving;
+
+    explicit Scene(int count) {
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> x(-9, 9), y(-5, 5), angle(0, 360), scale(0.1f, 0.4f);
+        for (int i = 0; i < count; ++i) {
+            GameObject* go = GameObject::Create("c");
+            go->transform()->SetPosition({x(random), y(random), 0});
+            go->transform()->SetLocalEulerAngles({0, 0, angle(random)});
+            float s = scale(random);
+            go->transform()->SetLocalScale({s, s, 1});
+            Collider2D* collider = nullptr;
+            if (i % 3 == 0) {
+                collider = go->AddComponent<BoxCollider2D>();
+            } else if (i % 3 == 1) {
+                collider = go->AddComponent<CircleCollider2D>();
+            } else {
+                auto* cup = go->AddComponent<PolygonCollider2D>();
+                cup->SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+                collider = cup;
+            }
+            collider->SetIsTrigger(i % 2 == 0);
+            if (i % 3 == 1) {
+                auto* body = go->AddComponent<Rigidbody2D>();
+                body->SetBodyType(RigidbodyType2D::Kinematic);
+                body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+                moving.push_back(go->transform());
+            }
+            go->AddComponent<Counter>();
+        }
+    }
+
+    void Shift(float dx) {
+        for (Transform* t : moving) t->SetPosition(t->position() + Vector3{dx, 0, 0});
+    }
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    PhysicsWorld2D& world = scene.engine.System<PhysicsWorld2D>();
+    world.FixedStep();
+    float dx = 0.01f;
+    for (auto _ : state) {
+        scene.Shift(dx);
+        dx = -dx;
+        world.FixedStep();
+    }
+    state.counters["contacts"] = static_cast<double>(world.contactCount());
+}
+BENCHMARK(BM_PhysicsStep)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapCircleAll(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    float x = -9;
+    for (auto _ : state) {
+        x = x > 9 ? -9 : x + 0.1f;
+        benchmark::DoNotOptimize(Physics2D::OverlapCircleAll({x, 0}, 0.7f).size());
+    }
+}
+BENCHMARK(BM_OverlapCircleAll)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

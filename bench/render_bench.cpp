@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TextAnchor.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Texture2D> Picture(int size, FilterMode filter, uint8_t seed) {
+    auto tex = Texture2D::Create(size, size);
+    std::vector<Color32> pixels(static_cast<size_t>(size) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // A disc with a soft edge on transparent, like most sprites.
+            float dx = x - size / 2.0f, dy = y - size / 2.0f;
+            float r = std::sqrt(dx * dx + dy * dy) / (size / 2.0f);
+            auto alpha = static_cast<uint8_t>(r < 0.9f ? 255 : r < 1.0f ? (1.0f - r) * 2550 : 0);
+            pixels[static_cast<size_t>(y) * size + x] = Color32(
+                static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size), seed, alpha);
+        }
+    tex->SetPixels32(pixels);
+    tex->SetFilterMode(filter);
+    tex->Apply();
+    return tex;
+}
+
+RectTransform* Placed(Transform* parent, const char* name, Rect r) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({r.x, r.y});
+    rt->SetSizeDelta({r.width, r.height});
+    return rt;
+}
+
+// One 1920 x 1080 frame of a busy game screen: 200 sprites of 64 to 256 pixels (one in five turned),
+// 100 user-interface panels and 20 lines of text. Argument: drawing threads (0: all the machine has).
+void BM_RenderFrame(benchmark::State& state) {
+    Engine engine;
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 5.4f;  // 100 pixels per unit
+
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 4; ++i) {
+        int size = 128 << (i % 2);
+        sprites.push_back(Sprite::Create(Picture(size, FilterMode::Bilinear, static_cast<uint8_t>(60 * i)),
+                                         Rect(0, 0, static_cast<float>(size), static_cast<float>(size)),
+                                         {0.5f, 0.5f}, static_cast<float>(size)));
+    }
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> x(-9.6f, 9.6f), y(-5.4f, 5.4f), size(0.64f, 2.56f);
+    for (int i = 0; i < 200; ++i) {
+        GameObject* go = GameObject::Create("Sprite");
+        go->transform()->SetPosition({x(random), y(random), 0});
+        float s = size(random);
+        go->transform()->SetLocalScale({s, s, 1});
+        if (i % 5 == 0) go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
+        go->AddComponent<SpriteRenderer>()->sprite = sprites[i % 4];
+    }
+    // 100 panels and buttons and 20 lines of text on an overlay canvas.
+    auto* canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
+    std::shared_ptr<Texture2D> panel = Picture(64, FilterMode::Point, 200);
+    std::uniform_real_distribution<float> px(0, 1920), py(0, 1080), extent(96, 384);
+    for (int i = 0; i < 100; ++i) {
+        RectTransform* rt = Placed(canvas->transform(), "Panel",
+                                   Rect(px(random), py(random), extent(random), extent(random) / 3));
+        auto* image = rt->gameObject()->AddComponent<RawImage>();
+        image->SetTexture(panel);
+        image->SetColor(Color(1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f));
+    }
+    for (int line = 0; line < 20; ++line) {
+        RectTransform* rt = Placed(canvas->transform(), "Label", Rect(40, 40.0f + line * 50, 900, 40));
+        auto* text = rt->gameObject()->AddComponent<Text>();
+        text->SetText("Score 12345  Level 7  Stars: ***");
+        text->fontSize = 32;
+        text->alignment = TextAnchor::MiddleLeft;
+        text->SetColor(Color::black());
+    }
+
+    RenderSystem& renderer = RenderSystem::Current();
+    renderer.threads = static_cast<int>(state.range(0));
+    engine.Step(0.01f);
+    for (auto _ : state) {
+        renderer.Render();
+        benchmark::DoNotOptimize(renderer.frame().row(0));
+    }
+}
+BENCHMARK(BM_RenderFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
