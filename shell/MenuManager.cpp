@@ -67,11 +67,10 @@ void MenuManager::OnDisable() {
 
 engine::Routine MenuManager::LoadingDeparting() {
     if (!loadingHolder || !GlobalVariables::playLoadingDepart()) co_return;
-    engine::CanvasGroup* group = LoadingGroup();
-    if (group) group->blocksRaycasts = true;
+    if (engine::CanvasGroup* group = LoadingGroup()) group->blocksRaycasts = true;
     PlayLoadingState("LoadingDeparting");
     co_await engine::Wait(1.0);
-    if ((group = LoadingGroup())) group->blocksRaycasts = false;
+    if (engine::CanvasGroup* group = LoadingGroup()) group->blocksRaycasts = false;
 }
 
 engine::Routine MenuManager::SceneStart() {

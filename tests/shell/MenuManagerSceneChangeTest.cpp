@@ -98,14 +98,12 @@ TEST_F(MenuManagerSceneChangeTest, ADoubleTapMakesOneChangeAndOneInterstitial) {
     backend.CompleteLoad(AdvertFormat::Interstitial);
     Frames(1);
     manager->LoadSceneWithNextInterstitial("HomeScene");
-    Frames(10);
-    manager->LoadSceneWithNextInterstitial("HomeScene");
+    manager->LoadSceneWithNextInterstitial("MainScene");
     manager->LoadSceneWithTransition("MainScene");
-    EXPECT_NEAR(SecondsUntilSceneChanges(), 1.9, 1e-6);
+    EXPECT_EQ(engine::Debug::Count("a scene change is under way"), 2u);
+    EXPECT_NEAR(SecondsUntilSceneChanges(), 2.0, 1e-6);
     EXPECT_EQ(ActiveScene(), "HomeScene");
     EXPECT_EQ(backend.ShowRequests(AdvertFormat::Interstitial), 1);
-    Seconds(1);
-    EXPECT_EQ(ActiveScene(), "HomeScene");
 }
 
 TEST_F(MenuManagerSceneChangeTest, WithoutAdvertsOrCurtainTheCurtainChangeStillLoads) {
@@ -196,6 +194,19 @@ TEST_F(MenuManagerSceneChangeTest, LoadingScreenBlocksInputAndPlaysItsArrival) {
     Frames(1);
     EXPECT_TRUE(LoadingBlocks());
     EXPECT_TRUE(LoadingAnimator()->HasPlayed("LoadingArriving"));
+}
+
+TEST_F(MenuManagerSceneChangeTest, AFailedLoadBehindTheLoadingScreenLiftsItAgain) {
+    manager->LoadSceneWithLoading("Nowhere");
+    Seconds(2.0);
+    EXPECT_EQ(ActiveScene(), "Start");
+    EXPECT_TRUE(Logged("Can't load scene: Scene 'Nowhere'"));
+    EXPECT_FALSE(LoadingBlocks());
+    Frames(1);
+    EXPECT_TRUE(LoadingAnimator()->HasPlayed("LoadingDeparting"));
+    manager->LoadSceneWithLoading("HomeScene");
+    Seconds(2.0);
+    EXPECT_EQ(ActiveScene(), "HomeScene");
 }
 
 TEST_F(MenuManagerSceneChangeTest, NoLoadingHolderMeansNoLoadingScreenChange) {
