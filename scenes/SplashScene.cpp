@@ -47,7 +47,7 @@ void BuildSplashScene() {
     engine::GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
     engine::Transform* c = canvas->transform();
     UiImage("Background", c, art::SplashBackground(), Place::Fill());
-    UiImage("Logo", c, art::LogoPicture(), Place::At({0.5f, 0.5f}, {0, 280}, {260, 260}));
+    UiImage("Logo", c, art::LogoPicture(), Place::At({0.5f, 0.5f}, {0, 400}, {200, 200}));
     UiText("Title", c, "SCHOOL DAY", Place::At({0.5f, 0.5f}, {0, -420}, {1200, 160}), 96, art::palette::Ink);
 
     engine::GameObject::Create("Splash")->AddComponent<shell::SplashScene>();

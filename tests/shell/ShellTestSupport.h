@@ -20,9 +20,7 @@ class ShellTest : public ::testing::Test {
   protected:
     explicit ShellTest(std::vector<engine::SceneInfo> scenes = {}) : engine_(Options(std::move(scenes))) {
         engine::Debug::ClearRecord();
-        engine::Debug::SetEnabled(true);
     }
-    ~ShellTest() override { engine::Debug::SetEnabled(true); }
 
     static constexpr float kFrame = 0.01f;
 
