@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+namespace paint {
+
+// The only two ways the painting engine reaches the art school, which is built on top of it: the art
+// school fills these in; while they are empty (scenes without an art school) nothing is called.
+// Each hook must test its own target (the art school's manager instance) itself.
+struct ArtSchoolHooks {
+    // `Painted` on the art school manager: every press of a stroke and every tap-fill call.
+    static inline std::function<void()> painted;
+    // The sticker controller's `SelectSticker`; null selects none.
+    static inline std::function<void(engine::GameObject* sticker)> selectSticker;
+
+    static void Painted() {
+        if (painted) painted();
+    }
+    static void SelectSticker(engine::GameObject* sticker) {
+        if (selectSticker) selectSticker(sticker);
+    }
+};
+
+}  // namespace paint

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace paint {
+
+// Finds the region that a breadth-first fill from (x, y) reaches: every pixel that passes the test and
+// is 4-connected to a passing neighbour of the start through passing pixels. The start itself is only
+// entered from a neighbour, so a passing start with no passing neighbour (a one-pixel region) stays
+// untouched. The set does not depend on visiting order, so it is found span by span.
+//
+// `passes(pixel)` may depend only on that pixel's own bytes as they were before the fill, which is
+// what the breadth-first fill sees too: a pixel changes only when it joins the region, and is never
+// looked at again. A row is tested whole when the search first reaches it, so a small region costs
+// little on a large canvas. `applySpan(first, last)` runs once for each horizontal run of region pixels
+// (pixel indexes, inclusive).
+class RegionFill {
+public:
+    template <class Passes, class ApplySpan>
+    static void Around(int x, int y, int width, int height, Passes passes, ApplySpan applySpan) {
+        const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+        Buffers& b = Scratch(w * h, h);
+        uint8_t* s = b.state.data();
+        auto ensureRow = [&](size_t row) {
+            if (b.rowTested[row]) return;
+            b.rowTested[row] = 1;
+            for (size_t p = row * w, end = p + w; p < end; ++p) s[p] = passes(p) ? kOpen : kClosed;
+        };
+
+        std::vector<size_t>& seeds = b.seeds;
+        const size_t start = static_cast<size_t>(y) * w + static_cast<size_t>(x);
+        if (y > 0) seeds.push_back(start - w);
+        if (x + 1 < width) seeds.push_back(start + 1);
+        if (x > 0) seeds.push_back(start - 1);
+        if (y + 1 < height) seeds.push_back(start + w);
+
+        while (!seeds.empty()) {
+            const size_t seed = seeds.back();
+            seeds.pop_back();
+            const size_t row = seed / w, rowStart = row * w;
+            ensureRow(row);
+            if (s[seed] != kOpen) continue;
+            size_t left = seed;
+            while (left > rowStart && s[left - 1] == kOpen) --left;
+            const size_t right = EndOfOpenRun(s, seed, rowStart + w) - 1;
+            std::memset(s + left, kDone, right - left + 1);
+            applySpan(left, right);
+            // Push the first pixel of every open run in the rows above and below the span.
+            if (row > 0) {
+                ensureRow(row - 1);
+                PushRuns(s, left - w, right - w, seeds);
+            }
+            if (row + 1 < h) {
+                ensureRow(row + 1);
+                PushRuns(s, left + w, right + w, seeds);
+            }
+        }
+    }
+
+private:
+    static constexpr uint8_t kClosed = 0, kOpen = 1, kDone = 2;
+
+    struct Buffers {
+        std::vector<uint8_t> state;      // per pixel, valid in tested rows
+        std::vector<uint8_t> rowTested;  // per row
+        std::vector<size_t> seeds;
+    };
+
+    // The first index from `from` on (below `limit`) that is not open; eight states at a time.
+    static size_t EndOfOpenRun(const uint8_t* s, size_t from, size_t limit) {
+        constexpr uint64_t kAllOpen = 0x0101010101010101ull * kOpen;
+        size_t p = from;
+        for (uint64_t word; p + 8 <= limit; p += 8) {
+            std::memcpy(&word, s + p, 8);
+            if (word != kAllOpen) break;
+        }
+        while (p < limit && s[p] == kOpen) ++p;
+        return p;
+    }
+
+    static void PushRuns(const uint8_t* s, size_t first, size_t last, std::vector<size_t>& seeds) {
+        const size_t end = last + 1;
+        size_t p = first;
+        while (p < end) {
+            const void* open = std::memchr(s + p, kOpen, end - p);
+            if (!open) return;
+            p = static_cast<size_t>(static_cast<const uint8_t*>(open) - s);
+            seeds.push_back(p);
+            p = EndOfOpenRun(s, p, end);
+        }
+    }
+
+    // Kept between fills (all painting runs on the main thread), so that a fill allocates nothing once
+    // the canvas size is known.
+    static Buffers& Scratch(size_t pixels, size_t rows) {
+        static Buffers buffers;
+        buffers.state.resize(pixels);
+        buffers.rowTested.assign(rows, 0);
+        buffers.seeds.clear();
+        return buffers;
+    }
+};
+
+}  // namespace paint

@@ -1,0 +1,167 @@
+// The span fills against a plain queue fill that follows the breadth-first rules pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+#include "CanvasFixture.h"
+#include "paint/FloodFillTools.h"
+
+namespace paint {
+namespace {
+
+using Rgba = std::array<uint8_t, 4>;
+
+enum class Source { Picture, Mask };
+
+struct Member {
+    const char* name;
+    void (*fill)(int, int, PaintCanvas&);
+    Source source;
+    bool visitedRecord;
+    bool paints;
+    bool (*refused)(const Rgba& start, const PaintCanvas&);
+    bool (*passes)(const uint8_t* pixel, const Rgba& start, const PaintCanvas&);
+};
+
+Rgba Paint(const PaintCanvas& c) { return {c.paintColor.r, c.paintColor.g, c.paintColor.b, c.paintColor.a}; }
+bool BlackStart(const Rgba& s, const PaintCanvas& c) {
+    return !c.canDrawOnBlack && s[3] != 0 && s[0] == 0 && s[1] == 0 && s[2] == 0;
+}
+bool Near(int a, int b, const PaintCanvas& c) { return std::abs(a - b) <= c.paintThreshold; }
+bool Same(const uint8_t* p, const Rgba& s) { return p[0] == s[0] && p[1] == s[1] && p[2] == s[2] && p[3] == s[3]; }
+bool NearAll(const uint8_t* p, const Rgba& s, const PaintCanvas& c) {
+    return Near(p[0], s[0], c) && Near(p[1], s[1], c) && Near(p[2], s[2], c) && Near(p[3], s[3], c);
+}
+
+const Member kMembers[] = {
+    {"FloodFill", FloodFillTools::FloodFill, Source::Picture, false, true,
+     [](const Rgba& s, const PaintCanvas& c) { return BlackStart(s, c) || s == Paint(c); },
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas&) { return Same(p, s); }},
+    {"FloodFillWithTreshold", FloodFillTools::FloodFillWithTreshold, Source::Picture, true, true,
+     [](const Rgba& s, const PaintCanvas& c) { return BlackStart(s, c) || s == Paint(c); },
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) { return NearAll(p, s, c); }},
+    {"FloodFillMaskOnly", FloodFillTools::FloodFillMaskOnly, Source::Mask, true, true,
+     [](const Rgba& s, const PaintCanvas& c) { return s[3] == 255 && !c.canDrawOnBlack; },
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas&) { return Same(p, s); }},
+    {"FloodFillMaskOnlyWithThreshold", FloodFillTools::FloodFillMaskOnlyWithThreshold, Source::Mask, true, true,
+     [](const Rgba& s, const PaintCanvas& c) { return (s[3] != 0 && !c.canDrawOnBlack) || s == Paint(c); },
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) { return NearAll(p, s, c); }},
+    {"FloodFillAutoMaskWithThreshold", FloodFillTools::FloodFillAutoMaskWithThreshold, Source::Picture, false, true,
+     [](const Rgba& s, const PaintCanvas& c) {
+         return BlackStart(s, c) || (s == Paint(c) && c.brushMode != BrushProperties::Pattern);
+     },
+     [](const uint8_t* p, const Rgba&, const PaintCanvas& c) {
+         const bool dark = p[0] < c.paintThreshold && p[1] < c.paintThreshold && p[2] < c.paintThreshold;
+         const Rgba paint = Paint(c);
+         return !dark && !(p[0] == paint[0] && p[1] == paint[1] && p[2] == paint[2]);
+     }},
+    {"LockAreaFill", FloodFillTools::LockAreaFill, Source::Picture, true, false, BlackStart,
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) {
+         const Rgba paint = Paint(c);
+         for (int i = 0; i < 4; ++i)
+             if (p[i] != s[i] && p[i] != paint[i]) return false;
+         return true;
+     }},
+    {"LockAreaFillMaskOnly", FloodFillTools::LockAreaFillMaskOnly, Source::Mask, true, false, BlackStart,
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) {
+         const Rgba paint = Paint(c);
+         for (int i = 0; i < 4; ++i)
+             if (p[i] != s[i] && p[i] != paint[i]) return false;
+         return true;
+     }},
+    {"LockMaskFillWithThreshold", FloodFillTools::LockMaskFillWithThreshold, Source::Picture, true, false,
+     BlackStart,
+     [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) {
+         const Rgba paint = Paint(c);
+         for (int i = 0; i < 4; ++i)
+             if (!Near(p[i], s[i], c) && !Near(p[i], paint[i], c)) return false;
+         return true;
+     }},
+    {"LockAreaFillWithThresholdMaskOnly", FloodFillTools::LockAreaFillWithThresholdMaskOnly, Source::Mask, true,
+     false, BlackStart, [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) { return NearAll(p, s, c); }},
+};
+
+// The breadth-first fill exactly as the painting rules tell it: two queues, neighbours up, right, left,
+// down, each passing neighbour pushed and at once painted or marked.
+void QueueFill(const Member& m, int x, int y, PaintCanvas& c) {
+    const std::vector<uint8_t>& from = m.source == Source::Picture ? c.pixels : c.maskPixels;
+    const size_t si = c.ByteIndex(x, y);
+    const Rgba start{from[si], from[si + 1], from[si + 2], from[si + 3]};
+    if (m.refused(start, c)) return;
+    if (m.visitedRecord) c.lockMaskPixels.assign(c.BufferSize(), 0);
+    const Rgba paint = Paint(c);
+    std::deque<int> xs{x}, ys{y};
+    while (!xs.empty()) {
+        const int px = xs.front(), py = ys.front();
+        xs.pop_front();
+        ys.pop_front();
+        const std::pair<int, int> neighbours[] = {{px, py - 1}, {px + 1, py}, {px - 1, py}, {px, py + 1}};
+        for (auto [nx, ny] : neighbours) {
+            if (!c.InCanvas(nx, ny)) continue;
+            const size_t ni = c.ByteIndex(nx, ny);
+            if (m.visitedRecord && c.lockMaskPixels[ni] == 1) continue;
+            const std::vector<uint8_t>& test = m.source == Source::Picture ? c.pixels : c.maskPixels;
+            if (!m.passes(&test[ni], start, c)) continue;
+            xs.push_back(nx);
+            ys.push_back(ny);
+            if (m.visitedRecord) c.lockMaskPixels[ni] = 1;
+            if (m.paints)
+                for (int k = 0; k < 4; ++k) c.pixels[ni + k] = paint[k];
+        }
+    }
+}
+
+// Pictures of few colours (so that regions form), some of them near each other, black and the paint
+// colour among them.
+std::vector<uint8_t> RandomImage(std::mt19937& rng, int w, int h, const std::vector<Rgba>& colours) {
+    std::uniform_int_distribution<size_t> pick(0, colours.size() - 1);
+    std::vector<uint8_t> bytes;
+    // Runs of one colour give larger regions than independent pixels.
+    Rgba current = colours[pick(rng)];
+    for (int i = 0; i < w * h; ++i) {
+        if (rng() % 3 == 0) current = colours[pick(rng)];
+        bytes.insert(bytes.end(), current.begin(), current.end());
+    }
+    return bytes;
+}
+
+TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
+    std::mt19937 rng(20240611);
+    const std::vector<Rgba> pictureColours{{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 0},
+                                           {200, 50, 50, 255},   {100, 100, 100, 255}, {130, 255, 255, 255},
+                                           {255, 0, 0, 120}};
+    const std::vector<Rgba> maskColours{{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {90, 0, 0, 60}};
+    int compared = 0, changed = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int w = 1 + int(rng() % 24), h = 1 + int(rng() % 24);
+        PaintCanvas base;
+        base.texWidth = w;
+        base.texHeight = h;
+        base.pixels = RandomImage(rng, w, h, pictureColours);
+        base.maskPixels = RandomImage(rng, w, h, maskColours);
+        base.lockMaskPixels.assign(base.BufferSize(), 2);
+        base.canDrawOnBlack = rng() % 2 == 0;
+        base.paintThreshold = uint8_t(rng() % 256);
+        base.brushMode = rng() % 2 ? BrushProperties::Pattern : BrushProperties::Default;
+        base.paintColor = rng() % 4 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 0, 0, 255};
+        const int x = int(rng() % w), y = int(rng() % h);
+        for (const Member& m : kMembers) {
+            PaintCanvas fast = base, reference = base;
+            m.fill(x, y, fast);
+            QueueFill(m, x, y, reference);
+            ASSERT_EQ(fast.pixels, reference.pixels) << m.name << " round " << round;
+            ASSERT_EQ(fast.lockMaskPixels, reference.lockMaskPixels) << m.name << " round " << round;
+            ++compared;
+            if (fast.pixels != base.pixels || fast.lockMaskPixels != base.lockMaskPixels) ++changed;
+        }
+    }
+    EXPECT_EQ(compared, 400 * 9);
+    // Most rounds must reach a region, or the comparison proves little.
+    EXPECT_GT(changed, compared / 2) << changed;
+}
+
+}  // namespace
+}  // namespace paint
