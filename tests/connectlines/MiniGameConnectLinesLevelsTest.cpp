@@ -160,6 +160,7 @@ TEST_F(LevelsTest, SolvingALevelBuildsTheNextAndStoresItAsReached) {
     Frames(1);
     EXPECT_EQ(CellCount(), 4);
     EXPECT_EQ(engine::Settings::GetInt(kKey, -1), 2);
+    EXPECT_FALSE(LoggedError("")) << "a whole play logs no error";
 }
 
 TEST_F(LevelsTest, AfterTheLastLevelTheNextButtonShowsInsteadOfANewGrid) {

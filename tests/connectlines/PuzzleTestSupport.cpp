@@ -10,6 +10,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneManager.h"
+#include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
 namespace connectlines::testing {
@@ -55,6 +56,14 @@ PuzzleScene BuildPuzzleScene(int buttonCount) {
     scene.buttonNext = Child("ButtonNext", topUi);
     Child("SuccessParticle", canvas)->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
     scene.popUp = Child("PopUpSelectLevel", canvas);
+    scene.popUp->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("PopUp")
+                                                    .Bool("IsOpen")
+                                                    .State("Closed", 0.3f)
+                                                    .State("Open", 0.3f)
+                                                    .Transition("Closed", "Open").If("IsOpen")
+                                                    .Transition("Open", "Closed").IfNot("IsOpen")
+                                                    .Build());
+    scene.popUp->AddComponent<shell::Menu>();
     scene.popUp->SetActive(false);
     scene.levelButtons = Child("LevelButtonsHolder", scene.popUp);
     for (int i = 1; i <= buttonCount; ++i) {
