@@ -20,6 +20,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "scenes/SceneBuilder.h"
+#include "scenes/art/AnimatedPose.h"
 #include "scenes/art/connectlines/ConnectLinesArt.h"
 #include "shell/BlockClicks.h"
 #include "shell/Menu.h"
@@ -127,32 +128,46 @@ void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
     }
 }
 
-// The teacher stands at the left; her own machine shows and hides her, the inner one points at the grid.
+// The teacher walks in from the left; her own machine shows and hides her, the inner one points at the grid.
 void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
+    constexpr engine::Vector3 kAway{-6.5f, -2.45f, -1};
+    constexpr engine::Vector3 kShown{-3.3f, -2.45f, -1};
     GameObject* teacher = WorldObject("Stewardess");
-    teacher->transform()->SetPosition({-3.3f, -2.45f, -1});
+    teacher->transform()->SetPosition(kAway);
     teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Stewardess")
                                                 .State("Hidden")
                                                 .State("ShowStewardess", 0.5f)
                                                 .State("HideStewardess", 0.5f)
                                                 .Build());
+    teacher->AddComponent<::art::AnimatedPose>()->poses = {
+        ::art::AnimatedPose::Move("Hidden", kAway, kAway),
+        ::art::AnimatedPose::Move("ShowStewardess", kAway, kShown),
+        ::art::AnimatedPose::Move("HideStewardess", kShown, kAway),
+    };
     GameObject* body = WorldObject("StewardessCharacter", teacher);
     DrawSprite(body, TeacherFigure(3.2f), 10);
-    puzzle.animStewardes1 = body->AddComponent<engine::Animator>(
-        engine::AnimatorControllerBuilder("StewardessCharacter").State("CharacterIdle", 1).Loop()
-            .State("CharacterIdle_Pointing", 1).Loop().Build());
+    puzzle.animStewardes1 = body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
+                                                                     .State("CharacterIdle", 1)
+                                                                     .Loop()
+                                                                     .State("CharacterIdle_Pointing", 1)
+                                                                     .Loop()
+                                                                     .Build());
     teacher->SetActive(false);
 }
 
 void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* popUp = UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})
                             ->gameObject();
-    popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
+    auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
     popUp->AddComponent<shell::Menu>();
     const Vector2 bodySize{1100, 820};
     engine::Transform* body = UiImage("AnimationHolder", popUp->transform(), RoundedPanel(bodySize, 60),
                                       Place::At({0.5f, 0.5f}, {0, -20}, bodySize), {0.95f, 0.93f, 0.86f, 1})
                                   ->transform();
+    // The body pops in and out with the panel.
+    auto* pose = body->gameObject()->AddComponent<::art::AnimatedPose>();
+    pose->animator = animator;
+    pose->poses = {::art::AnimatedPose::Scale("Open", 0.6f, 1.0f), ::art::AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
     UiText("TextHeader", body, "CHOOSE A LEVEL", Place::At({0.5f, 1}, {0, -70}, {900, 90}), 56,
            {0.2f, 0.25f, 0.35f, 1});
 
