@@ -20,6 +20,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "scenes/SceneBuilder.h"
+#include "scenes/TransitionCurtain.h"
 #include "scenes/art/AnimatedPose.h"
 #include "scenes/art/connectlines/ConnectLinesArt.h"
 #include "shell/BlockClicks.h"
@@ -240,6 +241,7 @@ void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
 
 void BuildConnectLinesScene() {
     BuildCamera();
+    TransitionCurtain();
     BuildSoundManager();
     GameObject* puzzleObject = WorldObject("MiniGameConnectLines");
     auto* puzzle = puzzleObject->AddComponent<connectlines::MiniGameConnectLines>();

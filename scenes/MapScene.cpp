@@ -11,6 +11,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "scenes/SceneBuilder.h"
+#include "scenes/TransitionCurtain.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/art/AnimatedPose.h"
 #include "scenes/art/MiniGameIcons.h"
@@ -32,10 +33,6 @@ using art::AnimatedPose;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
-
-// The curtain and its camera sit on their own layer, drawn over the map's user interface.
-constexpr int kCurtainLayer = 8;
-constexpr float kCurtainOpenHeight = 11.0f;
 
 struct MiniGameButton {
     const char* name;
@@ -65,26 +62,6 @@ void ClickSound(engine::Button* button) {
         button->onClick.AddPersistentListener(sound, "Play_ButtonClick");
 }
 
-std::shared_ptr<const engine::AnimatorController> CurtainAnimation() {
-    static const auto controller = engine::AnimatorControllerBuilder("Transition")
-                                       .Trigger("arrive")
-                                       .State("Departing", 1.0f)
-                                       .State("Open", 1.0f)
-                                       .Loop()
-                                       .State("Arriving", 1.0f)
-                                       .State("Closed", 1.5f)
-                                       .Transition("Departing", "Open")
-                                       .ExitTime(1.0f)
-                                       .Transition("Arriving", "Closed")
-                                       .ExitTime(1.0f)
-                                       .Transition("Closed", "Departing")
-                                       .ExitTime(1.0f)
-                                       .FromAnyState("Arriving")
-                                       .If("arrive")
-                                       .Build();
-    return controller;
-}
-
 std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("Loading")
                                        .State("Hidden", 1.0f)
@@ -99,35 +76,6 @@ std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
                                        .ExitTime(1.0f)
                                        .Build();
     return controller;
-}
-
-// The curtain "Transition" with its "Logo": it lifts as a scene starts and comes down on "arrive"; after a
-// while down it lifts again by itself (when the scene behind it could not be opened).
-void Curtain() {
-    GameObject* cameraObject = GameObject::Create("TransitionCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->depth = 1;
-    camera->clearFlags = engine::CameraClearFlags::Depth;
-    camera->cullingMask = 1 << kCurtainLayer;
-
-    GameObject* curtain = GameObject::Create("Transition");
-    curtain->layer = kCurtainLayer;
-    curtain->AddComponent<engine::SpriteRenderer>()->sprite = art::CurtainPicture();
-    // The picture is 2.7 units high; the camera shows 10.
-    curtain->transform()->SetLocalScale({10 / 2.7f, 10 / 2.7f, 1});
-    curtain->AddComponent<engine::Animator>(CurtainAnimation());
-    auto* pose = curtain->AddComponent<AnimatedPose>();
-    const engine::Vector3 down{0, 0, 0}, up{0, kCurtainOpenHeight, 0};
-    pose->poses = {AnimatedPose::Move("Departing", down, up), AnimatedPose::Move("Open", up, up),
-                   AnimatedPose::Move("Arriving", up, down), AnimatedPose::Move("Closed", down, down)};
-
-    GameObject* logo = GameObject::Create("Logo", curtain->transform());
-    logo->layer = kCurtainLayer;
-    auto* logoSprite = logo->AddComponent<engine::SpriteRenderer>();
-    logoSprite->sprite = art::LogoPicture();
-    logoSprite->sortingOrder = 1;
-    logo->transform()->SetLocalScale({0.35f, 0.35f, 1});
 }
 
 // A pop-up panel: a dimmed full-screen back that catches the touches behind it and a body that pops in.
@@ -245,10 +193,9 @@ void BlockAll(Transform* canvas) {
 }  // namespace
 
 void BuildMapScene() {
-    GameObject* camera = MainCamera(p::Grass);
-    camera->GetComponent<engine::Camera>()->cullingMask = ~(1 << kCurtainLayer);
+    MainCamera(p::Grass);
     EventSystem();
-    Curtain();
+    TransitionCurtain();
 
     GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
     auto* manager = canvas->AddComponent<shell::MenuManager>();

@@ -1,5 +1,7 @@
 #include "scenes/SceneBuilder.h"
 
+#include "scenes/TransitionCurtain.h"
+
 #include "engine/AnimatorControllerBuilder.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -24,6 +26,7 @@ GameObject* MainCamera(engine::Color background) {
     auto* camera = object->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = background;
+    camera->cullingMask = ~(1 << kCurtainLayer);
     return object;
 }
 

@@ -35,7 +35,7 @@ struct Place {
     }
 };
 
-// The camera that shows the world and the canvases, tagged "MainCamera".
+// The camera that shows the world and the canvases (all but the curtain), tagged "MainCamera".
 engine::GameObject* MainCamera(engine::Color background);
 // The scene's pointer-event system.
 engine::GameObject* EventSystem();

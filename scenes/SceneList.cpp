@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/ConnectLinesScene.h"
 #include "scenes/ShellScenes.h"
 
 namespace scenes {
@@ -8,6 +9,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
     return {
         {"SplashScene", BuildSplashScene},
         {"MapScene", BuildMapScene},
+        {"ConnectLinesScene", BuildConnectLinesScene},
     };
 }
 
