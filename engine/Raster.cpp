@@ -187,7 +187,9 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
         uint32_t* src = RowBuffer(count);
         int i = 0;
         if constexpr (Textured && Bilinear && !Varying) {
-            // Four pixels at a time: the taps are fetched one by one, the blending is done together.
+            // Four pixels at a time, blended straight into the row: the taps are fetched one by one,
+            // the rest is done together.
+            const Tint tint(in.color);
             for (; i + 4 <= count; i += 4) {
                 // Coordinates move in a straight line, so the first and the last pixel tell whether all
                 // four have their taps inside the texture and need no wrapping.
@@ -200,14 +202,19 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
                 const Sampler::Taps t3 = sampler.TapsFor(in.x + 3 * in.dx, in.y + 3 * in.dy, inside);
                 in.x += 4 * in.dx;
                 in.y += 4 * in.dy;
-                u16x8 across = PerPixel(u32x4{t0.wx, t1.wx, t2.wx, t3.wx});
-                u32x4 lower = Lerp(u32x4{t0.lowerLeft, t1.lowerLeft, t2.lowerLeft, t3.lowerLeft},
-                                   u32x4{t0.lowerRight, t1.lowerRight, t2.lowerRight, t3.lowerRight}, across);
-                u32x4 upper = Lerp(u32x4{t0.upperLeft, t1.upperLeft, t2.upperLeft, t3.upperLeft},
-                                   u32x4{t0.upperRight, t1.upperRight, t2.upperRight, t3.upperRight}, across);
-                Store4(src + i, Lerp(lower, upper, PerPixel(u32x4{t0.wy, t1.wy, t2.wy, t3.wy})));
+                const u32x4 lowerLeft{t0.lowerLeft, t1.lowerLeft, t2.lowerLeft, t3.lowerLeft};
+                const u32x4 lowerRight{t0.lowerRight, t1.lowerRight, t2.lowerRight, t3.lowerRight};
+                const u32x4 upperLeft{t0.upperLeft, t1.upperLeft, t2.upperLeft, t3.upperLeft};
+                const u32x4 upperRight{t0.upperRight, t1.upperRight, t2.upperRight, t3.upperRight};
+                // Blending transparent taps gives a transparent pixel, which leaves the frame alone.
+                if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
+                const u16x8 across = PerPixel(u32x4{t0.wx, t1.wx, t2.wx, t3.wx});
+                const u32x4 lower = Lerp(lowerLeft, lowerRight, across);
+                const u32x4 upper = Lerp(upperLeft, upperRight, across);
+                BlendInto(dst + i, Lerp(lower, upper, PerPixel(u32x4{t0.wy, t1.wy, t2.wy, t3.wy})), tint);
             }
         }
+        const int first = i;
         for (; i < count; ++i) {
             uint32_t px = 0xFFFFFFFFu;
             if constexpr (Textured) {
@@ -221,7 +228,7 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
             }
             src[i] = px;
         }
-        BlendRow(dst, src, count, Varying ? 0xFFFFFFFFu : in.color);
+        BlendRow(dst + first, src + first, count - first, Varying ? 0xFFFFFFFFu : in.color);
     }
 }
 
@@ -446,7 +453,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     auto uAt = [&](int i) { return static_cast<float>(q[left].uv.x + (i + 0.5 - xl) * dudx); };
     auto vAt = [&](int j) { return static_cast<float>(q[bottom].uv.y + (j + 0.5 - yb) * dvdy); };
     const Sampler s = setup.sampler;  // a local copy, see ShadeSpan
-    uint32_t* src = RowBuffer(count);
+    const Tint tint(color);
 
     if (!setup.bilinear) {
         thread_local std::vector<int> columnBuffer;
@@ -456,8 +463,14 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         for (int row = j0; row < j1; ++row) {
             const Color32* texRow =
                 s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
-            for (int i = 0; i < count; ++i) src[i] = Load(texRow + columns[i]);
-            BlendRow(frame.row(row) + i0, src, count, color);
+            Color32* dst = frame.row(row) + i0;
+            int i = 0;
+            for (; i + 4 <= count; i += 4)
+                BlendInto(dst + i,
+                          u32x4{Load(texRow + columns[i]), Load(texRow + columns[i + 1]),
+                                Load(texRow + columns[i + 2]), Load(texRow + columns[i + 3])},
+                          tint);
+            for (; i < count; ++i) BlendInto(dst + i, Load(texRow + columns[i]), tint);
         }
         return true;
     }
@@ -490,12 +503,15 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         blended = blendedBuffer.data();
         for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
     }
+    // Blending transparent texels gives a transparent pixel, which leaves the frame alone; sprites have
+    // plenty of them around their shapes.
     for (int row = j0; row < j1; ++row) {
         float fy = vAt(row) * s.h - 0.5f;
         int y = FloorInt(fy);
         uint32_t ty = std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u);
         const Color32* lower = s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w;
         const Color32* upper = s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w;
+        Color32* dst = frame.row(row) + i0;
         int i = 0;
         if (rowsFirst) {
             LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
@@ -504,9 +520,10 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                            blended[lefts[i + 3]]};
                 u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]],
                            blended[rights[i + 3]]};
-                Store4(src + i, Lerp(a, b, PerPixel(Load4(weights + i))));
+                if (AllTransparent(a | b)) continue;
+                BlendInto(dst + i, Lerp(a, b, PerPixel(Load4(weights + i))), tint);
             }
-            for (; i < count; ++i) src[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+            for (; i < count; ++i) BlendInto(dst + i, Lerp(blended[lefts[i]], blended[rights[i]], weights[i]), tint);
         } else {
             const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
             for (; i + 4 <= count; i += 4) {
@@ -518,14 +535,17 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                                    Load(upper + lefts[i + 2]), Load(upper + lefts[i + 3])};
                 u32x4 upperRight = {Load(upper + rights[i]), Load(upper + rights[i + 1]),
                                     Load(upper + rights[i + 2]), Load(upper + rights[i + 3])};
+                if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
                 u16x8 wx = PerPixel(Load4(weights + i));
-                Store4(src + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
+                BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy),
+                          tint);
             }
             for (; i < count; ++i)
-                src[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
-                               Load(upper + rights[i]), weights[i], ty);
+                BlendInto(dst + i,
+                          Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
+                                Load(upper + rights[i]), weights[i], ty),
+                          tint);
         }
-        BlendRow(frame.row(row) + i0, src, count, color);
     }
     return true;
 }
