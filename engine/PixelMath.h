@@ -42,6 +42,20 @@ PIXEL_INLINE void Store4(void* p, u32x4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
+// Two neighbouring pixels as one word, the left one in the low half.
+PIXEL_INLINE uint64_t LoadPair(const Color32* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+// Four such pairs split into the four left and the four right pixels.
+PIXEL_INLINE void Unpair(uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, u32x4& left, u32x4& right) {
+    const u32x4 first = reinterpret_cast<u32x4>(u64x2{p0, p1});
+    const u32x4 second = reinterpret_cast<u32x4>(u64x2{p2, p3});
+    left = __builtin_shuffle(first, second, u32x4{0, 2, 4, 6});
+    right = __builtin_shuffle(first, second, u32x4{1, 3, 5, 7});
+}
+
 // x / 255 rounded, exact for x up to 255 * 255.
 PIXEL_INLINE uint32_t Div255(uint32_t x) {
     x += 128;
