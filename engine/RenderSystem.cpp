@@ -102,13 +102,15 @@ void RenderSystem::Render() {
     if (frame_->width() != Screen::width() || frame_->height() != Screen::height())
         frame_->Resize(Screen::width(), Screen::height());
     FrameBuffer::SetLastRendered(frame_);
-    Canvas::ForceUpdateCanvases();
+    // As Canvas::ForceUpdateCanvases, reusing the drawing order (placing canvases does not change it).
+    const std::vector<Canvas*> canvases = Canvas::DrawingOrder();
+    for (Canvas* canvas : canvases) canvas->UpdatePlacement();
     // A camera's OnPostRender may switch off or destroy later cameras.
     std::vector<Ref<Camera>> cameras;
     for (Camera* camera : Camera::allCameras()) cameras.emplace_back(camera);
     const Camera* main = Camera::main();
     std::vector<Canvas*> cameraCanvases, overlayCanvases;
-    for (Canvas* canvas : Canvas::DrawingOrder())
+    for (Canvas* canvas : canvases)
         (main && canvas->renderMode != RenderMode::ScreenSpaceOverlay ? cameraCanvases : overlayCanvases).push_back(canvas);
 
     // What no camera fills is black; the usual first camera fills the whole screen anyway.
