@@ -1,10 +1,10 @@
 #include "paint/BitmapBrushesTools.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 
 #include "engine/Debug.h"
+#include "paint/BrushDab.h"
 #include "paint/PixelBlend.h"
 #include "paint/PixelCircle.h"
 #include "paint/PixelLine.h"
@@ -20,109 +20,12 @@ bool CheckPatternSource(const TexelSource& source, const char* tool) {
     return false;
 }
 
-// One dab of the bitmap brush, with the settings that stay fixed for the dab taken out of the texel loop.
-struct Dab {
-    const PaintCanvas& canvas;
-    TexelSource brush, pattern;
-    uint8_t paintColour[4], clearColour[4];
-    float colourWeight;
-    const uint8_t* outline;  // null: no outline test
-    const uint8_t* lock;     // null: no lock test
-    uint8_t* picture;
-    int64_t left, top;
-
-    const uint8_t* Source(const uint8_t* texel, int x, int y) const {
-        switch (canvas.brushMode) {
-            case BrushProperties::Clear: return clearColour;
-            case BrushProperties::Default: return paintColour;
-            case BrushProperties::Simple: return texel;
-            case BrushProperties::Pattern: return pattern.Sample(x, y);
-        }
-        return paintColour;
-    }
-
-    // Only the texels that land on the canvas are visited, in the same row and column order. Pixels are
-    // tested as 32-bit words; the masks are built from bytes, so the tests hold for either byte order.
-    template <bool kProtectBlack, bool kAdditive, bool kBrushAlpha, bool kOutline, bool kLock>
-    void Paint() const {
-        const int c0 = int(std::clamp<int64_t>(-left, 0, brush.width));
-        const int c1 = int(std::clamp<int64_t>(canvas.texWidth - left, 0, brush.width));
-        const int r0 = int(std::clamp<int64_t>(-top, 0, brush.height));
-        const int r1 = int(std::clamp<int64_t>(canvas.texHeight - top, 0, brush.height));
-        const uint32_t rgbMask = Word(kRgb), alphaMask = Word(kAlpha);
-        const bool constantSource =
-            canvas.brushMode == BrushProperties::Default || canvas.brushMode == BrushProperties::Clear;
-        for (int r = r0; r < r1; ++r) {
-            const int y = int(top + r);
-            const size_t rowStart = canvas.ByteIndex(int(left + c0), y);
-            const uint8_t* texel = brush.At(c0, r);
-            for (int c = c0; c < c1; ++c, texel += 4) {
-                const size_t i = rowStart + size_t(c - c0) * 4;
-                uint8_t* pixel = picture + i;
-                if constexpr (kProtectBlack) {
-                    const uint32_t p = Word(pixel);
-                    if ((p & rgbMask) == 0 && (p & alphaMask) != 0) continue;
-                    if (kOutline && outline[i + 3] != 0) continue;
-                }
-                if (texel[3] == 0) continue;
-                if (kLock && lock[i] != 1) continue;
-                const uint8_t* source =
-                    constantSource ? (canvas.brushMode == BrushProperties::Default ? paintColour : clearColour)
-                                   : Source(texel, int(left + c), y);
-                if constexpr (!kAdditive)
-                    PixelBlend::Replace(pixel, source);
-                else if constexpr (kBrushAlpha)
-                    PixelBlend::AdditiveByAlpha(pixel, source, texel[3]);
-                else
-                    PixelBlend::Additive(pixel, source, colourWeight);
-            }
-        }
-    }
-
-    static constexpr uint8_t kRgb[4] = {255, 255, 255, 0}, kAlpha[4] = {0, 0, 0, 255};
-    static uint32_t Word(const uint8_t* bytes) {
-        uint32_t word;
-        std::memcpy(&word, bytes, 4);
-        return word;
-    }
-};
-
-// Picks the dab loop made for the settings, so that the texel loop tests only what they ask for.
-template <bool... kChosen, class... Rest>
-void Dispatch(const Dab& dab, bool next, Rest... rest) {
-    if (next)
-        Dispatch<kChosen..., true>(dab, rest...);
-    else
-        Dispatch<kChosen..., false>(dab, rest...);
-}
-template <bool... kChosen>
-void Dispatch(const Dab& dab) {
-    dab.Paint<kChosen...>();
-}
-
 }  // namespace
 
 void BitmapBrushesTools::DrawCustomBrush2(int px, int py, PaintCanvas& paintEngine) {
     if (!paintEngine.CheckPicture("DrawCustomBrush2") || !paintEngine.CheckBrush("DrawCustomBrush2")) return;
     if (paintEngine.brushMode == BrushProperties::Pattern && !paintEngine.CheckPattern("DrawCustomBrush2")) return;
-    const engine::Color32 paint = paintEngine.paintColor, clear = paintEngine.clearColor;
-    const bool protectBlack = !paintEngine.canDrawOnBlack;
-    const TexelSource brush = paintEngine.Brush();
-    // A missing or mis-sized mask reads as no outline, a missing or mis-sized lock as no lock.
-    const Dab dab{paintEngine,
-                  brush,
-                  paintEngine.PatternSource(),
-                  {paint.r, paint.g, paint.b, paint.a},
-                  {clear.r, clear.g, clear.b, clear.a},
-                  paint.a / 255.0f * paintEngine.brushAlphaStrength,
-                  protectBlack && paintEngine.useMaskLayerOnly && paintEngine.HasMask() ? paintEngine.maskPixels.data()
-                                                                                         : nullptr,
-                  paintEngine.useLockArea && paintEngine.HasLock() ? paintEngine.lockMaskPixels.data() : nullptr,
-                  paintEngine.pixels.data(),
-                  int64_t(px) - brush.width / 2,
-                  int64_t(py) - brush.height / 2};
-    Dispatch<>(dab, protectBlack, paintEngine.useAdditiveColors, paintEngine.useCustomBrushAlpha, dab.outline != nullptr,
-               dab.lock != nullptr);
+    BrushDab::Paint(px, py, paintEngine);
 }
 
 void BitmapBrushesTools::DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end, PaintCanvas& paintEngine) {

@@ -1,10 +1,10 @@
 #include "paint/FloodFillTools.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/Debug.h"
+#include "paint/ChannelRanges.h"
 #include "paint/RegionFill.h"
 
 namespace paint {
@@ -22,19 +22,40 @@ enum class StartRefusal {
 };
 enum class Effect { Paint, PaintAndRecord, Record };
 
-// A neighbour passes when every one of its four channels passes the member's channel test.
-using ChannelTest = bool (*)(int value, int start, int paint, int threshold);
-bool SameAsStart(int v, int s, int, int) { return v == s; }
-bool NearStart(int v, int s, int, int t) { return std::abs(v - s) <= t; }
-bool SameAsStartOrPaint(int v, int s, int p, int) { return v == s || v == p; }
-bool NearStartOrPaint(int v, int s, int p, int t) { return std::abs(v - s) <= t || std::abs(v - p) <= t; }
+// A neighbour passes when its bytes pass the member's test, made from the start colour, the paint colour
+// and the threshold.
+using Rule = ChannelRanges::Rule;
+using Ranges = ChannelRanges::Ranges;
+using PixelTest = ChannelRanges (*)(const Rgba& start, const Rgba& paint, int threshold);
+
+template <class RangeOf>
+Ranges EachChannel(RangeOf rangeOf) {
+    return {rangeOf(0), rangeOf(1), rangeOf(2), rangeOf(3)};
+}
+// Every channel equal to the start's.
+ChannelRanges SameAsStart(const Rgba& s, const Rgba&, int) {
+    return {Rule::InFirst, EachChannel([&](int c) { return ChannelRanges::Exactly(s[c]); }), {}};
+}
+// Every channel within the threshold of the start's.
+ChannelRanges NearStart(const Rgba& s, const Rgba&, int t) {
+    return {Rule::InFirst, EachChannel([&](int c) { return ChannelRanges::Near(s[c], t); }), {}};
+}
+// Every channel equal to the start's or to the paint colour's (channel by channel, not the whole pixel).
+ChannelRanges SameAsStartOrPaint(const Rgba& s, const Rgba& p, int) {
+    return {Rule::InEither, EachChannel([&](int c) { return ChannelRanges::Exactly(s[c]); }),
+            EachChannel([&](int c) { return ChannelRanges::Exactly(p[c]); })};
+}
+ChannelRanges NearStartOrPaint(const Rgba& s, const Rgba& p, int t) {
+    return {Rule::InEither, EachChannel([&](int c) { return ChannelRanges::Near(s[c], t); }),
+            EachChannel([&](int c) { return ChannelRanges::Near(p[c], t); })};
+}
 
 struct Member {
     const char* name;
     Source source;
     StartRefusal refusal;
     bool refuseStartInPaintColour;
-    ChannelTest test;
+    PixelTest test;
     Effect effect;
 };
 
@@ -86,36 +107,41 @@ bool Refused(StartRefusal refusal, const Rgba& start, const PaintCanvas& canvas)
     return false;
 }
 
-// Per channel, which byte values pass: four lookups classify a pixel.
-struct ChannelTables {
-    std::array<std::array<uint8_t, 256>, 4> passes;
-
-    ChannelTables(ChannelTest test, const Rgba& start, const Rgba& paint, int threshold) {
-        for (int c = 0; c < 4; ++c)
-            for (int v = 0; v < 256; ++v) passes[c][v] = test(v, start[c], paint[c], threshold) ? 1 : 0;
-    }
-    bool Pass(const uint8_t* rgba) const {
-        return (passes[0][rgba[0]] & passes[1][rgba[1]] & passes[2][rgba[2]] & passes[3][rgba[3]]) != 0;
-    }
-};
+// The value repeated across a row of the canvas.
+const uint8_t* RepeatedRow(std::vector<uint8_t>& row, const Rgba& value, int width) {
+    row.resize(size_t(width) * 4);
+    for (size_t i = 0; i < row.size(); i += 4) std::memcpy(row.data() + i, value.data(), 4);
+    return row.data();
+}
 
 // Paints the region and/or records it as the new area lock. The lock is replaced only here, after the
-// refusals have passed.
-template <class Passes>
-void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, Passes passes) {
+// refusals have passed; it is all zeros but for the region, so copying whole four-byte marks (1, 0, 0, 0)
+// into it gives the same buffer as setting first bytes.
+void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8_t* source,
+                   const ChannelRanges& test) {
+    FillScratch& scratch = canvas.fillScratch;
     uint8_t* lock = nullptr;
+    const uint8_t* marks = nullptr;
     if (effect != Effect::Paint) {
         canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
         lock = canvas.lockMaskPixels.data();
+        marks = RepeatedRow(scratch.markRow, {1, 0, 0, 0}, canvas.texWidth);
     }
-    uint8_t* picture = effect != Effect::Record ? canvas.pixels.data() : nullptr;
-    const Rgba paint = ToRgba(canvas.paintColor);
-    RegionFill::Around(x, y, canvas.texWidth, canvas.texHeight, passes, [&](size_t first, size_t last) {
-        if (picture)
-            for (size_t p = first; p <= last; ++p) std::memcpy(picture + p * 4, paint.data(), 4);
-        if (lock)
-            for (size_t p = first; p <= last; ++p) lock[p * 4] = 1;
-    });
+    uint8_t* picture = nullptr;
+    const uint8_t* paint = nullptr;
+    if (effect != Effect::Record) {
+        picture = canvas.pixels.data();
+        paint = RepeatedRow(scratch.paintRow, ToRgba(canvas.paintColor), canvas.texWidth);
+    }
+    const size_t width = size_t(canvas.texWidth);
+    RegionFill::Around(
+        x, y, canvas.texWidth, canvas.texHeight, scratch,
+        [&](size_t row, uint8_t* passes) { test.ClassifyRow(source + row * width * 4, width, passes); },
+        [&](size_t first, size_t last) {
+            const size_t bytes = (last - first + 1) * 4;
+            if (picture) std::memcpy(picture + first * 4, paint, bytes);
+            if (lock) std::memcpy(lock + first * 4, marks, bytes);
+        });
 }
 
 void Run(const Member& m, int x, int y, PaintCanvas& canvas) {
@@ -125,9 +151,7 @@ void Run(const Member& m, int x, int y, PaintCanvas& canvas) {
     const Rgba paint = ToRgba(canvas.paintColor);
     if (Refused(m.refusal, start, canvas)) return;
     if (m.refuseStartInPaintColour && start == paint) return;
-    const ChannelTables tables(m.test, start, paint, canvas.paintThreshold);
-    const uint8_t* bytes = source.data();
-    ApplyToRegion(x, y, canvas, m.effect, [&tables, bytes](size_t p) { return tables.Pass(bytes + p * 4); });
+    ApplyToRegion(x, y, canvas, m.effect, source.data(), m.test(start, paint, canvas.paintThreshold));
 }
 
 }  // namespace
@@ -162,19 +186,11 @@ void FloodFillTools::FloodFillAutoMaskWithThreshold(int x, int y, PaintCanvas& p
     const Rgba paint = ToRgba(paintEngine.paintColor);
     if (Refused(StartRefusal::Black, start, paintEngine)) return;
     if (start == paint && paintEngine.brushMode != BrushProperties::Pattern) return;
-    std::array<std::array<uint8_t, 256>, 3> dark{}, sameAsPaint{};
-    for (int c = 0; c < 3; ++c)
-        for (int v = 0; v < 256; ++v) {
-            dark[c][v] = v < paintEngine.paintThreshold;
-            sameAsPaint[c][v] = v == paint[c];
-        }
-    const uint8_t* picture = paintEngine.pixels.data();
-    ApplyToRegion(x, y, paintEngine, Effect::Paint, [&](size_t p) {
-        const uint8_t* c = picture + p * 4;
-        const bool isDark = dark[0][c[0]] & dark[1][c[1]] & dark[2][c[2]];
-        const bool painted = sameAsPaint[0][c[0]] & sameAsPaint[1][c[1]] & sameAsPaint[2][c[2]];
-        return !isDark && !painted;
-    });
+    const ChannelRanges::Range dark = ChannelRanges::Below(paintEngine.paintThreshold);
+    const ChannelRanges enterable(Rule::InNeither, {dark, dark, dark, ChannelRanges::Any()},
+                                  {ChannelRanges::Exactly(paint[0]), ChannelRanges::Exactly(paint[1]),
+                                   ChannelRanges::Exactly(paint[2]), ChannelRanges::Any()});
+    ApplyToRegion(x, y, paintEngine, Effect::Paint, paintEngine.pixels.data(), enterable);
 }
 
 }  // namespace paint

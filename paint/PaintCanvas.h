@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "paint/FillScratch.h"
 #include "paint/PaintTypes.h"
 #include "paint/TexelSource.h"
 
@@ -44,6 +45,7 @@ struct PaintCanvas {
     std::vector<uint8_t> maskPixels;
     int texWidth = 0;
     int texHeight = 0;
+    FillScratch fillScratch;
 
     size_t PixelCount() const;
     size_t BufferSize() const { return PixelCount() * 4; }

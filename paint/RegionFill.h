@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "paint/FillScratch.h"
+
 namespace paint {
 
 // Finds the region that a breadth-first fill from (x, y) reaches: every pixel that passes the test and
@@ -12,25 +14,29 @@ namespace paint {
 // entered from a neighbour, so a passing start with no passing neighbour (a one-pixel region) stays
 // untouched. The set does not depend on visiting order, so it is found span by span.
 //
-// `passes(pixel)` may depend only on that pixel's own bytes as they were before the fill, which is
-// what the breadth-first fill sees too: a pixel changes only when it joins the region, and is never
-// looked at again. A row is tested whole when the search first reaches it, so a small region costs
-// little on a large canvas. `applySpan(first, last)` runs once for each horizontal run of region pixels
-// (pixel indexes, inclusive).
+// The test may depend only on a pixel's own bytes as they were before the fill, which is what the
+// breadth-first fill sees too: a pixel changes only when it joins the region, and is never looked at
+// again. A row is tested whole when the search first reaches it, so a small region costs little on a
+// large canvas: `classifyRow(row, passes)` sets passes[p] to 1 or 0 for each of the row's pixels.
+// `applySpan(first, last)` runs once for each horizontal run of region pixels (pixel indexes, inclusive).
 class RegionFill {
 public:
-    template <class Passes, class ApplySpan>
-    static void Around(int x, int y, int width, int height, Passes passes, ApplySpan applySpan) {
+    template <class ClassifyRow, class ApplySpan>
+    static void Around(int x, int y, int width, int height, FillScratch& scratch, ClassifyRow classifyRow,
+                       ApplySpan applySpan) {
         const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
-        Buffers& b = Scratch(w * h, h);
-        uint8_t* s = b.state.data();
+        scratch.state.resize(w * h);
+        scratch.rowTested.assign(h, 0);
+        scratch.seeds.clear();
+        uint8_t* s = scratch.state.data();
+        uint8_t* tested = scratch.rowTested.data();
         auto ensureRow = [&](size_t row) {
-            if (b.rowTested[row]) return;
-            b.rowTested[row] = 1;
-            for (size_t p = row * w, end = p + w; p < end; ++p) s[p] = passes(p) ? kOpen : kClosed;
+            if (tested[row]) return;
+            tested[row] = 1;
+            classifyRow(row, s + row * w);
         };
 
-        std::vector<size_t>& seeds = b.seeds;
+        std::vector<size_t>& seeds = scratch.seeds;
         const size_t start = static_cast<size_t>(y) * w + static_cast<size_t>(x);
         if (y > 0) seeds.push_back(start - w);
         if (x + 1 < width) seeds.push_back(start + 1);
@@ -43,8 +49,7 @@ public:
             const size_t row = seed / w, rowStart = row * w;
             ensureRow(row);
             if (s[seed] != kOpen) continue;
-            size_t left = seed;
-            while (left > rowStart && s[left - 1] == kOpen) --left;
+            const size_t left = StartOfOpenRun(s, seed, rowStart);
             const size_t right = EndOfOpenRun(s, seed, rowStart + w) - 1;
             std::memset(s + left, kDone, right - left + 1);
             applySpan(left, right);
@@ -61,23 +66,29 @@ public:
     }
 
 private:
+    // kOpen is what classifyRow writes for a passing pixel.
     static constexpr uint8_t kClosed = 0, kOpen = 1, kDone = 2;
-
-    struct Buffers {
-        std::vector<uint8_t> state;      // per pixel, valid in tested rows
-        std::vector<uint8_t> rowTested;  // per row
-        std::vector<size_t> seeds;
-    };
+    static constexpr uint64_t kAllOpen = 0x0101010101010101ull * kOpen;
 
     // The first index from `from` on (below `limit`) that is not open; eight states at a time.
     static size_t EndOfOpenRun(const uint8_t* s, size_t from, size_t limit) {
-        constexpr uint64_t kAllOpen = 0x0101010101010101ull * kOpen;
         size_t p = from;
         for (uint64_t word; p + 8 <= limit; p += 8) {
             std::memcpy(&word, s + p, 8);
             if (word != kAllOpen) break;
         }
         while (p < limit && s[p] == kOpen) ++p;
+        return p;
+    }
+
+    // The first index of the open run that holds `from`, not below `limit`; eight states at a time.
+    static size_t StartOfOpenRun(const uint8_t* s, size_t from, size_t limit) {
+        size_t p = from;
+        for (uint64_t word; p >= limit + 8; p -= 8) {
+            std::memcpy(&word, s + p - 8, 8);
+            if (word != kAllOpen) break;
+        }
+        while (p > limit && s[p - 1] == kOpen) --p;
         return p;
     }
 
@@ -91,16 +102,6 @@ private:
             seeds.push_back(p);
             p = EndOfOpenRun(s, p, end);
         }
-    }
-
-    // Kept between fills (all painting runs on the main thread), so that a fill allocates nothing once
-    // the canvas size is known.
-    static Buffers& Scratch(size_t pixels, size_t rows) {
-        static Buffers buffers;
-        buffers.state.resize(pixels);
-        buffers.rowTested.assign(rows, 0);
-        buffers.seeds.clear();
-        return buffers;
     }
 };
 

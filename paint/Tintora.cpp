@@ -396,8 +396,11 @@ void Tintora::FillByFlags(int x, int y) {
 std::optional<engine::Vector2> Tintora::Aim(engine::Vector2 screenPoint) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
+    return AimAlong(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0}));
+}
+
+std::optional<engine::Vector2> Tintora::AimAlong(const engine::Ray& ray) {
     engine::RaycastHit found;
-    const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
     if (!engine::Physics::Raycast(ray, found, std::numeric_limits<float>::infinity(), paintLayerMask)) return std::nullopt;
     hit = found;
     if (!found.collider || found.collider->gameObject() != gameObject()) return std::nullopt;
@@ -453,19 +456,49 @@ void Tintora::DrawOnPointerUp() {
     if (!KeepsArmingIn(kTapFillScene)) Disarm();
 }
 
-void Tintora::OpenStep(int type) {
-    drawUndoStep = std::make_shared<UStep>();
-    drawUndoStep->type = type;
-    drawUndoStep->SetStepPropertiesFromEngine(*this);
+void Tintora::ImmediateDraw(engine::GameObject* raySource) {
+    if (!raySource) {
+        Debug::LogError("TRQ: ImmediateDraw without a ray source; nothing painted");
+        return;
+    }
+    const engine::Transform* source = raySource->transform();
+    const std::optional<engine::Vector2> point = AimAlong(engine::Ray(source->position(), source->forward()));
+    if (!point || !PaintPointTool(*point)) return;
+    textureNeedsUpdate = true;
+    UpdateTexture();
+    // Not recorded, the paint would be lost from the picture at the next undo, which rebuilds it from the
+    // recorded steps. A stroke in progress keeps its own open step.
+    if (undoEnabled) {
+        std::shared_ptr<UStep> step = NewStep(StrokeStepType());
+        step->drawCoordinates.push_back(*point);
+        HandOver(std::move(step));
+    }
+}
+
+bool Tintora::IsRaycastInsideMask(engine::Vector2 screenPosition) {
+    if (!HasLock()) return false;
+    const std::optional<engine::Vector2> point = Aim(screenPosition);
+    return point && lockMaskPixels[ByteIndex(int(point->x), int(point->y))] == 1;
+}
+
+std::shared_ptr<UStep> Tintora::NewStep(int type) const {
+    auto step = std::make_shared<UStep>();
+    step->type = type;
+    step->SetStepPropertiesFromEngine(*this);
+    return step;
 }
 
 void Tintora::HandOverStep() {
     if (!drawUndoStep) return;
+    HandOver(std::move(drawUndoStep));
+    drawUndoStep = nullptr;
+}
+
+void Tintora::HandOver(std::shared_ptr<UStep> step) {
     if (undoController)
-        undoController->AddStep(drawUndoStep);
+        undoController->AddStep(std::move(step));
     else
         Debug::LogWarning("TRQ: undo is on but no undo manager is bound; the step is dropped");
-    drawUndoStep = nullptr;
 }
 
 }  // namespace paint

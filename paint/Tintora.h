@@ -13,6 +13,7 @@
 #include "engine/LayerMask.h"
 #include "engine/Material.h"
 #include "engine/Physics.h"
+#include "engine/Ray.h"
 #include "engine/RaycastHit.h"
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
@@ -130,32 +131,46 @@ public:
     // Loads `pixels` into `tex` and applies it.
     void UploadPicture();
 
+    // The single-pointer input of the per-frame step (which runs it while painting is armed and neither
+    // multi-touch nor line painting is on), for callers that drive it themselves.
+    void MousePaint();
+    // Paints once with the current point tool where a ray from the object's position along its forward
+    // direction hits the canvas, and uploads the picture; recorded as an undo step of its own when undo
+    // is on. A ray that misses the canvas paints nothing.
+    void ImmediateDraw(engine::GameObject* raySource);
+    // True when a ray through the screen position hits the canvas at a pixel inside the area lock.
+    bool IsRaycastInsideMask(engine::Vector2 screenPosition);
+
     static void RegisterMethods(engine::MethodRegistrar<Tintora>& m);
 
 private:
     // The pixel point under a screen position on the canvas, or none when the ray misses it or hits
     // another collider first. Hits on the far edge are pulled onto the last pixel.
     std::optional<engine::Vector2> Aim(engine::Vector2 screenPoint);
+    std::optional<engine::Vector2> AimAlong(const engine::Ray& ray);
     engine::Vector2 PointerScreenPosition() const;
     engine::Material* CanvasMaterial() const;
     void BuildCanvasMesh();
     void CheckCanvasParts() const;
     // A new undo step of the type with the engine's current settings and no points yet.
-    void OpenStep(int type);
+    std::shared_ptr<UStep> NewStep(int type) const;
+    void OpenStep(int type) { drawUndoStep = NewStep(type); }
     // Hands the open step to the undo manager and closes it.
     void HandOverStep();
+    void HandOver(std::shared_ptr<UStep> step);
     bool KeepsArmingIn(const char* sceneName) const;
     void Disarm();
 
-    void SinglePointerInput();
     void LinePaintingInput();
     void MultiTouchInput();
     // The undo step type of a stroke with the current tool.
     int StrokeStepType() const;
     int TouchStepType() const;
-    // The single pointer's point tool at the current point; returns whether it painted (which marks the
-    // texture for upload).
+    // The single pointer's point tool at the current point of a stroke; returns whether it painted (which
+    // marks the texture for upload).
     bool PaintStrokePoint(engine::Vector2 point);
+    // The point tool of drawMode at a point, with none of a stroke's conditions; false for an unknown mode.
+    bool PaintPointTool(engine::Vector2 point);
     void JoinStrokePoints(engine::Vector2 from, engine::Vector2 to);
     // The multi-touch point tool at a finger's current point; a repaint fills without the smart fill.
     bool PaintTouchPoint(int finger, bool repaint);

@@ -39,7 +39,7 @@ void Tintora::Update() {
     else if (isLinePaint)
         LinePaintingInput();
     else
-        SinglePointerInput();
+        MousePaint();
     UpdateTexture();
 }
 
@@ -58,7 +58,7 @@ int Tintora::TouchStepType() const {
     return drawMode == DrawMode::Stamp ? UStep::kBitmap : StrokeStepType();
 }
 
-void Tintora::SinglePointerInput() {
+void Tintora::MousePaint() {
     const int fingers = Input::touchCount();
     const bool onePointer = fingers <= 1;
     const bool press = onePointer && Input::GetMouseButtonDown(0);
@@ -117,10 +117,32 @@ void Tintora::SinglePointerInput() {
 }
 
 bool Tintora::PaintStrokePoint(Vector2 point) {
+    switch (drawMode) {
+        case DrawMode::Default:
+        case DrawMode::Pattern:
+            if (!useAdditiveColors && point == pixelUVOld) return false;
+            break;
+        case DrawMode::CustomBrush: break;
+        case DrawMode::Stamp:
+            if (Vector2::Distance(point, pixelUVStamp) <= float(customBrushWidth)) return false;
+            break;
+        default:
+            engine::Debug::LogWarning(engine::Concat("TRQ: Unknown drawing mode:", DrawModeName(drawMode)));
+            return false;
+    }
+    PaintPointTool(point);
+    if (drawMode == DrawMode::Stamp) {
+        pixelUVStamp = point;
+        if (!drawUndoStep && undoEnabled) OpenStep(UStep::kStamp);
+        if (drawUndoStep) drawUndoStep->drawCoordinates.push_back(point);
+    }
+    return true;
+}
+
+bool Tintora::PaintPointTool(Vector2 point) {
     const bool circle = vectorBrushType == VectorBrush::Circle;
     switch (drawMode) {
         case DrawMode::Default:
-            if (!useAdditiveColors && point == pixelUVOld) return false;
             if (brushMode == BrushProperties::Pattern)
                 VectorBrushesTools::DrawPatternCircle(X(point), Y(point), *this);
             else if (brushMode == BrushProperties::Default && circle)
@@ -129,26 +151,17 @@ bool Tintora::PaintStrokePoint(Vector2 point) {
                 VectorBrushesTools::DrawRectangle(X(point), Y(point), *this);
             return true;
         case DrawMode::CustomBrush:
-            BitmapBrushesTools::DrawCustomBrush2(X(point), Y(point), *this);
-            return true;
+        case DrawMode::Stamp: BitmapBrushesTools::DrawCustomBrush2(X(point), Y(point), *this); return true;
         case DrawMode::Pattern:
-            if (!useAdditiveColors && point == pixelUVOld) return false;
             if (circle)
                 VectorBrushesTools::DrawPatternCircle(X(point), Y(point), *this);
             else
                 VectorBrushesTools::DrawPatternRectangle(X(point), Y(point), *this);
             return true;
-        case DrawMode::Stamp:
-            if (Vector2::Distance(point, pixelUVStamp) <= float(customBrushWidth)) return false;
-            BitmapBrushesTools::DrawCustomBrush2(X(point), Y(point), *this);
-            pixelUVStamp = point;
-            if (!drawUndoStep && undoEnabled) OpenStep(UStep::kStamp);
-            if (drawUndoStep) drawUndoStep->drawCoordinates.push_back(point);
-            return true;
-        default:
-            engine::Debug::LogWarning(engine::Concat("TRQ: Unknown drawing mode:", DrawModeName(drawMode)));
-            return false;
+        case DrawMode::FloodFill: FillAt(X(point), Y(point)); return true;
     }
+    engine::Debug::LogWarning(engine::Concat("TRQ: Unknown drawing mode:", DrawModeName(drawMode)));
+    return false;
 }
 
 void Tintora::JoinStrokePoints(Vector2 from, Vector2 to) {

@@ -115,33 +115,41 @@ void QueueFill(const Member& m, int x, int y, PaintCanvas& c) {
 }
 
 // Pictures of few colours (so that regions form), some of them near each other, black and the paint
-// colour among them.
-std::vector<uint8_t> RandomImage(std::mt19937& rng, int w, int h, const std::vector<Rgba>& colours) {
+// colour among them. Runs of one colour (a new pick at one pixel in `newColourOneIn`) give larger regions
+// than independent pixels.
+std::vector<uint8_t> RandomImage(std::mt19937& rng, int w, int h, const std::vector<Rgba>& colours,
+                                 unsigned newColourOneIn) {
     std::uniform_int_distribution<size_t> pick(0, colours.size() - 1);
     std::vector<uint8_t> bytes;
-    // Runs of one colour give larger regions than independent pixels.
     Rgba current = colours[pick(rng)];
     for (int i = 0; i < w * h; ++i) {
-        if (rng() % 3 == 0) current = colours[pick(rng)];
+        if (rng() % newColourOneIn == 0) current = colours[pick(rng)];
         bytes.insert(bytes.end(), current.begin(), current.end());
     }
     return bytes;
 }
 
-TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
-    std::mt19937 rng(20240611);
+struct ImageShape {
+    int maxWidth, maxHeight;
+    unsigned newColourOneIn;
+};
+
+// Every member against the queue fill from a random start on random images; returns how many fills
+// changed the picture or the lock, of 9 × rounds.
+int CompareWithQueueFill(uint32_t seed, int rounds, ImageShape shape) {
+    std::mt19937 rng(seed);
     const std::vector<Rgba> pictureColours{{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 0},
                                            {200, 50, 50, 255},   {100, 100, 100, 255}, {130, 255, 255, 255},
                                            {255, 0, 0, 120}};
     const std::vector<Rgba> maskColours{{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {90, 0, 0, 60}};
-    int compared = 0, changed = 0;
-    for (int round = 0; round < 400; ++round) {
-        const int w = 1 + int(rng() % 24), h = 1 + int(rng() % 24);
+    int changed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const int w = 1 + int(rng() % shape.maxWidth), h = 1 + int(rng() % shape.maxHeight);
         PaintCanvas base;
         base.texWidth = w;
         base.texHeight = h;
-        base.pixels = RandomImage(rng, w, h, pictureColours);
-        base.maskPixels = RandomImage(rng, w, h, maskColours);
+        base.pixels = RandomImage(rng, w, h, pictureColours, shape.newColourOneIn);
+        base.maskPixels = RandomImage(rng, w, h, maskColours, shape.newColourOneIn);
         base.lockMaskPixels.assign(base.BufferSize(), 2);
         base.canDrawOnBlack = rng() % 2 == 0;
         base.paintThreshold = uint8_t(rng() % 256);
@@ -152,15 +160,26 @@ TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
             PaintCanvas fast = base, reference = base;
             m.fill(x, y, fast);
             QueueFill(m, x, y, reference);
-            ASSERT_EQ(fast.pixels, reference.pixels) << m.name << " round " << round;
-            ASSERT_EQ(fast.lockMaskPixels, reference.lockMaskPixels) << m.name << " round " << round;
-            ++compared;
+            EXPECT_EQ(fast.pixels, reference.pixels) << m.name << " round " << round;
+            EXPECT_EQ(fast.lockMaskPixels, reference.lockMaskPixels) << m.name << " round " << round;
+            if (::testing::Test::HasFailure()) return changed;
             if (fast.pixels != base.pixels || fast.lockMaskPixels != base.lockMaskPixels) ++changed;
         }
     }
-    EXPECT_EQ(compared, 400 * 9);
+    return changed;
+}
+
+TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
+    const int changed = CompareWithQueueFill(20240611, 400, {24, 24, 3});
     // Most rounds must reach a region, or the comparison proves little.
-    EXPECT_GT(changed, compared / 2) << changed;
+    EXPECT_GT(changed, 400 * 9 / 2) << changed;
+}
+
+// Rows of up to 100 pixels with long runs: many sixteen-pixel blocks of one colour (which rows are tested
+// by as a whole) next to mixed blocks and a few pixels left over at the row's end.
+TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnWideFlatImages) {
+    const int changed = CompareWithQueueFill(7031, 150, {100, 12, 40});
+    EXPECT_GT(changed, 150 * 9 / 2) << changed;
 }
 
 }  // namespace

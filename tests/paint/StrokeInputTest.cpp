@@ -78,6 +78,39 @@ TEST_F(StrokeInput, ReleaseDisarmsExceptInTheClassroom) {
     EXPECT_EQ(tintora_->tex->uploadCount(), uploads);
 }
 
+TEST_F(StrokeInput, MousePaintIsTheSinglePointerInput) {
+    // One gesture, painted once by the per-frame step and once by MousePaint called after each frame with
+    // the per-frame step idle, gives the same picture and the same disarming.
+    std::vector<uint8_t> pictures[2];
+    for (const bool direct : {false, true}) {
+        tintora_->SetDrawingTexture(Solid(kSize, kSize, kWhite));
+        UsePixelBrush(kInkColour, 24);
+        tintora_->drawEnabled = !direct;
+        tintora_->drawIntended = true;
+        auto after = [&] {
+            if (direct) tintora_->MousePaint();
+        };
+        Press(10, 10);
+        after();
+        MoveTo(40, 10);  // joined
+        after();
+        engine::Input::TouchMove(0, OffCanvas());
+        Frame();
+        after();
+        MoveTo(50, 20);  // not joined across the gap
+        after();
+        engine::Input::TouchEnd(0);
+        Frame();
+        after();
+        EXPECT_FALSE(tintora_->drawIntended) << direct;
+        Frame();
+        pictures[direct] = tintora_->pixels;
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_EQ(ColumnsIn(10, kInk), (std::vector<int>{10, 16, 23, 30, 37, 40}));
+    EXPECT_EQ(ColumnsIn(20, kInk), (std::vector<int>{50}));
+}
+
 class ClassroomStrokeInput : public CanvasScene {
 protected:
     ClassroomStrokeInput() : CanvasScene("ClassroomCleanUpScene") { SetUpCanvas(); }
