@@ -191,7 +191,9 @@ void BM_TextureUpload(benchmark::State& state) {
 BENCHMARK(BM_TextureUpload)->Unit(benchmark::kMillisecond);
 
 // The worst undo: the twentieth step, whose snapshot goes; the picture comes back from snapshot 1 and nine
-// bitmap strokes (30 points of the 64 × 64 art school brush, joined by the bitmap line) are replayed.
+// bitmap strokes (30 points of the 64 × 64 art school brush, joined by the bitmap line) are replayed. The
+// line places one more dab in each of the 29 gaps of 30 pixels (at every 17th point for brush size 64), so
+// a stroke is 59 dabs.
 void BM_WorstUndo(benchmark::State& state) {
     engine::EngineOptions options;
     options.dataPath = BenchFolder();
@@ -223,7 +225,7 @@ void BM_WorstUndo(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["replayed"] = double(undo.numberOfStepsSinceLastSnapshot);
-    ReportPixels(state, 9.0 * 30 * 64 * 64);
+    ReportPixels(state, 9.0 * 59 * 64 * 64);
 }
 BENCHMARK(BM_WorstUndo)->Unit(benchmark::kMillisecond);
 
