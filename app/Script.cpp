@@ -67,6 +67,12 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A whole argument in double quotes stands for its text, as it does in a word list.
+std::string Unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
 // Splits on blanks; "double quotes" keep a path with spaces together.
 std::vector<std::string> Words(const std::string& rest) {
     std::vector<std::string> words;
@@ -117,7 +123,7 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string
                     line.args = {rest};
                 }
             } else if (!rest.empty()) {
-                line.args = {rest};
+                line.args = {Unquoted(rest)};
             }
         } else {
             line.args = Words(rest);

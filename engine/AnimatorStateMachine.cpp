@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Debug.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -15,12 +16,7 @@ constexpr double kMaxSeconds = 1.0e6;
 // A huge advance over a very short looping state would otherwise fire an event millions of times.
 constexpr int64_t kMaxPassesPerAdvance = 1000;
 
-int64_t ToMicroseconds(double seconds) {
-    if (!(seconds > 0.0)) return 0;
-    return std::llround(std::min(seconds, kMaxSeconds) * 1.0e6);
-}
-
-int64_t LengthOf(const AnimatorState& state) { return std::max<int64_t>(1, ToMicroseconds(state.length)); }
+int64_t LengthOf(const AnimatorState& state) { return std::max<int64_t>(1, SecondsToMicros(state.length)); }
 
 int64_t PointIn(double normalizedTime, int64_t length) {
     return std::llround(std::clamp(normalizedTime, 0.0, kMaxSeconds) * static_cast<double>(length));
@@ -176,7 +172,7 @@ void AnimatorStateMachine::Advance(float deltaSeconds) {
     if (!controller_) return;
     // The fired events point into the controller; a handler that swaps controllers must not free it.
     const std::shared_ptr<const AnimatorController> keep = controller_;
-    const int64_t delta = ToMicroseconds(deltaSeconds);
+    const int64_t delta = SecondsToMicros(deltaSeconds);
     std::vector<FiredEvent> fired;
     for (size_t l = 0; l < layers_.size(); ++l) AdvanceLayer(l, delta, fired);
     if (fired.empty() || !eventHandler_) return;

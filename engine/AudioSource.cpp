@@ -5,15 +5,9 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 
 namespace engine {
-
-namespace {
-int64_t ToMicroseconds(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) return 0;
-    return std::llround(static_cast<double>(seconds) * 1.0e6);
-}
-}  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
     : BehaviourOf<AudioSource>(other),
@@ -30,7 +24,7 @@ int64_t AudioSource::PositionOf(const Voice& voice) const {
 }
 
 bool AudioSource::Sounding(const Voice& voice, bool loops) const {
-    return loops || PositionOf(voice) < ToMicroseconds(voice.clip->length());
+    return loops || PositionOf(voice) < SecondsToMicros(voice.clip->length());
 }
 
 bool AudioSource::CanPlay(const char* operation) const {
@@ -95,7 +89,7 @@ bool AudioSource::isPlaying() const {
 
 float AudioSource::time() const {
     if (!main_) return 0.0f;
-    const int64_t length = ToMicroseconds(main_->clip->length());
+    const int64_t length = SecondsToMicros(main_->clip->length());
     const int64_t position = PositionOf(*main_);
     if (length <= 0) return 0.0f;
     if (loop) return static_cast<float>(static_cast<double>(position % length) / 1.0e6);
@@ -104,7 +98,7 @@ float AudioSource::time() const {
 
 void AudioSource::SetTime(float seconds) {
     if (!main_) return;
-    main_->offsetUs = std::min(ToMicroseconds(seconds), ToMicroseconds(main_->clip->length()));
+    main_->offsetUs = std::min(SecondsToMicros(seconds), SecondsToMicros(main_->clip->length()));
     main_->startedAtUs = Now();
 }
 

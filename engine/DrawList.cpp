@@ -1,11 +1,11 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <thread>
 
 #include "engine/Debug.h"
+#include "engine/DrawWorkers.h"
 
 namespace engine {
 
@@ -18,6 +18,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // 32 rows of a 1920 pixel frame are 240 KiB, which stays in a core's cache while a band is drawn.
+// Smaller bands would balance the threads better, but every band sets up each shape over it again.
 constexpr int kBandRows = 32;
 
 }  // namespace
@@ -31,16 +32,21 @@ void DrawList::Clear() {
 void DrawList::Push(bool quad, const RasterState& state, uint32_t first, uint32_t count,
                     std::span<const RasterVertex> corners) {
     float yMin = corners.empty() ? 0.0f : corners[0].position.y, yMax = yMin;
+    float xMin = corners.empty() ? 0.0f : corners[0].position.x, xMax = xMin;
     for (const RasterVertex& v : corners) {
         // A position that is not a number draws nothing, but keeps the command in every band.
         if (!(v.position.y >= yMin)) yMin = std::isnan(v.position.y) ? -INFINITY : v.position.y;
         if (!(v.position.y <= yMax)) yMax = std::isnan(v.position.y) ? INFINITY : v.position.y;
+        if (!(v.position.x >= xMin)) xMin = std::isnan(v.position.x) ? -INFINITY : v.position.x;
+        if (!(v.position.x <= xMax)) xMax = std::isnan(v.position.x) ? INFINITY : v.position.x;
     }
     if (state.clip) {
         yMin = std::max(yMin, state.clip->yMin());
         yMax = std::min(yMax, state.clip->yMax());
+        xMin = std::max(xMin, state.clip->xMin());
+        xMax = std::min(xMax, state.clip->xMax());
     }
-    commands_.push_back({quad, state, first, count, yMin, yMax});
+    commands_.push_back({quad, state, first, count, yMin, yMax, xMin, xMax});
 }
 
 void DrawList::AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
@@ -109,21 +115,53 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
     }
 }
 
+std::vector<int> DrawList::BandEdges(const FrameBuffer& frame, int bands) const {
+    const int height = frame.height();
+    const auto width = static_cast<float>(frame.width());
+    // The work in each row, roughly: the widths of the shapes crossing it, plus a little for each shape.
+    std::vector<int64_t> rowWork(static_cast<size_t>(height) + 1, 0);
+    for (const Command& command : commands_) {
+        if (!(command.yMax >= 0.0f) || !(command.yMin <= static_cast<float>(height))) continue;
+        const int first = static_cast<int>(std::clamp(std::floor(command.yMin), 0.0f, height - 1.0f));
+        const int last = static_cast<int>(std::clamp(std::floor(command.yMax), 0.0f, height - 1.0f));
+        const float across = std::clamp(command.xMax, 0.0f, width) - std::clamp(command.xMin, 0.0f, width);
+        const int64_t work = 16 + static_cast<int64_t>(across >= 0.0f ? across : width);
+        rowWork[static_cast<size_t>(first)] += work;
+        rowWork[static_cast<size_t>(last) + 1] -= work;
+    }
+    int64_t total = 0;
+    for (int row = 0; row < height; ++row) {
+        if (row > 0) rowWork[static_cast<size_t>(row)] += rowWork[static_cast<size_t>(row) - 1];
+        total += rowWork[static_cast<size_t>(row)] + 1;
+    }
+    // Cut where the work done so far reaches the next share.
+    bands = std::clamp(bands, 1, height);
+    std::vector<int> edges{0};
+    int64_t done = 0;
+    for (int row = 0; row < height && static_cast<int>(edges.size()) < bands; ++row) {
+        done += rowWork[static_cast<size_t>(row)] + 1;
+        const int remainingBands = bands - static_cast<int>(edges.size());
+        const bool share = done * bands >= total * static_cast<int64_t>(edges.size());
+        // Leave at least one row for each band still to come.
+        if ((share || height - (row + 1) <= remainingBands) && row + 1 < height) edges.push_back(row + 1);
+    }
+    edges.push_back(height);
+    return edges;
+}
+
 void DrawList::Execute(FrameBuffer& frame, int threads) const {
     if (commands_.empty() || frame.empty()) return;
-    const int bands = (frame.height() + kBandRows - 1) / kBandRows;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::clamp(threads, 1, std::min(kMaxThreads, bands));
-    // Bands are handed out as threads get free, which evens out busy and empty parts of the frame.
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int band = next++; band < bands; band = next++)
-            ExecuteRows(frame, band * kBandRows, std::min(frame.height(), (band + 1) * kBandRows));
-    };
-    std::vector<std::jthread> helpers;
-    helpers.reserve(static_cast<size_t>(threads - 1));
-    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
-    work();
+    threads = std::min(threads, kMaxThreads);
+    // Bands small enough to stay in the cache, as many for each thread, and of about the same work, so
+    // that the threads finish together.
+    const int cacheBands = (frame.height() + kBandRows - 1) / kBandRows;
+    const std::vector<int> edges = BandEdges(frame, threads * std::max(1, cacheBands / threads));
+    const int bands = static_cast<int>(edges.size()) - 1;
+    // Bands are handed out as threads get free, which evens out what the estimate missed.
+    DrawWorkers::Shared().Run(threads, bands, [&](int band) {
+        ExecuteRows(frame, edges[static_cast<size_t>(band)], edges[static_cast<size_t>(band) + 1]);
+    });
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DrawWorkers.h"
 #include "engine/Raster.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace engine {
 // enough. Recording checks the input (and logs), so drawing never needs to.
 class DrawList {
 public:
-    static constexpr int kMaxThreads = 16;
+    static constexpr int kMaxThreads = DrawWorkers::kMaxThreads;
 
     void Clear();
     bool empty() const { return commands_.empty(); }
@@ -45,10 +46,13 @@ private:
         uint32_t first;  // quads: 4 vertices from here; triangles: `count` indices from here
         uint32_t count;
         float yMin, yMax;  // the frame rows the shape can touch
+        float xMin, xMax;  // and its columns, for sharing out the work
     };
     void Push(bool quad, const RasterState& state, uint32_t first, uint32_t count,
               std::span<const RasterVertex> corners);
     void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const;
+    // Row edges of `bands` bands (fewer on a short frame) with about the same work in each.
+    std::vector<int> BandEdges(const FrameBuffer& frame, int bands) const;
 
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;

@@ -14,13 +14,12 @@
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/SettingsStore.h"
+#include "engine/Time.h"
 
 namespace engine {
 
 namespace {
 Engine* current = nullptr;
-
-int64_t ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_(clock_) {
@@ -103,8 +102,8 @@ void Engine::ForEachUpdatable(CallList list, const char* what, F&& call) {
 
 void Engine::Step(float dt) {
     if (!(dt >= 0.0f)) dt = 0.0f;
-    const int64_t dtUs = ToMicros(dt);
-    const int64_t scaledUs = ToMicros(dt * static_cast<double>(std::max(0.0f, time_.timeScale)));
+    const int64_t dtUs = SecondsToMicros(dt);
+    const int64_t scaledUs = SecondsToMicros(dt * static_cast<double>(std::max(0.0f, time_.timeScale)));
     stepping_ = true;
     time_.frame++;
     time_.unscaledTimeUs += dtUs;
@@ -146,7 +145,7 @@ void Engine::Step(float dt) {
 }
 
 void Engine::Run(float seconds, float dt) {
-    const int64_t end = time_.unscaledTimeUs + ToMicros(seconds);
+    const int64_t end = time_.unscaledTimeUs + SecondsToMicros(seconds);
     while (time_.unscaledTimeUs < end) Step(dt);
 }
 
@@ -364,7 +363,7 @@ void Engine::BehaviourEnabledChanged(Behaviour* b) {
 
 void Engine::Destroy(Object* object, float delay) {
     if (!object) return;
-    pendingDestroy_.push_back({object->slot(), delay > 0 ? time_.timeUs + ToMicros(delay) : INT64_MIN});
+    pendingDestroy_.push_back({object->slot(), delay > 0 ? time_.timeUs + SecondsToMicros(delay) : INT64_MIN});
 }
 
 void Engine::DestroyImmediate(Object* object) {

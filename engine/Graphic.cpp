@@ -38,8 +38,17 @@ Vector2 Graphic::LocalToScreen(Vector2 local) const {
 std::array<Vector2, 4> Graphic::ScreenCorners() const {
     const RectTransform* rect = rectTransform();
     const Rect r = rect ? rect->rect() : Rect{};
-    return {LocalToScreen({r.xMin(), r.yMin()}), LocalToScreen({r.xMin(), r.yMax()}),
-            LocalToScreen({r.xMax(), r.yMax()}), LocalToScreen({r.xMax(), r.yMin()})};
+    const std::array<Vector2, 4> local{
+        {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}}};
+    // As LocalToScreen, with the canvas looked up once for all four corners (this runs every frame).
+    const Canvas* c = canvas();
+    const bool inPixels = !c || c->inScreenPixels();
+    std::array<Vector2, 4> screen;
+    for (size_t i = 0; i < local.size(); ++i) {
+        const Vector3 world = transform()->TransformPoint(local[i]);
+        screen[i] = inPixels ? Vector2(world) : c->WorldToScreenPoint(world);
+    }
+    return screen;
 }
 
 GraphicDrawItem Graphic::Quad(const std::array<Vector2, 4>& screen, Rect uv) const {

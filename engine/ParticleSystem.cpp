@@ -5,15 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/TickedComponents.h"
+#include "engine/Time.h"
 
 namespace engine {
-
-namespace {
-int64_t ToMicroseconds(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) return 0;
-    return std::llround(static_cast<double>(std::min(seconds, 1.0e6f)) * 1.0e6);
-}
-}  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : BehaviourOf<ParticleSystem>(other),
@@ -71,7 +65,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
-    const int64_t step = ToMicroseconds(seconds);
+    const int64_t step = SecondsToMicros(seconds);
     ForEachInTree(withChildren, [step, restart](ParticleSystem& p) {
         if (restart) p.particlesUntilUs_ = -1;
         if (restart || !p.playing_) p.cycleStartUs_ = p.clockUs_;
@@ -83,21 +77,21 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 }
 
 bool ParticleSystem::isEmitting() const {
-    return isPlaying() && emission.enabled && (loop || CycleTime() < ToMicroseconds(duration));
+    return isPlaying() && emission.enabled && (loop || CycleTime() < SecondsToMicros(duration));
 }
 
 bool ParticleSystem::IsAlive() const {
-    return (playing_ && (loop || CycleTime() < ToMicroseconds(duration))) || particlesUntilUs_ > clockUs_;
+    return (playing_ && (loop || CycleTime() < SecondsToMicros(duration))) || particlesUntilUs_ > clockUs_;
 }
 
 float ParticleSystem::time() const {
     if (!playing_) return 0.0f;
-    const int64_t length = ToMicroseconds(duration);
+    const int64_t length = SecondsToMicros(duration);
     const int64_t t = loop && length > 0 ? CycleTime() % length : std::min(CycleTime(), length);
     return static_cast<float>(static_cast<double>(t) / 1.0e6);
 }
 
-void ParticleSystem::Advance(float deltaSeconds) { StepBy(ToMicroseconds(deltaSeconds)); }
+void ParticleSystem::Advance(float deltaSeconds) { StepBy(SecondsToMicros(deltaSeconds)); }
 
 void ParticleSystem::StepBy(int64_t microseconds) {
     if (paused_) return;
@@ -105,11 +99,11 @@ void ParticleSystem::StepBy(int64_t microseconds) {
     clockUs_ += microseconds;
     if (!playing_) return;
     const int64_t to = CycleTime();
-    const int64_t emissionEnd = loop ? to : std::min(to, ToMicroseconds(duration));
+    const int64_t emissionEnd = loop ? to : std::min(to, SecondsToMicros(duration));
     if (emission.enabled && emissionEnd > from)
-        particlesUntilUs_ = std::max(particlesUntilUs_, cycleStartUs_ + emissionEnd + ToMicroseconds(startLifetime));
+        particlesUntilUs_ = std::max(particlesUntilUs_, cycleStartUs_ + emissionEnd + SecondsToMicros(startLifetime));
     // A single cycle ends by itself once its last particles are gone.
-    if (!loop && to >= ToMicroseconds(duration) && clockUs_ >= particlesUntilUs_) playing_ = false;
+    if (!loop && to >= SecondsToMicros(duration) && clockUs_ >= particlesUntilUs_) playing_ = false;
 }
 
 }  // namespace engine

@@ -16,8 +16,10 @@ namespace engine::pixel {
 
 using u32x4 = uint32_t __attribute__((vector_size(16)));
 using u16x8 = uint16_t __attribute__((vector_size(16)));
+using u64x2 = uint64_t __attribute__((vector_size(16)));
 
 constexpr uint32_t kLanes = 0x00FF00FFu;
+constexpr uint64_t kAlphas = 0xFF000000FF000000u;  // the alpha bytes of two pixels
 
 PIXEL_INLINE uint32_t Pack(Color32 c) {
     return std::bit_cast<uint32_t>(c);
@@ -38,6 +40,20 @@ PIXEL_INLINE u32x4 Load4(const void* p) {
 }
 PIXEL_INLINE void Store4(void* p, u32x4 v) {
     std::memcpy(p, &v, sizeof v);
+}
+
+// Two neighbouring pixels as one word, the left one in the low half.
+PIXEL_INLINE uint64_t LoadPair(const Color32* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+// Four such pairs split into the four left and the four right pixels.
+PIXEL_INLINE void Unpair(uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, u32x4& left, u32x4& right) {
+    const u32x4 first = reinterpret_cast<u32x4>(u64x2{p0, p1});
+    const u32x4 second = reinterpret_cast<u32x4>(u64x2{p2, p3});
+    left = __builtin_shuffle(first, second, u32x4{0, 2, 4, 6});
+    right = __builtin_shuffle(first, second, u32x4{1, 3, 5, 7});
 }
 
 // x / 255 rounded, exact for x up to 255 * 255.
@@ -95,10 +111,13 @@ PIXEL_INLINE u32x4 Join(u16x8 redBlue, u16x8 greenAlpha) {
     return reinterpret_cast<u32x4>(redBlue) | (reinterpret_cast<u32x4>(greenAlpha) << 8);
 }
 
+// a × (256 − w) + b × w + 128 written as a × 256 + (b − a) × w + 128: the sum lies in 0..65408, so the
+// 16-bit lanes give it exactly even though the difference wraps around.
+PIXEL_INLINE u16x8 LerpLanes(u16x8 a, u16x8 b, u16x8 w) {
+    return ((a << 8) + (b - a) * w + 128) >> 8;
+}
 PIXEL_INLINE u32x4 Lerp(u32x4 a, u32x4 b, u16x8 w) {
-    u16x8 iw = 256 - w;
-    return Join((RedBlue(a) * iw + RedBlue(b) * w + 128) >> 8,
-                (GreenAlpha(a) * iw + GreenAlpha(b) * w + 128) >> 8);
+    return Join(LerpLanes(RedBlue(a), RedBlue(b), w), LerpLanes(GreenAlpha(a), GreenAlpha(b), w));
 }
 
 PIXEL_INLINE u32x4 Blend(u32x4 dst, u32x4 src) {
@@ -110,7 +129,9 @@ PIXEL_INLINE u32x4 Blend(u32x4 dst, u32x4 src) {
 // The tint split into the two halves' factors, for Modulate on four pixels.
 struct Tint {
     u16x8 redBlue, greenAlpha;
-    explicit Tint(uint32_t c) {
+    uint32_t color;
+    bool white;
+    explicit Tint(uint32_t c) : color(c), white(c == 0xFFFFFFFFu) {
         u32x4 v = {c, c, c, c};
         redBlue = RedBlue(v);
         greenAlpha = GreenAlpha(v);
@@ -120,17 +141,39 @@ PIXEL_INLINE u32x4 Modulate(u32x4 px, const Tint& t) {
     return Join(Div255(RedBlue(px) * t.redBlue), Div255(GreenAlpha(px) * t.greenAlpha));
 }
 
+// Whether all four pixels have alpha 0, or all have alpha 255. Blending leaves the frame as it is under
+// the first and gives the source itself for the second, so both can skip the arithmetic.
+PIXEL_INLINE bool AllTransparent(u32x4 px) {
+    const u64x2 halves = reinterpret_cast<u64x2>(px);
+    return ((halves[0] | halves[1]) & kAlphas) == 0;
+}
+PIXEL_INLINE bool AllOpaque(u32x4 px) {
+    const u64x2 halves = reinterpret_cast<u64x2>(px);
+    return ((halves[0] & halves[1]) & kAlphas) == kAlphas;
+}
+PIXEL_INLINE void BlendInto(Color32* dst, u32x4 src) {
+    if (AllTransparent(src)) return;
+    Store4(dst, AllOpaque(src) ? src : Blend(Load4(dst), src));
+}
+PIXEL_INLINE void BlendInto(Color32* dst, uint32_t src) {
+    const uint32_t a = src >> 24;
+    if (a == 0) return;
+    Store(dst, a == 255 ? src : Blend(Load(dst), src));
+}
+// The same with the source multiplied by the tint first unless it is white.
+PIXEL_INLINE void BlendInto(Color32* dst, u32x4 src, const Tint& t) {
+    BlendInto(dst, t.white ? src : Modulate(src, t));
+}
+PIXEL_INLINE void BlendInto(Color32* dst, uint32_t src, const Tint& t) {
+    BlendInto(dst, t.white ? src : Modulate(src, t.color));
+}
+
 // Blends `count` source pixels over the row, each multiplied by `tint` first unless it is white.
 PIXEL_INLINE void BlendRow(Color32* dst, const uint32_t* src, int count, uint32_t tint) {
-    int i = 0;
-    if (tint == 0xFFFFFFFFu) {
-        for (; i + 4 <= count; i += 4) Store4(dst + i, Blend(Load4(dst + i), Load4(src + i)));
-        for (; i < count; ++i) Store(dst + i, Blend(Load(dst + i), src[i]));
-        return;
-    }
     const Tint t(tint);
-    for (; i + 4 <= count; i += 4) Store4(dst + i, Blend(Load4(dst + i), Modulate(Load4(src + i), t)));
-    for (; i < count; ++i) Store(dst + i, Blend(Load(dst + i), Modulate(src[i], tint)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) BlendInto(dst + i, Load4(src + i), t);
+    for (; i < count; ++i) BlendInto(dst + i, src[i], t);
 }
 
 // Blends one colour over `count` pixels.

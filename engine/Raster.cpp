@@ -122,20 +122,6 @@ struct Sampler {
         int64_t x0 = x >> kFraction, y0 = y >> kFraction;
         return x0 >= 0 && x0 < w - 1 && y0 >= 0 && y0 < h - 1;
     }
-    // TapsAt for a point whose taps all lie inside the texture.
-    PIXEL_INLINE Taps TapsWithin(int64_t x, int64_t y) const {
-        const Color32* p =
-            texels + static_cast<size_t>(y >> kFraction) * w + static_cast<size_t>(x >> kFraction);
-        return {Load(p),
-                Load(p + 1),
-                Load(p + w),
-                Load(p + w + 1),
-                static_cast<uint32_t>((x >> (kFraction - 8)) & 255),
-                static_cast<uint32_t>((y >> (kFraction - 8)) & 255)};
-    }
-    PIXEL_INLINE Taps TapsFor(int64_t x, int64_t y, bool inside) const {
-        return inside ? TapsWithin(x, y) : TapsAt(x, y);
-    }
     PIXEL_INLINE uint32_t Bilinear(int64_t x, int64_t y) const {
         Taps t = TapsAt(x, y);
         return Lerp4(t.lowerLeft, t.lowerRight, t.upperLeft, t.upperRight, t.wx, t.wy);
@@ -187,27 +173,53 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
         uint32_t* src = RowBuffer(count);
         int i = 0;
         if constexpr (Textured && Bilinear && !Varying) {
-            // Four pixels at a time: the taps are fetched one by one, the blending is done together.
+            // Four pixels at a time, blended straight into the row: the taps are fetched one by one,
+            // the rest is done together.
+            const Tint tint(in.color);
             for (; i + 4 <= count; i += 4) {
                 // Coordinates move in a straight line, so the first and the last pixel tell whether all
                 // four have their taps inside the texture and need no wrapping.
                 const bool inside =
                     sampler.TapsInside(in.x, in.y) && sampler.TapsInside(in.x + 3 * in.dx, in.y + 3 * in.dy);
                 // Whole vectors from values in registers; element-wise stores would go through memory.
-                const Sampler::Taps t0 = sampler.TapsFor(in.x, in.y, inside);
-                const Sampler::Taps t1 = sampler.TapsFor(in.x + in.dx, in.y + in.dy, inside);
-                const Sampler::Taps t2 = sampler.TapsFor(in.x + 2 * in.dx, in.y + 2 * in.dy, inside);
-                const Sampler::Taps t3 = sampler.TapsFor(in.x + 3 * in.dx, in.y + 3 * in.dy, inside);
+                u32x4 lowerLeft, lowerRight, upperLeft, upperRight, wx, wy;
+                if (inside) {
+                    // Each pixel's left and right taps lie next to each other and load together.
+                    const Color32* p[4];
+                    for (int k = 0; k < 4; ++k) {
+                        const int64_t x = in.x + k * in.dx, y = in.y + k * in.dy;
+                        p[k] = sampler.texels + static_cast<size_t>(y >> Sampler::kFraction) * sampler.w +
+                               static_cast<size_t>(x >> Sampler::kFraction);
+                        wx[k] = static_cast<uint32_t>((x >> (Sampler::kFraction - 8)) & 255);
+                        wy[k] = static_cast<uint32_t>((y >> (Sampler::kFraction - 8)) & 255);
+                    }
+                    const int w = sampler.w;
+                    Unpair(LoadPair(p[0]), LoadPair(p[1]), LoadPair(p[2]), LoadPair(p[3]), lowerLeft, lowerRight);
+                    Unpair(LoadPair(p[0] + w), LoadPair(p[1] + w), LoadPair(p[2] + w), LoadPair(p[3] + w), upperLeft,
+                           upperRight);
+                } else {
+                    const Sampler::Taps t0 = sampler.TapsAt(in.x, in.y);
+                    const Sampler::Taps t1 = sampler.TapsAt(in.x + in.dx, in.y + in.dy);
+                    const Sampler::Taps t2 = sampler.TapsAt(in.x + 2 * in.dx, in.y + 2 * in.dy);
+                    const Sampler::Taps t3 = sampler.TapsAt(in.x + 3 * in.dx, in.y + 3 * in.dy);
+                    lowerLeft = u32x4{t0.lowerLeft, t1.lowerLeft, t2.lowerLeft, t3.lowerLeft};
+                    lowerRight = u32x4{t0.lowerRight, t1.lowerRight, t2.lowerRight, t3.lowerRight};
+                    upperLeft = u32x4{t0.upperLeft, t1.upperLeft, t2.upperLeft, t3.upperLeft};
+                    upperRight = u32x4{t0.upperRight, t1.upperRight, t2.upperRight, t3.upperRight};
+                    wx = u32x4{t0.wx, t1.wx, t2.wx, t3.wx};
+                    wy = u32x4{t0.wy, t1.wy, t2.wy, t3.wy};
+                }
                 in.x += 4 * in.dx;
                 in.y += 4 * in.dy;
-                u16x8 across = PerPixel(u32x4{t0.wx, t1.wx, t2.wx, t3.wx});
-                u32x4 lower = Lerp(u32x4{t0.lowerLeft, t1.lowerLeft, t2.lowerLeft, t3.lowerLeft},
-                                   u32x4{t0.lowerRight, t1.lowerRight, t2.lowerRight, t3.lowerRight}, across);
-                u32x4 upper = Lerp(u32x4{t0.upperLeft, t1.upperLeft, t2.upperLeft, t3.upperLeft},
-                                   u32x4{t0.upperRight, t1.upperRight, t2.upperRight, t3.upperRight}, across);
-                Store4(src + i, Lerp(lower, upper, PerPixel(u32x4{t0.wy, t1.wy, t2.wy, t3.wy})));
+                // Blending transparent taps gives a transparent pixel, which leaves the frame alone.
+                if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
+                const u16x8 across = PerPixel(wx);
+                const u32x4 lower = Lerp(lowerLeft, lowerRight, across);
+                const u32x4 upper = Lerp(upperLeft, upperRight, across);
+                BlendInto(dst + i, Lerp(lower, upper, PerPixel(wy)), tint);
             }
         }
+        const int first = i;
         for (; i < count; ++i) {
             uint32_t px = 0xFFFFFFFFu;
             if constexpr (Textured) {
@@ -221,7 +233,7 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
             }
             src[i] = px;
         }
-        BlendRow(dst, src, count, Varying ? 0xFFFFFFFFu : in.color);
+        BlendRow(dst + first, src + first, count - first, Varying ? 0xFFFFFFFFu : in.color);
     }
 }
 
@@ -446,7 +458,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     auto uAt = [&](int i) { return static_cast<float>(q[left].uv.x + (i + 0.5 - xl) * dudx); };
     auto vAt = [&](int j) { return static_cast<float>(q[bottom].uv.y + (j + 0.5 - yb) * dvdy); };
     const Sampler s = setup.sampler;  // a local copy, see ShadeSpan
-    uint32_t* src = RowBuffer(count);
+    const Tint tint(color);
 
     if (!setup.bilinear) {
         thread_local std::vector<int> columnBuffer;
@@ -456,8 +468,14 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         for (int row = j0; row < j1; ++row) {
             const Color32* texRow =
                 s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
-            for (int i = 0; i < count; ++i) src[i] = Load(texRow + columns[i]);
-            BlendRow(frame.row(row) + i0, src, count, color);
+            Color32* dst = frame.row(row) + i0;
+            int i = 0;
+            for (; i + 4 <= count; i += 4)
+                BlendInto(dst + i,
+                          u32x4{Load(texRow + columns[i]), Load(texRow + columns[i + 1]),
+                                Load(texRow + columns[i + 2]), Load(texRow + columns[i + 3])},
+                          tint);
+            for (; i < count; ++i) BlendInto(dst + i, Load(texRow + columns[i]), tint);
         }
         return true;
     }
@@ -481,6 +499,12 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         first = std::min({first, lefts[i], rights[i]});
         last = std::max({last, lefts[i], rights[i]});
     }
+    // Per four columns: whether each right texel is the one after the left one (not wrapped or clamped
+    // at the texture's edge), so that the two load together.
+    thread_local std::vector<uint8_t> pairedBuffer;
+    pairedBuffer.assign(static_cast<size_t>(count / 4), 1);
+    uint8_t* paired = pairedBuffer.data();
+    for (int i = 0; i < count / 4 * 4; ++i) paired[i / 4] &= rights[i] == lefts[i] + 1;
     // When the texture is magnified, blending the two texel rows once per row and then only across is
     // cheaper than four taps per pixel.
     const bool rowsFirst = last - first + 1 <= count;
@@ -490,12 +514,15 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         blended = blendedBuffer.data();
         for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
     }
+    // Blending transparent texels gives a transparent pixel, which leaves the frame alone; sprites have
+    // plenty of them around their shapes.
     for (int row = j0; row < j1; ++row) {
         float fy = vAt(row) * s.h - 0.5f;
         int y = FloorInt(fy);
         uint32_t ty = std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u);
         const Color32* lower = s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w;
         const Color32* upper = s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w;
+        Color32* dst = frame.row(row) + i0;
         int i = 0;
         if (rowsFirst) {
             LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
@@ -504,28 +531,41 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                            blended[lefts[i + 3]]};
                 u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]],
                            blended[rights[i + 3]]};
-                Store4(src + i, Lerp(a, b, PerPixel(Load4(weights + i))));
+                if (AllTransparent(a | b)) continue;
+                BlendInto(dst + i, Lerp(a, b, PerPixel(Load4(weights + i))), tint);
             }
-            for (; i < count; ++i) src[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+            for (; i < count; ++i) BlendInto(dst + i, Lerp(blended[lefts[i]], blended[rights[i]], weights[i]), tint);
         } else {
             const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
             for (; i + 4 <= count; i += 4) {
-                u32x4 lowerLeft = {Load(lower + lefts[i]), Load(lower + lefts[i + 1]),
-                                   Load(lower + lefts[i + 2]), Load(lower + lefts[i + 3])};
-                u32x4 lowerRight = {Load(lower + rights[i]), Load(lower + rights[i + 1]),
-                                    Load(lower + rights[i + 2]), Load(lower + rights[i + 3])};
-                u32x4 upperLeft = {Load(upper + lefts[i]), Load(upper + lefts[i + 1]),
-                                   Load(upper + lefts[i + 2]), Load(upper + lefts[i + 3])};
-                u32x4 upperRight = {Load(upper + rights[i]), Load(upper + rights[i + 1]),
-                                    Load(upper + rights[i + 2]), Load(upper + rights[i + 3])};
+                u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
+                if (paired[i / 4]) {
+                    const int* l = lefts + i;
+                    Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]),
+                           LoadPair(lower + l[3]), lowerLeft, lowerRight);
+                    Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]),
+                           LoadPair(upper + l[3]), upperLeft, upperRight);
+                } else {
+                    lowerLeft = u32x4{Load(lower + lefts[i]), Load(lower + lefts[i + 1]), Load(lower + lefts[i + 2]),
+                                      Load(lower + lefts[i + 3])};
+                    lowerRight = u32x4{Load(lower + rights[i]), Load(lower + rights[i + 1]),
+                                       Load(lower + rights[i + 2]), Load(lower + rights[i + 3])};
+                    upperLeft = u32x4{Load(upper + lefts[i]), Load(upper + lefts[i + 1]), Load(upper + lefts[i + 2]),
+                                      Load(upper + lefts[i + 3])};
+                    upperRight = u32x4{Load(upper + rights[i]), Load(upper + rights[i + 1]),
+                                       Load(upper + rights[i + 2]), Load(upper + rights[i + 3])};
+                }
+                if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
                 u16x8 wx = PerPixel(Load4(weights + i));
-                Store4(src + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
+                BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy),
+                          tint);
             }
             for (; i < count; ++i)
-                src[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
-                               Load(upper + rights[i]), weights[i], ty);
+                BlendInto(dst + i,
+                          Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
+                                Load(upper + rights[i]), weights[i], ty),
+                          tint);
         }
-        BlendRow(frame.row(row) + i0, src, count, color);
     }
     return true;
 }

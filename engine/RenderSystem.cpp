@@ -1,6 +1,7 @@
 #include "engine/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/Camera.h"
@@ -52,21 +53,25 @@ void AddItem(DrawList& list, const GraphicDrawItem& item, const Rect& clip) {
     } else if (item.texture) {
         state.texture = item.texture.get();
     }
-    std::vector<RasterVertex> vertices(item.positions.size());
-    for (size_t i = 0; i < vertices.size(); ++i)
-        vertices[i] = {item.positions[i],
-                       {within.x + item.uvs[i].x * within.width, within.y + item.uvs[i].y * within.height}};
+    auto vertex = [&](size_t i) {
+        return RasterVertex{item.positions[i],
+                            {within.x + item.uvs[i].x * within.width, within.y + item.uvs[i].y * within.height}};
+    };
     // Rectangles take the rasteriser's quad path.
-    if (vertices.size() == 4 && item.indices == std::vector<int>{0, 1, 2, 0, 2, 3}) {
-        list.AddQuad({vertices[0], vertices[1], vertices[2], vertices[3]}, state);
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    if (item.positions.size() == 4 && std::ranges::equal(item.indices, kQuad)) {
+        list.AddQuad({vertex(0), vertex(1), vertex(2), vertex(3)}, state);
         return;
     }
+    std::vector<RasterVertex> vertices(item.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = vertex(i);
     list.AddTriangles(vertices, item.indices, state);
 }
 
 void AddCanvas(DrawList& list, const Canvas& canvas, const Rect& clip) {
+    GraphicDrawList items;
     for (Graphic* graphic : canvas.DrawnGraphics()) {
-        GraphicDrawList items;
+        items.clear();
         if (!Engine::Current().Guard(graphic, "PopulateDraw", [&] { graphic->PopulateDraw(items); })) continue;
         for (const GraphicDrawItem& item : items) AddItem(list, item, clip);
     }
@@ -97,13 +102,15 @@ void RenderSystem::Render() {
     if (frame_->width() != Screen::width() || frame_->height() != Screen::height())
         frame_->Resize(Screen::width(), Screen::height());
     FrameBuffer::SetLastRendered(frame_);
-    Canvas::ForceUpdateCanvases();
+    // As Canvas::ForceUpdateCanvases, reusing the drawing order (placing canvases does not change it).
+    const std::vector<Canvas*> canvases = Canvas::DrawingOrder();
+    for (Canvas* canvas : canvases) canvas->UpdatePlacement();
     // A camera's OnPostRender may switch off or destroy later cameras.
     std::vector<Ref<Camera>> cameras;
     for (Camera* camera : Camera::allCameras()) cameras.emplace_back(camera);
     const Camera* main = Camera::main();
     std::vector<Canvas*> cameraCanvases, overlayCanvases;
-    for (Canvas* canvas : Canvas::DrawingOrder())
+    for (Canvas* canvas : canvases)
         (main && canvas->renderMode != RenderMode::ScreenSpaceOverlay ? cameraCanvases : overlayCanvases).push_back(canvas);
 
     // What no camera fills is black; the usual first camera fills the whole screen anyway.

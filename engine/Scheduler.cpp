@@ -5,11 +5,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/Time.h"
 
 namespace engine {
 
 namespace {
-int64_t ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
 
 std::string Describe(const RoutineState& s) {
     std::string owner = s.owner ? TypeName(typeid(*s.owner)) : std::string("?");
@@ -77,9 +77,9 @@ void Scheduler::Suspend(RoutineState& state, WaitRequest request) {
     state.wait = request.kind;
     state.sinceFrame = clock_.frame;
     switch (request.kind) {
-        case WaitKind::Seconds: state.resumeAtUs = clock_.timeUs + ToMicros(std::max(0.0, request.seconds)); break;
+        case WaitKind::Seconds: state.resumeAtUs = clock_.timeUs + SecondsToMicros(std::max(0.0, request.seconds)); break;
         case WaitKind::Realtime:
-            state.resumeAtUs = clock_.unscaledTimeUs + ToMicros(std::max(0.0, request.seconds));
+            state.resumeAtUs = clock_.unscaledTimeUs + SecondsToMicros(std::max(0.0, request.seconds));
             break;
         case WaitKind::Until: state.until = std::move(request.until); break;
         default: break;
@@ -202,8 +202,8 @@ void Scheduler::Invoke(Behaviour* owner, std::string method, double delay, doubl
     call.id = ++nextId_;
     call.owner = owner;
     call.method = std::move(method);
-    call.dueUs = clock_.timeUs + ToMicros(std::max(0.0, delay));
-    call.repeatUs = repeatRate > 0 ? ToMicros(repeatRate) : 0;
+    call.dueUs = clock_.timeUs + SecondsToMicros(std::max(0.0, delay));
+    call.repeatUs = repeatRate > 0 ? SecondsToMicros(repeatRate) : 0;
     call.sinceFrame = clock_.frame;
     calls_.push_back(std::move(call));
 }

@@ -1,10 +1,16 @@
 #include "engine/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 
 namespace engine {
+
+int64_t SecondsToMicros(double seconds) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) return 0;
+    return std::llround(std::min(seconds, 1.0e6) * 1.0e6);
+}
 
 namespace {
 float Seconds(int64_t us) { return static_cast<float>(static_cast<double>(us) / 1e6); }
@@ -18,7 +24,7 @@ float Time::unscaledTime() { return Seconds(State().unscaledTimeUs); }
 float Time::fixedTime() { return Seconds(State().fixedTimeUs); }
 float Time::fixedDeltaTime() { return Seconds(State().fixedDeltaUs); }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (seconds > 0) Engine::Current().mutableTime().fixedDeltaUs = std::llround(seconds * 1e6);
+    if (seconds > 0) Engine::Current().mutableTime().fixedDeltaUs = SecondsToMicros(seconds);
 }
 float Time::timeSinceLevelLoad() { return Seconds(State().timeUs - State().sceneLoadTimeUs); }
 float Time::timeScale() { return State().timeScale; }

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// Seconds to the engine's whole microseconds: negative, not-a-number and infinite give 0, and more than a
+// million seconds counts as a million (longer spans mean nothing to a frame and would overflow).
+int64_t SecondsToMicros(double seconds);
+
 // The game clock of the current run. Inside the fixed step, `time` and `deltaTime` read the fixed clock.
 class Time {
 public:

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/RunStatic.h"
+#include "engine/Time.h"
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/AdvertsSystem.h"
@@ -36,15 +37,10 @@ void JoinTheFrame() {
     if (Engine* engine = Engine::CurrentOrNull()) engine->System<AdvertsSystem>();
 }
 
-int64_t ToMicroseconds(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) return 0;
-    return std::llround(static_cast<double>(seconds) * 1.0e6);
-}
-
 }  // namespace
 
 void Adverts::Update(float deltaSeconds) {
-    Backend().Advance(ToMicroseconds(deltaSeconds));
+    Backend().Advance(SecondsToMicros(deltaSeconds));
     Pump();
 }
 

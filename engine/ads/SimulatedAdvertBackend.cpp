@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Time.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/NetworkAdvert.h"
 #include "engine/ads/NetworkRewardedVideo.h"
@@ -11,17 +12,12 @@ namespace engine::ads {
 
 namespace {
 
-int64_t ToMicroseconds(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) return 0;
-    return std::llround(static_cast<double>(std::min(seconds, 1.0e6f)) * 1.0e6);
-}
-
 NetworkRewardedVideo& AsVideo(NetworkAdvert& advert) { return static_cast<NetworkRewardedVideo&>(advert); }
 
 }  // namespace
 
 void SimulatedAdvertBackend::After(float seconds, std::function<void()> step) {
-    timeline_.emplace(now_ + ToMicroseconds(seconds), std::move(step));
+    timeline_.emplace(now_ + SecondsToMicros(seconds), std::move(step));
 }
 
 void SimulatedAdvertBackend::After(float seconds, const std::shared_ptr<NetworkAdvert>& advert,
@@ -73,7 +69,7 @@ void SimulatedAdvertBackend::ShowRequested(const std::shared_ptr<NetworkAdvert>&
 }
 
 void SimulatedAdvertBackend::ServiceInitialised(const std::string&, bool) {
-    serviceReadyAt_ = now_ + ToMicroseconds(loadSeconds);
+    serviceReadyAt_ = now_ + SecondsToMicros(loadSeconds);
 }
 
 bool SimulatedAdvertBackend::PlacementReady(const std::string& placementId) {

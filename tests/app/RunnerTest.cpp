@@ -37,13 +37,13 @@ TEST_P(RunnerTest, ExitsWithTheScriptsVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RunnerTest,
-    ::testing::Values(Case{"QuitEndsAFinishedScript", "# a comment\nwait 0.5\nexpect-log Scene list opened\nquit\nexpect-scene Never\n",
+    ::testing::Values(Case{"QuitEndsAFinishedScript", "# a comment\nwait 0.5\nexpect-scene SplashScene\nquit\nexpect-scene Never\n",
                            app::RunResult::Finished, ""},
                       Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
                            "line 3: expect-scene Elsewhere: the open scene is"},
                       Case{"GesturesPlayToTheirEnd",
-                           "press 100 100\nmove 200 200 0.2\nmove \"Greeter\"\nrelease\ntap 5 5\n"
-                           "drag 10 10 300 300 0.5\nkey escape\nexpect-scene Placeholder\n",
+                           "press 100 100\nmove 200 200 0.2\nmove \"No Such Object\"\nrelease\ntap 5 5\n"
+                           "drag 10 10 300 300 0.5\nexpect-scene SplashScene\n",
                            app::RunResult::Finished, ""},
                       Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
                       Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},

@@ -45,6 +45,11 @@ TEST(DrawListTest, ThePictureDoesNotDependOnTheThreadCount) {
     list.Execute(odd, 3);
     EXPECT_EQ(one.pixels(), many.pixels());
     EXPECT_EQ(one.pixels(), odd.pixels());
+    // Fewer rows than threads and bands.
+    FrameBuffer shortOne(300, 3, Color32(30, 50, 70, 255)), shortMany = shortOne;
+    list.Execute(shortOne, 1);
+    list.Execute(shortMany, 16);
+    EXPECT_EQ(shortOne.pixels(), shortMany.pixels());
 
     // The same shapes drawn directly give the same picture.
     FrameBuffer direct(300, 200, Color32(30, 50, 70, 255));

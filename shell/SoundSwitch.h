@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Settings.h"
+
+namespace shell {
+
+// The one meaning of the sound keys "SoundOn" and "MusicOn" (and of the switches read from them) for every
+// sound reader of the game: an absent key and 1 are on, 0 and 2 are off. Toggles of this shell write 1 and 2;
+// some settings panels write 0 for off. Any other stored number reads as on, like an absent key.
+struct SoundSwitch {
+    static constexpr int On = 1;
+    static constexpr int Off = 2;
+
+    static bool IsOn(int value) { return value != 0 && value != Off; }
+    static bool IsStoredOn(std::string_view key) {
+        return !engine::Settings::HasKey(key) || IsOn(engine::Settings::GetInt(key, On));
+    }
+};
+
+}  // namespace shell

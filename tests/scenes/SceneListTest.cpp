@@ -1,0 +1,47 @@
+// Every scene of the game builds, wakes and runs a few seconds without an error in the log. A misspelt
+// method name in a scene-data binding, a missing template or a broken reference shows up here.
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/ads/Adverts.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+std::vector<std::string> Errors() {
+    std::vector<std::string> out;
+    for (const engine::LogEntry& e : engine::Debug::Record())
+        if (e.level == engine::LogLevel::Error) out.push_back(e.text);
+    return out;
+}
+
+class SceneListTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SceneListTest, BuildsAndRunsWithoutErrors) {
+    engine::Debug::ClearRecord();
+    engine::EngineOptions options;
+    options.scenes = scenes::GameSceneList();
+    options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
+    engine::Engine engine(std::move(options));
+    engine::ads::Adverts::UseSimulatedBackend();
+    engine.Start();
+    engine::SceneManager::LoadScene(GetParam());
+    engine.Run(2.0f);  // the splash moves on after 2.5 s
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GetParam());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const engine::SceneInfo& s : scenes::GameSceneList()) names.push_back(s.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, SceneListTest, ::testing::ValuesIn(SceneNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(SceneList, StartsWithTheSplashScene) { EXPECT_EQ(scenes::GameSceneList().front().name, "SplashScene"); }
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+// A run on the simulated clock with a scene list of the test's choosing. Frames are 10 ms, so waits of
+// 0.05 s and more end on exact frames.
+class ShellTest : public ::testing::Test {
+  protected:
+    explicit ShellTest(std::vector<engine::SceneInfo> scenes = {}) : engine_(Options(std::move(scenes))) {
+        engine::Debug::ClearRecord();
+    }
+
+    static constexpr float kFrame = 0.01f;
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine_.Step(kFrame);
+    }
+    // Frames until `seconds` more of game time have passed.
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
+    static bool Logged(const std::string& text) { return engine::Debug::Contains(text); }
+    static size_t ErrorCount() {
+        size_t n = 0;
+        for (const auto& e : engine::Debug::Record())
+            if (e.level == engine::LogLevel::Error) ++n;
+        return n;
+    }
+
+    engine::Engine engine_;
+
+  private:
+    static engine::EngineOptions Options(std::vector<engine::SceneInfo> scenes) {
+        engine::EngineOptions options;
+        options.scenes = std::move(scenes);
+        return options;
+    }
+};
+
+// A new object with one component.
+template <class T>
+T* Make(const std::string& name, engine::Transform* parent = nullptr) {
+    return engine::GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+// A scene that builds nothing: a target for loads.
+inline engine::SceneInfo EmptyScene(std::string name) {
+    return {std::move(name), [] {}};
+}
