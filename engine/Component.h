@@ -46,8 +46,6 @@ protected:
     virtual void OnAttached() {}
     // Called just before the component is freed (after OnDestroy for behaviours).
     virtual void OnDetaching() {}
-    // Called when the object's active-in-hierarchy state changes.
-    virtual void OnHierarchyActiveChanged(bool /*active*/) {}
 
 private:
     friend class GameObject;

@@ -292,19 +292,12 @@ void Engine::RefreshActive(GameObject* object) {
     std::vector<Ref<GameObject>> gone(deactivated.begin(), deactivated.end());
     for (Ref<GameObject>& r : gone) {
         if (!r) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : r->components_) comps.emplace_back(c.get());
-        for (Ref<Component>& c : comps) {
-            if (!c) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Deactivate(b);
-            if (c) Guard(c.get(), "OnHierarchyActiveChanged", [&] { c->OnHierarchyActiveChanged(false); });
-        }
+        std::vector<Ref<Behaviour>> behaviours;
+        for (auto& c : r->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+        for (Ref<Behaviour>& b : behaviours)
+            if (b) Deactivate(b.get());
     }
-    std::vector<Ref<GameObject>> arrived;
-    for (Behaviour* b : activated) arrived.emplace_back(b->gameObject_);
-    for (Ref<GameObject>& r : arrived)
-        if (r)
-            for (auto& c : r->components_) c->OnHierarchyActiveChanged(true);
     Activate(activated);
 }
 

@@ -168,7 +168,8 @@ size_t Scheduler::RunningCount() const {
 template <class Pred>
 void Scheduler::ResumeWhere(Pred eligible) {
     // Decide first, then resume: routines started or re-suspended during this phase wait for the next one.
-    std::vector<RoutineState*> due;
+    std::vector<RoutineState*>& due = dueScratch_;
+    due.clear();
     for (auto& s : routines_)
         if (!s->finished && !s->stopped && s->running == 0 && eligible(*s)) due.push_back(s.get());
     for (RoutineState* s : due)

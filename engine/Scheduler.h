@@ -96,6 +96,7 @@ private:
     uint64_t nextId_ = 0;
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::vector<DelayedCall> calls_;
+    std::vector<RoutineState*> dueScratch_;  // reused by each phase; phases do not nest
 };
 
 }  // namespace engine
