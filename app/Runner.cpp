@@ -4,14 +4,14 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/Debug.h"
-#include "engine/Input.h"
-#include "engine/ScreenCapture.h"
-#include "engine/InputScript.h"
+#include "engine/platform/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/input/InputScript.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Settings.h"
 #include "scenes/SceneList.h"
 
 namespace app {

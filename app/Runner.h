@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "engine/Engine.h"
-#include "engine/InputScript.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
 
 namespace app {
 

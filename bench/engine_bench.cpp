@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Texture2D.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Texture2D.h"
 #include "paint/BitmapBrushesTools.h"
 #include "paint/FloodFillTools.h"
 #include "paint/PaintCanvas.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 namespace connectlines {
 

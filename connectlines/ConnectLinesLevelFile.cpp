@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace connectlines {
 

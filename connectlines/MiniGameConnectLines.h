@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "connectlines/ConnectLinesLevelFile.h"
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 
 namespace engine {
 class Animator;

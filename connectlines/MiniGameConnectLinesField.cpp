@@ -3,10 +3,10 @@
 
 #include "connectlines/ConnectLinesColors.h"
 #include "connectlines/MiniGameConnectLines.h"
-#include "engine/Debug.h"
-#include "engine/Instantiate.h"
-#include "engine/LineRenderer.h"
-#include "engine/Settings.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Instantiate.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/platform/Settings.h"
 
 namespace connectlines {
 

@@ -8,8 +8,8 @@
 
 #include "connectlines/MiniGameConnectLines.h"
 #include "connectlines/SoundManagerConnectLines.h"
-#include "engine/Debug.h"
-#include "engine/LineRenderer.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/LineRenderer.h"
 
 namespace connectlines {
 

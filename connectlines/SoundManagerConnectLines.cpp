@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Time.h"
 #include "shell/KeptInstance.h"
 #include "shell/SoundSwitch.h"
 

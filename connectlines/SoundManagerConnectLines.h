@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 
 namespace connectlines {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "paint/BrushDab.h"
 #include "paint/PixelBlend.h"
 #include "paint/PixelCircle.h"

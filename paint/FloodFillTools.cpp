@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "paint/ChannelRanges.h"
 #include "paint/RegionFill.h"
 

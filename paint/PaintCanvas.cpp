@@ -1,6 +1,6 @@
 #include "paint/PaintCanvas.h"
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace paint {
 

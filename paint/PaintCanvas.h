@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "paint/FillScratch.h"
 #include "paint/PaintTypes.h"
 #include "paint/TexelSource.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/StepReplay.h"
 #include "paint/Tintora.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace paint {
 

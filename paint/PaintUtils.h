@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Sprite;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace paint {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace paint {
 

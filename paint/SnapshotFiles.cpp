@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace paint {
 

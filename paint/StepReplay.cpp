@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "paint/BitmapBrushesTools.h"
 #include "paint/PixelLine.h"
 #include "paint/Tintora.h"

@@ -1,8 +1,8 @@
 // The per-frame input of Tintora: single pointer strokes, line painting and multi-touch.
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "engine/Input.h"
+#include "engine/platform/Debug.h"
+#include "engine/input/Input.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/BitmapBrushesTools.h"
 #include "paint/Tintora.h"

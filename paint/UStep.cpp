@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "paint/PaintUtils.h"
 #include "paint/Tintora.h"
 

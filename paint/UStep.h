@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 #include "paint/PaintTypes.h"
 #include "paint/TouchCoordinates.h"
 

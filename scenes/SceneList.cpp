@@ -1,7 +1,7 @@
 #include "scenes/SceneList.h"
 
-#include "scenes/ConnectLinesScene.h"
-#include "scenes/ShellScenes.h"
+#include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace scenes {
 

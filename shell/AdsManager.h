@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 #include "engine/ads/NetworkInterstitial.h"
 #include "engine/ads/NetworkRequest.h"
 #include "engine/ads/NetworkRewardedVideo.h"

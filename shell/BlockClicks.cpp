@@ -1,8 +1,8 @@
 #include "shell/BlockClicks.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 
 namespace engine {
 class CanvasGroup;

@@ -1,6 +1,6 @@
 #include "shell/GlobalVariables.h"
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "shell/KeptInstance.h"
 
 namespace shell {

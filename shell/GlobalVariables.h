@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Color.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
-#include "engine/Screen.h"
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
+#include "engine/platform/Screen.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/IntroLoading.h"
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace shell {
 

@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 #include "shell/MapScene.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "shell/GlobalVariables.h"
 #include "shell/SoundSwitch.h"
 #include "shell/SpriteDrawing.h"

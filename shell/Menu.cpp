@@ -1,9 +1,9 @@
 #include "shell/Menu.h"
 
-#include "engine/Animator.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace shell {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 #include "shell/Menu.h"
 
 namespace engine {

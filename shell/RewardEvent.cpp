@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace shell {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace shell {
 

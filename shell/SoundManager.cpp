@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "shell/KeptInstance.h"
 #include "shell/SoundSwitch.h"
 

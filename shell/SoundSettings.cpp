@@ -1,9 +1,9 @@
 #include "shell/SoundSettings.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Settings.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/platform/Settings.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundSwitch.h"
 

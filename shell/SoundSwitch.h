@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Settings.h"
+#include "engine/platform/Settings.h"
 
 namespace shell {
 

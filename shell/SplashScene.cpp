@@ -1,6 +1,6 @@
 #include "shell/SplashScene.h"
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace shell {
 

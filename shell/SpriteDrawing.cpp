@@ -1,8 +1,8 @@
 #include "shell/SpriteDrawing.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace shell {
 

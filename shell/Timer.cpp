@@ -1,6 +1,6 @@
 #include "shell/Timer.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace shell {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/RunStatic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 
 namespace shell {
 

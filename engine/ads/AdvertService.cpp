@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertBackend.h"
 #include "engine/ads/Adverts.h"
 

@@ -4,10 +4,10 @@
 #include <deque>
 #include <exception>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/RunStatic.h"
-#include "engine/Time.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RunStatic.h"
+#include "engine/platform/Time.h"
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/AdvertsSystem.h"

@@ -1,6 +1,6 @@
 #include "engine/ads/AdvertsSystem.h"
 
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 #include "engine/ads/Adverts.h"
 
 namespace engine::ads {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine::ads {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/NetworkAdvert.h"
 #include "engine/ads/NetworkRewardedVideo.h"

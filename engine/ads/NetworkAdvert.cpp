@@ -1,6 +1,6 @@
 #include "engine/ads/NetworkAdvert.h"
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertBackend.h"
 #include "engine/ads/Adverts.h"
 

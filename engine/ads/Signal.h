@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace engine::ads {
 

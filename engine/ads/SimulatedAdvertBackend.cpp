@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/NetworkAdvert.h"
 #include "engine/ads/NetworkRewardedVideo.h"

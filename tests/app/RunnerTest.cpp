@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/Runner.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "connectlines/ConnectLinesLevelFile.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace connectlines {
 namespace {

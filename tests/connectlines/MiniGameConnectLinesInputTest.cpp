@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleTestSupport.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
 
 namespace connectlines::testing {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "PuzzleTestSupport.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Debug.h"
-#include "engine/LineRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Settings.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/platform/Settings.h"
 
 namespace connectlines::testing {
 namespace {

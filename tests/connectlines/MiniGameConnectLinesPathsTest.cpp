@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleTestSupport.h"
-#include "engine/Debug.h"
-#include "engine/LineRenderer.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/LineRenderer.h"
 
 namespace connectlines::testing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "connectlines/MiniGameConnectLines.h"
 #include "connectlines/SoundManagerConnectLines.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "tests/engine/ScratchFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace connectlines::testing {
 

@@ -5,8 +5,8 @@
 
 #include "PathSolver.h"
 #include "connectlines/ConnectLinesLevelFile.h"
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Resources.h"
 
 namespace connectlines {
 namespace {

@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "connectlines/SoundManagerConnectLines.h"
-#include "engine/AudioSource.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Screen.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Settings.h"
 
 namespace connectlines {
 namespace {

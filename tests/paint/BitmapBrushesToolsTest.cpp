@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 #include "paint/PixelBlend.h"
 
 namespace paint {

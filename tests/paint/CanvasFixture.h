@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "paint/PaintCanvas.h"
 
 namespace paint::testing {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "CanvasFixture.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace paint {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Texture2D.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Texture2D.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/StepReplay.h"
 #include "paint/Tintora.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 namespace paint {
 namespace {

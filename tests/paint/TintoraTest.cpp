@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "CanvasScene.h"
-#include "engine/RawImage.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Sprite.h"
 #include "paint/PaintUtils.h"
 
 namespace paint {

@@ -2,9 +2,9 @@
 // method name in a scene-data binding, a missing template or a broken reference shows up here.
 #include <gtest/gtest.h>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ads/Adverts.h"
 #include "scenes/SceneList.h"
 

@@ -1,7 +1,7 @@
 #include "shell/BlockClicks.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/GlobalVariables.h"
 
-#include "engine/Screen.h"
+#include "engine/platform/Screen.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {

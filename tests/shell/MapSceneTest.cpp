@@ -1,9 +1,9 @@
 #include "shell/MapScene.h"
 
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "shell/GlobalVariables.h"
 #include "tests/shell/ShellTestSupport.h"
 

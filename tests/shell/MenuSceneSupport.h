@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorControllerBuilder.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Time.h"
 
 // A run on the simulated clock with a scene list of the test's choosing. Frames are 10 ms, so waits of
 // 0.05 s and more end on exact frames.

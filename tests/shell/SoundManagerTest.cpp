@@ -1,8 +1,8 @@
 #include "shell/SoundManager.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {

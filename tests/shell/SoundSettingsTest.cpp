@@ -1,8 +1,8 @@
 #include "shell/SoundSettings.h"
 
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Settings.h"
 #include "shell/SoundManager.h"
 #include "tests/shell/ShellTestSupport.h"
 

@@ -1,9 +1,0 @@
-#include "engine/PointerEventData.h"
-
-#include "engine/EventSystemModule.h"
-
-namespace engine {
-
-void PointerEventData::EndDrag() { EventSystemModule::Current().EndDrag(*this); }
-
-}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+// A call bound in scene data: a target (a behaviour, or a game object for "SetActive"), a method name and
+// an optional fixed argument.
+struct PersistentCall {
+    Ref<Object> target;
+    std::string method;
+    Value argument;
+};
+
+namespace detail {
+void InvokePersistent(const PersistentCall& call, const Value& dynamicArgument);
+void CheckBinding(const Object* target, const std::string& method);
+[[noreturn]] void ThrowBadBinding(const std::string& what);
+
+inline Value FirstAsValue() { return Value(); }
+template <class A>
+Value FirstAsValue(const A& a) {
+    using P = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<P, bool> || std::is_same_v<P, int> || std::is_same_v<P, float> ||
+                  std::is_same_v<P, std::string>)
+        return Value(a);
+    else
+        return Value();
+}
+template <class A, class B, class... Rest>
+Value FirstAsValue(const A&, const B&, const Rest&...) {
+    return Value();
+}
+}  // namespace detail
+
+// An event with listeners added by code and calls bound by scene data. Invoking calls every bound call,
+// then every code listener, once each, in order. Copies (Instantiate) keep only the bound calls.
+template <class... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+    using ListenerId = uint64_t;
+
+    Event() = default;
+    Event(const Event& o) : persistent_(o.persistent_) {}
+    Event& operator=(const Event& o) {
+        persistent_ = o.persistent_;
+        listeners_.clear();
+        return *this;
+    }
+
+    ListenerId AddListener(Listener listener) {
+        listeners_.push_back({++nextId_, std::move(listener)});
+        return nextId_;
+    }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+    }
+    // Removes the listeners added by code; the calls bound in scene data stay.
+    void RemoveAllListeners() { listeners_.clear(); }
+
+    // Scene data: binds `method` of `target`, optionally with a fixed argument. A name the target's class
+    // lacks throws BindingError, so a misspelt binding fails as the scene is built.
+    void AddPersistentListener(Object* target, std::string method, Value argument = {}) {
+        detail::CheckBinding(target, method);
+        persistent_.push_back({Ref<Object>(target), std::move(method), std::move(argument)});
+    }
+
+    void Invoke(Args... args) {
+        const Value dynamic = detail::FirstAsValue(args...);
+        std::vector<PersistentCall> bound = persistent_;
+        for (const PersistentCall& call : bound) detail::InvokePersistent(call, dynamic);
+        auto listeners = listeners_;
+        for (auto& [id, listener] : listeners) {
+            try {
+                listener(args...);
+            } catch (const std::exception& e) {
+                Debug::LogError(Concat("Exception in an event listener: ", e.what()));
+            }
+        }
+    }
+
+    size_t GetPersistentEventCount() const { return persistent_.size(); }
+    const std::vector<PersistentCall>& persistentCalls() const { return persistent_; }
+    size_t listenerCount() const { return listeners_.size(); }
+
+private:
+    std::vector<PersistentCall> persistent_;
+    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    ListenerId nextId_ = 0;
+};
+
+}  // namespace engine

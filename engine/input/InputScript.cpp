@@ -1,0 +1,148 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/platform/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputDevice.h"
+
+namespace engine {
+
+namespace {
+// The clock counts whole microseconds; allow for their rounding into decimal seconds.
+bool Elapsed(double elapsed, double seconds) { return elapsed + 1e-6 >= seconds; }
+}  // namespace
+
+InputScript& InputScript::Add(Step step) {
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+InputScript& InputScript::Press(Vector2 point, int finger) { return Add({Kind::Press, {{finger, point, {}}}}); }
+InputScript& InputScript::Move(Vector2 point, int finger) { return Add({Kind::Move, {{finger, point, {}}}}); }
+InputScript& InputScript::MoveTo(Vector2 point, float seconds, int finger) {
+    return Add({Kind::Glide, {{finger, point, {}}}, seconds});
+}
+InputScript& InputScript::Release(int finger) { return Add({Kind::Release, {{finger, {}, {}}}}); }
+InputScript& InputScript::Wait(float seconds) { return Add({Kind::Wait, {}, seconds}); }
+InputScript& InputScript::NextFrame() { return Add({Kind::NextFrame}); }
+
+InputScript& InputScript::Tap(Vector2 point, int finger) { return Press(point, finger).NextFrame().Release(finger); }
+
+InputScript& InputScript::Drag(Vector2 from, Vector2 to, float seconds, int finger) {
+    return Press(from, finger).NextFrame().MoveTo(to, seconds, finger).Release(finger);
+}
+
+InputScript& InputScript::Pinch(Vector2 center, float fromDistance, float toDistance, float seconds) {
+    const Vector2 a{fromDistance / 2, 0}, b{toDistance / 2, 0};
+    Add({Kind::Press, {{0, center - a, {}}, {1, center + a, {}}}}).NextFrame();
+    Add({Kind::Glide, {{0, center - b, {}}, {1, center + b, {}}}, seconds});
+    return Add({Kind::Release, {{0, {}, {}}, {1, {}, {}}}});
+}
+
+InputScript& InputScript::PressObject(std::string path, int finger) {
+    return Add({Kind::Press, {{finger, {}, std::move(path)}}});
+}
+InputScript& InputScript::MoveToObject(std::string path, float seconds, int finger) {
+    return Add({Kind::Glide, {{finger, {}, std::move(path)}}, seconds});
+}
+InputScript& InputScript::TapObject(std::string path, int finger) {
+    return PressObject(std::move(path), finger).NextFrame().Release(finger);
+}
+InputScript& InputScript::DragObject(std::string fromPath, std::string toPath, float seconds, int finger) {
+    return PressObject(std::move(fromPath), finger).NextFrame().MoveToObject(std::move(toPath), seconds, finger).Release(finger);
+}
+
+InputScript& InputScript::Key(KeyCode key) {
+    Step down{Kind::KeyDown};
+    down.key = key;
+    Step up{Kind::KeyUp};
+    up.key = key;
+    return Add(down).NextFrame().Add(up);
+}
+
+bool InputScript::Resolve(const Target& target, Vector2& point) {
+    if (target.path.empty()) {
+        point = target.point;
+        return true;
+    }
+    const GameObject* object = GameObject::Find(target.path);
+    if (!object) {
+        Debug::LogError(Concat("Input script: no active object \"", target.path, "\" to aim at"));
+        return false;
+    }
+    point = Canvas::ScreenPointOf(*object->transform());
+    return true;
+}
+
+bool InputScript::Advance(double now, InputDevice& device) {
+    while (at_ < steps_.size()) {
+        const bool first = !started_;
+        if (first) {
+            started_ = true;
+            startTime_ = now;
+        }
+        const Outcome outcome = Run(steps_[at_], now, first, device);
+        if (outcome == Outcome::Pending) return false;
+        ++at_;
+        started_ = false;
+        if (outcome == Outcome::DoneForThisFrame) break;
+    }
+    return done();
+}
+
+InputScript::Outcome InputScript::Run(Step& step, double now, bool first, InputDevice& device) {
+    using Event = InputDevice::EventKind;
+    switch (step.kind) {
+        case Kind::Press:
+        case Kind::Move:
+            for (const Target& target : step.fingers) {
+                Vector2 point;
+                if (Resolve(target, point))
+                    device.Queue(step.kind == Kind::Press ? Event::TouchBegin : Event::TouchMove, target.finger, point);
+                else if (step.kind == Kind::Press)
+                    skippedFingers_.push_back(target.finger);
+            }
+            return Outcome::Done;
+        case Kind::Release:
+            for (const Target& target : step.fingers) {
+                auto skipped = std::find(skippedFingers_.begin(), skippedFingers_.end(), target.finger);
+                if (skipped != skippedFingers_.end()) {
+                    skippedFingers_.erase(skipped);
+                    continue;
+                }
+                device.Queue(Event::TouchEnd, target.finger);
+            }
+            return Outcome::Done;
+        case Kind::Glide: {
+            if (first) {
+                glideFrom_.clear();
+                glideTo_.clear();
+                for (const Target& target : step.fingers) {
+                    Vector2 to;
+                    if (!Resolve(target, to)) return Outcome::Done;
+                    glideTo_.push_back(to);
+                    glideFrom_.push_back(device.InjectedPosition(target.finger).value_or(to));
+                }
+            }
+            const double elapsed = now - startTime_;
+            const bool arrived = Elapsed(elapsed, step.seconds);
+            const float u = arrived ? 1.0f : static_cast<float>(elapsed / step.seconds);
+            for (size_t i = 0; i < step.fingers.size(); ++i)
+                device.Queue(Event::TouchMove, step.fingers[i].finger, Vector2::Lerp(glideFrom_[i], glideTo_[i], u));
+            return arrived ? Outcome::DoneForThisFrame : Outcome::Pending;
+        }
+        case Kind::Wait:
+            return Elapsed(now - startTime_, step.seconds) ? Outcome::Done : Outcome::Pending;
+        case Kind::NextFrame:
+            return first ? Outcome::Pending : Outcome::Done;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            device.Queue(step.kind == Kind::KeyDown ? Event::KeyDown : Event::KeyUp, static_cast<int>(step.key));
+            return Outcome::Done;
+    }
+    return Outcome::Done;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class InputDevice;
+
+// A gesture played over the engine's frames, timed on the real (unscaled) clock so that a paused game
+// still receives it. Steps run in order; instant steps (press, move, release, keys) of one frame are seen
+// together in that frame. Built with the chained calls and handed to `Input::Play`:
+//   Input::Play(InputScript().Tap({100, 200}).Wait(0.5f).Drag({100, 200}, {400, 200}, 0.3f));
+class InputScript {
+public:
+    InputScript& Press(Vector2 point, int finger = 0);
+    InputScript& Move(Vector2 point, int finger = 0);
+    // One move per frame along the straight line from where the finger is; the last frame reaches `point`.
+    InputScript& MoveTo(Vector2 point, float seconds, int finger = 0);
+    InputScript& Release(int finger = 0);
+    InputScript& Wait(float seconds);
+    InputScript& NextFrame();
+
+    // Press, then lift in the next frame.
+    InputScript& Tap(Vector2 point, int finger = 0);
+    // Press at `from`, glide to `to` over `seconds`, lift in the frame after arriving.
+    InputScript& Drag(Vector2 from, Vector2 to, float seconds, int finger = 0);
+    // Fingers 0 and 1 on a horizontal line through `center`, `fromDistance` apart, move to `toDistance`.
+    InputScript& Pinch(Vector2 center, float fromDistance, float toDistance, float seconds);
+
+    // The same aimed at objects: the screen point of an object found by path (GameObject::Find) when the
+    // step is due, the centre of a user-interface rectangle or the position of another object. A missing
+    // object is logged and its step skipped (with the release of a skipped press).
+    InputScript& PressObject(std::string path, int finger = 0);
+    InputScript& MoveToObject(std::string path, float seconds, int finger = 0);
+    InputScript& TapObject(std::string path, int finger = 0);
+    InputScript& DragObject(std::string fromPath, std::string toPath, float seconds, int finger = 0);
+    // The key goes down, and up in the next frame.
+    InputScript& Key(KeyCode key);
+
+    bool done() const { return at_ >= steps_.size(); }
+
+    // Injects this frame's events into the device; true once every step has run.
+    bool Advance(double now, InputDevice& device);
+
+private:
+    enum class Kind { Press, Move, Glide, Release, Wait, NextFrame, KeyDown, KeyUp };
+    // A finger and where it goes: a screen point, or the object at `path` when that is set.
+    struct Target {
+        int finger = 0;
+        Vector2 point;
+        std::string path;
+    };
+    struct Step {
+        Kind kind;
+        std::vector<Target> fingers = {};  // for a glide, the end points
+        float seconds = 0;
+        KeyCode key = KeyCode::None;
+    };
+    enum class Outcome { Pending, Done, DoneForThisFrame };
+
+    InputScript& Add(Step step);
+    Outcome Run(Step& step, double now, bool first, InputDevice& device);
+    static bool Resolve(const Target& target, Vector2& point);
+
+    std::vector<Step> steps_;
+    size_t at_ = 0;
+    bool started_ = false;
+    double startTime_ = 0;
+    std::vector<Vector2> glideFrom_, glideTo_;
+    std::vector<int> skippedFingers_;  // fingers whose press was skipped; their release is dropped too
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+bool SameMapping(const Affine2D& a, const Affine2D& b) {
+    return a.origin == b.origin && a.xAxis == b.xAxis && a.yAxis == b.yAxis;
+}
+
+// The plane part of the object's local-to-world mapping; rotations out of the plane foreshorten.
+Affine2D MappingOf(const Transform& t) {
+    Vector3 origin = t.TransformPoint({0, 0, 0});
+    return {origin, Vector2(t.TransformPoint({1, 0, 0}) - origin), Vector2(t.TransformPoint({0, 1, 0}) - origin)};
+}
+
+}  // namespace
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Behaviour(other), offset_(other.offset_), isTrigger_(other.isTrigger_) {}
+
+void Collider2D::OnAttached() { Engine::Current().System<PhysicsWorld2D>().AddCollider(this); }
+
+void Collider2D::OnDetaching() { Engine::Current().System<PhysicsWorld2D>().RemoveCollider(this); }
+
+void Collider2D::OnDisable() { Engine::Current().System<PhysicsWorld2D>().ColliderSwitchedOff(this); }
+
+void Collider2D::SetOffset(Vector2 offset) {
+    offset_ = offset;
+    InvalidateShape();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return Engine::Current().System<PhysicsWorld2D>().BodyAbove(gameObject());
+}
+
+bool Collider2D::IsSimulated() const {
+    if (!isActiveAndEnabled()) return false;
+    Rigidbody2D* body = attachedRigidbody();
+    return !body || body->simulated();
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const { return IsSimulated() && WorldShape().OverlapPoint(point); }
+
+const Shape2D& Collider2D::WorldShape() const {
+    Affine2D mapping = MappingOf(*transform());
+    if (!shapeValid_ || !SameMapping(mapping, shapeTransform_)) {
+        BuildShape(mapping, shape_);
+        shapeTransform_ = mapping;
+        shapeValid_ = true;
+    }
+    return shape_;
+}
+
+Bounds Collider2D::bounds() const {
+    const Shape2D& shape = WorldShape();
+    const float z = transform()->position().z;
+    if (shape.kind() == Shape2D::Kind::Empty) return Bounds({shapeTransform_.origin.x, shapeTransform_.origin.y, z}, {});
+    Aabb2D box = shape.bounds().Inflated(-Geometry2D::kTolerance);
+    return Bounds({box.center().x, box.center().y, z}, {box.size().x, box.size().y, 0});
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Aabb2D.h"
+#include "engine/physics/Broadphase2D.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+// The 2D physics of one run: every 2D collider and body, the trigger contacts between them, and the step
+// that the engine runs after the FixedUpdates of each fixed step.
+//
+// A step moves the bodies, then finds the touching pairs: at least one of the two colliders a trigger, at
+// least one on a simulated dynamic or kinematic body, not both on the same body, and at least one body awake.
+// Then it sends, to the enabled behaviours of each collider's object (and of its body's object, when that
+// is another one): first the exits, then the enters, then the stays, each in creation order of the pairs.
+// - Enter in the first step in which a pair touches.
+// - Stay in each later step while it touches and a body is awake.
+// - Exit in the first step in which it no longer touches (with a body awake), or after a collider of it was
+//   switched off or its object deactivated, or its body stopped being simulated or was removed.
+// A collider that is destroyed sends its exits at once, while it still exists, to the other side only.
+//
+// While the world exists, the pointer events and OnMouse callbacks find world objects through it: the
+// colliders under the pointer's ray (GetRayIntersectionAll on the raycast layers), nearest first.
+class PhysicsWorld2D : public EngineSystem {
+public:
+    PhysicsWorld2D();
+    void FixedStep() override;
+
+    Vector2 gravity() const { return gravity_; }
+    void SetGravity(Vector2 g) { gravity_ = g; }
+
+    // Called by the components.
+    void AddCollider(Collider2D* collider);
+    void RemoveCollider(Collider2D* collider);
+    void ColliderSwitchedOff(Collider2D* collider);
+    void AddBody(Rigidbody2D* body);
+    void RemoveBody(Rigidbody2D* body);
+    // The body on the object or the nearest above it.
+    Rigidbody2D* BodyAbove(const GameObject* object) const;
+
+    // Every collider that takes part in queries and is on a layer of `layerMask`, in creation order.
+    std::vector<Collider2D*> QueryableColliders(int layerMask) const;
+    // The number of touching pairs remembered from the last step.
+    size_t contactCount() const { return contacts_.size(); }
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+    struct Live {
+        Collider2D* collider;
+        Rigidbody2D* body;
+        bool movable;  // on a dynamic or kinematic body
+        bool awake;
+    };
+    struct Touching {
+        uint64_t idA, idB;
+        Collider2D* a;
+        Collider2D* b;
+    };
+    struct Contact {
+        uint64_t idA, idB;
+        Ref<Collider2D> a, b;
+        bool pendingExit = false;
+    };
+    struct Event {
+        Phase phase;
+        Ref<Collider2D> a, b;
+    };
+
+    void MoveBodies();
+    void GatherColliders();
+    void FindTouchingPairs();
+    void CompareWithContacts();
+    void Dispatch(const std::vector<Event>& events);
+    const Live* FindLive(uint64_t id) const;
+    static bool CanTouch(const Live& a, const Live& b);
+    static void Send(Phase phase, Collider2D& side, Collider2D& other);
+
+    Vector2 gravity_{0, -9.81f};
+    std::vector<Collider2D*> colliders_;  // by instance id
+    std::vector<Rigidbody2D*> bodies_;    // by instance id
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOfObject_;  // the first body of each object
+    std::vector<Contact> contacts_;       // by (idA, idB), idA < idB
+
+    // Per-step scratch, kept to reuse the buffers.
+    std::vector<Live> live_;
+    std::vector<uint32_t> liveOfBox_;
+    std::vector<Aabb2D> boxes_;
+    Broadphase2D broadphase_;
+    std::vector<Touching> touching_;
+    std::vector<Contact> nextContacts_;
+    std::vector<Event> exits_, enters_, stays_;
+};
+
+}  // namespace engine

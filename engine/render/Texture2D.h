@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class FrameBuffer;
+
+// Storage layout of a texture's pixels, as `GetRawTextureData` hands them out.
+enum class TextureFormat {
+    RGBA32,     // 4 bytes: r, g, b, a
+    ARGB32,     // 4 bytes: a, r, g, b
+    RGBAHalf,   // 4 half floats (8 bytes), native byte order
+    RGBAFloat,  // 4 floats (16 bytes), native byte order
+};
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+// A readable picture without mipmaps, shared as std::shared_ptr<Texture2D>. Row 0 is the bottom row;
+// pixel (x, y) is element y * width + x of GetPixels.
+//
+// Two copies exist, as with a graphics card: the pixels that Get/Set work on, and the uploaded copy
+// that the renderer draws. `Apply` uploads; changes are not seen on screen before it.
+class Texture2D {
+public:
+    static constexpr int kMaxSize = 8192;
+
+    // A size outside 1..kMaxSize is logged and clamped. New pixels are transparent black.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    static std::shared_ptr<Texture2D> Create(int width, int height,
+                                             TextureFormat format = TextureFormat::RGBA32) {
+        return std::make_shared<Texture2D>(width, height, format);
+    }
+
+    static int BytesPerPixel(TextureFormat format);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    bool isReadable() const { return true; }
+    int mipmapCount() const { return 1; }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+    TextureWrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+
+    // Coordinates outside the texture repeat or clamp by the wrap mode.
+    Color GetPixel(int x, int y) const;
+    // u, v in 0..1 across the texture; texel centres lie at (x + 0.5) / width.
+    Color GetPixelBilinear(float u, float v) const;
+    std::vector<Color> GetPixels() const;
+    // A block that does not lie inside the texture is logged and gives an empty list.
+    std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    std::vector<Color32> GetPixels32() const;
+
+    // Writes outside the texture are dropped (brushes are clipped this way).
+    void SetPixel(int x, int y, Color color);
+    // A list of the wrong length, or a block outside the texture, is logged and changes nothing.
+    void SetPixels(std::span<const Color> colors);
+    void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
+    void SetPixels32(std::span<const Color32> colors);
+
+    // The bytes must be exactly width * height * BytesPerPixel(format); otherwise the call is logged and
+    // the texture stays as it was. Returns whether the data was taken.
+    bool LoadRawTextureData(const uint8_t* data, size_t size);
+    bool LoadRawTextureData(std::span<const uint8_t> data) {
+        return LoadRawTextureData(data.data(), data.size());
+    }
+    const std::vector<uint8_t>& GetRawTextureData() const { return raw_; }
+
+    // Uploads the pixels for drawing.
+    void Apply();
+    int uploadCount() const { return uploadCount_; }
+    // What the renderer samples: the pixels as of the last Apply (all transparent before the first).
+    const std::vector<Color32>& uploaded() const { return uploaded_; }
+
+    // New size (and format); the pixels become transparent black. Same size limits as construction.
+    void Reinitialize(int width, int height);
+    void Reinitialize(int width, int height, TextureFormat format);
+
+    // Copies the frame's pixels in `source` (frame pixels, row 0 at the bottom, truncated to whole
+    // pixels) to (destX, destY) of this texture. Parts outside the frame are logged and skipped; parts
+    // outside the texture are dropped. Call Apply to show the result.
+    void ReadPixels(const FrameBuffer& frame, Rect source, int destX, int destY);
+    // The same from FrameBuffer::LastRendered(); without a rendered frame it logs and changes nothing.
+    void ReadPixels(Rect source, int destX, int destY);
+
+private:
+    size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+    Color ReadAt(size_t index) const;
+    void WriteAt(size_t index, Color color);
+    Color32 ReadAt32(size_t index) const;
+    void WriteAt32(size_t index, Color32 color);
+    bool BlockInside(int x, int y, int blockWidth, int blockHeight, const char* operation) const;
+
+    std::string name_;
+    int width_ = 1;
+    int height_ = 1;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    std::vector<uint8_t> raw_;
+    std::vector<Color32> uploaded_;
+    int uploadCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/CanvasCamera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+namespace {
+void CollectGraphics(const Transform* at, bool isStart, std::vector<Graphic*>& out) {
+    const GameObject* object = at->gameObject();
+    if (!object->activeInHierarchy()) return;
+    if (!isStart)
+        if (const Canvas* nested = object->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    for (Graphic* g : object->GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (const Transform* child : at->children()) CollectGraphics(child, false, out);
+}
+
+void CollectRootCanvases(const Transform* at, std::vector<Canvas*>& out) {
+    const GameObject* object = at->gameObject();
+    if (!object->activeInHierarchy()) return;
+    if (Canvas* canvas = object->GetComponent<Canvas>()) {
+        if (canvas->enabled()) out.push_back(canvas);
+        return;  // the canvases nested in it are part of it
+    }
+    for (const Transform* child : at->children()) CollectRootCanvases(child, out);
+}
+
+float SafeRatio(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+}  // namespace
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1.0f;
+    return scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+bool Canvas::inScreenPixels() const {
+    const Canvas* root = rootCanvas();
+    return root->renderMode == RenderMode::ScreenSpaceOverlay || !CanvasCamera::Main();
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
+    if (inScreenPixels()) return world;
+    return CanvasCamera::Main()->WorldToScreenPoint(world);
+}
+
+bool Canvas::ScreenToCanvasPlane(Vector2 screen, Vector3& world) const {
+    const Transform* plane = rootCanvas()->transform();
+    const Vector3 normal = plane->rotation() * Vector3::forward();
+    Vector3 origin{screen.x, screen.y, 0}, direction = Vector3::forward();
+    const bool throughCamera = !inScreenPixels();
+    if (throughCamera) CanvasCamera::Main()->ScreenPointToRay(screen, origin, direction);
+    const float facing = Vector3::Dot(direction, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    const float distance = Vector3::Dot(plane->position() - origin, normal) / facing;
+    if (throughCamera && distance < 0) return false;
+    world = origin + direction * distance;
+    return true;
+}
+
+std::vector<Graphic*> Canvas::DrawnGraphics() const {
+    std::vector<Graphic*> out;
+    if (gameObject()->activeInHierarchy()) CollectGraphics(transform(), true, out);
+    return out;
+}
+
+void Canvas::UpdatePlacement() {
+    if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    RectTransform* rect = rectTransform();
+    if (!rect) {
+        if (warnedNoRect_) return;
+        warnedNoRect_ = true;
+        Debug::LogWarning(Concat("Canvas on ", name(), " needs a RectTransform; it is left where it is"));
+        return;
+    }
+    const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+    const float scale = scaleFactor();
+    const Vector2 size{width / scale, height / scale};
+    if (rect->pivot() != Vector2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
+    if (rect->sizeDelta() != size) rect->SetSizeDelta(size);
+
+    Vector3 position{width / 2, height / 2, 0};
+    Quaternion rotation;
+    float worldScale = scale;
+    if (renderMode == RenderMode::ScreenSpaceCamera)
+        if (std::optional<CanvasCamera> camera = CanvasCamera::Main()) {
+            rotation = camera->rotation;
+            position = camera->position + rotation * (Vector3::forward() * planeDistance);
+            worldScale = camera->UnitsPerPixel(planeDistance) * scale;
+        }
+    rect->SetPosition(position);
+    rect->SetRotation(rotation);
+    const Vector3 inherited = rect->parent() ? rect->parent()->lossyScale() : Vector3::one();
+    rect->SetLocalScale({SafeRatio(worldScale, inherited.x), SafeRatio(worldScale, inherited.y), 1});
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : DrawingOrder()) canvas->UpdatePlacement();
+}
+
+std::vector<Canvas*> Canvas::DrawingOrder() {
+    std::vector<Canvas*> canvases;
+    for (const GameObject* root : Engine::Current().Roots()) CollectRootCanvases(root->transform(), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay) return bOverlay;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
+}
+
+bool Canvas::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, Vector2& local) {
+    Vector3 world{screen.x, screen.y, 0};
+    if (const Canvas* canvas = rect.GetComponentInParent<Canvas>())
+        if (!canvas->ScreenToCanvasPlane(screen, world)) return false;
+    local = rect.InverseTransformPoint(world);
+    return true;
+}
+
+Vector2 Canvas::ScreenPointOf(const Transform& transform) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+        const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        if (const Canvas* canvas = transform.GetComponentInParent<Canvas>()) return canvas->WorldToScreenPoint(centre);
+        return centre;
+    }
+    if (std::optional<CanvasCamera> camera = CanvasCamera::Main()) return camera->WorldToScreenPoint(transform.position());
+    return transform.position();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Graphic;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of a user-interface tree. A root canvas in a screen-space mode drives its own rectangle: it
+// covers the screen (screen size / scale factor, the scale factor coming from a CanvasScaler on the same
+// object). An overlay canvas lies in screen pixels (world x, y = screen x, y); a camera canvas stands
+// `planeDistance` in front of the main camera (CanvasCamera), so its objects have world positions that the
+// camera converts like any other; without a camera it lies in screen pixels like an overlay. A world-space
+// canvas stays where its transform puts it.
+//
+// Order on screen: camera and world canvases below overlay ones, then by `sortingOrder`, then by order in
+// the hierarchy (the scene's roots, then the kept objects); within a canvas, later in a depth-first walk
+// is on top (children over their parent, later siblings over earlier ones).
+class Canvas : public BehaviourOf<Canvas> {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    float planeDistance = 100;
+
+    RectTransform* rectTransform() const;
+    // The outermost canvas that this one is nested in (itself when it is a root).
+    Canvas* rootCanvas() const;
+    bool isRootCanvas() const { return rootCanvas() == this; }
+    float scaleFactor() const;
+
+    // True when the canvas's world units are screen pixels.
+    bool inScreenPixels() const;
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    // The point of the canvas's plane under a screen point; false when it can't be hit from the camera.
+    bool ScreenToCanvasPlane(Vector2 screen, Vector3& world) const;
+
+    // The graphics of this canvas that are drawn, in drawing order (the last is on top). Inactive objects,
+    // switched-off graphics and the contents of switched-off nested canvases are left out.
+    std::vector<Graphic*> DrawnGraphics() const;
+
+    // Lays out every root canvas for the current screen, scaler and camera. The input phase does this
+    // every frame; the renderer calls it before it draws.
+    static void ForceUpdateCanvases();
+    // The active root canvases, bottom first.
+    static std::vector<Canvas*> DrawingOrder();
+    // The point of a rectangle's own space under a screen point; false when its canvas can't be hit there.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, Vector2& local);
+    // Where an object shows on the screen: the centre of a user-interface rectangle through its canvas,
+    // or the position of another object through the main camera.
+    static Vector2 ScreenPointOf(const Transform& transform);
+
+    void UpdatePlacement();
+
+    void OnEnable() override { UpdatePlacement(); }
+
+protected:
+    void OnAttached() override { UpdatePlacement(); }
+
+private:
+    bool warnedNoRect_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPosition) {
+    std::vector<RaycastResult> hits;
+    const std::vector<Canvas*> canvases = Canvas::DrawingOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        Vector3 world;
+        if (!(*canvas)->ScreenToCanvasPlane(screenPosition, world)) continue;
+        const std::vector<Graphic*> graphics = (*canvas)->DrawnGraphics();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            const Graphic* graphic = *g;
+            if (!graphic->raycastTarget) continue;
+            if (!graphic->ContainsLocalPoint(graphic->transform()->InverseTransformPoint(world))) continue;
+            if (!CanvasGroup::EffectOn(*graphic->gameObject()).blocksRaycasts) continue;
+            hits.push_back({Ref<GameObject>(graphic->gameObject()), world, screenPosition, true});
+        }
+    }
+    return hits;
+}
+
+}  // namespace engine

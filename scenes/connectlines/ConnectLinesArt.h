@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace scenes::art::connectlines {
+
+// Flat pictures of the connect-lines scene, drawn once per program. World sizes are in units of the object
+// that shows them.
+
+// A grid cell: a rounded tile `size` wide.
+std::shared_ptr<engine::Sprite> CellTile(float size);
+// The cell's own child: a faint inner square that marks the cell's centre area.
+std::shared_ptr<engine::Sprite> CellInset(float size);
+// A node: a white disc with a dark rim, tinted by the renderer's colour.
+std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
+// The teacher: a simple standing figure `height` tall, pivot at the feet, pointing to her left.
+std::shared_ptr<engine::Sprite> TeacherFigure(float height);
+// A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.
+std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
+// A dark padlock.
+std::shared_ptr<engine::Sprite> Padlock();
+
+}  // namespace scenes::art::connectlines

@@ -1,0 +1,254 @@
+#include "scenes/connectlines/ConnectLinesScenes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "connectlines/ConnectLinesColors.h"
+#include "connectlines/ConnectLinesLevelFile.h"
+#include "connectlines/MiniGameConnectLines.h"
+#include "connectlines/SoundManagerConnectLines.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/connectlines/ConnectLinesArt.h"
+#include "shell/BlockClicks.h"
+#include "shell/Menu.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace ::scenes::art::connectlines;
+
+// The world: the camera sees 5 units from bottom to top, the grid fills about three quarters of it.
+constexpr float kCameraHalfHeight = 2.5f;
+constexpr Color kBackground{0.09f, 0.11f, 0.17f, 1};
+// A cell's tile in its own units; neighbouring cells lie 1.25 apart.
+constexpr float kCellTile = 1.2f;
+constexpr float kCellSpacing = 1.25f;
+// The segment's own scale, so that the puzzle's step of 1.489 reaches the next cell's centre.
+constexpr float kSegmentScale = kCellSpacing / connectlines::MiniGameConnectLines::kSegmentStep;
+constexpr float kNodeDiameter = 0.8f;
+
+constexpr Color kButtonBlue{0.16f, 0.55f, 0.90f, 1};
+constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
+constexpr Color kButtonOrange{0.95f, 0.60f, 0.15f, 1};
+constexpr Color kLockedGrey{0.55f, 0.58f, 0.65f, 1};
+
+GameObject* WorldObject(const std::string& name, GameObject* parent = nullptr) {
+    return GameObject::Create(name, parent ? parent->transform() : nullptr);
+}
+
+engine::SpriteRenderer* DrawSprite(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
+                                   Color tint = Color::white()) {
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingOrder = order;
+    renderer->color = tint;
+    return renderer;
+}
+
+void BuildCamera() {
+    auto* view = MainCamera(kBackground)->GetComponent<engine::Camera>();
+    view->orthographic = true;
+    view->orthographicSize = kCameraHalfHeight;
+}
+
+// A rounded button with a label; what it does is bound by the caller.
+engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
+                               const std::string& label, Color color, int fontSize = 40) {
+    engine::Button* button =
+        UiButton(name, parent->transform(), RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place);
+    button->GetComponent<engine::Image>()->SetColor(color);
+    UiText("Label", button->transform(), label, Place::Fill(), fontSize, Color::white());
+    return button;
+}
+
+connectlines::SoundManagerConnectLines* BuildSoundManager() {
+    GameObject* holder = WorldObject("SoundManagerConnectLines");
+    auto* manager = holder->AddComponent<connectlines::SoundManagerConnectLines>();
+    const auto sound = [holder](const char* name, float seconds) {
+        auto* source = WorldObject(name, holder)->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->clip = engine::AudioClip::Create(name, seconds);
+        return source;
+    };
+    manager->flowBreakLine = sound("flowBreakLine", 0.4f);
+    manager->flowCompleteLine = sound("flowCompleteLine", 0.8f);
+    return manager;
+}
+
+// Cell, segment and node templates below an inactive holder: copies of them come out active.
+void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
+    GameObject* templates = WorldObject("Templates");
+    templates->SetActive(false);
+
+    GameObject* cell = WorldObject("MatrixElement", templates);
+    DrawSprite(cell, CellTile(kCellTile), 0);
+    cell->AddComponent<engine::BoxCollider>()->SetSize({kCellSpacing, kCellSpacing, 0.1f});
+    DrawSprite(WorldObject("Inset", cell), CellInset(kCellTile), 1);
+    puzzle.matrixElement = cell;
+
+    GameObject* segment = WorldObject("ConnectLine", templates);
+    segment->transform()->SetLocalScale({kSegmentScale, kSegmentScale, kSegmentScale});
+    auto* line = segment->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    line->sortingOrder = 2;
+    line->SetPositionCount(2);
+    puzzle.connectLine = segment;
+
+    const auto node = [&](const std::string& name, Color tint) {
+        GameObject* object = WorldObject(name, templates);
+        DrawSprite(object, NodeDisc(kNodeDiameter), 3, tint);
+        return engine::Ref<GameObject>(object);
+    };
+    // Node pictures in their path colours, at their template index.
+    puzzle.startNodes.resize(connectlines::ConnectLinesLevelFile::kNodeColors.size());
+    puzzle.endNodes.resize(puzzle.startNodes.size());
+    for (const connectlines::ConnectLinesColor& color : connectlines::kConnectLinesColors) {
+        if (color.nodeTemplate < 0) continue;
+        const std::string name(color.name);
+        puzzle.startNodes[color.nodeTemplate] = node("StartNode_" + name, color.pathColor);
+        puzzle.endNodes[color.nodeTemplate] = node("EndNode_" + name, color.pathColor);
+    }
+}
+
+// The teacher walks in from the left; her own machine shows and hides her, the inner one points at the grid.
+void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
+    constexpr engine::Vector3 kAway{-6.5f, -2.45f, -1};
+    constexpr engine::Vector3 kShown{-3.3f, -2.45f, -1};
+    GameObject* teacher = WorldObject("Stewardess");
+    teacher->transform()->SetPosition(kAway);
+    teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Stewardess")
+                                                .State("Hidden")
+                                                .State("ShowStewardess", 0.5f)
+                                                .State("HideStewardess", 0.5f)
+                                                .Build());
+    teacher->AddComponent<::scenes::art::AnimatedPose>()->poses = {
+        ::scenes::art::AnimatedPose::Move("Hidden", kAway, kAway),
+        ::scenes::art::AnimatedPose::Move("ShowStewardess", kAway, kShown),
+        ::scenes::art::AnimatedPose::Move("HideStewardess", kShown, kAway),
+    };
+    GameObject* body = WorldObject("StewardessCharacter", teacher);
+    DrawSprite(body, TeacherFigure(3.2f), 10);
+    puzzle.animStewardes1 = body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
+                                                                     .State("CharacterIdle", 1)
+                                                                     .Loop()
+                                                                     .State("CharacterIdle_Pointing", 1)
+                                                                     .Loop()
+                                                                     .Build());
+    teacher->SetActive(false);
+}
+
+void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
+    GameObject* popUp = UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})
+                            ->gameObject();
+    auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
+    popUp->AddComponent<shell::Menu>();
+    const Vector2 bodySize{1100, 820};
+    engine::Transform* body = UiImage("AnimationHolder", popUp->transform(), RoundedPanel(bodySize, 60),
+                                      Place::At({0.5f, 0.5f}, {0, -20}, bodySize), {0.95f, 0.93f, 0.86f, 1})
+                                  ->transform();
+    // The body pops in and out with the panel.
+    auto* pose = body->gameObject()->AddComponent<::scenes::art::AnimatedPose>();
+    pose->animator = animator;
+    pose->poses = {::scenes::art::AnimatedPose::Scale("Open", 0.6f, 1.0f), ::scenes::art::AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
+    UiText("TextHeader", body, "CHOOSE A LEVEL", Place::At({0.5f, 1}, {0, -70}, {900, 90}), 56,
+           {0.2f, 0.25f, 0.35f, 1});
+
+    GameObject* holder = UiObject("LevelButtonsHolder", body, Place::At({0.5f, 0.5f}, {0, -50}, {1000, 620}));
+    constexpr int kColumns = 5;
+    constexpr float kStep = 190;
+    const Vector2 buttonSize{140, 130};
+    const auto lockedPanel = RoundedPanel(buttonSize, 30);
+    const auto padlock = Padlock();
+    for (int index = 0; index < connectlines::MiniGameConnectLines::kLevelButtonCount; ++index) {
+        const int row = index / kColumns;
+        const int column = index % kColumns;
+        const Vector2 place{(column - (kColumns - 1) / 2.0f) * kStep, (1.5f - row) * (kStep - 35)};
+        engine::Button* button = LabelledButton(engine::Concat("ButtonLevel", index + 1), holder,
+                                                Place::At({0.5f, 0.5f}, place, buttonSize),
+                                                std::to_string(index + 1), kButtonBlue, 64);
+        // The lock is the button's second child: it covers the number with a padlock.
+        engine::Image* lock = UiImage("Lock", button->transform(), lockedPanel, Place::Fill(), kLockedGrey);
+        UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {80, 80}));
+        lock->gameObject()->SetActive(false);
+    }
+    popUp->SetActive(false);
+    puzzle.PopUpSelectLevel = popUp;
+    puzzle.LevelButtonsHolder = holder;
+}
+
+void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
+    GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
+    const Vector2 size{200, 110};
+    engine::Button* home = LabelledButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
+    home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
+    home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
+
+    engine::Button* replay =
+        LabelledButton("ButtonReplay", top, Place::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
+    replay->onClick.AddPersistentListener(&puzzle, "ButtonReplayClicked");
+    replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ConnectLinesScene"));
+
+    engine::Button* next =
+        LabelledButton("ButtonNext", top, Place::At({1, 1}, {-370, -80}, size), "NEXT", kButtonGreen);
+    next->onClick.AddPersistentListener(&puzzle, "ButtonNextClicked");
+    next->onClick.AddPersistentListener(menuManager, "LoadSceneWithNextInterstitial", std::string("MapScene"));
+    puzzle.buttonNext = next->gameObject();
+}
+
+void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
+    EventSystem();
+    GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
+    // Over the world: the pop-up covers the grid and the teacher.
+    canvas->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    auto* menuManager = canvas->AddComponent<shell::MenuManager>();
+    puzzle.menuManager = menuManager;
+
+    BuildTopButtons(canvas, menuManager, puzzle);
+    auto* success = UiObject("SuccessParticle", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {400, 400}))
+                        ->AddComponent<engine::ParticleSystem>();
+    success->playOnAwake = false;
+    success->loop = false;
+    success->duration = 2;
+    success->startLifetime = 1;
+    BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), puzzle);
+
+    // Last, so that it lies over everything else when it blocks.
+    engine::Image* blockAll = UiImage("BlockAll", canvas->transform(), nullptr, Place::Fill(), Color::clear());
+    blockAll->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    canvas->AddComponent<shell::BlockClicks>();
+}
+
+}  // namespace
+
+void BuildConnectLinesScene() {
+    BuildCamera();
+    TransitionCurtain();
+    BuildSoundManager();
+    GameObject* puzzleObject = WorldObject("MiniGameConnectLines");
+    auto* puzzle = puzzleObject->AddComponent<connectlines::MiniGameConnectLines>();
+    BuildTemplates(*puzzle);
+    puzzle->MatrixHolder = WorldObject("MatrixHolder");
+    BuildTeacher(*puzzle);
+    BuildCanvas(*puzzle);
+}
+
+}  // namespace scenes

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace scenes::art {
+
+// Stands in for the motion of animation clips: moves or scales its object with the state that an animator
+// plays (first layer), from a state's start pose to its end pose over the
+// state's length. States without a pose leave the object as it is.
+class AnimatedPose : public engine::BehaviourOf<AnimatedPose> {
+  public:
+    struct Pose {
+        std::string state;
+        bool moves = false;  // otherwise it scales
+        engine::Vector3 from;
+        engine::Vector3 to;
+    };
+    std::vector<Pose> poses;
+    // The animator it follows; the one on its own object when empty.
+    engine::Ref<engine::Animator> animator;
+
+    // From one local position to another.
+    static Pose Move(std::string state, engine::Vector3 from, engine::Vector3 to);
+    // From one uniform local scale to another.
+    static Pose Scale(std::string state, float from, float to);
+
+    void LateUpdate() override;
+};
+
+}  // namespace scenes::art

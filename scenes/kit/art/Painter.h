@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Texture2D;
+class Sprite;
+}  // namespace engine
+
+namespace scenes::art {
+
+// Draws flat shapes with smooth edges into a picture of its own, for the placeholder art of scene data.
+// Coordinates are pixels with (0, 0) at the bottom left, as in textures; later shapes cover earlier ones.
+class Painter {
+  public:
+    Painter(int width, int height, engine::Color background = engine::Color::clear());
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void FillRect(float x0, float y0, float x1, float y1, engine::Color color);
+    void FillRoundedRect(float x0, float y0, float x1, float y1, float radius, engine::Color color);
+    void FillCircle(float cx, float cy, float radius, engine::Color color);
+    void FillEllipse(float cx, float cy, float rx, float ry, engine::Color color);
+    void Ring(float cx, float cy, float radius, float thickness, engine::Color color);
+    // A convex or concave polygon, by the even-odd rule.
+    void FillPolygon(const std::vector<engine::Vector2>& points, engine::Color color);
+    // A straight stroke with round ends.
+    void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color color);
+    // Any shape given by an inside test, within the box it lies in.
+    void FillShape(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                   engine::Color color);
+
+    engine::Color PixelAt(int x, int y) const;
+    std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
+    // A sprite of the whole picture, pivot in the middle.
+    std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
+
+  private:
+    void Blend(int x, int y, engine::Color color, float coverage);
+
+    int width_;
+    int height_;
+    std::vector<engine::Color> pixels_;
+};
+
+}  // namespace scenes::art

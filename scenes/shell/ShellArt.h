@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+class Sprite;
+}
+
+// Pictures of the game shell: the splash, the map, the transition curtain, panels and small icons.
+namespace scenes::art {
+
+// Full-screen pictures (16:9), stretched to the screen.
+std::shared_ptr<engine::Sprite> SplashBackground();
+std::shared_ptr<engine::Sprite> MapBackground();
+std::shared_ptr<engine::Sprite> CurtainPicture();
+
+// Square pictures.
+std::shared_ptr<engine::Sprite> LogoPicture();
+std::shared_ptr<engine::Sprite> RoundButton(engine::Color color);
+std::shared_ptr<engine::Sprite> SoundIcon();
+std::shared_ptr<engine::Sprite> SoundOffMark();
+std::shared_ptr<engine::Sprite> InfoIcon();
+std::shared_ptr<engine::Sprite> VideoIcon();
+std::shared_ptr<engine::Sprite> CloseIcon();
+std::shared_ptr<engine::Sprite> TickIcon();
+std::shared_ptr<engine::Sprite> PrivacyIcon();
+
+// A rounded panel for pop-ups (3:2).
+std::shared_ptr<engine::Sprite> PanelPicture();
+
+}  // namespace scenes::art

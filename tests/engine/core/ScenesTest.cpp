@@ -1,0 +1,88 @@
+#include "engine/core/SceneManager.h"
+#include "tests/support/EngineTestSupport.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string>* sceneJournal = nullptr;
+
+class Keeper : public BehaviourOf<Keeper> {
+public:
+    void Awake() override { DontDestroyOnLoad(gameObject()); }
+    void OnSceneLoaded(const Scene& scene) override {
+        if (sceneJournal) sceneJournal->push_back("loaded " + scene.name);
+    }
+};
+
+EngineOptions TwoScenes() {
+    EngineOptions o;
+    o.scenes = {{"First",
+                 [] {
+                     GameObject::Create("FirstObject")->AddComponent<Recorder>("first");
+                     GameObject::Create("Kept")->AddComponent<Keeper>();
+                 }},
+                {"Second", [] { GameObject::Create("SecondObject")->AddComponent<Recorder>("second"); }},
+                {"Third", [] { GameObject::Create("ThirdObject"); }}};
+    return o;
+}
+
+class ScenesTest : public EngineTest {
+protected:
+    ScenesTest() : EngineTest(TwoScenes()) {
+        sceneJournal = &journal_;
+        engine_.Start();
+    }
+    ~ScenesTest() override { sceneJournal = nullptr; }
+};
+
+TEST_F(ScenesTest, TheFirstSceneOpensAtStartAndAwakensAfterItIsBuilt) {
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    EXPECT_THAT(journal_, ElementsAre("first.Awake", "first.OnEnable", "loaded First"));
+}
+
+TEST_F(ScenesTest, ALoadTakesEffectAtTheEndOfTheFrameAndKeptObjectsSurvive) {
+    Ref<GameObject> kept(GameObject::Find("Kept"));
+    journal_.clear();
+    SceneManager::LoadScene("Second");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+    EXPECT_NE(GameObject::Find("FirstObject"), nullptr);
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    EXPECT_EQ(GameObject::Find("FirstObject"), nullptr);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(GameObject::Find("Kept"), kept.get());
+    EXPECT_THAT(journal_, ElementsAre("first.Start", "first.Update", "first.LateUpdate", "first.OnDisable",
+                                      "first.OnDestroy", "second.Awake", "second.OnEnable", "loaded Second"));
+    journal_.clear();
+    Frame();
+    EXPECT_EQ(journal_.front(), "second.Start");
+}
+
+TEST_F(ScenesTest, TheLastRequestOfAFrameWins) {
+    SceneManager::LoadScene("Second");
+    SceneManager::LoadScene(2);
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Third");
+}
+
+TEST_F(ScenesTest, AnUnknownSceneThrowsAndTheSceneStays) {
+    EXPECT_THROW(SceneManager::LoadScene("Nowhere"), SceneLoadError);
+    EXPECT_THROW(SceneManager::LoadScene(7), SceneLoadError);
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+}
+
+TEST_F(ScenesTest, AnAsynchronousLoadCompletesOneFrameLater) {
+    auto op = SceneManager::LoadSceneAsync("Second");
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+    EXPECT_FALSE(op->isDone());
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    EXPECT_TRUE(op->isDone());
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/platform/Debug.h"
+#include "engine/render/software/FrameBuffer.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+class TextureTest : public ::testing::Test {
+protected:
+    void SetUp() override { Debug::ClearRecord(); }
+};
+
+std::vector<uint8_t> EveryByteValue() {
+    std::vector<uint8_t> raw(256 * 4);
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 4; ++k) raw[i * 4 + k] = static_cast<uint8_t>((i + k * 64) % 256);
+    return raw;
+}
+
+}  // namespace
+
+TEST_F(TextureTest, EveryByteSurvivesTheTripThroughFloats) {
+    Texture2D tex(16, 16);
+    std::vector<uint8_t> raw = EveryByteValue();
+    ASSERT_TRUE(tex.LoadRawTextureData(raw.data(), raw.size()));
+    std::vector<Color> colors = tex.GetPixels();
+    for (int i = 0; i < 256; ++i) {
+        const Color& c = colors[i];
+        float channels[4] = {c.r, c.g, c.b, c.a};
+        for (int k = 0; k < 4; ++k) {
+            uint8_t b = raw[i * 4 + k];
+            // Both conversions the game uses: rounding (Color32) and the painting's truncation.
+            EXPECT_EQ(Color32::ToByte(channels[k]), b);
+            EXPECT_EQ(static_cast<int>(channels[k] * 255.0f), b);
+        }
+    }
+    Texture2D back(16, 16);
+    back.SetPixels(colors);
+    EXPECT_EQ(back.GetRawTextureData(), raw);
+}
+
+TEST_F(TextureTest, FloatFormatsHoldEveryByteValue) {
+    for (TextureFormat format : {TextureFormat::RGBAFloat, TextureFormat::RGBAHalf, TextureFormat::ARGB32}) {
+        Texture2D tex(16, 16, format);
+        std::vector<Color32> bytes(256);
+        for (int i = 0; i < 256; ++i) bytes[i] = Color32(i, 255 - i, i / 2, 255);
+        tex.SetPixels32(bytes);
+        EXPECT_EQ(tex.GetPixels32(), bytes) << static_cast<int>(format);
+        EXPECT_EQ(tex.GetRawTextureData().size(), 256u * Texture2D::BytesPerPixel(format));
+    }
+}
+
+TEST_F(TextureTest, RawLayoutFollowsTheFormat) {
+    Texture2D argb(1, 1, TextureFormat::ARGB32);
+    argb.SetPixel(0, 0, Color32(10, 20, 30, 40));
+    EXPECT_EQ(argb.GetRawTextureData(), (std::vector<uint8_t>{40, 10, 20, 30}));
+
+    Texture2D floats(1, 1, TextureFormat::RGBAFloat);
+    floats.SetPixel(0, 0, {0.25f, 0.5f, 2.0f, 1.0f});
+    float stored[4];
+    std::memcpy(stored, floats.GetRawTextureData().data(), sizeof stored);
+    EXPECT_EQ(stored[2], 2.0f);  // float textures are not clamped
+
+    Texture2D halves(1, 1, TextureFormat::RGBAHalf);
+    halves.SetPixel(0, 0, {0.25f, -1.5f, 1000.0f, 0.0f});
+    EXPECT_EQ(halves.GetPixel(0, 0), Color(0.25f, -1.5f, 1000.0f, 0.0f));
+}
+
+TEST_F(TextureTest, RawDataOfTheWrongSizeIsRefusedAndChangesNothing) {
+    Texture2D tex(4, 2);
+    tex.SetName("canvas");
+    std::vector<uint8_t> good(4 * 2 * 4, 7);
+    ASSERT_TRUE(tex.LoadRawTextureData(good));
+    for (size_t size : {size_t{0}, good.size() - 1, good.size() + 1, good.size() * 4}) {
+        Debug::ClearRecord();
+        std::vector<uint8_t> bad(size, 99);
+        EXPECT_FALSE(tex.LoadRawTextureData(bad.data(), bad.size())) << size;
+        EXPECT_EQ(tex.GetRawTextureData(), good) << size;
+        EXPECT_TRUE(Debug::Contains("LoadRawTextureData")) << size;
+        EXPECT_TRUE(Debug::Contains("'canvas'")) << size;
+    }
+    EXPECT_FALSE(tex.LoadRawTextureData(nullptr, good.size()));
+    EXPECT_EQ(tex.GetRawTextureData(), good);
+}
+
+TEST_F(TextureTest, RowZeroIsTheBottomRow) {
+    Texture2D tex(3, 2);
+    tex.SetPixel(0, 0, Color::red());   // bottom left
+    tex.SetPixel(2, 1, Color::blue());  // top right
+    std::vector<Color> pixels = tex.GetPixels();
+    EXPECT_EQ(pixels[0], Color::red());
+    EXPECT_EQ(pixels[1 * 3 + 2], Color::blue());
+    const std::vector<uint8_t>& raw = tex.GetRawTextureData();
+    EXPECT_EQ(raw[(1 * 3 + 2) * 4 + 2], 255);  // pixel (x, y) starts at byte (y * width + x) * 4
+    EXPECT_EQ(tex.GetPixels(2, 1, 1, 1), std::vector<Color>{Color::blue()});
+}
+
+TEST_F(TextureTest, OutsideCoordinatesFollowTheWrapMode) {
+    Texture2D tex(4, 1);
+    for (int x = 0; x < 4; ++x) tex.SetPixel(x, 0, Color32(static_cast<uint8_t>(x * 10), 0, 0, 255));
+    tex.SetWrapMode(TextureWrapMode::Repeat);
+    EXPECT_EQ(Color32(tex.GetPixel(-1, 0)).r, 30);
+    EXPECT_EQ(Color32(tex.GetPixel(5, 3)).r, 10);
+    tex.SetWrapMode(TextureWrapMode::Clamp);
+    EXPECT_EQ(Color32(tex.GetPixel(-1, 0)).r, 0);
+    EXPECT_EQ(Color32(tex.GetPixel(9, -4)).r, 30);
+    // Writes outside are dropped, not wrapped.
+    tex.SetPixel(-1, 0, Color::white());
+    tex.SetPixel(4, 0, Color::white());
+    EXPECT_EQ(Color32(tex.GetPixel(3, 0)).r, 30);
+    EXPECT_EQ(Color32(tex.GetPixel(0, 0)).r, 0);
+}
+
+TEST_F(TextureTest, BilinearBlendsNeighbouringTexels) {
+    Texture2D tex(2, 1);
+    tex.SetPixel(0, 0, Color::black());
+    tex.SetPixel(1, 0, Color::white());
+    tex.SetWrapMode(TextureWrapMode::Clamp);
+    EXPECT_FLOAT_EQ(tex.GetPixelBilinear(0.25f, 0.5f).r, 0.0f);  // texel centre
+    EXPECT_FLOAT_EQ(tex.GetPixelBilinear(0.5f, 0.5f).r, 0.5f);
+    EXPECT_FLOAT_EQ(tex.GetPixelBilinear(1.5f, 0.5f).r, 1.0f);
+    tex.SetWrapMode(TextureWrapMode::Repeat);
+    EXPECT_FLOAT_EQ(tex.GetPixelBilinear(0.0f, 0.5f).r, 0.5f);  // half way back to the last texel
+}
+
+TEST_F(TextureTest, WrongSizedPixelListsAndBlocksAreRefused) {
+    Texture2D tex(2, 2);
+    std::vector<Color> three(3, Color::white());
+    tex.SetPixels(three);
+    EXPECT_TRUE(Debug::Contains("SetPixels"));
+    tex.SetPixels(1, 1, 2, 2, std::vector<Color>(4, Color::white()));
+    tex.SetPixels32(std::vector<Color32>(5));
+    EXPECT_EQ(tex.GetRawTextureData(), std::vector<uint8_t>(16, 0));
+    EXPECT_TRUE(tex.GetPixels(1, 0, 2, 1).empty());
+    EXPECT_EQ(Debug::Count("Texture2D."), 4u);
+}
+
+TEST_F(TextureTest, DrawingSeesOnlyWhatWasApplied) {
+    Texture2D tex(2, 2);
+    tex.SetPixel(0, 0, Color::red());
+    EXPECT_EQ(tex.uploaded()[0], Color32(0, 0, 0, 0));
+    EXPECT_EQ(tex.uploadCount(), 0);
+    tex.Apply();
+    EXPECT_EQ(tex.uploaded()[0], Color32(255, 0, 0, 255));
+    EXPECT_EQ(tex.uploadCount(), 1);
+
+    Texture2D half(1, 1, TextureFormat::RGBAHalf);
+    half.SetPixel(0, 0, {0.5f, 2.0f, -1.0f, 1.0f});
+    half.Apply();
+    EXPECT_EQ(half.uploaded()[0], Color32(128, 255, 0, 255));
+}
+
+TEST_F(TextureTest, SizesOutsideTheLimitsAreClampedAndLogged) {
+    Texture2D tex(0, Texture2D::kMaxSize + 1);
+    EXPECT_EQ(tex.width(), 1);
+    EXPECT_EQ(tex.height(), Texture2D::kMaxSize);
+    EXPECT_EQ(Debug::Count("Texture2D: "), 2u);
+    tex.Reinitialize(3, 5, TextureFormat::RGBAFloat);
+    EXPECT_EQ(tex.GetRawTextureData().size(), 3u * 5u * 16u);
+    EXPECT_EQ(tex.uploaded().size(), 15u);
+}
+
+TEST_F(TextureTest, ReadPixelsCopiesFramePixelsAtTheDestination) {
+    FrameBuffer frame(8, 6, Color32(0, 0, 0, 255));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            frame.SetPixel(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
+    Texture2D tex(4, 4);
+    tex.ReadPixels(frame, Rect(2.9f, 1.0f, 3.0f, 2.0f), 1, 1);
+    EXPECT_EQ(tex.GetPixels32()[1 * 4 + 1], Color32(2, 1, 7, 255));  // truncated to (2, 1)
+    EXPECT_EQ(tex.GetPixels32()[2 * 4 + 3], Color32(4, 2, 7, 255));
+    EXPECT_EQ(tex.GetPixels32()[0], Color32(0, 0, 0, 0));
+    EXPECT_FALSE(Debug::Contains("ReadPixels"));
+    EXPECT_EQ(tex.uploaded()[5], Color32(0, 0, 0, 0));  // still needs Apply
+}
+
+TEST_F(TextureTest, ReadPixelsOutsideTheFrameReadsOnlyTheInside) {
+    FrameBuffer frame(4, 4, Color32(9, 9, 9, 255));
+    Texture2D tex(6, 6);
+    tex.ReadPixels(frame, Rect(-2, -2, 6, 6), 0, 0);
+    EXPECT_TRUE(Debug::Contains("reaches outside"));
+    std::vector<Color32> px = tex.GetPixels32();
+    EXPECT_EQ(px[0], Color32(0, 0, 0, 0));            // frame pixel (-2, -2) does not exist
+    EXPECT_EQ(px[2 * 6 + 2], Color32(9, 9, 9, 255));  // frame pixel (0, 0)
+    EXPECT_EQ(px[5 * 6 + 5], Color32(9, 9, 9, 255));  // frame pixel (3, 3)
+    // Destinations beyond the texture are dropped.
+    tex.ReadPixels(frame, Rect(0, 0, 4, 4), 4, 4);
+}
+
+TEST_F(TextureTest, ReadPixelsWithoutAFrameArgumentUsesTheLastRenderedFrame) {
+    Texture2D tex(1, 1);
+    FrameBuffer::SetLastRendered({});
+    tex.ReadPixels(Rect(0, 0, 1, 1), 0, 0);
+    EXPECT_TRUE(Debug::Contains("no frame has been rendered"));
+    {
+        auto frame = std::make_shared<FrameBuffer>(2, 2, Color32(1, 2, 3, 255));
+        FrameBuffer::SetLastRendered(frame);
+        tex.ReadPixels(Rect(1, 1, 1, 1), 0, 0);
+        EXPECT_EQ(tex.GetPixels32()[0], Color32(1, 2, 3, 255));
+    }
+    EXPECT_EQ(FrameBuffer::LastRendered(), nullptr);  // the frame's owner is gone
+}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/render/software/DrawWorkers.h"
+
+using namespace engine;
+
+TEST(DrawWorkersTest, EveryIndexRunsOnceForAnyThreadCount) {
+    DrawWorkers workers;
+    // Runs follow each other quickly, so a late thread from one run must not take part in the next.
+    for (int run = 0; run < 200; ++run) {
+        const int threads = run % 17;  // 0 and 1 draw on the calling thread alone
+        const int count = 1 + run % 40;
+        std::vector<std::atomic<int>> calls(static_cast<size_t>(count));
+        workers.Run(threads, count, [&](int i) { calls[static_cast<size_t>(i)]++; });
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(calls[static_cast<size_t>(i)], 1) << "run " << run << " index " << i;
+    }
+    workers.Run(4, 0, [](int) { FAIL() << "nothing to do"; });
+}
+
+TEST(DrawWorkersTest, CallersFromSeveralThreadsTakeTurns) {
+    DrawWorkers workers;
+    std::atomic<int> total{0};
+    std::vector<std::jthread> callers;
+    for (int c = 0; c < 4; ++c)
+        callers.emplace_back([&] {
+            for (int run = 0; run < 50; ++run) workers.Run(6, 25, [&](int) { total++; });
+        });
+    callers.clear();
+    EXPECT_EQ(total, 4 * 50 * 25);
+}

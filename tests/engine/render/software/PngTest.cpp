@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <stb_image.h>
+
+#include "engine/platform/Debug.h"
+#include "engine/render/software/Png.h"
+
+using namespace engine;
+
+namespace {
+
+FrameBuffer Gradient(int w, int h) {
+    FrameBuffer frame(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            frame.SetPixel(x, y,
+                           Color32(static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 30), 99,
+                                   static_cast<uint8_t>(255 - x)));
+    return frame;
+}
+
+}  // namespace
+
+TEST(PngTest, EncodedFrameDecodesToTheSamePixels) {
+    FrameBuffer frame = Gradient(7, 5);
+    std::vector<uint8_t> png = Png::Encode(frame);
+    ASSERT_FALSE(png.empty());
+    std::shared_ptr<Texture2D> tex = Png::Decode(png, "shot");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->name(), "shot");
+    EXPECT_EQ(tex->width(), 7);
+    EXPECT_EQ(tex->height(), 5);
+    EXPECT_EQ(tex->GetPixels32(), frame.pixels());
+    EXPECT_EQ(tex->uploaded(), frame.pixels());  // decoded pictures are ready to draw
+}
+
+TEST(PngTest, TheFileShowsThePictureUpright) {
+    FrameBuffer frame(2, 2, Color32(0, 0, 0, 255));
+    frame.SetPixel(0, 1, Color32(255, 0, 0, 255));  // top left on screen
+    std::vector<uint8_t> png = Png::Encode(frame);
+    int w = 0, h = 0, n = 0;
+    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[0], 255);  // the file's first pixel is the top-left one
+    EXPECT_EQ(pixels[2 * 4], 0);
+    stbi_image_free(pixels);
+}
+
+TEST(PngTest, TextureEncodesLikeAFrame) {
+    Texture2D tex(3, 2, TextureFormat::RGBAFloat);
+    tex.SetPixel(2, 1, Color::green());
+    std::shared_ptr<Texture2D> back = Png::Decode(Png::Encode(tex));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPixels32(), tex.GetPixels32());
+}
+
+TEST(PngTest, BytesThatAreNotAPictureAreRefused) {
+    const std::string notPng = "this is a colouring page, honest";
+    for (std::vector<uint8_t> bytes :
+         {std::vector<uint8_t>(notPng.begin(), notPng.end()), std::vector<uint8_t>{},
+          std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0}}) {
+        Debug::ClearRecord();
+        EXPECT_EQ(Png::Decode(bytes), nullptr);
+        EXPECT_TRUE(Debug::Contains("Png: "));
+    }
+    Texture2D tex(2, 2);
+    tex.SetPixel(0, 0, Color::red());
+    EXPECT_FALSE(Png::LoadInto(tex, std::vector<uint8_t>(notPng.begin(), notPng.end())));
+    EXPECT_EQ(tex.width(), 2);
+    EXPECT_EQ(tex.GetPixels32()[0], Color32(255, 0, 0, 255));
+}
+
+TEST(PngTest, LoadIntoReplacesSizeFormatAndPixels) {
+    Texture2D tex(1, 1, TextureFormat::RGBAHalf);
+    ASSERT_TRUE(Png::LoadInto(tex, Png::Encode(Gradient(4, 3))));
+    EXPECT_EQ(tex.format(), TextureFormat::RGBA32);
+    EXPECT_EQ(tex.GetPixels32(), Gradient(4, 3).pixels());
+    EXPECT_EQ(tex.uploadCount(), 1);
+}
+
+TEST(PngTest, WriteCreatesAFileThatReadsBack) {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "schoolday_png_test.png";
+    ASSERT_TRUE(Png::Write(path.string(), Gradient(5, 4)));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::shared_ptr<Texture2D> tex = Png::Decode(bytes);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->GetPixels32(), Gradient(5, 4).pixels());
+    std::filesystem::remove(path);
+
+    Debug::ClearRecord();
+    EXPECT_FALSE(Png::Write("/nonexistent-folder/x.png", Gradient(1, 1)));
+    EXPECT_FALSE(Png::Write(path.string(), FrameBuffer()));
+    EXPECT_EQ(Debug::Count("Png: "), 2u);
+}

@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "tests/support/UITestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasCamera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/platform/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+struct ScalerCase {
+    const char* name;
+    CanvasScaler::ScaleMode mode;
+    CanvasScaler::ScreenMatchMode match;
+    float matchWidthOrHeight;
+    float expected;  // for an 800 x 600 reference on the 1920 x 1080 screen
+};
+
+class CanvasScalerTest : public UITest, public ::testing::WithParamInterface<ScalerCase> {};
+
+TEST_P(CanvasScalerTest, ScalesTheCanvasToTheScreen) {
+    auto* scaler = canvas_->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = GetParam().mode;
+    scaler->screenMatchMode = GetParam().match;
+    scaler->matchWidthOrHeight = GetParam().matchWidthOrHeight;
+    scaler->scaleFactor = 2;
+    Frame();
+    EXPECT_NEAR(canvas_->scaleFactor(), GetParam().expected, 1e-4f);
+    EXPECT_NEAR(canvasRect()->rect().width * GetParam().expected, 1920, 1e-2f);
+    EXPECT_NEAR(canvasRect()->lossyScale().x, GetParam().expected, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CanvasScalerTest,
+    ::testing::Values(
+        ScalerCase{"Constant", CanvasScaler::ScaleMode::ConstantPixelSize,
+                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2},
+        ScalerCase{"Width", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2.4f},
+        ScalerCase{"Height", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, 1.8f},
+        ScalerCase{"Halfway", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(2.4f * 1.8f)},
+        ScalerCase{"Expand", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Expand, 0,
+                   1.8f},
+        ScalerCase{"Shrink", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0,
+                   2.4f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CanvasTest : public UITest {};
+
+TEST_F(CanvasTest, OverlayCanvasCoversTheScreenInPixels) {
+    const auto c = canvasRect()->GetWorldCorners();
+    EXPECT_EQ(c[0], Vector3(0, 0, 0));
+    EXPECT_EQ(c[2], Vector3(1920, 1080, 0));
+    Screen::SetResolution(1280, 720);
+    Frame();
+    EXPECT_EQ(canvasRect()->GetWorldCorners()[2], Vector3(1280, 720, 0));
+}
+
+TEST_F(CanvasTest, ElementsAnchoredToTheCanvasFollowTheScreen) {
+    GameObject* corner = Element("Corner", {0, 0, 100, 100});
+    auto* rect = static_cast<RectTransform*>(corner->transform());
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(Canvas::ScreenPointOf(*rect), Vector2(1870, 1030));
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Frame();
+    EXPECT_EQ(Canvas::ScreenPointOf(*rect), Vector2(1030, 1870));
+}
+
+TEST_F(CanvasTest, UnusableReferenceResolutionIsLoggedAndCountsAsOne) {
+    auto* scaler = canvas_->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {0, 600};
+    Frame();
+    EXPECT_FLOAT_EQ(canvas_->scaleFactor(), 1);
+    EXPECT_EQ(Debug::Count("no usable scale factor"), 1u);
+}
+
+TEST_F(CanvasTest, CameraCanvasStandsInFrontOfTheCameraAndStillTakesTaps) {
+    CanvasCamera::SetProvider([] {
+        CanvasCamera camera;
+        camera.position = {3, 1, -10};
+        camera.orthographicSize = 5;
+        return std::optional<CanvasCamera>(camera);
+    });
+    canvas_->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas_->planeDistance = 50;
+    auto* scaler = canvas_->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {960, 540};
+    Frame();
+    EXPECT_EQ(canvasRect()->position(), Vector3(3, 1, 40));
+    EXPECT_NEAR(canvasRect()->rect().height * canvasRect()->lossyScale().y, 10, 1e-4f);  // the camera's view
+
+    auto* button = Element("Button", {480, 270, 100, 50})->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    const Vector2 onScreen = Canvas::ScreenPointOf(*button->transform());
+    EXPECT_NEAR(onScreen.x, 1060, 1e-2f);  // (480 + 50) reference units at a factor of 2
+    EXPECT_NEAR(onScreen.y, 590, 1e-2f);
+    Tap(onScreen);
+    EXPECT_EQ(clicks, 1);
+    Tap({onScreen.x + 120, onScreen.y});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, SwitchedOffCanvasIsNeitherDrawnNorHit) {
+    Logged("Item", {0, 0, 100, 100});
+    EXPECT_EQ(canvas_->DrawnGraphics().size(), 1u);
+    canvas_->SetEnabled(false);
+    Tap({50, 50});
+    EXPECT_TRUE(Calls("Item.").empty());
+    EXPECT_TRUE(Canvas::DrawingOrder().empty());
+}
+
+}  // namespace
