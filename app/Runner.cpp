@@ -4,14 +4,14 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/platform/Debug.h"
-#include "engine/input/Input.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/input/InputScript.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ScreenCapture.h"
 #include "scenes/SceneList.h"
 
 namespace app {

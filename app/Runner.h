@@ -17,11 +17,11 @@ struct RunnerOptions {
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shotsDir;
-    float shotEvery = 0;     // seconds between automatic screenshots; 0: none
-    float seconds = 10;      // how long a run without a script lasts
+    float shotEvery = 0;  // seconds between automatic screenshots; 0: none
+    float seconds = 10;   // how long a run without a script lasts
     uint64_t seed = 1;
-    bool fresh = false;      // start from an empty settings store
-    bool quiet = false;      // keep the log off standard error
+    bool fresh = false;                // start from an empty settings store
+    bool quiet = false;                // keep the log off standard error
     std::vector<std::string> adverts;  // switches for the simulated advert backend
 };
 

@@ -43,15 +43,24 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         try {
-            if (a == "--script") options.script = value();
-            else if (a == "--seconds") options.seconds = std::stof(value());
-            else if (a == "--seed") options.seed = std::stoull(value());
-            else if (a == "--data-dir") options.dataDir = value();
-            else if (a == "--shots") options.shotsDir = value();
-            else if (a == "--shot-every") options.shotEvery = std::stof(value());
-            else if (a == "--fresh") options.fresh = true;
-            else if (a == "--quiet") options.quiet = true;
-            else if (a == "--ads-unavailable" || a == "--ads-skip" || a == "--ads-fail") options.adverts.push_back(a.substr(6));
+            if (a == "--script")
+                options.script = value();
+            else if (a == "--seconds")
+                options.seconds = std::stof(value());
+            else if (a == "--seed")
+                options.seed = std::stoull(value());
+            else if (a == "--data-dir")
+                options.dataDir = value();
+            else if (a == "--shots")
+                options.shotsDir = value();
+            else if (a == "--shot-every")
+                options.shotEvery = std::stof(value());
+            else if (a == "--fresh")
+                options.fresh = true;
+            else if (a == "--quiet")
+                options.quiet = true;
+            else if (a == "--ads-unavailable" || a == "--ads-skip" || a == "--ads-fail")
+                options.adverts.push_back(a.substr(6));
             else if (a == "--help" || a == "-h") {
                 std::cout << kUsage;
                 return 0;

@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Hot paths of the painting engine on the art school's 1024 × 1024 canvas.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "paint/BitmapBrushesTools.h"
 #include "paint/FloodFillTools.h"
@@ -50,8 +50,7 @@ PaintCanvas ArtSchoolCanvas() {
 
 void ReportPixels(benchmark::State& state, double pixelsPerIteration) {
     state.counters["pixels"] = pixelsPerIteration;
-    state.counters["pixels/s"] =
-        benchmark::Counter(pixelsPerIteration, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pixels/s"] = benchmark::Counter(pixelsPerIteration, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 template <void (*Fill)(int, int, PaintCanvas&)>

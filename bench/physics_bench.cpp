@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PolygonCollider2D.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <random>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -26,8 +26,8 @@ std::shared_ptr<Texture2D> Picture(int size, FilterMode filter, uint8_t seed) {
             float dx = x - size / 2.0f, dy = y - size / 2.0f;
             float r = std::sqrt(dx * dx + dy * dy) / (size / 2.0f);
             auto alpha = static_cast<uint8_t>(r < 0.9f ? 255 : r < 1.0f ? (1.0f - r) * 2550 : 0);
-            pixels[static_cast<size_t>(y) * size + x] = Color32(
-                static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size), seed, alpha);
+            pixels[static_cast<size_t>(y) * size + x] =
+                Color32(static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size), seed, alpha);
         }
     tex->SetPixels32(pixels);
     tex->SetFilterMode(filter);
@@ -59,8 +59,8 @@ void BM_RenderFrame(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) {
         int size = 128 << (i % 2);
         sprites.push_back(Sprite::Create(Picture(size, FilterMode::Bilinear, static_cast<uint8_t>(60 * i)),
-                                         Rect(0, 0, static_cast<float>(size), static_cast<float>(size)),
-                                         {0.5f, 0.5f}, static_cast<float>(size)));
+                                         Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f},
+                                         static_cast<float>(size)));
     }
     std::mt19937 random(3);
     std::uniform_real_distribution<float> x(-9.6f, 9.6f), y(-5.4f, 5.4f), size(0.64f, 2.56f);
@@ -77,8 +77,8 @@ void BM_RenderFrame(benchmark::State& state) {
     std::shared_ptr<Texture2D> panel = Picture(64, FilterMode::Point, 200);
     std::uniform_real_distribution<float> px(0, 1920), py(0, 1080), extent(96, 384);
     for (int i = 0; i < 100; ++i) {
-        RectTransform* rt = Placed(canvas->transform(), "Panel",
-                                   Rect(px(random), py(random), extent(random), extent(random) / 3));
+        RectTransform* rt =
+            Placed(canvas->transform(), "Panel", Rect(px(random), py(random), extent(random), extent(random) / 3));
         auto* image = rt->gameObject()->AddComponent<RawImage>();
         image->SetTexture(panel);
         image->SetColor(Color(1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f));

@@ -40,12 +40,11 @@ std::optional<std::pair<int, int>> ParseCell(std::string_view text) {
 }
 
 bool IsNodeColor(std::string_view name) {
-    return std::find(ConnectLinesLevelFile::kNodeColors.begin(), ConnectLinesLevelFile::kNodeColors.end(),
-                     name) != ConnectLinesLevelFile::kNodeColors.end();
+    return std::find(ConnectLinesLevelFile::kNodeColors.begin(), ConnectLinesLevelFile::kNodeColors.end(), name) !=
+           ConnectLinesLevelFile::kNodeColors.end();
 }
 
-std::optional<pugi::xml_node> ParseRoot(pugi::xml_document& document, std::string_view text,
-                                        std::string_view where) {
+std::optional<pugi::xml_node> ParseRoot(pugi::xml_document& document, std::string_view text, std::string_view where) {
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     const pugi::xml_node root = document.document_element();
     if (!parsed || !root) {
@@ -63,17 +62,14 @@ int CountChildElements(pugi::xml_node node) {
     return count;
 }
 
-LevelReading Refuse(LevelReading reading, LevelFault fault, std::string_view levelName,
-                    std::string_view what) {
+LevelReading Refuse(LevelReading reading, LevelFault fault, std::string_view levelName, std::string_view what) {
     engine::Debug::LogError(engine::Concat(kFileName, " ", levelName, ": ", what));
     reading.fault = fault;
     reading.level = {};
     return reading;
 }
 
-std::string CellText(int row, int column) {
-    return engine::Concat(row, ",", column);
-}
+std::string CellText(int row, int column) { return engine::Concat(row, ",", column); }
 
 }  // namespace
 
@@ -87,8 +83,7 @@ LevelReading ConnectLinesLevelFile::ReadLevel(std::string_view text, int levelIn
     const std::string levelName = engine::Concat("level", levelIndex);
     LevelReading reading;
     pugi::xml_document document;
-    const std::optional<pugi::xml_node> root =
-        ParseRoot(document, text, engine::Concat(kFileName, " ", levelName));
+    const std::optional<pugi::xml_node> root = ParseRoot(document, text, engine::Concat(kFileName, " ", levelName));
     if (!root) {
         reading.fault = LevelFault::NotXml;
         return reading;
@@ -103,9 +98,9 @@ LevelReading ConnectLinesLevelFile::ReadLevel(std::string_view text, int levelIn
     const pugi::xml_node sizeNode = levelNode.child("matrixSize");
     const std::optional<int> size = sizeNode ? ParseInt(sizeNode.text().get()) : std::nullopt;
     if (!size || *size < 2 || *size > kLargestMatrixSize)
-        return Refuse(reading, LevelFault::BadMatrixSize, levelName,
-                      engine::Concat("matrixSize \"", sizeNode.text().get(), "\" is not a side from 2 to ",
-                                     kLargestMatrixSize));
+        return Refuse(
+            reading, LevelFault::BadMatrixSize, levelName,
+            engine::Concat("matrixSize \"", sizeNode.text().get(), "\" is not a side from 2 to ", kLargestMatrixSize));
     reading.level.matrixSize = *size;
 
     for (pugi::xml_node element : levelNode.children()) {
@@ -121,26 +116,25 @@ LevelReading ConnectLinesLevelFile::ReadLevel(std::string_view text, int levelIn
                           engine::Concat(color, " node \"", element.text().get(), "\" is not a row,column"));
         const auto [row, column] = *cell;
         if (row < 0 || row >= *size || column < 0 || column >= *size)
-            return Refuse(reading, LevelFault::NodeOutsideGrid, levelName,
-                          engine::Concat(color, " node ", CellText(row, column), " is outside the ", *size,
-                                         "x", *size, " grid"));
+            return Refuse(
+                reading, LevelFault::NodeOutsideGrid, levelName,
+                engine::Concat(color, " node ", CellText(row, column), " is outside the ", *size, "x", *size, " grid"));
         for (const ConnectLinesNode& earlier : reading.level.nodes)
             if (earlier.row == row && earlier.column == column)
-                return Refuse(reading, LevelFault::NodesOnOneCell, levelName,
-                              engine::Concat(color, " node and ", earlier.color, " node share cell ",
-                                             CellText(row, column)));
+                return Refuse(
+                    reading, LevelFault::NodesOnOneCell, levelName,
+                    engine::Concat(color, " node and ", earlier.color, " node share cell ", CellText(row, column)));
         reading.level.nodes.push_back({std::string(color), row, column});
     }
 
     if (reading.level.nodes.empty()) return Refuse(reading, LevelFault::NoNodes, levelName, "no nodes");
     for (const ConnectLinesNode& node : reading.level.nodes) {
-        const auto count =
-            std::count_if(reading.level.nodes.begin(), reading.level.nodes.end(),
-                          [&](const ConnectLinesNode& other) { return other.color == node.color; });
+        const auto count = std::count_if(reading.level.nodes.begin(), reading.level.nodes.end(),
+                                         [&](const ConnectLinesNode& other) { return other.color == node.color; });
         if (count != 2)
-            return Refuse(reading, LevelFault::ColorNotTwice, levelName,
-                          engine::Concat("colour \"", node.color, "\" has ", static_cast<int>(count),
-                                         " nodes instead of 2"));
+            return Refuse(
+                reading, LevelFault::ColorNotTwice, levelName,
+                engine::Concat("colour \"", node.color, "\" has ", static_cast<int>(count), " nodes instead of 2"));
     }
     return reading;
 }

@@ -57,11 +57,10 @@ struct LevelReading {
 // cell inside the grid. A level that breaks a rule is refused with one error line naming the level and
 // the fault; the caller then has no grid to build.
 class ConnectLinesLevelFile {
-  public:
+public:
     static constexpr std::string_view kResourcePath = "XML/Level Settings/ConnectLinesLevelSettings";
     // The colours that have node pictures, at the index of their start- and end-node templates.
-    static constexpr std::array<std::string_view, 5> kNodeColors = {"green", "purple", "orange", "blue",
-                                                                    "red"};
+    static constexpr std::array<std::string_view, 5> kNodeColors = {"green", "purple", "orange", "blue", "red"};
     // The grid always fills the same square, so its cells shrink with the side; past this side they get
     // too small for a child's finger, and five colours make long snakes of the paths.
     static constexpr int kLargestMatrixSize = 9;

@@ -4,15 +4,15 @@
 
 #include "connectlines/SoundManagerConnectLines.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/platform/Debug.h"
 #include "engine/input/Input.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
 #include "shell/SoundManager.h"
@@ -60,8 +60,8 @@ void MiniGameConnectLines::SetUpLevelButtons() {
     }
     engine::Transform* holder = LevelButtonsHolder->transform();
     if (holder->childCount() < kLevelButtonCount)
-        engine::Debug::LogWarning(engine::Concat("MiniGameConnectLines: ", holder->childCount(), " level buttons instead of ",
-                                                 kLevelButtonCount));
+        engine::Debug::LogWarning(engine::Concat("MiniGameConnectLines: ", holder->childCount(),
+                                                 " level buttons instead of ", kLevelButtonCount));
     const int count = std::min(holder->childCount(), kLevelButtonCount);
     for (int index = 0; index < count; ++index) {
         engine::Transform* buttonTransform = holder->GetChild(index);
@@ -131,8 +131,10 @@ void MiniGameConnectLines::SelectLevelButtonClick(int levelNo) {
     }
     // A second choice before the first level is built would stack a second grid on it.
     if (IsInvoking("GenerateLevel")) return;
-    if (menuManager && PopUpSelectLevel) menuManager->ClosePopUpMenu(PopUpSelectLevel.get());
-    else if (PopUpSelectLevel) PopUpSelectLevel->SetActive(false);
+    if (menuManager && PopUpSelectLevel)
+        menuManager->ClosePopUpMenu(PopUpSelectLevel.get());
+    else if (PopUpSelectLevel)
+        PopUpSelectLevel->SetActive(false);
     currentLevel = levelNo - 1;
     Invoke("GenerateLevel", 0.5f);
 }
@@ -153,8 +155,8 @@ void MiniGameConnectLines::GenerateLevel() {
 }
 
 void MiniGameConnectLines::BackToLevelSelect() {
-    engine::Debug::LogWarning(engine::Concat("MiniGameConnectLines: level ", currentLevel + 1,
-                                             " cannot be played; choose another"));
+    engine::Debug::LogWarning(
+        engine::Concat("MiniGameConnectLines: level ", currentLevel + 1, " cannot be played; choose another"));
     DestroyPlayField();
     if (MatrixHolder) MatrixHolder->SetActive(false);
     bPauseGame = true;
@@ -199,12 +201,16 @@ void MiniGameConnectLines::ShowGameFinished() {
     bPauseGame = true;
     engine::GameObject* topUi = engine::GameObject::Find("Canvas/TopUI");
     engine::Transform* next = topUi ? topUi->transform()->Find("ButtonNext") : nullptr;
-    if (next) next->gameObject()->SetActive(true);
-    else engine::Debug::LogWarning("MiniGameConnectLines: no Canvas/TopUI/ButtonNext");
+    if (next)
+        next->gameObject()->SetActive(true);
+    else
+        engine::Debug::LogWarning("MiniGameConnectLines: no Canvas/TopUI/ButtonNext");
     engine::GameObject* particleObject = engine::GameObject::Find("Canvas/SuccessParticle");
     auto* particles = particleObject ? particleObject->GetComponent<engine::ParticleSystem>() : nullptr;
-    if (particles) particles->Play();
-    else engine::Debug::LogWarning("MiniGameConnectLines: no particle effect on Canvas/SuccessParticle");
+    if (particles)
+        particles->Play();
+    else
+        engine::Debug::LogWarning("MiniGameConnectLines: no particle effect on Canvas/SuccessParticle");
     StopAllRoutines();
 }
 

@@ -6,10 +6,10 @@
 
 #include "connectlines/ConnectLinesLevelFile.h"
 #include "engine/core/Behaviour.h"
-#include "engine/math/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Animator;
@@ -30,7 +30,7 @@ namespace connectlines {
 // drawnLines entry is not empty; the entry is the colour, a comma and the cell's 1-based place on that
 // colour's path ("red,3").
 class MiniGameConnectLines : public engine::BehaviourOf<MiniGameConnectLines> {
-  public:
+public:
     static constexpr const char* kUnlockedLevelKey = "ConnectLinesUnlockedLevel";
     static constexpr int kLevelButtonCount = 20;
     // Segment end per cell step, in the segment's own units (cells lie 1.25 apart in a cell's units and the
@@ -111,7 +111,7 @@ class MiniGameConnectLines : public engine::BehaviourOf<MiniGameConnectLines> {
 
     static void RegisterMethods(engine::MethodRegistrar<MiniGameConnectLines>& m);
 
-  private:
+private:
     engine::Routine Introduction();
     engine::Routine WaitFrameTime(float seconds);
     void SetUpLevelButtons();

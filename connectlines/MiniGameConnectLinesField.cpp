@@ -3,10 +3,10 @@
 
 #include "connectlines/ConnectLinesColors.h"
 #include "connectlines/MiniGameConnectLines.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Instantiate.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/LineRenderer.h"
 
 namespace connectlines {
 
@@ -43,8 +43,10 @@ void MiniGameConnectLines::FillColorTables() {
 bool MiniGameConnectLines::TemplatesReady() {
     std::string missing;
     if (!MatrixHolder) missing += " MatrixHolder";
-    if (!matrixElement) missing += " the cell template";
-    else if (matrixElement->transform()->childCount() != 1) missing += " a cell template with exactly one child";
+    if (!matrixElement)
+        missing += " the cell template";
+    else if (matrixElement->transform()->childCount() != 1)
+        missing += " a cell template with exactly one child";
     if (!connectLine) missing += " connectLine";
     for (const std::string_view color : ConnectLinesLevelFile::kNodeColors) {
         const std::string name(color);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
@@ -28,7 +28,8 @@ bool Usable(const engine::AudioSource* source, const char* operation) {
 }  // namespace
 
 SoundManagerConnectLines* SoundManagerConnectLines::Instance() {
-    if (!instance.get()) instance = engine::Ref<SoundManagerConnectLines>(engine::FindObjectOfType<SoundManagerConnectLines>());
+    if (!instance.get())
+        instance = engine::Ref<SoundManagerConnectLines>(engine::FindObjectOfType<SoundManagerConnectLines>());
     return instance.get().get();
 }
 

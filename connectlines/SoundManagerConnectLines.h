@@ -11,7 +11,7 @@ namespace connectlines {
 // the first one keeps its object across scene loads, and the copy that each later visit of the scene brings
 // along hands the visit's sound settings to it and removes itself.
 class SoundManagerConnectLines : public engine::BehaviourOf<SoundManagerConnectLines> {
-  public:
+public:
     static inline engine::RunStatic<engine::Ref<SoundManagerConnectLines>> instance{};
     // 1 on; 0 and 2 off (an absent "SoundOn" reads as on).
     static inline engine::RunStatic<int> soundOn{1};
@@ -49,7 +49,7 @@ class SoundManagerConnectLines : public engine::BehaviourOf<SoundManagerConnectL
 
     static void RegisterMethods(engine::MethodRegistrar<SoundManagerConnectLines>& m);
 
-  private:
+private:
     void SetChildrenMute(bool mute);
     engine::Routine PlayLater(engine::Ref<engine::AudioSource> source, float time);
     engine::Routine StopAndPlayLater(engine::Ref<engine::AudioSource> source, float time);

@@ -34,8 +34,7 @@ void BitmapBrushesTools::DrawLineWithBrush(engine::Vector2 start, engine::Vector
                            [&](int x, int y) { DrawCustomBrush2(x, y, paintEngine); });
 }
 
-void BitmapBrushesTools::DrawStampLineWithBrush(engine::Vector2 start, engine::Vector2 end,
-                                                PaintCanvas& paintEngine) {
+void BitmapBrushesTools::DrawStampLineWithBrush(engine::Vector2 start, engine::Vector2 end, PaintCanvas& paintEngine) {
     if (!paintEngine.CheckPicture("DrawStampLineWithBrush") || !paintEngine.CheckBrush("DrawStampLineWithBrush"))
         return;
     const int width = paintEngine.customBrushWidth;

@@ -175,8 +175,7 @@ void BrushDab::Paint(int px, int py, PaintCanvas& canvas) {
     const bool protectBlack = !canvas.canDrawOnBlack;
     // A missing or mis-sized mask reads as no outline, a missing or mis-sized lock as no lock.
     const bool outline = protectBlack && canvas.useMaskLayerOnly && canvas.HasMask();
-    const engine::Color32 constant =
-        canvas.brushMode == BrushProperties::Clear ? canvas.clearColor : canvas.paintColor;
+    const engine::Color32 constant = canvas.brushMode == BrushProperties::Clear ? canvas.clearColor : canvas.paintColor;
     Dab dab{};
     dab.picture = canvas.pixels.data();
     dab.canvasWidth = size_t(canvas.texWidth);
@@ -202,7 +201,7 @@ void BrushDab::Paint(int px, int py, PaintCanvas& canvas) {
     const Colour colour = canvas.brushMode == BrushProperties::Simple    ? Colour::Texel
                           : canvas.brushMode == BrushProperties::Pattern ? Colour::Pattern
                                                                          : Colour::Constant;
-    const Blend blend = !canvas.useAdditiveColors      ? Blend::Replace
+    const Blend blend = !canvas.useAdditiveColors    ? Blend::Replace
                         : canvas.useCustomBrushAlpha ? Blend::ByTexelAlpha
                                                      : Blend::ByWeight;
     const Guard guard = !protectBlack ? Guard::None : outline ? Guard::BlackAndOutline : Guard::Black;

@@ -60,6 +60,7 @@ struct Member {
     Effect effect;
 };
 
+// clang-format off
 constexpr Member kFloodFill{"FloodFill", Source::Picture, StartRefusal::Black, true, SameAsStart, Effect::Paint};
 constexpr Member kFloodFillWithTreshold{"FloodFillWithTreshold", Source::Picture, StartRefusal::Black, true,
                                         NearStart, Effect::PaintAndRecord};
@@ -76,6 +77,7 @@ constexpr Member kLockMaskFillWithThreshold{"LockMaskFillWithThreshold", Source:
                                             false, NearStartOrPaint, Effect::Record};
 constexpr Member kLockAreaFillWithThresholdMaskOnly{"LockAreaFillWithThresholdMaskOnly", Source::Mask,
                                                     StartRefusal::Black, false, NearStart, Effect::Record};
+// clang-format on
 
 Rgba ToRgba(engine::Color32 c) { return {c.r, c.g, c.b, c.a}; }
 Rgba ReadRgba(const std::vector<uint8_t>& buffer, size_t byteIndex) {
@@ -118,8 +120,7 @@ const uint8_t* RepeatedRow(std::vector<uint8_t>& row, const Rgba& value, int wid
 // Paints the region and/or records it as the new area lock. The lock is replaced only here, after the
 // refusals have passed; it is all zeros but for the region, so copying whole four-byte marks (1, 0, 0, 0)
 // into it gives the same buffer as setting first bytes.
-void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8_t* source,
-                   const ChannelRanges& test) {
+void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8_t* source, const ChannelRanges& test) {
     FillScratch& scratch = canvas.fillScratch;
     uint8_t* lock = nullptr;
     const uint8_t* marks = nullptr;

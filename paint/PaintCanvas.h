@@ -71,7 +71,9 @@ struct PaintCanvas {
     TexelSource Brush() const { return {&customBrushBytes, customBrushWidth, customBrushHeight}; }
     TexelSource PatternSource() const { return {&patternBrushBytes, customPatternWidth, customPatternHeight}; }
 
-    static bool IsBlackColor(const uint8_t* rgba) { return rgba[3] != 0 && rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0; }
+    static bool IsBlackColor(const uint8_t* rgba) {
+        return rgba[3] != 0 && rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0;
+    }
 };
 
 }  // namespace paint

@@ -29,7 +29,8 @@ public:
 
     // A new texture of the sprite's rectangle (width and height truncated), 8-bit ARGB without mipmaps,
     // holding the pixels of the sprite's texture inside that rectangle; applied. None for no sprite.
-    static std::shared_ptr<engine::Texture2D> ConvertSpriteToTexture2DForBmp(const std::shared_ptr<engine::Sprite>& sprite);
+    static std::shared_ptr<engine::Texture2D> ConvertSpriteToTexture2DForBmp(
+        const std::shared_ptr<engine::Sprite>& sprite);
 };
 
 }  // namespace paint

@@ -60,8 +60,8 @@ bool SnapshotFiles::Read(const std::string& name, std::vector<uint8_t>& pixels) 
         return false;
     }
     if (size != pixels.size()) {
-        Debug::LogError(Concat("TRQ: snapshot ", path.string(), " holds ", size, " bytes, the picture needs ",
-                               pixels.size()));
+        Debug::LogError(
+            Concat("TRQ: snapshot ", path.string(), " holds ", size, " bytes, the picture needs ", pixels.size()));
         return false;
     }
     std::ifstream in(path, std::ios::binary);

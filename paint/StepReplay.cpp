@@ -88,14 +88,14 @@ void StepReplay::Stamps(const UStep& step, Tintora& paintEngine) {
 }
 
 void StepReplay::Lines(const UStep& step, Tintora& paintEngine) {
-    if (!paintEngine.multitouchEnabled || step.touchCoordinates.empty()) return LineThrough(step.drawCoordinates, paintEngine);
+    if (!paintEngine.multitouchEnabled || step.touchCoordinates.empty())
+        return LineThrough(step.drawCoordinates, paintEngine);
     for (const TouchCoordinates& finger : step.touchCoordinates) {
         std::vector<engine::Vector2> points;
         for (int index : finger.coordinatesIndex) {
             if (index < 0 || size_t(index) >= step.drawCoordinates.size()) {
-                engine::Debug::LogWarning(engine::Concat("TRQ: line step of finger ", finger.fingerId,
-                                                         " names point ", index, " of ",
-                                                         step.drawCoordinates.size(), "; skipped"));
+                engine::Debug::LogWarning(engine::Concat("TRQ: line step of finger ", finger.fingerId, " names point ",
+                                                         index, " of ", step.drawCoordinates.size(), "; skipped"));
                 continue;
             }
             points.push_back(step.drawCoordinates[size_t(index)]);

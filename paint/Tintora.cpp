@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Camera.h"
-#include "engine/platform/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/FloodFillTools.h"
 #include "paint/PaintUndoManager.h"
@@ -112,10 +112,12 @@ void Tintora::Start() {
 
 void Tintora::CheckCanvasParts() const {
     if (!GetComponent<engine::MeshCollider>())
-        Debug::LogError(Concat("TRQ: '", gameObject()->name, "' has no MeshCollider: ray casts to the canvas will fail"));
+        Debug::LogError(
+            Concat("TRQ: '", gameObject()->name, "' has no MeshCollider: ray casts to the canvas will fail"));
     auto* filter = GetComponent<engine::MeshFilter>();
     if (!filter || !filter->sharedMesh())
-        Debug::LogWarning(Concat("TRQ: '", gameObject()->name, "' has no mesh or mesh filter: the canvas will not be visible"));
+        Debug::LogWarning(
+            Concat("TRQ: '", gameObject()->name, "' has no mesh or mesh filter: the canvas will not be visible"));
 }
 
 void Tintora::BuildCanvasMesh() {
@@ -125,7 +127,8 @@ void Tintora::BuildCanvasMesh() {
     mesh->Clear();
 
     engine::Vector3 scale = transform()->localScale();
-    for (engine::Transform* t = transform()->parent(); t; t = t->parent()) scale = engine::Vector3::Scale(scale, t->localScale());
+    for (engine::Transform* t = transform()->parent(); t; t = t->parent())
+        scale = engine::Vector3::Scale(scale, t->localScale());
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     std::array<engine::Vector3, 4> corners{{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}}};
     if (rect) {
@@ -401,7 +404,8 @@ std::optional<engine::Vector2> Tintora::Aim(engine::Vector2 screenPoint) {
 
 std::optional<engine::Vector2> Tintora::AimAlong(const engine::Ray& ray) {
     engine::RaycastHit found;
-    if (!engine::Physics::Raycast(ray, found, std::numeric_limits<float>::infinity(), paintLayerMask)) return std::nullopt;
+    if (!engine::Physics::Raycast(ray, found, std::numeric_limits<float>::infinity(), paintLayerMask))
+        return std::nullopt;
     hit = found;
     if (!found.collider || found.collider->gameObject() != gameObject()) return std::nullopt;
     // A hit on the far edge (texture coordinate 1) would address the pixel just past the canvas.

@@ -1,8 +1,8 @@
 // The per-frame input of Tintora: single pointer strokes, line painting and multi-touch.
 #include <cmath>
 
-#include "engine/platform/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Debug.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/BitmapBrushesTools.h"
 #include "paint/Tintora.h"
@@ -274,18 +274,14 @@ bool Tintora::PaintTouchPoint(int finger, bool repaint) {
             else if (brushMode == BrushProperties::Default)
                 VectorBrushesTools::DrawRectangle(X(point), Y(point), *this);
             return true;
-        case DrawMode::CustomBrush:
-            BitmapBrushesTools::DrawCustomBrush2(X(point), Y(point), *this);
-            return true;
+        case DrawMode::CustomBrush: BitmapBrushesTools::DrawCustomBrush2(X(point), Y(point), *this); return true;
         case DrawMode::FloodFill:
             if (repaint)
                 FillByFlags(X(point), Y(point));
             else
                 FillAt(X(point), Y(point));
             return true;
-        case DrawMode::Pattern:
-            VectorBrushesTools::DrawPatternCircle(X(point), Y(point), *this);
-            return true;
+        case DrawMode::Pattern: VectorBrushesTools::DrawPatternCircle(X(point), Y(point), *this); return true;
         case DrawMode::Stamp: return false;
     }
     return false;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Quaternion.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "paint/PaintTypes.h"
 #include "paint/TouchCoordinates.h"

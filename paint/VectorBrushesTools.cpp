@@ -69,8 +69,7 @@ void VectorBrushesTools::DrawRectangle(int px, int py, PaintCanvas& paintEngine)
 }
 
 void VectorBrushesTools::DrawPatternRectangle(int px, int py, PaintCanvas& paintEngine) {
-    if (!paintEngine.CheckPicture("DrawPatternRectangle") || !paintEngine.CheckPattern("DrawPatternRectangle"))
-        return;
+    if (!paintEngine.CheckPicture("DrawPatternRectangle") || !paintEngine.CheckPattern("DrawPatternRectangle")) return;
     const TexelSource pattern = paintEngine.PatternSource();
     uint8_t* picture = paintEngine.pixels.data();
     ScanRectangle(px, py, paintEngine.customBrushWidth, paintEngine.customBrushHeight, paintEngine,
@@ -79,12 +78,10 @@ void VectorBrushesTools::DrawPatternRectangle(int px, int py, PaintCanvas& paint
 
 void VectorBrushesTools::DrawLine(engine::Vector2 start, engine::Vector2 end, PaintCanvas& paintEngine) {
     if (!paintEngine.CheckPicture("DrawLine")) return;
-    PixelLine::PaintSpaced(start, end, paintEngine.brushSize / 2,
-                           [&](int x, int y) { DrawCircle(x, y, paintEngine); });
+    PixelLine::PaintSpaced(start, end, paintEngine.brushSize / 2, [&](int x, int y) { DrawCircle(x, y, paintEngine); });
 }
 
-void VectorBrushesTools::DrawLineWithVectorBrush(engine::Vector2 start, engine::Vector2 end,
-                                                 PaintCanvas& paintEngine) {
+void VectorBrushesTools::DrawLineWithVectorBrush(engine::Vector2 start, engine::Vector2 end, PaintCanvas& paintEngine) {
     if (!paintEngine.CheckPicture("DrawLineWithVectorBrush")) return;
     const int spacing = std::min(paintEngine.customBrushWidth / 2, paintEngine.customBrushHeight / 2);
     PixelLine::PaintSpaced(start, end, spacing, [&](int x, int y) { DrawRectangle(x, y, paintEngine); });

@@ -1,10 +1,10 @@
 #include "shell/AdsManager.h"
 
-#include "engine/platform/Debug.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
 #include "shell/KeptInstance.h"
 #include "shell/Timer.h"
 
@@ -47,8 +47,7 @@ void AdsManager::SetUpRewardedVideo() {
     rewardBasedVideo->onStarted.Connect(WhileAlive(&AdsManager::HandleRewardBasedVideoStarted));
     rewardBasedVideo->onRewarded.Connect(WhileAlive(&AdsManager::HandleRewardBasedVideoRewarded));
     rewardBasedVideo->onClosed.Connect(WhileAlive(&AdsManager::HandleRewardBasedVideoClosed));
-    rewardBasedVideo->onLeftApplication.Connect(
-        WhileAlive(&AdsManager::HandleRewardBasedVideoLeftApplication));
+    rewardBasedVideo->onLeftApplication.Connect(WhileAlive(&AdsManager::HandleRewardBasedVideoLeftApplication));
     videoRequest = {};
     rewardBasedVideo->Load(videoRequest, networkVideoId);
 }
@@ -116,9 +115,7 @@ void AdsManager::HandleShowResult(PlacementOutcome outcome) {
             Debug::LogError("Video failed to show");
             videoReady = false;
             break;
-        case PlacementOutcome::Skipped:
-            Debug::LogWarning("Video was skipped - Do NOT reward the player");
-            break;
+        case PlacementOutcome::Skipped: Debug::LogWarning("Video was skipped - Do NOT reward the player"); break;
         case PlacementOutcome::Finished:
             Debug::Log("Video completed - Offer a reward to the player");
             VideoRewarded();
@@ -127,22 +124,16 @@ void AdsManager::HandleShowResult(PlacementOutcome outcome) {
     }
 }
 
-void AdsManager::HandleRewardBasedVideoLoaded() {
-    Debug::Log("HandleRewardBasedVideoLoaded event received");
-}
+void AdsManager::HandleRewardBasedVideoLoaded() { Debug::Log("HandleRewardBasedVideoLoaded event received"); }
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(std::string message) {
     Debug::Log(Concat("HandleRewardBasedVideoFailedToLoad event received with message: ", message));
     videoReady = false;
 }
 
-void AdsManager::HandleRewardBasedVideoOpened() {
-    Debug::Log("HandleRewardBasedVideoOpened event received");
-}
+void AdsManager::HandleRewardBasedVideoOpened() { Debug::Log("HandleRewardBasedVideoOpened event received"); }
 
-void AdsManager::HandleRewardBasedVideoStarted() {
-    Debug::Log("HandleRewardBasedVideoStarted event received");
-}
+void AdsManager::HandleRewardBasedVideoStarted() { Debug::Log("HandleRewardBasedVideoStarted event received"); }
 
 void AdsManager::HandleRewardBasedVideoRewarded(engine::ads::VideoReward reward) {
     Debug::Log(Concat("HandleRewardBasedVideoRewarded event received for ", reward.amount, " ", reward.type));
@@ -158,26 +149,20 @@ void AdsManager::HandleRewardBasedVideoLeftApplication() {
     Debug::Log("HandleRewardBasedVideoLeftApplication event received");
 }
 
-void AdsManager::HandleAdLoaded() {
-    Debug::Log("HandleAdLoaded event received");
-}
+void AdsManager::HandleAdLoaded() { Debug::Log("HandleAdLoaded event received"); }
 
 void AdsManager::HandleFailedToReceiveAd(std::string message) {
     Debug::Log(Concat("HandleFailedToReceiveAd event received with message: ", message));
 }
 
-void AdsManager::HandleAdOpened() {
-    Debug::Log("HandleAdOpened event received");
-}
+void AdsManager::HandleAdOpened() { Debug::Log("HandleAdOpened event received"); }
 
 void AdsManager::HandleAdClosed() {
     Debug::Log("HandleAdClosed event received");
     interstitial->Load(interstitialRequest);
 }
 
-void AdsManager::HandleAdLeftApplication() {
-    Debug::Log("HandleAdLeftApplication event received");
-}
+void AdsManager::HandleAdLeftApplication() { Debug::Log("HandleAdLeftApplication event received"); }
 
 void AdsManager::RegisterMethods(engine::MethodRegistrar<AdsManager>& m) {
     m.Add("ShowInterstitial", &AdsManager::ShowInterstitial)

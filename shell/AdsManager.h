@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/RunStatic.h"
 #include "engine/ads/NetworkInterstitial.h"
 #include "engine/ads/NetworkRequest.h"
 #include "engine/ads/NetworkRewardedVideo.h"
 #include "engine/ads/PlacementOutcome.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
 #include "shell/RewardEvent.h"
 
 namespace shell {
@@ -22,7 +22,7 @@ namespace shell {
 // video ready they remove every listener of `videoRewarded`, attach their unlock action and call
 // ShowVideoReward; the action runs when the reward arrives.
 class AdsManager : public engine::BehaviourOf<AdsManager> {
-  public:
+public:
     std::string privacyPolicyLink;
     std::string networkAppId;
     std::string networkInterstitialId;
@@ -49,7 +49,7 @@ class AdsManager : public engine::BehaviourOf<AdsManager> {
 
     static void RegisterMethods(engine::MethodRegistrar<AdsManager>& m);
 
-  private:
+private:
     void SetUpRewardedVideo();
     void SetUpInterstitial();
     // A network video that is neither loaded nor loading (after a failed load) is asked for again.

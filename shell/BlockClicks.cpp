@@ -1,14 +1,12 @@
 #include "shell/BlockClicks.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace shell {
 
-BlockClicks* BlockClicks::Instance() {
-    return instance_.get().get();
-}
+BlockClicks* BlockClicks::Instance() { return instance_.get().get(); }
 
 void BlockClicks::Awake() {
     instance_ = this;
@@ -19,8 +17,7 @@ bool BlockClicks::FindBlockAll() {
     if (BlockAll) return true;
     engine::GameObject* panel = engine::GameObject::Find("BlockAll");
     BlockAll = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
-    if (!BlockAll)
-        engine::Debug::LogWarning("BlockClicks: no panel group on an object \"BlockAll\" in the scene");
+    if (!BlockAll) engine::Debug::LogWarning("BlockClicks: no panel group on an object \"BlockAll\" in the scene");
     return bool(BlockAll);
 }
 

@@ -14,7 +14,7 @@ namespace shell {
 // switched at once or after a delay. A newer delayed switch replaces a pending one; an immediate switch
 // does not cancel it.
 class BlockClicks : public engine::BehaviourOf<BlockClicks> {
-  public:
+public:
     engine::Ref<engine::CanvasGroup> BlockAll;
 
     // The blocker of the open scene: the one created last while it lives; none in a scene without one.
@@ -27,7 +27,7 @@ class BlockClicks : public engine::BehaviourOf<BlockClicks> {
 
     static void RegisterMethods(engine::MethodRegistrar<BlockClicks>& m);
 
-  private:
+private:
     engine::Routine SwitchAfter(double time, bool blockRays);
     // Looks "BlockAll" up when the reference is empty; false (logged) when the scene has none.
     bool FindBlockAll();

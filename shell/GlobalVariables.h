@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/math/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
+#include "engine/math/Color.h"
 #include "engine/platform/Screen.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ namespace shell {
 // State that outlives scene changes. Everything lives in statics, so it lasts for the run and is never
 // written to the settings store; the component only keeps its holder object alive across scene loads.
 class GlobalVariables : public engine::BehaviourOf<GlobalVariables> {
-  public:
+public:
     // The four juices of the kitchen's juice stage.
     static inline engine::RunStatic<std::array<engine::Color, 4>> juices{std::array<engine::Color, 4>{
         engine::Color::clear(), engine::Color::clear(), engine::Color::clear(), engine::Color::clear()}};
@@ -43,7 +43,7 @@ class GlobalVariables : public engine::BehaviourOf<GlobalVariables> {
 
     static void RegisterMethods(engine::MethodRegistrar<GlobalVariables>& m);
 
-  private:
+private:
     static inline engine::RunStatic<std::string> savedProgres_{};
     static inline engine::RunStatic<int> selectedCharacterIndex_{0};
     static inline engine::RunStatic<bool> playLoadingDepart_{false};

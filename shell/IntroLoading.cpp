@@ -4,9 +4,7 @@
 
 namespace shell {
 
-void IntroLoading::Start() {
-    StartRoutine(Intro());
-}
+void IntroLoading::Start() { StartRoutine(Intro()); }
 
 engine::Routine IntroLoading::Intro() {
     co_await engine::Wait(3.0);

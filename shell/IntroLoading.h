@@ -8,12 +8,12 @@ namespace shell {
 
 // An optional start-up component: opens the scene named in scene data 3 s after its first frame.
 class IntroLoading : public engine::BehaviourOf<IntroLoading> {
-  public:
+public:
     std::string sceneToLoad;
 
     void Start() override;
 
-  private:
+private:
     engine::Routine Intro();
 };
 

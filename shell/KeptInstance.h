@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Debug.h"
 
 namespace shell {
 
@@ -16,8 +16,8 @@ namespace shell {
 template <class T>
 bool ClaimKeptInstance(engine::Ref<T>& kept, T* self) {
     if (kept && kept.get() != self) {
-        engine::Debug::Log(engine::Concat(engine::TypeName(typeid(T)),
-                                          ": one is kept already, the copy in the scene removes itself"));
+        engine::Debug::Log(
+            engine::Concat(engine::TypeName(typeid(T)), ": one is kept already, the copy in the scene removes itself"));
         self->gameObject()->SetActive(false);
         engine::Object::Destroy(self->gameObject());
         return false;

@@ -1,7 +1,7 @@
 #include "shell/MapScene.h"
 
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "shell/GlobalVariables.h"

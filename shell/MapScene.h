@@ -8,7 +8,7 @@ namespace shell {
 // The map hub's set-up: on arrival it fixes the landscape orientation, hides the curtain on the first visit
 // of the run and shows the sound-off icon when sound is off.
 class MapScene : public engine::BehaviourOf<MapScene> {
-  public:
+public:
     // True from program start until the first arrival at the map.
     static inline engine::RunStatic<bool> justStarted{true};
 
@@ -19,7 +19,7 @@ class MapScene : public engine::BehaviourOf<MapScene> {
 
     static void RegisterMethods(engine::MethodRegistrar<MapScene>& m);
 
-  private:
+private:
     static void RestoreLandscape();
     static void KeepLastOrientationLandscape();
     static void ShowSoundOffIconWhenSoundIsOff();

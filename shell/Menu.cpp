@@ -1,8 +1,8 @@
 #include "shell/Menu.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
 #include "engine/ui/RectTransform.h"
 
 namespace shell {
@@ -15,22 +15,17 @@ void Menu::Awake() {
     }
 }
 
-bool Menu::IsOpen() const {
-    return animator_ && animator_->GetBool("IsOpen");
-}
+bool Menu::IsOpen() const { return animator_ && animator_->GetBool("IsOpen"); }
 
 void Menu::SetIsOpen(bool open) {
     if (!animator_) {
-        engine::Debug::LogWarning(
-            engine::Concat("Menu \"", name(), "\" has no animator to open or close it"));
+        engine::Debug::LogWarning(engine::Concat("Menu \"", name(), "\" has no animator to open or close it"));
         return;
     }
     animator_->SetBool("IsOpen", open);
 }
 
-void Menu::ResetObject() {
-    gameObject()->SetActive(false);
-}
+void Menu::ResetObject() { gameObject()->SetActive(false); }
 
 void Menu::DisableObject(const std::string& objectName) {
     if (engine::GameObject* object = engine::GameObject::Find(objectName)) object->SetActive(false);

@@ -14,7 +14,7 @@ namespace shell {
 // An animated menu or pop-up panel: its opening and closing animations follow the bool parameter "IsOpen"
 // of the animation state machine on its own object.
 class Menu : public engine::BehaviourOf<Menu> {
-  public:
+public:
     void Awake() override;
 
     bool IsOpen() const;
@@ -26,7 +26,7 @@ class Menu : public engine::BehaviourOf<Menu> {
 
     static void RegisterMethods(engine::MethodRegistrar<Menu>& m);
 
-  private:
+private:
     engine::Ref<engine::Animator> animator_;
 };
 

@@ -1,14 +1,14 @@
 #include "shell/MenuManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Errors.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/platform/Debug.h"
-#include "engine/core/Errors.h"
-#include "engine/input/Input.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
 #include "shell/AdsManager.h"
 #include "shell/GlobalVariables.h"
@@ -27,19 +27,15 @@ using engine::Settings;
 namespace {
 constexpr std::string_view kMessagePopUp = "PopUps/PopUpMessage";
 constexpr std::string_view kMessageTitle = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
-constexpr std::string_view kMessageText =
-    "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+constexpr std::string_view kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 constexpr std::string_view kDialogPopUp = "PopUps/PopUpDialog";
 constexpr std::string_view kDialogNo = "PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo";
-constexpr std::string_view kDialogText =
-    "PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+constexpr std::string_view kDialogText = "PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 constexpr std::string_view kSoundOffIcon =
     "Menus/MainMenu/ButtonsHolder/AnimationHolder/SettingsMenuHomeScene/ButtonSound/SoundOffIcon";
 constexpr std::string_view kRatePopUp = "PopUps/PopUpRate";
 
-std::string OpenScene() {
-    return engine::SceneManager::GetActiveScene().name;
-}
+std::string OpenScene() { return engine::SceneManager::GetActiveScene().name; }
 
 void ClickButton(GameObject* object, std::string_view what) {
     auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
@@ -53,17 +49,11 @@ void ClickButton(GameObject* object, std::string_view what) {
 
 // ---- scene start ---------------------------------------------------------------------------------
 
-void MenuManager::Awake() {
-    StartRoutine(LoadingDeparting());
-}
+void MenuManager::Awake() { StartRoutine(LoadingDeparting()); }
 
-void MenuManager::Start() {
-    StartRoutine(SceneStart());
-}
+void MenuManager::Start() { StartRoutine(SceneStart()); }
 
-void MenuManager::OnDisable() {
-    sceneChangePending_ = false;
-}
+void MenuManager::OnDisable() { sceneChangePending_ = false; }
 
 engine::Routine MenuManager::LoadingDeparting() {
     if (!loadingHolder || !GlobalVariables::playLoadingDepart()) co_return;
@@ -222,9 +212,7 @@ void MenuManager::ShowPopUpMessage(const std::string& title, const std::string& 
     ShowPopUpMenu(Child(kMessagePopUp));
 }
 
-void MenuManager::ShowPopUpMessageTitleText(const std::string& title) {
-    WriteText(kMessageTitle, title);
-}
+void MenuManager::ShowPopUpMessageTitleText(const std::string& title) { WriteText(kMessageTitle, title); }
 
 void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& message) {
     WriteText(kMessageText, message);
@@ -235,18 +223,14 @@ void MenuManager::ShowPopUpDialog(const std::string& title, const std::string& m
     ShowPopUpMessage(title, message);
 }
 
-void MenuManager::ShowPopUpDialogTitleText(const std::string& title) {
-    ShowPopUpMessageTitleText(title);
-}
+void MenuManager::ShowPopUpDialogTitleText(const std::string& title) { ShowPopUpMessageTitleText(title); }
 
 void MenuManager::ShowPopUpDialogCustomMessageText(const std::string& message) {
     WriteText(kDialogText, message);
     ShowPopUpMenu(Child(kDialogPopUp));
 }
 
-void MenuManager::ShowMessage(const std::string& text) {
-    Debug::Log(text);
-}
+void MenuManager::ShowMessage(const std::string& text) { Debug::Log(text); }
 
 void MenuManager::WriteText(std::string_view path, const std::string& text) {
     GameObject* object = Child(path);
@@ -291,9 +275,7 @@ void MenuManager::LoadSceneAsync(const std::string& name) {
     }
 }
 
-void MenuManager::OpenLevelScene(const std::string& name) {
-    TryLoad(name);
-}
+void MenuManager::OpenLevelScene(const std::string& name) { TryLoad(name); }
 
 bool MenuManager::BeginSceneChange(std::string_view scene) {
     if (sceneChangePending_) {
@@ -342,13 +324,9 @@ void MenuManager::PlayLoadingState(const char* state) {
     animator->Play(state, 0, 0.0f);
 }
 
-void MenuManager::LoadSceneWithTransition(const std::string& scene) {
-    LoadSceneWithTransition(scene, 2.0f);
-}
+void MenuManager::LoadSceneWithTransition(const std::string& scene) { LoadSceneWithTransition(scene, 2.0f); }
 
-void MenuManager::LoadSceneWithTransition(const std::string& scene, float delay) {
-    CurtainChange(scene, delay, false);
-}
+void MenuManager::LoadSceneWithTransition(const std::string& scene, float delay) { CurtainChange(scene, delay, false); }
 
 void MenuManager::LoadSceneWithNextInterstitial(const std::string& scene) {
     LoadSceneWithTransitionAndInterstitial(scene, 2.0f);
@@ -437,8 +415,7 @@ void MenuManager::PlayButtonClickSound() {}
 
 GameObject* MenuManager::Child(std::string_view path, bool required) const {
     engine::Transform* found = transform()->Find(path);
-    if (!found && required)
-        Debug::LogWarning(Concat("MenuManager: no \"", path, "\" below \"", name(), "\""));
+    if (!found && required) Debug::LogWarning(Concat("MenuManager: no \"", path, "\" below \"", name(), "\""));
     return found ? found->gameObject() : nullptr;
 }
 
@@ -466,8 +443,7 @@ void MenuManager::RegisterMethods(engine::MethodRegistrar<MenuManager>& m) {
         .Add("LoadSceneAsync", &Self::LoadSceneAsync)
         .Add("OpenLevelScene", &Self::OpenLevelScene)
         .Add("LoadSceneWithLoading", &Self::LoadSceneWithLoading)
-        .Add("LoadSceneWithTransition",
-             static_cast<void (Self::*)(const std::string&)>(&Self::LoadSceneWithTransition))
+        .Add("LoadSceneWithTransition", static_cast<void (Self::*)(const std::string&)>(&Self::LoadSceneWithTransition))
         .Add("LoadSceneWithNextInterstitial", &Self::LoadSceneWithNextInterstitial)
         .Add("PlayTransitionNoLoadScene", &Self::PlayTransitionNoLoadScene)
         .Add("HomeButtonPressed", &Self::HomeButtonPressed)

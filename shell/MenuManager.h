@@ -22,7 +22,7 @@ namespace shell {
 // advert), plays the loading screen's departing half when a scene starts, answers the back key and runs the
 // rating check in "MainScene".
 class MenuManager : public engine::BehaviourOf<MenuManager> {
-  public:
+public:
     engine::Ref<Menu> currentMenu;
     engine::Ref<Menu> currentPopUpMenu;
     // Switched off one frame after the scene starts.
@@ -89,7 +89,7 @@ class MenuManager : public engine::BehaviourOf<MenuManager> {
 
     static void RegisterMethods(engine::MethodRegistrar<MenuManager>& m);
 
-  private:
+private:
     struct PendingClose {
         engine::Ref<engine::GameObject> popUp;
         engine::RoutineHandle routine;

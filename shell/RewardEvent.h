@@ -14,7 +14,7 @@ namespace shell {
 // can arrive after the scene of the consumer is gone, so a listener whose owner has been destroyed is
 // skipped (and dropped) instead of being run.
 class RewardEvent {
-  public:
+public:
     using Listener = std::function<void()>;
     using ListenerId = uint64_t;
 
@@ -29,7 +29,7 @@ class RewardEvent {
     // Listeners whose owner still lives.
     size_t listenerCount() const;
 
-  private:
+private:
     struct Entry {
         ListenerId id;
         engine::Ref<engine::Object> owner;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "shell/KeptInstance.h"
@@ -17,9 +17,7 @@ using engine::Settings;
 
 namespace {
 // Set and holding a clip: a source that scene data left empty is skipped.
-bool Playable(const engine::Ref<AudioSource>& source) {
-    return source && source->clip;
-}
+bool Playable(const engine::Ref<AudioSource>& source) { return source && source->clip; }
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
@@ -27,9 +25,7 @@ SoundManager* SoundManager::Instance() {
     return kept_.get().get();
 }
 
-void SoundManager::Awake() {
-    ClaimKeptInstance(kept_.get(), this);
-}
+void SoundManager::Awake() { ClaimKeptInstance(kept_.get(), this); }
 
 void SoundManager::Start() {
     if (Settings::HasKey("SoundOn")) {
@@ -65,12 +61,8 @@ void SoundManager::SetChildrenMuted(bool muted) {
         if (auto* source = child->gameObject()->GetComponent<AudioSource>()) source->mute = muted;
 }
 
-void SoundManager::MuteAllSounds() {
-    SetChildrenMuted(true);
-}
-void SoundManager::UnmuteAllSounds() {
-    SetChildrenMuted(false);
-}
+void SoundManager::MuteAllSounds() { SetChildrenMuted(true); }
+void SoundManager::UnmuteAllSounds() { SetChildrenMuted(false); }
 
 bool SoundManager::ToggleSound() {
     const bool turnOn = !SoundSwitch::IsStoredOn("SoundOn");

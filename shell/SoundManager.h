@@ -14,7 +14,7 @@ namespace shell {
 // map's sound button toggles. Kept for the whole run; its object's direct children carry further audio
 // sources that are muted and unmuted together. Switch values follow SoundSwitch.
 class SoundManager : public engine::BehaviourOf<SoundManager> {
-  public:
+public:
     static inline engine::RunStatic<int> soundOn{1};
     static inline engine::RunStatic<int> musicOn{1};
 
@@ -42,7 +42,7 @@ class SoundManager : public engine::BehaviourOf<SoundManager> {
 
     static void RegisterMethods(engine::MethodRegistrar<SoundManager>& m);
 
-  private:
+private:
     void SetChildrenMuted(bool muted);
 
     static inline engine::RunStatic<engine::Ref<SoundManager>> kept_{};

@@ -1,9 +1,9 @@
 #include "shell/SoundSettings.h"
 
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Image.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundSwitch.h"
 
@@ -20,12 +20,8 @@ void SoundSettings::Start() {
     if (!SoundSwitch::IsOn(SoundManager::musicOn)) ShowOffMark("MusicOnOff", true);
 }
 
-void SoundSettings::SoundOnOff() {
-    Flip(SoundManager::soundOn.get(), "SoundOnOff");
-}
-void SoundSettings::MusicOnOff() {
-    Flip(SoundManager::musicOn.get(), "MusicOnOff");
-}
+void SoundSettings::SoundOnOff() { Flip(SoundManager::soundOn.get(), "SoundOnOff"); }
+void SoundSettings::MusicOnOff() { Flip(SoundManager::musicOn.get(), "MusicOnOff"); }
 
 void SoundSettings::Flip(int& value, std::string_view markName) {
     const bool turnOff = SoundSwitch::IsOn(value);

@@ -10,7 +10,7 @@ namespace shell {
 // objects "SoundOnOff" and "MusicOnOff" are the switches' "off" marks. It writes 0 for off and 1 for on and
 // touches no audio source.
 class SoundSettings : public engine::BehaviourOf<SoundSettings> {
-  public:
+public:
     void Start() override;
 
     void SoundOnOff();
@@ -18,7 +18,7 @@ class SoundSettings : public engine::BehaviourOf<SoundSettings> {
 
     static void RegisterMethods(engine::MethodRegistrar<SoundSettings>& m);
 
-  private:
+private:
     // Flips one switch and shows its off mark when it is now off.
     static void Flip(int& value, std::string_view markName);
     static void ShowOffMark(std::string_view markName, bool shown);

@@ -8,12 +8,12 @@ namespace shell {
 
 // The first scene's component: a fake progress that fills in about 2.5 s, then the map hub opens.
 class SplashScene : public engine::BehaviourOf<SplashScene> {
-  public:
+public:
     std::string sceneToLoad;
 
     void Start() override;
 
-  private:
+private:
     engine::Routine Splash();
 
     float myProgress = 0.0f;

@@ -12,7 +12,7 @@ namespace shell {
 // Runs a task once after a delay, as a timed routine of a host component: the task belongs to the host and
 // never runs when the host is destroyed or its object switched off first. There is no way to cancel a task.
 class Timer {
-  public:
+public:
     using delegat = std::function<void()>;
 
     // The host of the most recent Schedule call.
@@ -23,13 +23,11 @@ class Timer {
     static void Schedule(engine::Ref<engine::Behaviour> host, float delay, delegat task);
 
     template <class T>
-    static void Schedule(engine::Ref<engine::Behaviour> host, float delay, std::function<void(T)> task,
-                         T argument) {
-        Schedule(std::move(host), delay,
-                 [task = std::move(task), argument = std::move(argument)] { task(argument); });
+    static void Schedule(engine::Ref<engine::Behaviour> host, float delay, std::function<void(T)> task, T argument) {
+        Schedule(std::move(host), delay, [task = std::move(task), argument = std::move(argument)] { task(argument); });
     }
 
-  private:
+private:
     static engine::Routine RunAfter(double delay, delegat task);
 };
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertBackend.h"
 #include "engine/ads/Adverts.h"
+#include "engine/platform/Debug.h"
 
 namespace engine::ads {
 

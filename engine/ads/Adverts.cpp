@@ -4,16 +4,16 @@
 #include <deque>
 #include <exception>
 
-#include "engine/platform/Debug.h"
-#include "engine/core/Engine.h"
-#include "engine/core/RunStatic.h"
-#include "engine/platform/Time.h"
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/AdvertsSystem.h"
 #include "engine/ads/ManualAdvertBackend.h"
 #include "engine/ads/NetworkRewardedVideo.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RunStatic.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Time.h"
 
 namespace engine::ads {
 

@@ -1,7 +1,7 @@
 #include "engine/ads/AdvertsSystem.h"
 
-#include "engine/platform/Time.h"
 #include "engine/ads/Adverts.h"
+#include "engine/platform/Time.h"
 
 namespace engine::ads {
 

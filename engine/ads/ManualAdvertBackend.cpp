@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/NetworkAdvert.h"
 #include "engine/ads/NetworkRewardedVideo.h"
+#include "engine/platform/Debug.h"
 
 namespace engine::ads {
 
@@ -14,9 +14,8 @@ namespace {
 // The first live advert of the format in the list, with expired entries dropped on the way.
 std::shared_ptr<NetworkAdvert> Find(std::vector<std::weak_ptr<NetworkAdvert>>& list, AdvertFormat format, bool remove) {
     std::erase_if(list, [](const std::weak_ptr<NetworkAdvert>& w) { return w.expired(); });
-    auto it = std::find_if(list.begin(), list.end(), [&](const std::weak_ptr<NetworkAdvert>& w) {
-        return w.lock()->Format() == format;
-    });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::weak_ptr<NetworkAdvert>& w) { return w.lock()->Format() == format; });
     if (it == list.end()) return nullptr;
     std::shared_ptr<NetworkAdvert> advert = it->lock();
     if (remove) list.erase(it);
@@ -48,13 +47,15 @@ void ManualAdvertBackend::PlacementShowRequested(int ticket, const std::string& 
 
 std::shared_ptr<NetworkAdvert> ManualAdvertBackend::TakeLoad(AdvertFormat format, const char* step) {
     std::shared_ptr<NetworkAdvert> advert = Find(loads_, format, true);
-    if (!advert) Debug::LogWarning(Concat("ManualAdvertBackend: ", step, " with no ", AdvertFormatName(format), " loading"));
+    if (!advert)
+        Debug::LogWarning(Concat("ManualAdvertBackend: ", step, " with no ", AdvertFormatName(format), " loading"));
     return advert;
 }
 
 std::shared_ptr<NetworkAdvert> ManualAdvertBackend::Showing(AdvertFormat format, const char* step) {
     std::shared_ptr<NetworkAdvert> advert = Find(shows_, format, false);
-    if (!advert) Debug::LogWarning(Concat("ManualAdvertBackend: ", step, " with no ", AdvertFormatName(format), " showing"));
+    if (!advert)
+        Debug::LogWarning(Concat("ManualAdvertBackend: ", step, " with no ", AdvertFormatName(format), " showing"));
     return advert;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ads/NetworkAdvert.h"
 
-#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertBackend.h"
 #include "engine/ads/Adverts.h"
+#include "engine/platform/Debug.h"
 
 namespace engine::ads {
 

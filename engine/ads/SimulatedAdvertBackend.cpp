@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Time.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/NetworkAdvert.h"
 #include "engine/ads/NetworkRewardedVideo.h"
+#include "engine/platform/Time.h"
 
 namespace engine::ads {
 
@@ -51,9 +51,7 @@ void SimulatedAdvertBackend::ShowRequested(const std::shared_ptr<NetworkAdvert>&
         return;
     }
     switch (videoOutcome) {
-        case PlacementOutcome::Failed:
-            After(0.0f, advert, [](NetworkAdvert& a) { a.ReportClosed(); });
-            break;
+        case PlacementOutcome::Failed: After(0.0f, advert, [](NetworkAdvert& a) { a.ReportClosed(); }); break;
         case PlacementOutcome::Skipped:
             After(0.0f, advert, [](NetworkAdvert& a) { AsVideo(a).ReportStarted(); });
             After(videoSeconds / 2.0f, advert, [](NetworkAdvert& a) { a.ReportClosed(); });

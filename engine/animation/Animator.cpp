@@ -8,16 +8,15 @@ namespace engine {
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : machine_(std::move(controller)) {}
 
 Animator::Animator(const Animator& other)
-    : BehaviourOf<Animator>(other),
-      keepStateOnDisable(other.keepStateOnDisable),
-      machine_(other.controller()) {}
+    : BehaviourOf<Animator>(other), keepStateOnDisable(other.keepStateOnDisable), machine_(other.controller()) {}
 
 void Animator::ConnectEvents() {
     // Connected once attached, when the animator has its final handle (a copy gets its own then). The
     // handle empties if an earlier event of the same update destroyed this animator.
-    machine_.SetEventHandler([self = Ref<Animator>(this)](const std::string& method, const AnimationEventArgument& argument) {
-        if (self) self->Dispatch(method, argument);
-    });
+    machine_.SetEventHandler(
+        [self = Ref<Animator>(this)](const std::string& method, const AnimationEventArgument& argument) {
+            if (self) self->Dispatch(method, argument);
+        });
 }
 
 void Animator::OnAttached() {

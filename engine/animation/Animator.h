@@ -27,7 +27,9 @@ public:
     Animator(const Animator& other);
 
     const std::shared_ptr<const AnimatorController>& controller() const { return machine_.Controller(); }
-    void SetController(std::shared_ptr<const AnimatorController> controller) { machine_.SetController(std::move(controller)); }
+    void SetController(std::shared_ptr<const AnimatorController> controller) {
+        machine_.SetController(std::move(controller));
+    }
 
     void SetBool(std::string_view name, bool value) { machine_.SetBool(name, value); }
     void SetInteger(std::string_view name, int value) { machine_.SetInteger(name, value); }
@@ -44,8 +46,12 @@ public:
     }
     void Rebind() { machine_.Rebind(); }
 
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const { return machine_.GetCurrentAnimatorStateInfo(layer); }
-    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const { return machine_.GetCurrentAnimatorClipInfo(layer); }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const {
+        return machine_.GetCurrentAnimatorStateInfo(layer);
+    }
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const {
+        return machine_.GetCurrentAnimatorClipInfo(layer);
+    }
     int GetCurrentAnimatorClipInfoCount(int layer) const { return machine_.GetCurrentAnimatorClipInfoCount(layer); }
     bool HasState(int layer, std::string_view stateName) const { return machine_.HasState(layer, stateName); }
     int layerCount() const { return machine_.LayerCount(); }

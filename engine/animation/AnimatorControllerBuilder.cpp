@@ -92,7 +92,8 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::State(std::string name, fl
     const bool taken = std::any_of(layer.layer.states.begin(), layer.layer.states.end(),
                                    [&](const AnimatorState& s) { return s.name == name; });
     if (taken) {
-        Complain(Concat("state \"", name, "\" is declared twice in layer \"", layer.layer.name, "\"; the first one stays"));
+        Complain(
+            Concat("state \"", name, "\" is declared twice in layer \"", layer.layer.name, "\"; the first one stays"));
         return *this;
     }
     if (!(lengthSeconds > 0.0f) || !std::isfinite(lengthSeconds)) {
@@ -125,7 +126,8 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Speed(float speed) {
     AnimatorState* s = FocusedState("Speed");
     if (!s) return *this;
     if (!(speed >= 0.0f) || !std::isfinite(speed)) {
-        Complain(Concat("state \"", s->name, "\" has speed ", speed, "; states cannot play backwards, speed 0 instead"));
+        Complain(
+            Concat("state \"", s->name, "\" has speed ", speed, "; states cannot play backwards, speed 0 instead"));
         speed = 0.0f;
     }
     s->speed = speed;
@@ -232,8 +234,8 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::NoSelfTransition() {
 bool AnimatorControllerBuilder::Resolve(const PendingLayer& source, const PendingTransition& pending,
                                         const AnimatorController& controller, AnimatorTransition& out) const {
     const std::string from = pending.fromAnyState ? std::string("any state") : Concat("\"", pending.from, "\"");
-    const std::string where = Concat("transition from ", from, " to \"", pending.to, "\" in layer \"",
-                                     source.layer.name, "\"");
+    const std::string where =
+        Concat("transition from ", from, " to \"", pending.to, "\" in layer \"", source.layer.name, "\"");
     auto findState = [&](const std::string& name) {
         for (size_t i = 0; i < source.layer.states.size(); ++i)
             if (source.layer.states[i].name == name) return static_cast<int>(i);
@@ -252,7 +254,8 @@ bool AnimatorControllerBuilder::Resolve(const PendingLayer& source, const Pendin
             return false;
         }
         if (!ModeFitsType(c.mode, controller.parameters[static_cast<size_t>(index)].type)) {
-            Complain(Concat(where, ": ", ModeName(c.mode), " does not fit the parameter \"", c.parameter, "\"; left out"));
+            Complain(
+                Concat(where, ": ", ModeName(c.mode), " does not fit the parameter \"", c.parameter, "\"; left out"));
             return false;
         }
         out.conditions.push_back({c.mode, index, c.threshold});

@@ -41,7 +41,8 @@ public:
     AnimatorControllerBuilder& State(std::string name, float lengthSeconds = 1.0f);
     AnimatorControllerBuilder& Loop(bool on = true);
     AnimatorControllerBuilder& Speed(float speed);
-    AnimatorControllerBuilder& Event(float normalizedTime, std::string methodName, AnimationEventArgument argument = {});
+    AnimatorControllerBuilder& Event(float normalizedTime, std::string methodName,
+                                     AnimationEventArgument argument = {});
     AnimatorControllerBuilder& Clips(std::vector<AnimatorClipInfo> clips);
 
     AnimatorControllerBuilder& Transition(std::string from, std::string to);

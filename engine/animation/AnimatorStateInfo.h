@@ -8,7 +8,7 @@ namespace engine {
 // What a layer is playing, as of the last animator update.
 struct AnimatorStateInfo {
     std::string name;
-    std::string fullPath;        // "Layer.State"
+    std::string fullPath;         // "Layer.State"
     float normalizedTime = 0.0f;  // passes so far: 2.5 is halfway through the third pass
     float length = 0.0f;          // seconds one pass takes at the state's speed
     float speed = 1.0f;

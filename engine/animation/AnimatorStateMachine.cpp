@@ -68,7 +68,8 @@ void AnimatorStateMachine::Rebind() {
     values_.clear();
     layers_.clear();
     if (!controller_) return;
-    for (const AnimatorParameter& p : controller_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorParameter& p : controller_->parameters)
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     layers_.resize(controller_->layers.size());
     for (size_t l = 0; l < layers_.size(); ++l) {
         const AnimatorLayer& layer = controller_->layers[l];
@@ -96,19 +97,23 @@ int AnimatorStateMachine::Parameter(std::string_view name, AnimatorParameterType
 }
 
 void AnimatorStateMachine::SetBool(std::string_view name, bool value) {
-    if (int i = Parameter(name, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[static_cast<size_t>(i)].b = value;
+    if (int i = Parameter(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
+        values_[static_cast<size_t>(i)].b = value;
 }
 
 void AnimatorStateMachine::SetInteger(std::string_view name, int value) {
-    if (int i = Parameter(name, AnimatorParameterType::Int, "SetInteger"); i >= 0) values_[static_cast<size_t>(i)].i = value;
+    if (int i = Parameter(name, AnimatorParameterType::Int, "SetInteger"); i >= 0)
+        values_[static_cast<size_t>(i)].i = value;
 }
 
 void AnimatorStateMachine::SetFloat(std::string_view name, float value) {
-    if (int i = Parameter(name, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[static_cast<size_t>(i)].f = value;
+    if (int i = Parameter(name, AnimatorParameterType::Float, "SetFloat"); i >= 0)
+        values_[static_cast<size_t>(i)].f = value;
 }
 
 void AnimatorStateMachine::SetTrigger(std::string_view name) {
-    if (int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[static_cast<size_t>(i)].b = true;
+    if (int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+        values_[static_cast<size_t>(i)].b = true;
 }
 
 void AnimatorStateMachine::ResetTrigger(std::string_view name) {
@@ -152,8 +157,8 @@ void AnimatorStateMachine::Play(std::string_view stateName, int layer, float nor
     }
     const int state = controller_ ? controller_->FindState(layer, stateName) : -1;
     if (state < 0) {
-        Debug::LogWarning(Concat("Animator \"", controller_ ? controller_->name : std::string(), "\": Play finds no state \"",
-                                 stateName, "\" on layer ", layer));
+        Debug::LogWarning(Concat("Animator \"", controller_ ? controller_->name : std::string(),
+                                 "\": Play finds no state \"", stateName, "\" on layer ", layer));
         return;
     }
     layers_[static_cast<size_t>(layer)].pending = {state, normalizedTime};
@@ -212,7 +217,8 @@ void AnimatorStateMachine::AdvanceLayer(size_t l, int64_t delta, std::vector<Fir
 
     auto exitPassed = [&](const AnimatorTransition& t) {
         if (!t.hasExitTime) return true;
-        const auto [first, last] = Passes(from, to, startCounts, PointIn(t.exitTime, length), length, t.exitTime < 1.0f);
+        const auto [first, last] =
+            Passes(from, to, startCounts, PointIn(t.exitTime, length), length, t.exitTime < 1.0f);
         return first <= last;
     };
     const int states = static_cast<int>(layer.states.size());

@@ -86,8 +86,8 @@ private:
     };
     struct LayerRun {
         int state = -1;
-        int64_t time = 0;    // microseconds of clip time into the state, counting every pass
-        bool fresh = true;   // the next advance is the state's first: its start point counts as passed
+        int64_t time = 0;   // microseconds of clip time into the state, counting every pass
+        bool fresh = true;  // the next advance is the state's first: its start point counts as passed
         float weight = 0.0f;
         PendingPlay pending;
     };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
 
 namespace engine {
@@ -37,8 +37,8 @@ bool AudioSource::CanPlay(const char* operation) const {
 void AudioSource::Record(const AudioClip& played, bool oneShot, float playedVolume) {
     std::deque<Played>& record = record_.get();
     if (record.size() >= kRecordLimit) record.pop_front();
-    record.push_back({name(), played.name, oneShot, playedVolume, mute,
-                      static_cast<float>(static_cast<double>(Now()) / 1.0e6)});
+    record.push_back(
+        {name(), played.name, oneShot, playedVolume, mute, static_cast<float>(static_cast<double>(Now()) / 1.0e6)});
 }
 
 void AudioSource::Play() {
@@ -109,8 +109,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 int AudioSource::PlayCount(std::string_view clipName) {
-    return static_cast<int>(std::count_if(record_.get().begin(), record_.get().end(),
-                                          [&](const Played& p) { return p.clip == clipName; }));
+    return static_cast<int>(
+        std::count_if(record_.get().begin(), record_.get().end(), [&](const Played& p) { return p.clip == clipName; }));
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!gameObject() || !gameObject()->activeInHierarchy()) {
-        Debug::LogError(Concat("Routine ", name, " couldn't be started because the game object '", this->name(),
-                               "' is inactive!"));
+        Debug::LogError(
+            Concat("Routine ", name, " couldn't be started because the game object '", this->name(), "' is inactive!"));
         return {};
     }
     return Engine::Current().scheduler().Start(this, std::move(name), std::move(routine));
@@ -37,8 +37,8 @@ void Behaviour::Invoke(std::string method, float delay) { InvokeRepeating(std::m
 
 void Behaviour::InvokeRepeating(std::string method, float delay, float repeatRate) {
     if (!HasMethod(method)) {
-        Debug::LogError(Concat("Trying to Invoke method: ", TypeName(typeid(*this)), ".", method,
-                               " couldn't be called."));
+        Debug::LogError(
+            Concat("Trying to Invoke method: ", TypeName(typeid(*this)), ".", method, " couldn't be called."));
         return;
     }
     Engine::Current().scheduler().Invoke(this, std::move(method), delay, repeatRate);

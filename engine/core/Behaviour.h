@@ -101,7 +101,9 @@ constexpr uint8_t OverriddenPhases() {
 }
 
 template <class Self>
-concept HasOwnMethods = requires(MethodRegistrar<Self>& r) { Self::RegisterMethods(r); };
+concept HasOwnMethods = requires(MethodRegistrar<Self>& r) {
+    Self::RegisterMethods(r);
+};
 
 template <class Derived, class Base>
 const MethodTable& MethodsOf() {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Application.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/RunStatic.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Debug.h"
-#include "engine/ui/EventSystemModule.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
-#include "engine/core/RunStatic.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Time.h"
+#include "engine/ui/EventSystemModule.h"
 
 namespace engine {
 
@@ -155,7 +155,8 @@ void Engine::RunPendingStarts() {
     pendingStarts_.clear();
     std::erase_if(due, [](const Ref<Behaviour>& r) { return !r; });
     std::stable_sort(due.begin(), due.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} < BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
+        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} <
+               BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
     });
     for (Ref<Behaviour>& r : due) {
         Behaviour* b = r.get();
@@ -308,7 +309,8 @@ void Engine::Activate(std::vector<Behaviour*>& behaviours) {
         return;
     }
     std::stable_sort(behaviours.begin(), behaviours.end(), [](Behaviour* a, Behaviour* b) {
-        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} < BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
+        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} <
+               BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
     });
     std::vector<Ref<Behaviour>> refs(behaviours.begin(), behaviours.end());
     for (Ref<Behaviour>& r : refs)
@@ -378,8 +380,8 @@ void Engine::DestroyNow(Object* object) {
     auto* component = dynamic_cast<Component*>(object);
     if (!component) return;
     if (component == component->gameObject_->transform_) {
-        Debug::LogError(Concat("Can't destroy the Transform of ", component->name(),
-                               "; destroy the game object instead"));
+        Debug::LogError(
+            Concat("Can't destroy the Transform of ", component->name(), "; destroy the game object instead"));
         return;
     }
     DestroyComponent(component, true);
@@ -443,7 +445,8 @@ void Engine::DestroyObjectTree(GameObject* object) {
     if (!self) return;
 
     // Children created by OnDestroy go with their parent.
-    while (!object->transform_->children_.empty()) DestroyObjectTree(object->transform_->children_.back()->gameObject());
+    while (!object->transform_->children_.empty())
+        DestroyObjectTree(object->transform_->children_.back()->gameObject());
 
     Transform* t = object->transform_;
     if (t->parent_)

@@ -206,8 +206,8 @@ bool Engine::Guard(const Object* who, const char* what, F&& f) {
         f();
         return true;
     } catch (const std::exception& e) {
-        Debug::LogError(Concat("Exception in ", who ? TypeName(typeid(*who)) : std::string("?"), ".", what, ": ",
-                               e.what()));
+        Debug::LogError(
+            Concat("Exception in ", who ? TypeName(typeid(*who)) : std::string("?"), ".", what, ": ", e.what()));
     } catch (...) {
         Debug::LogError(Concat("Exception in ", who ? TypeName(typeid(*who)) : std::string("?"), ".", what));
     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 

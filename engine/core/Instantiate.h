@@ -24,8 +24,7 @@ T* Instantiate(const T* original, Transform* parent = nullptr) {
         size_t index = 0;
         while (index < list.size() && list[index].get() != original) ++index;
         GameObject* copy = Engine::Current().Instantiate(source, parent);
-        return copy && index < copy->components().size() ? dynamic_cast<T*>(copy->components()[index].get())
-                                                         : nullptr;
+        return copy && index < copy->components().size() ? dynamic_cast<T*>(copy->components()[index].get()) : nullptr;
     }
 }
 

@@ -36,8 +36,8 @@ public:
     Ref(const Ref& other) : slot_(detail::Remap(other.slot_)) {}
     Ref(Ref&&) noexcept = default;
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : slot_(detail::Remap(other.slot())) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : slot_(detail::Remap(other.slot())) {}
     Ref& operator=(const Ref&) = default;
     Ref& operator=(Ref&&) noexcept = default;
     Ref& operator=(T* target) { return *this = Ref(target); }

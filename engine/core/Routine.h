@@ -87,9 +87,7 @@ inline WaitRequest EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 // After the next fixed step's physics.
 inline WaitRequest FixedStep() { return {WaitKind::FixedStep, 0, {}}; }
 // Checked once a frame after Update.
-inline WaitRequest WaitUntil(std::function<bool()> predicate) {
-    return {WaitKind::Until, 0, std::move(predicate)};
-}
+inline WaitRequest WaitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
 inline WaitRequest WaitWhile(std::function<bool()> predicate) {
     return WaitUntil([p = std::move(predicate)] { return !p(); });
 }

@@ -9,16 +9,16 @@ namespace {
 int IndexOf(std::string_view name) {
     int index = Engine::Current().SceneIndexOf(name);
     if (index < 0)
-        throw SceneLoadError(Concat("Scene '", name,
-                                    "' couldn't be loaded because it has not been added to the scene list"));
+        throw SceneLoadError(
+            Concat("Scene '", name, "' couldn't be loaded because it has not been added to the scene list"));
     return index;
 }
 
 int Checked(int buildIndex) {
     int count = static_cast<int>(Engine::Current().sceneList().size());
     if (buildIndex < 0 || buildIndex >= count)
-        throw SceneLoadError(Concat("Scene with build index ", buildIndex,
-                                    " couldn't be loaded: the scene list has ", count, " scenes"));
+        throw SceneLoadError(Concat("Scene with build index ", buildIndex, " couldn't be loaded: the scene list has ",
+                                    count, " scenes"));
     return buildIndex;
 }
 }  // namespace

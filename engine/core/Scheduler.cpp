@@ -77,7 +77,9 @@ void Scheduler::Suspend(RoutineState& state, WaitRequest request) {
     state.wait = request.kind;
     state.sinceFrame = clock_.frame;
     switch (request.kind) {
-        case WaitKind::Seconds: state.resumeAtUs = clock_.timeUs + SecondsToMicros(std::max(0.0, request.seconds)); break;
+        case WaitKind::Seconds:
+            state.resumeAtUs = clock_.timeUs + SecondsToMicros(std::max(0.0, request.seconds));
+            break;
         case WaitKind::Realtime:
             state.resumeAtUs = clock_.unscaledTimeUs + SecondsToMicros(std::max(0.0, request.seconds));
             break;

@@ -17,9 +17,12 @@ namespace engine {
 template <class T>
 class TickedComponents : public EngineSystem {
 public:
-    static void Join(T* component) { Engine::Current().System<TickedComponents>().members_[component->GetInstanceID()] = component; }
+    static void Join(T* component) {
+        Engine::Current().System<TickedComponents>().members_[component->GetInstanceID()] = component;
+    }
     static void Leave(T* component) {
-        if (Engine* engine = Engine::CurrentOrNull()) engine->System<TickedComponents>().members_.erase(component->GetInstanceID());
+        if (Engine* engine = Engine::CurrentOrNull())
+            engine->System<TickedComponents>().members_.erase(component->GetInstanceID());
     }
 
     void Animate() override {

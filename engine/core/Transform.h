@@ -15,7 +15,9 @@ public:
     Transform() = default;
     // A copy keeps the local placement only; Instantiate rebuilds the hierarchy.
     Transform(const Transform& o)
-        : ComponentOf(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_),
+        : ComponentOf(o),
+          localPosition_(o.localPosition_),
+          localRotation_(o.localRotation_),
           localScale_(o.localScale_) {}
     ~Transform() override;
 

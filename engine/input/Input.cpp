@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 
-#include "engine/platform/Debug.h"
-#include "engine/ui/EventSystemModule.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Debug.h"
+#include "engine/ui/EventSystemModule.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Screen.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 

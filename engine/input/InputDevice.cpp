@@ -35,16 +35,12 @@ long InputDevice::Channel(const Pending& event) {
         case EventKind::TouchBegin:
         case EventKind::TouchMove:
         case EventKind::TouchEnd:
-        case EventKind::TouchCancel:
-            return event.id;
+        case EventKind::TouchCancel: return event.id;
         case EventKind::MouseDown:
-        case EventKind::MouseUp:
-            return 1'000'000L + event.id;
-        case EventKind::MouseMove:
-            return 1'100'000L;
+        case EventKind::MouseUp: return 1'000'000L + event.id;
+        case EventKind::MouseMove: return 1'100'000L;
         case EventKind::KeyDown:
-        case EventKind::KeyUp:
-            return 2'000'000L + event.id;
+        case EventKind::KeyUp: return 2'000'000L + event.id;
     }
     return 0;
 }
@@ -84,15 +80,12 @@ bool InputDevice::Apply(const Pending& event, double now, float dt) {
         case EventKind::TouchBegin:
         case EventKind::TouchMove:
         case EventKind::TouchEnd:
-        case EventKind::TouchCancel:
-            return ApplyTouch(event, now, dt);
+        case EventKind::TouchCancel: return ApplyTouch(event, now, dt);
         case EventKind::MouseDown:
         case EventKind::MouseUp:
-        case EventKind::MouseMove:
-            return ApplyMouse(event);
+        case EventKind::MouseMove: return ApplyMouse(event);
         case EventKind::KeyDown:
-        case EventKind::KeyUp:
-            return ApplyKey(event);
+        case EventKind::KeyUp: return ApplyKey(event);
     }
     return true;
 }
@@ -143,8 +136,7 @@ bool InputDevice::ApplyTouch(const Pending& event, double now, float /*dt*/) {
             lastTap_ = {now, touch->position, touch->tapCount};
             injected_.erase(finger);
             return true;
-        default:
-            return true;
+        default: return true;
     }
 }
 

@@ -18,7 +18,17 @@ namespace engine {
 // so do the later events of the same finger, button or key.
 class InputDevice {
 public:
-    enum class EventKind { TouchBegin, TouchMove, TouchEnd, TouchCancel, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp };
+    enum class EventKind {
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        KeyDown,
+        KeyUp
+    };
     static constexpr int kMouseButtons = 3;
 
     void Queue(EventKind kind, int id, Vector2 position = {});

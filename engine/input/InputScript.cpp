@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDevice.h"
+#include "engine/platform/Debug.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -51,7 +51,10 @@ InputScript& InputScript::TapObject(std::string path, int finger) {
     return PressObject(std::move(path), finger).NextFrame().Release(finger);
 }
 InputScript& InputScript::DragObject(std::string fromPath, std::string toPath, float seconds, int finger) {
-    return PressObject(std::move(fromPath), finger).NextFrame().MoveToObject(std::move(toPath), seconds, finger).Release(finger);
+    return PressObject(std::move(fromPath), finger)
+        .NextFrame()
+        .MoveToObject(std::move(toPath), seconds, finger)
+        .Release(finger);
 }
 
 InputScript& InputScript::Key(KeyCode key) {
@@ -133,10 +136,8 @@ InputScript::Outcome InputScript::Run(Step& step, double now, bool first, InputD
                 device.Queue(Event::TouchMove, step.fingers[i].finger, Vector2::Lerp(glideFrom_[i], glideTo_[i], u));
             return arrived ? Outcome::DoneForThisFrame : Outcome::Pending;
         }
-        case Kind::Wait:
-            return Elapsed(now - startTime_, step.seconds) ? Outcome::Done : Outcome::Pending;
-        case Kind::NextFrame:
-            return first ? Outcome::Pending : Outcome::Done;
+        case Kind::Wait: return Elapsed(now - startTime_, step.seconds) ? Outcome::Done : Outcome::Pending;
+        case Kind::NextFrame: return first ? Outcome::Pending : Outcome::Done;
         case Kind::KeyDown:
         case Kind::KeyUp:
             device.Queue(step.kind == Kind::KeyDown ? Event::KeyDown : Event::KeyUp, static_cast<int>(step.key));

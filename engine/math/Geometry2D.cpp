@@ -151,8 +151,7 @@ bool CircleOverlapsConvex(Vector2 center, float radius, std::span<const Vector2>
     if (ConvexContains(polygon, center)) return true;
     float reach = radius + kTolerance;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        if (SqrDistanceToSegment(center, polygon[i], polygon[(i + 1) % polygon.size()]) <= reach * reach)
-            return true;
+        if (SqrDistanceToSegment(center, polygon[i], polygon[(i + 1) % polygon.size()]) <= reach * reach) return true;
     }
     return false;
 }

@@ -45,7 +45,6 @@ bool CirclesOverlap(Vector2 centerA, float radiusA, Vector2 centerB, float radiu
 // `direction` must have unit length; hits farther than `maxDistance` are dropped.
 std::optional<ShapeHit2D> RayConvex(Vector2 origin, Vector2 direction, float maxDistance,
                                     std::span<const Vector2> polygon);
-std::optional<ShapeHit2D> RayCircle(Vector2 origin, Vector2 direction, float maxDistance, Vector2 center,
-                                    float radius);
+std::optional<ShapeHit2D> RayCircle(Vector2 origin, Vector2 direction, float maxDistance, Vector2 center, float radius);
 
 }  // namespace engine::Geometry2D

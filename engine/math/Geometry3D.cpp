@@ -15,9 +15,7 @@ constexpr float kEdgeSlack = 1e-6f;
 
 float Axis(Vector3 v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
 
-Vector3 UnitAxis(int k, float sign) {
-    return {k == 0 ? sign : 0.0f, k == 1 ? sign : 0.0f, k == 2 ? sign : 0.0f};
-}
+Vector3 UnitAxis(int k, float sign) { return {k == 0 ? sign : 0.0f, k == 1 ? sign : 0.0f, k == 2 ? sign : 0.0f}; }
 
 }  // namespace
 
@@ -69,9 +67,8 @@ std::optional<BoxHit> RayAabb(const Ray& ray, Vector3 min, Vector3 max, float ma
     return BoxHit{enter, normal};
 }
 
-std::optional<MeshHit> RaycastMesh(const Ray& ray, std::span<const Vector3> vertices,
-                                   std::span<const int> triangles, std::span<const Vector2> uv, float maxDistance,
-                                   bool hitBackFaces) {
+std::optional<MeshHit> RaycastMesh(const Ray& ray, std::span<const Vector3> vertices, std::span<const int> triangles,
+                                   std::span<const Vector2> uv, float maxDistance, bool hitBackFaces) {
     if (!ray.HasDirection()) {
         Debug::LogWarning("Raycast refused: the ray has no direction");
         return std::nullopt;
@@ -102,8 +99,8 @@ std::optional<MeshHit> RaycastMesh(const Ray& ray, std::span<const Vector3> vert
         nearest = result;
     }
     if (badTriangles > 0)
-        Debug::LogError(Concat("Mesh has ", badTriangles, " triangles with vertex indices out of range (",
-                               vertexCount, " vertices); they are skipped"));
+        Debug::LogError(Concat("Mesh has ", badTriangles, " triangles with vertex indices out of range (", vertexCount,
+                               " vertices); they are skipped"));
     return nearest;
 }
 

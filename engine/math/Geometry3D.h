@@ -24,7 +24,7 @@ struct MeshHit {
     float distance = 0;
     int triangleIndex = 0;  // which triangle (index into the triangle list / 3)
     Vector3 barycentric{};
-    Vector3 normal{};       // the face's front side
+    Vector3 normal{};        // the face's front side
     Vector2 textureCoord{};  // the corners' texture coordinates blended by `barycentric`
 };
 
@@ -39,8 +39,7 @@ std::optional<BoxHit> RayAabb(const Ray& ray, Vector3 min, Vector3 max, float ma
 // The nearest triangle of an indexed mesh. Bad input is logged and skipped: a zero-direction ray, a
 // triangle list whose length is not a multiple of three, indices outside the vertices. Texture coordinates
 // read as (0, 0) when the mesh has none for every vertex.
-std::optional<MeshHit> RaycastMesh(const Ray& ray, std::span<const Vector3> vertices,
-                                   std::span<const int> triangles, std::span<const Vector2> uv, float maxDistance,
-                                   bool hitBackFaces);
+std::optional<MeshHit> RaycastMesh(const Ray& ray, std::span<const Vector3> vertices, std::span<const int> triangles,
+                                   std::span<const Vector2> uv, float maxDistance, bool hitBackFaces);
 
 }  // namespace engine::Geometry3D

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 

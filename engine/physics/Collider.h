@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/math/Affine3D.h"
 #include "engine/core/Component.h"
+#include "engine/math/Affine3D.h"
 #include "engine/math/Ray.h"
 
 namespace engine {

@@ -59,7 +59,8 @@ const Shape2D& Collider2D::WorldShape() const {
 Bounds Collider2D::bounds() const {
     const Shape2D& shape = WorldShape();
     const float z = transform()->position().z;
-    if (shape.kind() == Shape2D::Kind::Empty) return Bounds({shapeTransform_.origin.x, shapeTransform_.origin.y, z}, {});
+    if (shape.kind() == Shape2D::Kind::Empty)
+        return Bounds({shapeTransform_.origin.x, shapeTransform_.origin.y, z}, {});
     Aabb2D box = shape.bounds().Inflated(-Geometry2D::kTolerance);
     return Bounds({box.center().x, box.center().y, z}, {box.size().x, box.size().y, 0});
 }

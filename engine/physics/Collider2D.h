@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
-#include "engine/physics/Shape2D.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Shape2D.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Geometry3D.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/MeshFilter.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld3D.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "engine/core/RunStatic.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/core/RunStatic.h"
 
 namespace engine {
 

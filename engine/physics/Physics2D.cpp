@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 

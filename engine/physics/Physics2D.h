@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/Ray.h"
-#include "engine/physics/RaycastHit2D.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/LayerMask.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -179,8 +179,10 @@ void PhysicsWorld2D::CompareWithContacts() {
     };
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < touching_.size()) {
-        const bool contactFirst = j == touching_.size() || (i < contacts_.size() && KeyLess(contacts_[i], touching_[j]));
-        const bool touchingFirst = i == contacts_.size() || (j < touching_.size() && KeyLess(touching_[j], contacts_[i]));
+        const bool contactFirst =
+            j == touching_.size() || (i < contacts_.size() && KeyLess(contacts_[i], touching_[j]));
+        const bool touchingFirst =
+            i == contacts_.size() || (j < touching_.size() && KeyLess(touching_[j], contacts_[i]));
         if (contactFirst) {
             Contact& c = contacts_[i++];
             const Live* a = FindLive(c.idA);

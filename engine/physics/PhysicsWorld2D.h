@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math/Aabb2D.h"
-#include "engine/physics/Broadphase2D.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Aabb2D.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Broadphase2D.h"
 
 namespace engine {
 
@@ -86,10 +86,10 @@ private:
     static void Send(Phase phase, Collider2D& side, Collider2D& other);
 
     Vector2 gravity_{0, -9.81f};
-    std::vector<Collider2D*> colliders_;  // by instance id
-    std::vector<Rigidbody2D*> bodies_;    // by instance id
+    std::vector<Collider2D*> colliders_;                                // by instance id
+    std::vector<Rigidbody2D*> bodies_;                                  // by instance id
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOfObject_;  // the first body of each object
-    std::vector<Contact> contacts_;       // by (idA, idB), idA < idB
+    std::vector<Contact> contacts_;                                     // by (idA, idB), idA < idB
 
     // Per-step scratch, kept to reuse the buffers.
     std::vector<Live> live_;

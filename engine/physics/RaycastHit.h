@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

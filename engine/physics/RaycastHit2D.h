@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Collider2D.h"
 
 namespace engine {
 

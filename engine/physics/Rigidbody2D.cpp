@@ -3,15 +3,20 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : ComponentOf(other), bodyType_(other.bodyType_), simulated_(other.simulated_), sleepMode_(other.sleepMode_),
-      awake_(other.sleepMode_ != RigidbodySleepMode2D::StartAsleep), velocity_(other.velocity_),
-      angularVelocity_(other.angularVelocity_), gravityScale_(other.gravityScale_) {}
+    : ComponentOf(other),
+      bodyType_(other.bodyType_),
+      simulated_(other.simulated_),
+      sleepMode_(other.sleepMode_),
+      awake_(other.sleepMode_ != RigidbodySleepMode2D::StartAsleep),
+      velocity_(other.velocity_),
+      angularVelocity_(other.angularVelocity_),
+      gravityScale_(other.gravityScale_) {}
 
 void Rigidbody2D::OnAttached() { Engine::Current().System<PhysicsWorld2D>().AddBody(this); }
 
@@ -96,8 +101,8 @@ void Rigidbody2D::PhysicsStep(float dt, Vector2 gravity) {
         if (velocity_ != Vector2{}) t->SetPosition(t->position() + Vector3(velocity_ * dt));
         if (angularVelocity_ != 0)
             t->SetRotation(Quaternion::AngleAxis(angularVelocity_ * dt, Vector3::forward()) * t->rotation());
-        bool resting = velocity_.magnitude() <= kLinearSleepTolerance &&
-                       std::fabs(angularVelocity_) <= kAngularSleepTolerance;
+        bool resting =
+            velocity_.magnitude() <= kLinearSleepTolerance && std::fabs(angularVelocity_) <= kAngularSleepTolerance;
         if (sleepMode_ != RigidbodySleepMode2D::NeverSleep && resting && !moved) {
             sleepTime_ += dt;
             if (sleepTime_ >= kTimeToSleep - 1e-6f) Sleep();

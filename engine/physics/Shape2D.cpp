@@ -39,10 +39,9 @@ void Shape2D::SetBox(const Affine2D& toWorld, Vector2 center, Vector2 size) {
     Clear();
     Vector2 half{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
     if (std::fabs(toWorld.Determinant()) < kMinDeterminant || half.x == 0 || half.y == 0) return;
-    std::array corners{toWorld.Apply(center + Vector2{-half.x, -half.y}),
-                       toWorld.Apply(center + Vector2{half.x, -half.y}),
-                       toWorld.Apply(center + Vector2{half.x, half.y}),
-                       toWorld.Apply(center + Vector2{-half.x, half.y})};
+    std::array corners{
+        toWorld.Apply(center + Vector2{-half.x, -half.y}), toWorld.Apply(center + Vector2{half.x, -half.y}),
+        toWorld.Apply(center + Vector2{half.x, half.y}), toWorld.Apply(center + Vector2{-half.x, half.y})};
     pieces_.AddConvex(corners);
     FinishPolygon();
 }
@@ -67,23 +66,20 @@ void Shape2D::FinishPolygon() {
 
 bool Shape2D::OverlapPoint(Vector2 point) const {
     switch (kind_) {
-        case Kind::Circle:
-            return Geometry2D::CirclesOverlap(center_, radius_, point, 0);
+        case Kind::Circle: return Geometry2D::CirclesOverlap(center_, radius_, point, 0);
         case Kind::Polygon:
             if (!bounds_.Contains(point)) return false;
             for (size_t i = 0; i < pieces_.size(); ++i)
                 if (pieces_.bounds(i).Contains(point) && Geometry2D::ConvexContains(pieces_[i], point)) return true;
             return false;
-        case Kind::Empty:
-            break;
+        case Kind::Empty: break;
     }
     return false;
 }
 
 bool Shape2D::OverlapsCircle(Vector2 center, float radius) const {
     switch (kind_) {
-        case Kind::Circle:
-            return Geometry2D::CirclesOverlap(center_, radius_, center, radius);
+        case Kind::Circle: return Geometry2D::CirclesOverlap(center_, radius_, center, radius);
         case Kind::Polygon: {
             Aabb2D reach = Aabb2D::Around(center, radius);
             if (!bounds_.Overlaps(reach)) return false;
@@ -92,8 +88,7 @@ bool Shape2D::OverlapsCircle(Vector2 center, float radius) const {
                     return true;
             return false;
         }
-        case Kind::Empty:
-            break;
+        case Kind::Empty: break;
     }
     return false;
 }
@@ -105,11 +100,9 @@ bool Shape2D::Overlaps(const Shape2D& other) const {
     return bounds_.Overlaps(other.bounds_) && PolygonOverlapsPolygon(pieces_, other.pieces_);
 }
 
-std::optional<Geometry2D::ShapeHit2D> Shape2D::Raycast(Vector2 origin, Vector2 direction,
-                                                       float maxDistance) const {
+std::optional<Geometry2D::ShapeHit2D> Shape2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance) const {
     switch (kind_) {
-        case Kind::Circle:
-            return Geometry2D::RayCircle(origin, direction, maxDistance, center_, radius_);
+        case Kind::Circle: return Geometry2D::RayCircle(origin, direction, maxDistance, center_, radius_);
         case Kind::Polygon: {
             // The nearest entry into any piece lies on the outline: inner edges are reached only after it.
             std::optional<Geometry2D::ShapeHit2D> nearest;
@@ -120,8 +113,7 @@ std::optional<Geometry2D::ShapeHit2D> Shape2D::Raycast(Vector2 origin, Vector2 d
             }
             return nearest;
         }
-        case Kind::Empty:
-            break;
+        case Kind::Empty: break;
     }
     return std::nullopt;
 }

@@ -4,8 +4,8 @@
 
 #include "engine/math/Aabb2D.h"
 #include "engine/math/Affine2D.h"
-#include "engine/physics/ConvexPieces.h"
 #include "engine/math/Geometry2D.h"
+#include "engine/physics/ConvexPieces.h"
 
 namespace engine {
 

@@ -33,17 +33,14 @@ ApplicationState& State() {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
 
 // Why the address may not be opened, or the empty text when it may.
 std::string_view RefusalReason(std::string_view url) {
-    size_t schemeLength = StartsWithIgnoringCase(url, "http://")    ? 7
-                          : StartsWithIgnoringCase(url, "https://") ? 8
-                                                                    : 0;
+    size_t schemeLength = StartsWithIgnoringCase(url, "http://") ? 7 : StartsWithIgnoringCase(url, "https://") ? 8 : 0;
     if (schemeLength == 0) return "only http and https addresses are opened";
     std::string_view rest = url.substr(schemeLength);
     if (rest.empty() || rest.front() == '/') return "no host";

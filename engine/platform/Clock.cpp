@@ -26,8 +26,8 @@ DateTime SystemNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     if (!localtime_r(&now, &local)) return DateTime::FromSecondsSinceEpoch(static_cast<int64_t>(now));
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-            std::min(local.tm_sec, 59)};  // a leap second reads as the second before it
+    return {local.tm_year + 1900, local.tm_mon + 1,          local.tm_mday, local.tm_hour,
+            local.tm_min,         std::min(local.tm_sec, 59)};  // a leap second reads as the second before it
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -76,9 +76,12 @@ DateTime DateTime::FromSecondsSinceEpoch(int64_t seconds) {
     int64_t dayNumber = FloorDiv(seconds, kSecondsPerDay);
     int64_t inDay = seconds - dayNumber * kSecondsPerDay;
     year_month_day date{sys_days(days(dayNumber))};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(inDay / 3600),
-            static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60)};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(inDay / 3600),
+            static_cast<int>(inDay / 60 % 60),
+            static_cast<int>(inDay % 60)};
 }
 
 DateTime DateTime::AddSeconds(int64_t seconds) const { return FromSecondsSinceEpoch(SecondsSinceEpoch() + seconds); }

@@ -24,10 +24,7 @@ public:
     static void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
     template <class... Args>
-        requires(sizeof...(Args) > 1)
-    static void Log(const Args&... args) {
-        Log(Concat(args...));
-    }
+    requires(sizeof...(Args) > 1) static void Log(const Args&... args) { Log(Concat(args...)); }
 
     static void Write(LogLevel level, std::string_view text);
 

@@ -16,13 +16,11 @@ inline std::string ToString(const std::string& v) { return v; }
 inline std::string ToString(const char* v) { return v ? std::string(v) : std::string(); }
 inline std::string ToString(char v) { return std::string(1, v); }
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-std::string ToString(T v) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) std::string ToString(T v) {
     return std::to_string(v);
 }
 template <class T>
-    requires std::is_enum_v<T>
-std::string ToString(T v) {
+requires std::is_enum_v<T> std::string ToString(T v) {
     return std::to_string(static_cast<std::underlying_type_t<T>>(v));
 }
 

@@ -9,10 +9,12 @@ namespace engine {
 
 // The game's random numbers: a PCG32 generator, so a seed gives the same numbers on every machine and
 // library version. Tests can script the next results:
-// - Script(values): the next draws take these values (after any still scripted) (clamped to [0, 1]) in order instead of the generator:
+// - Script(values): the next draws take these values (after any still scripted) (clamped to [0, 1]) in order instead of
+// the generator:
 //   value() returns v, Range(float a, float b) returns a + v * (b - a), Range(int a, int b) returns
 //   a + floor(v * (b - a)) (v = 1 gives b - 1), insideUnitCircle() takes two values (angle, area) as below.
-// - ScriptInts(ints): the next Range(int) calls return these exactly (after any still scripted) (a value outside the range is logged
+// - ScriptInts(ints): the next Range(int) calls return these exactly (after any still scripted) (a value outside the
+// range is logged
 //   and clamped into it); they are used before any scripted floats.
 // Once a script runs out, the seeded generator takes over again where it left off.
 class Random {

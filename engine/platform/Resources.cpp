@@ -1,7 +1,7 @@
 #include "engine/platform/Resources.h"
 
-#include "engine/render/software/Png.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/software/Png.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,8 +76,8 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
     std::error_code ec;
     fs::path root = fs::canonical(RootPath(), ec);
     if (ec) {
-        Debug::LogError(Concat("Resources: the assets folder ", RootPath().string(), " is missing; can't load \"",
-                               path, "\""));
+        Debug::LogError(
+            Concat("Resources: the assets folder ", RootPath().string(), " is missing; can't load \"", path, "\""));
         return std::nullopt;
     }
     for (const char* extension : kExtensions) {

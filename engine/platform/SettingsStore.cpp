@@ -120,8 +120,7 @@ ReadResult ReadStore(const fs::path& file, std::map<std::string, SettingsStore::
     if (!objects) return Failure(db);
     if (*objects == 0) return {ReadOutcome::Read, {}};  // an empty database: a store never saved
 
-    if (db.QueryInt("PRAGMA application_id") != kApplicationId ||
-        db.QueryInt("PRAGMA user_version") != kSchemaVersion)
+    if (db.QueryInt("PRAGMA application_id") != kApplicationId || db.QueryInt("PRAGMA user_version") != kSchemaVersion)
         return {ReadOutcome::NotAStore, "not a settings database of this game"};
 
     Statement rows = db.Prepare("SELECT key, value FROM settings");
@@ -285,7 +284,8 @@ bool SettingsStore::Save() {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     if (ec) {
-        Debug::LogError(Concat("Settings: could not save ", file_.string(), ": cannot create its folder: ", ec.message()));
+        Debug::LogError(
+            Concat("Settings: could not save ", file_.string(), ": cannot create its folder: ", ec.message()));
         return false;
     }
     Connection db(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

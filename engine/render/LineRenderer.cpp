@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/RenderContext.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) {
-    positions_.resize(static_cast<size_t>(std::max(count, 0)));
-}
+void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(count, 0))); }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {

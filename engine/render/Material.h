@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/Texture2D.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -44,13 +44,9 @@ public:
 
     // Offset and scale of a texture property's coordinates (texture coordinate × scale + offset).
     void SetTextureOffset(std::string_view property, Vector2 offset) { Put(offsets_, property, offset); }
-    Vector2 GetTextureOffset(std::string_view property) const {
-        return Get(offsets_, property, Vector2::zero());
-    }
+    Vector2 GetTextureOffset(std::string_view property) const { return Get(offsets_, property, Vector2::zero()); }
     void SetTextureScale(std::string_view property, Vector2 scale) { Put(scales_, property, scale); }
-    Vector2 GetTextureScale(std::string_view property) const {
-        return Get(scales_, property, Vector2::one());
-    }
+    Vector2 GetTextureScale(std::string_view property) const { return Get(scales_, property, Vector2::one()); }
 
     // The "_MainTex" and "_Color" shortcuts.
     static constexpr std::string_view kMainTex = "_MainTex";

@@ -15,16 +15,16 @@ void ResizeIfUsed(std::vector<T>& channel, size_t count, T fill) {
 
 bool Mesh::ChannelSizeFits(size_t size, const char* channel) const {
     if (size == 0 || size == vertices_.size()) return true;
-    Debug::LogError(Concat("Mesh.", channel, ": got ", size, " entries, mesh '", name_, "' has ",
-                           vertices_.size(), " vertices; refused"));
+    Debug::LogError(Concat("Mesh.", channel, ": got ", size, " entries, mesh '", name_, "' has ", vertices_.size(),
+                           " vertices; refused"));
     return false;
 }
 
 bool Mesh::SetVertices(std::vector<Vector3> vertices) {
     int highest = triangles_.empty() ? -1 : *std::max_element(triangles_.begin(), triangles_.end());
     if (highest >= static_cast<int>(vertices.size())) {
-        Debug::LogError(Concat("Mesh.vertices: got ", vertices.size(), " vertices, the triangles of mesh '",
-                               name_, "' use index ", highest, "; refused"));
+        Debug::LogError(Concat("Mesh.vertices: got ", vertices.size(), " vertices, the triangles of mesh '", name_,
+                               "' use index ", highest, "; refused"));
         return false;
     }
     size_t count = vertices.size();
@@ -74,8 +74,8 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
     }
     for (int index : triangles) {
         if (index < 0 || index >= vertexCount()) {
-            Debug::LogError(Concat("Mesh.triangles: index ", index, " is out of range for the ",
-                                   vertexCount(), " vertices of mesh '", name_, "'; refused"));
+            Debug::LogError(Concat("Mesh.triangles: index ", index, " is out of range for the ", vertexCount(),
+                                   " vertices of mesh '", name_, "'; refused"));
             return false;
         }
     }

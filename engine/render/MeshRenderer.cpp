@@ -22,8 +22,8 @@ Bounds MeshRenderer::bounds() const {
     Vector3 lo = mesh->bounds().min(), hi = mesh->bounds().max();
     Bounds box(t->TransformPoint(lo), Vector3::zero());
     for (int corner = 0; corner < 8; ++corner)
-        box.Encapsulate(t->TransformPoint(
-            {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+        box.Encapsulate(
+            t->TransformPoint({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
     return box;
 }
 
@@ -39,8 +39,7 @@ void MeshRenderer::Draw(RenderContext& context) const {
     Vector2 scale = material->mainTextureScale(), offset = material->mainTextureOffset();
 
     std::vector<Vector3> frame(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i)
-        frame[i] = context.WorldToFrame(t->TransformPoint(vertices[i]));
+    for (size_t i = 0; i < vertices.size(); ++i) frame[i] = context.WorldToFrame(t->TransformPoint(vertices[i]));
     if (!context.Sees(frame)) return;
     std::vector<RasterVertex> raster(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {

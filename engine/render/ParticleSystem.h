@@ -64,7 +64,7 @@ private:
 
     bool playing_ = false;
     bool paused_ = false;
-    int64_t clockUs_ = 0;         // the effect's own time, running while not paused
+    int64_t clockUs_ = 0;  // the effect's own time, running while not paused
     int64_t cycleStartUs_ = 0;
     int64_t particlesUntilUs_ = -1;  // on the effect's clock
 };

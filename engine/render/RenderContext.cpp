@@ -49,8 +49,7 @@ bool RenderContext::Sees(std::span<const Vector3> framePoints) const {
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         inDepth = inDepth || InDepthRange(p.z);
     }
-    return inDepth && x1 >= pixels_.xMin() && x0 <= pixels_.xMax() && y1 >= pixels_.yMin() &&
-           y0 <= pixels_.yMax();
+    return inDepth && x1 >= pixels_.xMin() && x0 <= pixels_.xMax() && y1 >= pixels_.yMin() && y0 <= pixels_.yMax();
 }
 
 void RenderContext::AddWorldQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/software/DrawList.h"
-#include "engine/math/Quaternion.h"
 
 namespace engine {
 
@@ -31,8 +31,8 @@ public:
     bool Sees(std::span<const Vector3> framePoints) const;
 
     // A world-space quad (corners in order around it) with the texture's coordinates at those corners.
-    void AddWorldQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,
-                      const Texture2D* texture, Color tint, const std::optional<Rect>& clip = std::nullopt);
+    void AddWorldQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv, const Texture2D* texture,
+                      Color tint, const std::optional<Rect>& clip = std::nullopt);
 
 private:
     const Camera& camera_;

@@ -4,16 +4,16 @@
 #include <array>
 #include <tuple>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Graphic.h"
-#include "engine/render/software/Png.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/software/Png.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -111,7 +111,8 @@ void RenderSystem::Render() {
     const Camera* main = Camera::main();
     std::vector<Canvas*> cameraCanvases, overlayCanvases;
     for (Canvas* canvas : canvases)
-        (main && canvas->renderMode != RenderMode::ScreenSpaceOverlay ? cameraCanvases : overlayCanvases).push_back(canvas);
+        (main && canvas->renderMode != RenderMode::ScreenSpaceOverlay ? cameraCanvases : overlayCanvases)
+            .push_back(canvas);
 
     // What no camera fills is black; the usual first camera fills the whole screen anyway.
     const Rect screen(0, 0, static_cast<float>(frame_->width()), static_cast<float>(frame_->height()));
@@ -174,8 +175,10 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvas
         return std::tie(a.layer, a.order, b.distance, a.id) < std::tie(b.layer, b.order, a.distance, b.id);
     });
     for (const Queued& q : queue) {
-        if (q.renderer) q.renderer->Draw(context);
-        else AddCanvas(list_, *q.canvas, context.Clip());
+        if (q.renderer)
+            q.renderer->Draw(context);
+        else
+            AddCanvas(list_, *q.canvas, context.Clip());
     }
     list_.Execute(*frame_, threads);
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/software/DrawList.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/render/software/DrawList.h"
 #include "engine/render/software/FrameBuffer.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ private:
     DrawList list_;
     std::vector<std::filesystem::path> pendingShots_;
     std::set<std::string, std::less<>> unknownLayers_;  // logged once each
-    std::map<uint64_t, Camera*> cameras_;  // by instance id
+    std::map<uint64_t, Camera*> cameras_;               // by instance id
     int renderCount_ = 0;
 };
 

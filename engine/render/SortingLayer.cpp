@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/RunStatic.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 
@@ -22,9 +22,7 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
     Layers() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayer::layers() {
-    return Layers().get();
-}
+const std::vector<std::string>& SortingLayer::layers() { return Layers().get(); }
 
 bool SortingLayer::Exists(std::string_view name) {
     const auto& list = layers();

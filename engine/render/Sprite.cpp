@@ -16,9 +16,9 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
                       rect.xMax() <= static_cast<float>(texture->width()) &&
                       rect.yMax() <= static_cast<float>(texture->height());
     if (!rectInside) {
-        Debug::LogError(Concat("Sprite.Create: rect (", rect.x, ", ", rect.y, ", ", rect.width, ", ",
-                               rect.height, ") is not inside the ", texture->width(), "x", texture->height(),
-                               " texture '", texture->name(), "'"));
+        Debug::LogError(Concat("Sprite.Create: rect (", rect.x, ", ", rect.y, ", ", rect.width, ", ", rect.height,
+                               ") is not inside the ", texture->width(), "x", texture->height(), " texture '",
+                               texture->name(), "'"));
         return nullptr;
     }
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) {

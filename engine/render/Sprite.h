@@ -15,8 +15,8 @@ public:
     // rect: in texture pixels, inside the texture; pivot: normalized within the rect ((0.5, 0.5) is the
     // centre); pixelsPerUnit: texture pixels per world unit. A missing texture, a rect outside it or a
     // pixelsPerUnit of 0 or less is logged and gives nullptr.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
 
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     Rect rect() const { return rect_; }

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/render/RenderContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 
@@ -17,8 +17,8 @@ std::array<Vector3, 4> SpriteRenderer::WorldCorners() const {
     Bounds local = sprite->bounds();
     Vector3 lo = local.min(), hi = local.max();
     const Transform* t = transform();
-    return {t->TransformPoint({lo.x, lo.y, 0}), t->TransformPoint({lo.x, hi.y, 0}),
-            t->TransformPoint({hi.x, hi.y, 0}), t->TransformPoint({hi.x, lo.y, 0})};
+    return {t->TransformPoint({lo.x, lo.y, 0}), t->TransformPoint({lo.x, hi.y, 0}), t->TransformPoint({hi.x, hi.y, 0}),
+            t->TransformPoint({hi.x, lo.y, 0})};
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -71,14 +71,10 @@ int Wrap(int i, int size, TextureWrapMode mode) {
 
 const char* FormatName(TextureFormat format) {
     switch (format) {
-        case TextureFormat::RGBA32:
-            return "RGBA32";
-        case TextureFormat::ARGB32:
-            return "ARGB32";
-        case TextureFormat::RGBAHalf:
-            return "RGBAHalf";
-        case TextureFormat::RGBAFloat:
-            return "RGBAFloat";
+        case TextureFormat::RGBA32: return "RGBA32";
+        case TextureFormat::ARGB32: return "ARGB32";
+        case TextureFormat::RGBAHalf: return "RGBAHalf";
+        case TextureFormat::RGBAFloat: return "RGBAFloat";
     }
     return "?";
 }
@@ -92,19 +88,14 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
 int Texture2D::BytesPerPixel(TextureFormat format) {
     switch (format) {
         case TextureFormat::RGBA32:
-        case TextureFormat::ARGB32:
-            return 4;
-        case TextureFormat::RGBAHalf:
-            return 8;
-        case TextureFormat::RGBAFloat:
-            return 16;
+        case TextureFormat::ARGB32: return 4;
+        case TextureFormat::RGBAHalf: return 8;
+        case TextureFormat::RGBAFloat: return 16;
     }
     return 4;
 }
 
-void Texture2D::Reinitialize(int width, int height) {
-    Reinitialize(width, height, format_);
-}
+void Texture2D::Reinitialize(int width, int height) { Reinitialize(width, height, format_); }
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = ClampSize(width, "width");
@@ -118,8 +109,7 @@ Color Texture2D::ReadAt(size_t index) const {
     const uint8_t* p = raw_.data() + index * static_cast<size_t>(BytesPerPixel(format_));
     switch (format_) {
         case TextureFormat::RGBA32:
-        case TextureFormat::ARGB32:
-            return ReadAt32(index);
+        case TextureFormat::ARGB32: return ReadAt32(index);
         case TextureFormat::RGBAHalf: {
             uint16_t h[4];
             std::memcpy(h, p, sizeof h);
@@ -138,9 +128,7 @@ void Texture2D::WriteAt(size_t index, Color c) {
     uint8_t* p = raw_.data() + index * static_cast<size_t>(BytesPerPixel(format_));
     switch (format_) {
         case TextureFormat::RGBA32:
-        case TextureFormat::ARGB32:
-            WriteAt32(index, Color32(c));
-            return;
+        case TextureFormat::ARGB32: WriteAt32(index, Color32(c)); return;
         case TextureFormat::RGBAHalf: {
             uint16_t h[4] = {FloatToHalf(c.r), FloatToHalf(c.g), FloatToHalf(c.b), FloatToHalf(c.a)};
             std::memcpy(p, h, sizeof h);
@@ -157,27 +145,18 @@ void Texture2D::WriteAt(size_t index, Color c) {
 Color32 Texture2D::ReadAt32(size_t index) const {
     const uint8_t* p = raw_.data() + index * static_cast<size_t>(BytesPerPixel(format_));
     switch (format_) {
-        case TextureFormat::RGBA32:
-            return {p[0], p[1], p[2], p[3]};
-        case TextureFormat::ARGB32:
-            return {p[1], p[2], p[3], p[0]};
-        default:
-            return Color32(ReadAt(index));
+        case TextureFormat::RGBA32: return {p[0], p[1], p[2], p[3]};
+        case TextureFormat::ARGB32: return {p[1], p[2], p[3], p[0]};
+        default: return Color32(ReadAt(index));
     }
 }
 
 void Texture2D::WriteAt32(size_t index, Color32 c) {
     uint8_t* p = raw_.data() + index * static_cast<size_t>(BytesPerPixel(format_));
     switch (format_) {
-        case TextureFormat::RGBA32:
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-            return;
-        case TextureFormat::ARGB32:
-            p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b;
-            return;
-        default:
-            WriteAt(index, Color(c));
-            return;
+        case TextureFormat::RGBA32: p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a; return;
+        case TextureFormat::ARGB32: p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b; return;
+        default: WriteAt(index, Color(c)); return;
     }
 }
 
@@ -185,9 +164,8 @@ bool Texture2D::BlockInside(int x, int y, int blockWidth, int blockHeight, const
     if (x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 && x <= width_ - blockWidth &&
         y <= height_ - blockHeight)
         return true;
-    Debug::LogError(Concat("Texture2D.", operation, ": block (", x, ", ", y, ", ", blockWidth, ", ",
-                           blockHeight, ") is not inside the ", width_, "x", height_, " texture '", name_,
-                           "'"));
+    Debug::LogError(Concat("Texture2D.", operation, ": block (", x, ", ", y, ", ", blockWidth, ", ", blockHeight,
+                           ") is not inside the ", width_, "x", height_, " texture '", name_, "'"));
     return false;
 }
 
@@ -210,8 +188,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
         x0 = static_cast<int>(std::fmod(x0f, static_cast<float>(width_)));
         y0 = static_cast<int>(std::fmod(y0f, static_cast<float>(height_)));
     }
-    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1),
-          d = GetPixel(x0 + 1, y0 + 1);
+    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1), d = GetPixel(x0 + 1, y0 + 1);
     Color bottom = a * (1 - tx) + b * tx, top = c * (1 - tx) + d * tx;
     return bottom * (1 - ty) + top * ty;
 }
@@ -227,8 +204,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     std::vector<Color> out;
     out.reserve(static_cast<size_t>(blockWidth) * blockHeight);
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col)
-            out.push_back(ReadAt(static_cast<size_t>(row) * width_ + col));
+        for (int col = x; col < x + blockWidth; ++col) out.push_back(ReadAt(static_cast<size_t>(row) * width_ + col));
     return out;
 }
 
@@ -245,8 +221,8 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 
 void Texture2D::SetPixels(std::span<const Color> colors) {
     if (colors.size() != PixelCount()) {
-        Debug::LogError(Concat("Texture2D.SetPixels: got ", colors.size(), " colours, the ", width_, "x",
-                               height_, " texture '", name_, "' needs ", PixelCount()));
+        Debug::LogError(Concat("Texture2D.SetPixels: got ", colors.size(), " colours, the ", width_, "x", height_,
+                               " texture '", name_, "' needs ", PixelCount()));
         return;
     }
     for (size_t i = 0; i < colors.size(); ++i) WriteAt(i, colors[i]);
@@ -256,20 +232,18 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
     if (!BlockInside(x, y, blockWidth, blockHeight, "SetPixels")) return;
     size_t needed = static_cast<size_t>(blockWidth) * blockHeight;
     if (colors.size() != needed) {
-        Debug::LogError(
-            Concat("Texture2D.SetPixels: got ", colors.size(), " colours for a block of ", needed));
+        Debug::LogError(Concat("Texture2D.SetPixels: got ", colors.size(), " colours for a block of ", needed));
         return;
     }
     size_t k = 0;
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col)
-            WriteAt(static_cast<size_t>(row) * width_ + col, colors[k++]);
+        for (int col = x; col < x + blockWidth; ++col) WriteAt(static_cast<size_t>(row) * width_ + col, colors[k++]);
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
     if (colors.size() != PixelCount()) {
-        Debug::LogError(Concat("Texture2D.SetPixels32: got ", colors.size(), " colours, the ", width_, "x",
-                               height_, " texture '", name_, "' needs ", PixelCount()));
+        Debug::LogError(Concat("Texture2D.SetPixels32: got ", colors.size(), " colours, the ", width_, "x", height_,
+                               " texture '", name_, "' needs ", PixelCount()));
         return;
     }
     if (format_ == TextureFormat::RGBA32) {
@@ -281,9 +255,9 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 
 bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
     if (data == nullptr || size != raw_.size()) {
-        Debug::LogError(Concat("Texture2D.LoadRawTextureData: got ", data ? size : 0, " bytes, the ", width_,
-                               "x", height_, " ", FormatName(format_), " texture '", name_, "' needs ",
-                               raw_.size(), "; the texture is left as it was"));
+        Debug::LogError(Concat("Texture2D.LoadRawTextureData: got ", data ? size : 0, " bytes, the ", width_, "x",
+                               height_, " ", FormatName(format_), " texture '", name_, "' needs ", raw_.size(),
+                               "; the texture is left as it was"));
         return false;
     }
     std::memcpy(raw_.data(), data, size);
@@ -308,8 +282,7 @@ void Texture2D::ReadPixels(const FrameBuffer& frame, Rect source, int destX, int
     auto toInt = [](float f) { return static_cast<int>(std::clamp(f, -1e9f, 1e9f)); };
     int sx = toInt(source.x), sy = toInt(source.y), sw = toInt(source.width), sh = toInt(source.height);
     int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
-    int x1 = std::min(sx + std::max(sw, 0), frame.width()),
-        y1 = std::min(sy + std::max(sh, 0), frame.height());
+    int x1 = std::min(sx + std::max(sw, 0), frame.width()), y1 = std::min(sy + std::max(sh, 0), frame.height());
     if (x0 != sx || y0 != sy || x1 != sx + sw || y1 != sy + sh)
         Debug::LogWarning(Concat("Texture2D.ReadPixels: the rectangle (", sx, ", ", sy, ", ", sw, ", ", sh,
                                  ") reaches outside the ", frame.width(), "x", frame.height(),

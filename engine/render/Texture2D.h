@@ -35,8 +35,7 @@ public:
 
     // A size outside 1..kMaxSize is logged and clamped. New pixels are transparent black.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
-    static std::shared_ptr<Texture2D> Create(int width, int height,
-                                             TextureFormat format = TextureFormat::RGBA32) {
+    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32) {
         return std::make_shared<Texture2D>(width, height, format);
     }
 
@@ -74,9 +73,7 @@ public:
     // The bytes must be exactly width * height * BytesPerPixel(format); otherwise the call is logged and
     // the texture stays as it was. Returns whether the data was taken.
     bool LoadRawTextureData(const uint8_t* data, size_t size);
-    bool LoadRawTextureData(std::span<const uint8_t> data) {
-        return LoadRawTextureData(data.data(), data.size());
-    }
+    bool LoadRawTextureData(std::span<const uint8_t> data) { return LoadRawTextureData(data.data(), data.size()); }
     const std::vector<uint8_t>& GetRawTextureData() const { return raw_; }
 
     // Uploads the pixels for drawing.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -143,7 +143,8 @@ Vector2 Canvas::ScreenPointOf(const Transform& transform) {
         if (const Canvas* canvas = transform.GetComponentInParent<Canvas>()) return canvas->WorldToScreenPoint(centre);
         return centre;
     }
-    if (std::optional<CanvasCamera> camera = CanvasCamera::Main()) return camera->WorldToScreenPoint(transform.position());
+    if (std::optional<CanvasCamera> camera = CanvasCamera::Main())
+        return camera->WorldToScreenPoint(transform.position());
     return transform.position();
 }
 

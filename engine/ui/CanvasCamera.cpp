@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/math/Mathf.h"
 #include "engine/core/RunStatic.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Debug.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

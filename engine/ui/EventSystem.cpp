@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/RunStatic.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/EventSystemModule.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/core/RunStatic.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 
@@ -218,7 +218,8 @@ void EventSystemModule::ProcessDrag(PointerEventData& pointer) {
     if (!pointer.pointerDrag || !pointer.IsPointerMoving()) return;
     if (!pointer.dragging) {
         const float threshold = static_cast<float>(dragThreshold());
-        if (pointer.useDragThreshold && (pointer.position - pointer.pressPosition).sqrMagnitude() < threshold * threshold)
+        if (pointer.useDragThreshold &&
+            (pointer.position - pointer.pressPosition).sqrMagnitude() < threshold * threshold)
             return;
         // Dragging from here on, so that ending the drag inside OnBeginDrag sends its end.
         pointer.dragging = true;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
-#include "engine/ui/GraphicDrawList.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/GraphicDrawList.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/Graphic.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/math/Rect.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

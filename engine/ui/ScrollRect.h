@@ -2,9 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/math/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds the spring takes, roughly
+    float elasticity = 0.1f;  // seconds the spring takes, roughly
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of the velocity left after one second
     Event<Vector2> onValueChanged;    // the normalized position, whenever the content or the view moved

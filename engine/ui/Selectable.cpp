@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/EventHandlers.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 

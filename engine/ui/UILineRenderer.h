@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/Graphic.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

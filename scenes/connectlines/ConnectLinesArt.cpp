@@ -81,7 +81,8 @@ std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerR
         const int width = std::max(4, static_cast<int>(size.x / 2));
         const int height = std::max(4, static_cast<int>(size.y / 2));
         Painter p(width, height);
-        p.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), cornerRadius / 2, Color::white());
+        p.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), cornerRadius / 2,
+                          Color::white());
         return SpriteOf(p, "ConnectLinesPanel", 1);
     });
 }

@@ -11,18 +11,18 @@
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
-#include "scenes/connectlines/ConnectLinesArt.h"
 #include "shell/BlockClicks.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
@@ -73,8 +73,8 @@ void BuildCamera() {
 // A rounded button with a label; what it does is bound by the caller.
 engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
                                const std::string& label, Color color, int fontSize = 40) {
-    engine::Button* button =
-        UiButton(name, parent->transform(), RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place);
+    engine::Button* button = UiButton(name, parent->transform(),
+                                      RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place);
     button->GetComponent<engine::Image>()->SetColor(color);
     UiText("Label", button->transform(), label, Place::Fill(), fontSize, Color::white());
     return button;
@@ -147,18 +147,19 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     };
     GameObject* body = WorldObject("StewardessCharacter", teacher);
     DrawSprite(body, TeacherFigure(3.2f), 10);
-    puzzle.animStewardes1 = body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
-                                                                     .State("CharacterIdle", 1)
-                                                                     .Loop()
-                                                                     .State("CharacterIdle_Pointing", 1)
-                                                                     .Loop()
-                                                                     .Build());
+    puzzle.animStewardes1 =
+        body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
+                                                 .State("CharacterIdle", 1)
+                                                 .Loop()
+                                                 .State("CharacterIdle_Pointing", 1)
+                                                 .Loop()
+                                                 .Build());
     teacher->SetActive(false);
 }
 
 void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
-    GameObject* popUp = UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})
-                            ->gameObject();
+    GameObject* popUp =
+        UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})->gameObject();
     auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
     popUp->AddComponent<shell::Menu>();
     const Vector2 bodySize{1100, 820};
@@ -168,7 +169,8 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
     // The body pops in and out with the panel.
     auto* pose = body->gameObject()->AddComponent<::scenes::art::AnimatedPose>();
     pose->animator = animator;
-    pose->poses = {::scenes::art::AnimatedPose::Scale("Open", 0.6f, 1.0f), ::scenes::art::AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
+    pose->poses = {::scenes::art::AnimatedPose::Scale("Open", 0.6f, 1.0f),
+                   ::scenes::art::AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
     UiText("TextHeader", body, "CHOOSE A LEVEL", Place::At({0.5f, 1}, {0, -70}, {900, 90}), 56,
            {0.2f, 0.25f, 0.35f, 1});
 
@@ -182,9 +184,9 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
         const int row = index / kColumns;
         const int column = index % kColumns;
         const Vector2 place{(column - (kColumns - 1) / 2.0f) * kStep, (1.5f - row) * (kStep - 35)};
-        engine::Button* button = LabelledButton(engine::Concat("ButtonLevel", index + 1), holder,
-                                                Place::At({0.5f, 0.5f}, place, buttonSize),
-                                                std::to_string(index + 1), kButtonBlue, 64);
+        engine::Button* button =
+            LabelledButton(engine::Concat("ButtonLevel", index + 1), holder, Place::At({0.5f, 0.5f}, place, buttonSize),
+                           std::to_string(index + 1), kButtonBlue, 64);
         // The lock is the button's second child: it covers the number with a padlock.
         engine::Image* lock = UiImage("Lock", button->transform(), lockedPanel, Place::Fill(), kLockedGrey);
         UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {80, 80}));
@@ -198,7 +200,8 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     const Vector2 size{200, 110};
-    engine::Button* home = LabelledButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
+    engine::Button* home =
+        LabelledButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 

@@ -3,14 +3,14 @@
 #include "scenes/kit/TransitionCurtain.h"
 
 #include "engine/animation/AnimatorControllerBuilder.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -70,24 +70,24 @@ GameObject* UiPath(engine::Transform* root, std::string_view path) {
     return at->gameObject();
 }
 
-engine::Image* UiImage(const std::string& name, engine::Transform* parent,
-                       std::shared_ptr<engine::Sprite> sprite, const Place& place, engine::Color color) {
+engine::Image* UiImage(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                       const Place& place, engine::Color color) {
     auto* image = UiObject(name, parent, place)->AddComponent<engine::Image>();
     image->SetSprite(std::move(sprite));
     image->SetColor(color);
     return image;
 }
 
-engine::Button* UiButton(const std::string& name, engine::Transform* parent,
-                         std::shared_ptr<engine::Sprite> sprite, const Place& place) {
+engine::Button* UiButton(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                         const Place& place) {
     engine::Image* image = UiImage(name, parent, std::move(sprite), place);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
     return button;
 }
 
-engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text,
-                     const Place& place, int fontSize, engine::Color color) {
+engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text, const Place& place,
+                     int fontSize, engine::Color color) {
     auto* label = UiObject(name, parent, place)->AddComponent<engine::Text>();
     label->SetText(text);
     label->fontSize = fontSize;

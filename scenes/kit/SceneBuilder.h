@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -40,20 +40,18 @@ engine::GameObject* MainCamera(engine::Color background);
 // The scene's pointer-event system.
 engine::GameObject* EventSystem();
 // A root canvas in front of the main camera (drawn with its world), scaled to the reference resolution.
-engine::GameObject* UiCanvas(const std::string& name, engine::Vector2 referenceResolution,
-                             int sortingOrder = 0);
+engine::GameObject* UiCanvas(const std::string& name, engine::Vector2 referenceResolution, int sortingOrder = 0);
 
 engine::GameObject* UiObject(const std::string& name, engine::Transform* parent, const Place& place);
 // The object at a slash path below `root`, creating the missing ones (filling their parents) on the way.
 engine::GameObject* UiPath(engine::Transform* root, std::string_view path);
-engine::Image* UiImage(const std::string& name, engine::Transform* parent,
-                       std::shared_ptr<engine::Sprite> sprite, const Place& place,
-                       engine::Color color = engine::Color::white());
+engine::Image* UiImage(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                       const Place& place, engine::Color color = engine::Color::white());
 // A button drawn by its own image.
-engine::Button* UiButton(const std::string& name, engine::Transform* parent,
-                         std::shared_ptr<engine::Sprite> sprite, const Place& place);
-engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text,
-                     const Place& place, int fontSize, engine::Color color);
+engine::Button* UiButton(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                         const Place& place);
+engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text, const Place& place,
+                     int fontSize, engine::Color color);
 
 // The animation of every menu panel: "Closed" and "Open", switched by the bool "IsOpen".
 std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation();

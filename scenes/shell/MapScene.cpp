@@ -3,20 +3,20 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
-#include "scenes/shell/ShellScenes.h"
 #include "scenes/kit/art/AnimatedPose.h"
-#include "scenes/shell/MiniGameIcons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/shell/MiniGameIcons.h"
 #include "scenes/shell/ShellArt.h"
+#include "scenes/shell/ShellScenes.h"
 #include "shell/AdsManager.h"
 #include "shell/BlockClicks.h"
 #include "shell/MapScene.h"
@@ -52,9 +52,7 @@ constexpr std::array<MiniGameButton, 8> kMiniGames{{
     {"ButtonConnectLines", "Connect Lines", art::MiniGame::ConnectLines, "ConnectLinesScene"},
 }};
 
-engine::Value ObjectArgument(GameObject* object) {
-    return engine::Value(engine::Ref<engine::Object>(object));
-}
+engine::Value ObjectArgument(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
 
 // The click of the run's global sound, when the run has one.
 void ClickSound(engine::Button* button) {
@@ -114,13 +112,13 @@ void MessagePopUp(shell::MenuManager* manager, Transform* popUps) {
 void VideoDialog(shell::MenuManager* manager, Transform* popUps) {
     GameObject* dialog = PopUp(popUps, "PopUpDialog");
     Transform* body = dialog->transform()->Find("AnimationHolder/Body");
-    UiText("TextHeader", UiPath(body, "HeaderHolder")->transform(), "Video",
-           Place::At({0.5f, 1}, {0, -80}, {800, 110}), 64, p::White);
+    UiText("TextHeader", UiPath(body, "HeaderHolder")->transform(), "Video", Place::At({0.5f, 1}, {0, -80}, {800, 110}),
+           64, p::White);
     UiText("TextMessage", UiPath(body, "ContentHolder/TextBG")->transform(), "Watch a short video?",
            Place::At({0.5f, 0.5f}, {0, 20}, {820, 200}), 48, p::Ink);
     Transform* buttons = UiPath(body, "ButtonsHolder")->transform();
-    engine::Button* yes = RoundButton(buttons, "ButtonYes", p::Green, art::TickIcon(),
-                                      Place::At({0.5f, 0}, {-160, 130}, {160, 160}));
+    engine::Button* yes =
+        RoundButton(buttons, "ButtonYes", p::Green, art::TickIcon(), Place::At({0.5f, 0}, {-160, 130}, {160, 160}));
     if (shell::AdsManager* ads = shell::AdsManager::Instance())
         yes->onClick.AddPersistentListener(ads, "ShowVideoReward");
     yes->onClick.AddPersistentListener(manager, "ClosePopUpMenu", ObjectArgument(dialog));
@@ -133,37 +131,30 @@ void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
     for (size_t i = 0; i < kMiniGames.size(); ++i) {
         const MiniGameButton& game = kMiniGames[i];
         const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), i < 4 ? 170.0f : -230.0f};
-        engine::Button* button = UiButton(game.name, buttons, art::MiniGameIcon(game.picture),
-                                          Place::At({0.5f, 0.5f}, at, {300, 300}));
-        UiText("Label", button->transform(), game.label, Place::At({0.5f, 0}, {0, -40}, {400, 70}), 44,
-               p::Ink);
+        engine::Button* button =
+            UiButton(game.name, buttons, art::MiniGameIcon(game.picture), Place::At({0.5f, 0.5f}, at, {300, 300}));
+        UiText("Label", button->transform(), game.label, Place::At({0.5f, 0}, {0, -40}, {400, 70}), 44, p::Ink);
         ClickSound(button);
-        button->onClick.AddPersistentListener(manager, "LoadSceneWithTransition",
-                                              std::string(game.firstScene));
+        button->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string(game.firstScene));
     }
 }
 
 void MainMenu(shell::MenuManager* manager, Transform* canvas) {
     Transform* holder = UiPath(canvas, "Menus/MainMenu/ButtonsHolder/AnimationHolder")->transform();
     Transform* settings = UiObject("SettingsMenuHomeScene", holder, Place::Fill())->transform();
-    engine::Button* sound = RoundButton(settings, "ButtonSound", p::Blue, art::SoundIcon(),
-                                        Place::At({1, 1}, {-110, -110}, {150, 150}));
+    engine::Button* sound =
+        RoundButton(settings, "ButtonSound", p::Blue, art::SoundIcon(), Place::At({1, 1}, {-110, -110}, {150, 150}));
     sound->onClick.AddPersistentListener(manager, "ToggleSound");
     manager->soundButton = sound->gameObject();
-    UiImage("SoundOffIcon", sound->transform(), art::SoundOffMark(), Place::Fill())
-        ->gameObject()
-        ->SetActive(false);
+    UiImage("SoundOffIcon", sound->transform(), art::SoundOffMark(), Place::Fill())->gameObject()->SetActive(false);
 
     RoundButton(holder, "ButtonInfo", p::Orange, art::InfoIcon(), Place::At({0, 1}, {110, -110}, {150, 150}))
         ->onClick.AddPersistentListener(manager, "ShowPopUpMessageCustomMessageText",
                                         std::string("Tap a picture to play!"));
-    RoundButton(holder, "ButtonVideo", p::Purple, art::VideoIcon(),
-                Place::At({0, 1}, {280, -110}, {150, 150}))
-        ->onClick.AddPersistentListener(
-            manager, "ShowPopUpMenu",
-            ObjectArgument(manager->transform()->Find("PopUps/PopUpDialog")->gameObject()));
-    RoundButton(holder, "ButtonPrivacy", p::Grey, art::PrivacyIcon(),
-                Place::At({0, 0}, {110, 110}, {130, 130}))
+    RoundButton(holder, "ButtonVideo", p::Purple, art::VideoIcon(), Place::At({0, 1}, {280, -110}, {150, 150}))
+        ->onClick.AddPersistentListener(manager, "ShowPopUpMenu",
+                                        ObjectArgument(manager->transform()->Find("PopUps/PopUpDialog")->gameObject()));
+    RoundButton(holder, "ButtonPrivacy", p::Grey, art::PrivacyIcon(), Place::At({0, 0}, {110, 110}, {130, 130}))
         ->onClick.AddPersistentListener(manager, "OpenPPLink");
 }
 
@@ -171,13 +162,11 @@ void MainMenu(shell::MenuManager* manager, Transform* canvas) {
 void LoadingHolder(shell::MenuManager* manager, Transform* canvas) {
     GameObject* holder = UiObject("LoadingHolder", canvas, Place::Fill());
     holder->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    engine::Image* screen =
-        UiImage("LoadingScreen", holder->transform(), art::SplashBackground(), Place::Fill());
+    engine::Image* screen = UiImage("LoadingScreen", holder->transform(), art::SplashBackground(), Place::Fill());
     screen->gameObject()->AddComponent<engine::Animator>(LoadingAnimation());
     auto* pose = screen->gameObject()->AddComponent<AnimatedPose>();
     const engine::Vector3 shown{0, 0, 0}, hidden{0, 1200, 0};
-    pose->poses = {AnimatedPose::Move("Hidden", hidden, hidden),
-                   AnimatedPose::Move("LoadingArriving", hidden, shown),
+    pose->poses = {AnimatedPose::Move("Hidden", hidden, hidden), AnimatedPose::Move("LoadingArriving", hidden, shown),
                    AnimatedPose::Move("LoadingShown", shown, shown),
                    AnimatedPose::Move("LoadingDeparting", shown, hidden)};
     manager->loadingHolder = holder;

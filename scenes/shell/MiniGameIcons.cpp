@@ -139,22 +139,14 @@ struct IconRecipe {
 
 IconRecipe RecipeOf(MiniGame game) {
     switch (game) {
-        case MiniGame::Classroom:
-            return {"IconClassroom", p::Sky, Classroom};
-        case MiniGame::BusWash:
-            return {"IconBusWash", p::Blue, BusWash};
-        case MiniGame::Doctor:
-            return {"IconDoctor", p::Pink, Doctor};
-        case MiniGame::Packing:
-            return {"IconPacking", p::Yellow, Packing};
-        case MiniGame::Kitchen:
-            return {"IconKitchen", p::Green, Kitchen};
-        case MiniGame::ArtSchool:
-            return {"IconArtSchool", p::Purple, ArtSchool};
-        case MiniGame::SchoolTests:
-            return {"IconSchoolTests", p::Orange, SchoolTests};
-        case MiniGame::ConnectLines:
-            return {"IconConnectLines", p::Ink, ConnectLines};
+        case MiniGame::Classroom: return {"IconClassroom", p::Sky, Classroom};
+        case MiniGame::BusWash: return {"IconBusWash", p::Blue, BusWash};
+        case MiniGame::Doctor: return {"IconDoctor", p::Pink, Doctor};
+        case MiniGame::Packing: return {"IconPacking", p::Yellow, Packing};
+        case MiniGame::Kitchen: return {"IconKitchen", p::Green, Kitchen};
+        case MiniGame::ArtSchool: return {"IconArtSchool", p::Purple, ArtSchool};
+        case MiniGame::SchoolTests: return {"IconSchoolTests", p::Orange, SchoolTests};
+        case MiniGame::ConnectLines: return {"IconConnectLines", p::Ink, ConnectLines};
     }
     return {"IconUnknown", p::Grey, [](Painter&) {}};
 }

@@ -37,17 +37,18 @@ TEST_P(RunnerTest, ExitsWithTheScriptsVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RunnerTest,
-    ::testing::Values(Case{"QuitEndsAFinishedScript", "# a comment\nwait 0.5\nexpect-scene SplashScene\nquit\nexpect-scene Never\n",
-                           app::RunResult::Finished, ""},
-                      Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
-                           "line 3: expect-scene Elsewhere: the open scene is"},
-                      Case{"GesturesPlayToTheirEnd",
-                           "press 100 100\nmove 200 200 0.2\nmove \"No Such Object\"\nrelease\ntap 5 5\n"
-                           "drag 10 10 300 300 0.5\nexpect-scene SplashScene\n",
-                           app::RunResult::Finished, ""},
-                      Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
-                      Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
-                      Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
-                      Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"}));
+    ::testing::Values(
+        Case{"QuitEndsAFinishedScript", "# a comment\nwait 0.5\nexpect-scene SplashScene\nquit\nexpect-scene Never\n",
+             app::RunResult::Finished, ""},
+        Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
+             "line 3: expect-scene Elsewhere: the open scene is"},
+        Case{"GesturesPlayToTheirEnd",
+             "press 100 100\nmove 200 200 0.2\nmove \"No Such Object\"\nrelease\ntap 5 5\n"
+             "drag 10 10 300 300 0.5\nexpect-scene SplashScene\n",
+             app::RunResult::Finished, ""},
+        Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
+        Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
+        Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
+        Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"}));
 
 }  // namespace

@@ -17,7 +17,7 @@ bool LoggedError(std::string_view part1, std::string_view part2) {
 }
 
 class LevelFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::Debug::ClearRecord(); }
 };
 
@@ -57,6 +57,7 @@ struct FaultCase {
 };
 
 // One good pair around the node under test keeps each case about a single fault.
+// clang-format off
 const FaultCase kFaultCases[] = {
     {"not xml", "level0: 3x3, blue 0,0", 0, LevelFault::NotXml, "not XML"},
     {"empty text", "", 0, LevelFault::NotXml, "not XML"},
@@ -101,6 +102,7 @@ const FaultCase kFaultCases[] = {
      LevelFault::ColorNotTwice, "\"red\" has 3 nodes"},
     {"no nodes", "<l><level0><matrixSize>3</matrixSize></level0></l>", 0, LevelFault::NoNodes, "no nodes"},
 };
+// clang-format on
 
 TEST_F(LevelFileTest, RefusesBrokenLevelsWithALogLineNamingLevelAndFault) {
     for (const FaultCase& c : kFaultCases) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleTestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/input/Input.h"
 
 namespace connectlines::testing {
 namespace {
@@ -16,7 +16,7 @@ using Strings = std::vector<std::string>;
 //   B . .
 //   . . B
 class InputTest : public PuzzleTest {
-  protected:
+protected:
     void SetUp() override {
         OpenToLevelSelect();
         ChooseLevel(1);

@@ -4,11 +4,11 @@
 
 #include "PuzzleTestSupport.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
 
 namespace connectlines::testing {
 namespace {
@@ -24,7 +24,7 @@ bool LoggedError(const std::string& part1, const std::string& part2 = "") {
 }
 
 class LevelsTest : public PuzzleTest {
-  protected:
+protected:
     using PuzzleTest::PuzzleTest;
 
     engine::Transform* Button(int levelNo) const { return scene.levelButtons->transform()->GetChild(levelNo - 1); }
@@ -74,7 +74,7 @@ TEST_F(LevelsTest, ACorruptNegativeKeyLeavesTheFirstLevelOpen) {
 }
 
 class FewButtonsTest : public LevelsTest {
-  protected:
+protected:
     FewButtonsTest() : LevelsTest(kThreeLevels, 2) {}
 };
 
@@ -173,7 +173,8 @@ TEST_F(LevelsTest, AfterTheLastLevelTheNextButtonShowsInsteadOfANewGrid) {
     EXPECT_EQ(scene.puzzle->currentLevel, 0);
     EXPECT_TRUE(scene.puzzle->bPauseGame);
     EXPECT_TRUE(scene.buttonNext->activeSelf());
-    EXPECT_TRUE(engine::GameObject::Find("Canvas/SuccessParticle")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(
+        engine::GameObject::Find("Canvas/SuccessParticle")->GetComponent<engine::ParticleSystem>()->isPlaying());
     EXPECT_EQ(CellCount(), 4) << "the solved grid stays";
     EXPECT_EQ(engine::Settings::GetInt(kKey, -1), 2);
 }
@@ -181,8 +182,15 @@ TEST_F(LevelsTest, AfterTheLastLevelTheNextButtonShowsInsteadOfANewGrid) {
 TEST_F(LevelsTest, TheGridGeometryFollowsTheSide) {
     std::string text = "<levels>";
     for (int n : {2, 5, 9})
-        text += engine::Concat("<level", n == 2 ? 0 : n == 5 ? 1 : 2, "><matrixSize>", n, "</matrixSize>",
-                               "<green>0,0</green><green>1,0</green></level", n == 2 ? 0 : n == 5 ? 1 : 2, ">");
+        text += engine::Concat("<level",
+                               n == 2   ? 0
+                               : n == 5 ? 1
+                                        : 2,
+                               "><matrixSize>", n, "</matrixSize>", "<green>0,0</green><green>1,0</green></level",
+                               n == 2   ? 0
+                               : n == 5 ? 1
+                                        : 2,
+                               ">");
     assets_.Write("XML/Level Settings/ConnectLinesLevelSettings.xml", text + "</levels>");
     engine::Settings::SetInt(kKey, 2);
     OpenToLevelSelect();
@@ -218,6 +226,7 @@ struct BrokenCase {
     const char* logged;
 };
 
+// clang-format off
 const BrokenCase kBrokenCases[] = {
     {"NotXml", "<levels><level0>", 1, "not XML"},
     {"MissingLevel", "<levels><level0><matrixSize>2</matrixSize><green>0,0</green><green>1,1</green></level0>"
@@ -229,9 +238,10 @@ const BrokenCase kBrokenCases[] = {
     {"ColourNotTwice", "<levels><level0><matrixSize>2</matrixSize><red>0,0</red><red>1,1</red><red>0,1</red></level0></levels>",
      1, "3 nodes"},
 };
+// clang-format on
 
 class BrokenFileTest : public LevelsTest, public ::testing::WithParamInterface<BrokenCase> {
-  protected:
+protected:
     BrokenFileTest() : LevelsTest(GetParam().file) {}
 };
 

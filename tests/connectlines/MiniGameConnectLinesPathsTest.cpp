@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 //   B . .
 //   . . B
 class PathsTest : public PuzzleTest {
-  protected:
+protected:
     void SetUp() override {
         OpenToLevelSelect();
         ChooseLevel(1);

@@ -12,12 +12,8 @@ namespace {
 constexpr int kFree = -1;
 constexpr std::array<Cell, 4> kSteps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
-Cell Neighbour(Cell c, Cell step) {
-    return {c.first + step.first, c.second + step.second};
-}
-bool Adjacent(Cell a, Cell b) {
-    return std::abs(a.first - b.first) + std::abs(a.second - b.second) == 1;
-}
+Cell Neighbour(Cell c, Cell step) { return {c.first + step.first, c.second + step.second}; }
+bool Adjacent(Cell a, Cell b) { return std::abs(a.first - b.first) + std::abs(a.second - b.second) == 1; }
 
 // Depth-first search that grows each colour's path from both of its nodes until the two halves meet,
 // always at the open end with the fewest choices. Before each step it prunes states that can no longer
@@ -25,7 +21,7 @@ bool Adjacent(Cell a, Cell b) {
 // from each other, free regions that the unfinished colours cannot share out between them. A free cell
 // with only two ways, one of them an open end, is where that end has to step next.
 class Search {
-  public:
+public:
     explicit Search(const ConnectLinesLevel& level) : n_(level.matrixSize), owner_(n_ * n_, kFree) {
         for (const ConnectLinesNode& node : level.nodes) {
             const Cell cell{node.row, node.column};
@@ -51,7 +47,7 @@ class Search {
         return paths;
     }
 
-  private:
+private:
     struct End {
         size_t color;
         int half;
@@ -78,8 +74,7 @@ class Search {
             if (IsFree(next) || next == OtherHead(e)) moves.push_back(next);
         }
         std::sort(moves.begin(), moves.end(), [&](Cell a, Cell b) {
-            return std::pair{a != OtherHead(e), FreeNeighbours(a)} <
-                   std::pair{b != OtherHead(e), FreeNeighbours(b)};
+            return std::pair{a != OtherHead(e), FreeNeighbours(a)} < std::pair{b != OtherHead(e), FreeNeighbours(b)};
         });
         return moves;
     }
@@ -247,8 +242,6 @@ class Search {
 
 }  // namespace
 
-std::optional<Paths> SolveCoveringAllCells(const ConnectLinesLevel& level) {
-    return Search(level).Run();
-}
+std::optional<Paths> SolveCoveringAllCells(const ConnectLinesLevel& level) { return Search(level).Run(); }
 
 }  // namespace connectlines::testing

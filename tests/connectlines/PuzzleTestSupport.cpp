@@ -3,13 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
@@ -60,8 +60,10 @@ PuzzleScene BuildPuzzleScene(int buttonCount) {
                                                     .Bool("IsOpen")
                                                     .State("Closed", 0.3f)
                                                     .State("Open", 0.3f)
-                                                    .Transition("Closed", "Open").If("IsOpen")
-                                                    .Transition("Open", "Closed").IfNot("IsOpen")
+                                                    .Transition("Closed", "Open")
+                                                    .If("IsOpen")
+                                                    .Transition("Open", "Closed")
+                                                    .IfNot("IsOpen")
                                                     .Build());
     scene.popUp->AddComponent<shell::Menu>();
     scene.popUp->SetActive(false);
@@ -80,9 +82,10 @@ PuzzleScene BuildPuzzleScene(int buttonCount) {
                                                       .State("ShowStewardess")
                                                       .State("HideStewardess")
                                                       .Build());
-    auto* inner = Child("Stewardess", scene.teacher)
-                      ->AddComponent<engine::Animator>(
-                          engine::AnimatorControllerBuilder("Stewardess").State("CharacterIdle_Pointing").Loop().Build());
+    auto* inner =
+        Child("Stewardess", scene.teacher)
+            ->AddComponent<engine::Animator>(
+                engine::AnimatorControllerBuilder("Stewardess").State("CharacterIdle_Pointing").Loop().Build());
 
     GameObject* soundHolder = Child("SoundManagerConnectLines", nullptr);
     scene.sounds = soundHolder->AddComponent<SoundManagerConnectLines>();

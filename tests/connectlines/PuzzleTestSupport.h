@@ -30,9 +30,9 @@ inline constexpr const char* kThreeLevels = R"(<levels>
 
 // Paths that cover each level of kThreeLevels.
 inline const std::vector<std::vector<Cell>> kLevel0Solution = {{{0, 0}, {0, 1}, {0, 2}},
-                                                                {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}}};
+                                                               {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}}};
 inline const std::vector<std::vector<Cell>> kLevel1Solution = {{{0, 0}, {1, 0}, {2, 0}},
-                                                                {{0, 2}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 1}}};
+                                                               {{0, 2}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 1}}};
 inline const std::vector<std::vector<Cell>> kLevel2Solution = {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}};
 
 // What the test scene holds besides the puzzle.
@@ -54,7 +54,7 @@ PuzzleScene BuildPuzzleScene(int buttonCount);
 // A run whose only scene is the test puzzle, with the level file of the test's choosing below a scratch
 // assets folder. Frames are 10 ms.
 class PuzzleTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr float kFrame = 0.01f;
     static constexpr const char* kSceneName = "ConnectLinesScene";
 

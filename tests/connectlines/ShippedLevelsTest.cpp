@@ -42,8 +42,7 @@ void ExpectCoveringPaths(const ConnectLinesLevel& level, const Paths& paths) {
             const Cell cell = paths[p][k];
             EXPECT_TRUE(cell.first >= 0 && cell.first < level.matrixSize && cell.second >= 0 &&
                         cell.second < level.matrixSize);
-            EXPECT_TRUE(covered.insert(cell).second)
-                << colors[p] << " crosses at " << cell.first << "," << cell.second;
+            EXPECT_TRUE(covered.insert(cell).second) << colors[p] << " crosses at " << cell.first << "," << cell.second;
             if (k > 0) {
                 const Cell before = paths[p][k - 1];
                 EXPECT_EQ(std::abs(cell.first - before.first) + std::abs(cell.second - before.second), 1)
@@ -55,7 +54,7 @@ void ExpectCoveringPaths(const ConnectLinesLevel& level, const Paths& paths) {
 }
 
 class ShippedLevels : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Debug::ClearRecord();
         text_ = ShippedLevelText();
@@ -98,6 +97,7 @@ TEST_F(ShippedLevels, GridsGrowFromSmallToTheLargest) {
 
 // The solver must also say no, or the proof above proves nothing.
 TEST(PathSolver, RefusesLevelsThatCannotBeCovered) {
+    // clang-format off
     const std::vector<ConnectLinesLevel> unsolvable = {
         // The two pairs must cross.
         {2, {{"blue", 0, 0}, {"blue", 1, 1}, {"red", 0, 1}, {"red", 1, 0}}},
@@ -106,6 +106,7 @@ TEST(PathSolver, RefusesLevelsThatCannotBeCovered) {
         // A path through all nine cells starts and ends on the chessboard colour of the corners; 0,1 is not.
         {3, {{"green", 0, 0}, {"green", 0, 1}}},
     };
+    // clang-format on
     for (const ConnectLinesLevel& level : unsolvable)
         EXPECT_FALSE(testing::SolveCoveringAllCells(level).has_value()) << level.nodes.front().color;
 

@@ -4,10 +4,10 @@
 
 #include "connectlines/SoundManagerConnectLines.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 
 namespace connectlines {
@@ -17,7 +17,7 @@ using engine::AudioSource;
 
 // A run with the puzzle's scene (which brings a sound manager with its two sounds) and the map.
 class SoundManagerTest : public ::testing::Test {
-  protected:
+protected:
     SoundManagerTest() : engine_(Options()) {
         engine::Debug::ClearRecord();
         AudioSource::ClearPlayRecord();
@@ -178,7 +178,8 @@ TEST_F(SoundManagerTest, EnteringTheSceneAgainLeavesTheFirstManagerWithTheNewSet
     Frames(1);
     EXPECT_EQ(SoundManagerConnectLines::Instance(), first);
     int managers = 0;
-    engine_.ForEachComponent([&](engine::Component* c) { managers += dynamic_cast<SoundManagerConnectLines*>(c) != nullptr; });
+    engine_.ForEachComponent(
+        [&](engine::Component* c) { managers += dynamic_cast<SoundManagerConnectLines*>(c) != nullptr; });
     EXPECT_EQ(managers, 1);
     EXPECT_TRUE(first->flowBreakLine->mute);
     first->StopAndPlay_Sound(first->flowBreakLine.get());

@@ -47,7 +47,8 @@ void ReferenceDab(int px, int py, PaintCanvas& c) {
             if (c.brushMode == BrushProperties::Simple) source = texel;
             if (c.brushMode == BrushProperties::Pattern)
                 source = &c.patternBrushBytes[(size_t(y % c.customPatternHeight) * c.customPatternWidth +
-                                               size_t(x % c.customPatternWidth)) * 4];
+                                               size_t(x % c.customPatternWidth)) *
+                                              4];
             ReferenceBlend(&c.pixels[i], source, texel, c);
         }
 }

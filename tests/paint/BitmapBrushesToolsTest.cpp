@@ -41,6 +41,7 @@ TEST(BitmapBrush, ColourSourceFollowsBrushMode) {
         BrushProperties mode;
         Rows expected;
     };
+    // clang-format off
     const Case cases[] = {
         {BrushProperties::Default, {".....", ".BBB.", ".B.B.", ".BBB.", "....."}},
         {BrushProperties::Simple, {".....", ".RRR.", ".R.R.", ".RRR.", "....."}},
@@ -48,6 +49,7 @@ TEST(BitmapBrush, ColourSourceFollowsBrushMode) {
         // The pattern repeats from the canvas origin, not from the brush.
         {BrushProperties::Pattern, {".....", ".yRy.", ".y.y.", ".yRy.", "....."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PaintCanvas canvas = BrushCanvas();
         canvas.brushMode = c.mode;
@@ -67,11 +69,13 @@ TEST(BitmapBrush, BlackAndOutlineProtection) {
         Rows expected;
     };
     // The picture has a black pixel at (1, 1); the mask an outline pixel at (3, 1).
+    // clang-format off
     const Case cases[] = {
         {"protected, mask respected", false, true, {".....", ".#B..", ".B.B.", ".BBB.", "....."}},
         {"protected, mask ignored", false, false, {".....", ".#BB.", ".B.B.", ".BBB.", "....."}},
         {"drawing on black ignores the mask", true, true, {".....", ".BBB.", ".B.B.", ".BBB.", "....."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PaintCanvas canvas = BrushCanvas({".....", ".#...", ".....", ".....", "....."});
         canvas.maskPixels = BufferFromRows({"_____", "___#_", "_____", "_____", "_____"});
@@ -138,6 +142,7 @@ TEST(BitmapBrush, RefusesBrushOrPatternOfTheWrongSize) {
         const char* name;
         void (*spoil)(PaintCanvas&);
     };
+    // clang-format off
     const Case cases[] = {
         {"brush bytes short", [](PaintCanvas& c) { c.customBrushBytes.resize(8); }},
         {"brush larger than its bytes", [](PaintCanvas& c) { c.customBrushWidth = 9; }},
@@ -145,6 +150,7 @@ TEST(BitmapBrush, RefusesBrushOrPatternOfTheWrongSize) {
         {"pattern mode without a pattern", [](PaintCanvas& c) { c.brushMode = BrushProperties::Pattern; }},
         {"picture of the wrong size", [](PaintCanvas& c) { c.pixels.pop_back(); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         engine::Debug::ClearRecord();
         PaintCanvas canvas = BrushCanvas();

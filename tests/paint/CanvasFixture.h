@@ -80,7 +80,8 @@ inline PaintCanvas BlankCanvas(int width, int height, Color32 colour = kWhite) {
     PaintCanvas canvas;
     canvas.texWidth = width;
     canvas.texHeight = height;
-    for (int i = 0; i < width * height; ++i) canvas.pixels.insert(canvas.pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+    for (int i = 0; i < width * height; ++i)
+        canvas.pixels.insert(canvas.pixels.end(), {colour.r, colour.g, colour.b, colour.a});
     return canvas;
 }
 

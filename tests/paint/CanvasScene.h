@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "engine/render/Camera.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/PaintUndoManager.h"
@@ -70,7 +70,9 @@ protected:
         tintora_->drawIntended = true;
     }
 
-    engine::Vector2 ScreenAt(float x, float y) const { return {kOrigin + (x + 0.5f) * kScale, kOrigin + (y + 0.5f) * kScale}; }
+    engine::Vector2 ScreenAt(float x, float y) const {
+        return {kOrigin + (x + 0.5f) * kScale, kOrigin + (y + 0.5f) * kScale};
+    }
     engine::Vector2 OffCanvas() const { return {kOrigin / 2, kOrigin / 2}; }
     void Frame() { engine_.Step(1.0f / 60.0f); }
     void Press(float x, float y, int finger = 0) {

@@ -36,6 +36,7 @@ bool NearAll(const uint8_t* p, const Rgba& s, const PaintCanvas& c) {
     return Near(p[0], s[0], c) && Near(p[1], s[1], c) && Near(p[2], s[2], c) && Near(p[3], s[3], c);
 }
 
+// clang-format off
 const Member kMembers[] = {
     {"FloodFill", FloodFillTools::FloodFill, Source::Picture, false, true,
      [](const Rgba& s, const PaintCanvas& c) { return BlackStart(s, c) || s == Paint(c); },
@@ -83,6 +84,7 @@ const Member kMembers[] = {
     {"LockAreaFillWithThresholdMaskOnly", FloodFillTools::LockAreaFillWithThresholdMaskOnly, Source::Mask, true,
      false, BlackStart, [](const uint8_t* p, const Rgba& s, const PaintCanvas& c) { return NearAll(p, s, c); }},
 };
+// clang-format on
 
 // The breadth-first fill exactly as the painting rules tell it: two queues, neighbours up, right, left,
 // down, each passing neighbour pushed and at once painted or marked.
@@ -138,9 +140,9 @@ struct ImageShape {
 // changed the picture or the lock, of 9 × rounds.
 int CompareWithQueueFill(uint32_t seed, int rounds, ImageShape shape) {
     std::mt19937 rng(seed);
-    const std::vector<Rgba> pictureColours{{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 0},
-                                           {200, 50, 50, 255},   {100, 100, 100, 255}, {130, 255, 255, 255},
-                                           {255, 0, 0, 120}};
+    const std::vector<Rgba> pictureColours{{255, 255, 255, 255}, {255, 0, 0, 255},   {0, 0, 0, 255},
+                                           {0, 0, 0, 0},         {200, 50, 50, 255}, {100, 100, 100, 255},
+                                           {130, 255, 255, 255}, {255, 0, 0, 120}};
     const std::vector<Rgba> maskColours{{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {90, 0, 0, 60}};
     int changed = 0;
     for (int round = 0; round < rounds; ++round) {

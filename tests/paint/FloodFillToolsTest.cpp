@@ -54,6 +54,7 @@ TEST_P(FloodFillCases, PaintsAndMarksExactlyTheRegion) {
         EXPECT_EQ(LockRows(canvas), c.expectLock);
 }
 
+// clang-format off
 const FillCase kFillCases[] = {
     // Plain fill.
     {"Plain", FloodFillTools::FloodFill, kTwoRegions, {}, 0, 0, nullptr,
@@ -121,6 +122,7 @@ const FillCase kFillCases[] = {
     {"LockThresholdMaskOnlyBlackStartKeepsEarlierLock", FloodFillTools::LockAreaFillWithThresholdMaskOnly, {"..."},
      {"#__"}, 0, 0, Protected, {"..."}, {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Fills, FloodFillCases, ::testing::ValuesIn(kFillCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -133,12 +135,14 @@ struct RefusalCase {
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const RefusalCase kMaskFills[] = {
     {"FloodFillMaskOnly", FloodFillTools::FloodFillMaskOnly},
     {"FloodFillMaskOnlyWithThreshold", FloodFillTools::FloodFillMaskOnlyWithThreshold},
     {"LockAreaFillMaskOnly", FloodFillTools::LockAreaFillMaskOnly},
     {"LockAreaFillWithThresholdMaskOnly", FloodFillTools::LockAreaFillWithThresholdMaskOnly},
 };
+// clang-format on
 const RefusalCase kAllFills[] = {
     kMaskFills[0],
     kMaskFills[1],

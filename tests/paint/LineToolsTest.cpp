@@ -38,6 +38,7 @@ struct SpacingCase {
 };
 
 TEST(LineTools, EachLinePlacesItsPointToolAtItsSpacing) {
+    // clang-format off
     const SpacingCase cases[] = {
         {"circle line, brush size 8: every fifth point", [](PaintCanvas& c) { c.brushSize = 8; },
          VectorBrushesTools::DrawLine, VectorBrushesTools::DrawCircle, {0, 0}, {20, 0},
@@ -63,6 +64,7 @@ TEST(LineTools, EachLinePlacesItsPointToolAtItsSpacing) {
         {"stamp line shorter than 0.9 widths places nothing", nullptr, BitmapBrushesTools::DrawStampLineWithBrush,
          BitmapBrushesTools::DrawCustomBrush2, {5, 1}, {7, 1}, {}},
     };
+    // clang-format on
     for (const SpacingCase& c : cases) {
         PaintCanvas byLine = BlendingCanvas(32, 16);
         if (c.configure) c.configure(byLine);
@@ -80,12 +82,14 @@ TEST(LineTools, WalkTheIntegerLineFromStartToEnd) {
         Vector2 start, end;
         Rows expected;
     };
+    // clang-format off
     const Case cases[] = {
         {{0, 0}, {4, 2}, {"RR...", "..RR.", "....R"}},
         {{4, 2}, {0, 0}, {"R....", ".RR..", "...RR"}},
         {{0, 2}, {1, 0}, {".R...", "R....", "R...."}},
         {{2, 1}, {2, 1}, {".....", "..R..", "....."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PaintCanvas canvas = BlankCanvas(5, 3);
         canvas.useAdditiveColors = false;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/StepReplay.h"

@@ -12,8 +12,13 @@ TEST(PaintUtils, ChannelToByteTruncates) {
         float channel;
         uint8_t byte;
     };
-    const Case cases[] = {{0.0f, 0},   {0.5f, 127},  {1.0f, 255},  {0.999f, 254},
-                          {-0.2f, 0},  {1.7f, 255},  {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const Case cases[] = {{0.0f, 0},
+                          {0.5f, 127},
+                          {1.0f, 255},
+                          {0.999f, 254},
+                          {-0.2f, 0},
+                          {1.7f, 255},
+                          {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const Case& c : cases) EXPECT_EQ(PaintUtils::ChannelToByte(c.channel), c.byte) << c.channel;
 }
 

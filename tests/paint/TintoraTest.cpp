@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "CanvasScene.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Sprite.h"
 #include "paint/PaintUtils.h"
 
 namespace paint {
@@ -104,7 +104,8 @@ TEST_F(TintoraSetUp, MaskImageGivesTheCanvasItsSizeAndMask) {
     EXPECT_EQ(tintora_->texWidth, 6);
     EXPECT_EQ(tintora_->texHeight, 5);
     EXPECT_EQ(tintora_->maskPixels.size(), size_t(6 * 5 * 4));
-    EXPECT_EQ(canvasObject_->GetComponent<engine::MeshRenderer>()->material().GetTexture("_MaskTex"), tintora_->maskTex);
+    EXPECT_EQ(canvasObject_->GetComponent<engine::MeshRenderer>()->material().GetTexture("_MaskTex"),
+              tintora_->maskTex);
 }
 
 TEST_F(TintoraSetUp, BuildsItsQuadFromTheRectangle) {
@@ -146,7 +147,8 @@ TEST_F(TintoraConfiguration, TextureChannelsBecomeTruncatedBytes) {
 }
 
 TEST_F(TintoraConfiguration, MandalaMaskBinarisesEveryChannelAtPointThree) {
-    engine::GameObject* outline = engine::GameObject::Create<engine::RectTransform>("Outline", canvasObject_->transform());
+    engine::GameObject* outline =
+        engine::GameObject::Create<engine::RectTransform>("Outline", canvasObject_->transform());
     auto* image = outline->AddComponent<engine::RawImage>();
     ASSERT_TRUE(tintora_->SetMandalaMask(FloatTexture(kSize, kSize, Color(0.3f, 0.31f, 0.0f, 1.0f)),
                                          engine::FilterMode::Bilinear));

@@ -112,7 +112,9 @@ TEST(VectorPattern, PatternToolsWithoutAPatternAreRefused) {
     const Tool tools[] = {
         [](PaintCanvas& c) { VectorBrushesTools::DrawPatternCircle(1, 1, c); },
         [](PaintCanvas& c) { VectorBrushesTools::DrawPatternRectangle(1, 1, c); },
-        [](PaintCanvas& c) { VectorBrushesTools::DrawLineWithPattern({0, 0}, {3, 3}, c); },
+        [](PaintCanvas& c) {
+            VectorBrushesTools::DrawLineWithPattern({0, 0}, {3, 3}, c);
+        },
     };
     for (Tool tool : tools) {
         engine::Debug::ClearRecord();

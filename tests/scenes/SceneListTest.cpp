@@ -2,10 +2,10 @@
 // method name in a scene-data binding, a missing template or a broken reference shows up here.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Debug.h"
+#include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ads/Adverts.h"
+#include "engine/platform/Debug.h"
 #include "scenes/SceneList.h"
 
 namespace {

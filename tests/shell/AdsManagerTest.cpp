@@ -24,7 +24,7 @@ void BuildAdvertScene() {
 class Consumer : public engine::BehaviourOf<Consumer> {};
 
 class AdsManagerTest : public ShellTest {
-  protected:
+protected:
     AdsManagerTest()
         : ShellTest({{"Splash", BuildAdvertScene}, EmptyScene("MapScene")}),
           backend(engine::ads::Adverts::UseManualBackend()) {
@@ -155,7 +155,7 @@ TEST_F(AdsManagerTest, RewardAfterTheConsumerIsGoneSkipsItsListener) {
 
 // Attaches on creation, before the manager's first frame.
 class EarlyConsumer : public engine::BehaviourOf<EarlyConsumer> {
-  public:
+public:
     static inline int unlocked = 0;
     void Awake() override {
         AdsManager::videoRewarded.get().AddListener(this, [] { ++unlocked; });
@@ -206,13 +206,13 @@ TEST_P(ServiceOutcomeTest, ShowResultOfTheServiceDecidesTheReward) {
     EXPECT_EQ(AdvertService::InitialiseRequests(), c.rewarded ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, ServiceOutcomeTest,
-    ::testing::Values(ServiceOutcomeCase{PlacementOutcome::Finished, true, true,
-                                         "Video completed - Offer a reward to the player"},
-                      ServiceOutcomeCase{PlacementOutcome::Skipped, false, true,
-                                         "Video was skipped - Do NOT reward the player"},
-                      ServiceOutcomeCase{PlacementOutcome::Failed, false, false, "Video failed to show"}));
+INSTANTIATE_TEST_SUITE_P(Outcomes, ServiceOutcomeTest,
+                         ::testing::Values(ServiceOutcomeCase{PlacementOutcome::Finished, true, true,
+                                                              "Video completed - Offer a reward to the player"},
+                                           ServiceOutcomeCase{PlacementOutcome::Skipped, false, true,
+                                                              "Video was skipped - Do NOT reward the player"},
+                                           ServiceOutcomeCase{PlacementOutcome::Failed, false, false,
+                                                              "Video failed to show"}));
 
 TEST_F(AdsManagerTest, ShowWithNothingToShowClearsTheFlagAndShowsNothing) {
     AdsManager::videoReady = true;

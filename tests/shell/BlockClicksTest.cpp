@@ -15,7 +15,7 @@ void BuildBlockerScene() {
 }
 
 class BlockClicksTest : public ShellTest {
-  protected:
+protected:
     BlockClicksTest() : ShellTest({{"Room", BuildBlockerScene}, EmptyScene("MapScene")}) {
         engine_.Start();
         Frames(1);

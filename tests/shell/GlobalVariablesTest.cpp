@@ -9,15 +9,11 @@ using engine::DeviceOrientation;
 using engine::ScreenOrientation;
 using shell::GlobalVariables;
 
-void BuildHolderScene() {
-    Make<GlobalVariables>("GlobalVariables");
-}
+void BuildHolderScene() { Make<GlobalVariables>("GlobalVariables"); }
 
 class GlobalVariablesTest : public ShellTest {
-  protected:
-    GlobalVariablesTest() : ShellTest({{"Splash", BuildHolderScene}, EmptyScene("MapScene")}) {
-        engine_.Start();
-    }
+protected:
+    GlobalVariablesTest() : ShellTest({{"Splash", BuildHolderScene}, EmptyScene("MapScene")}) { engine_.Start(); }
 
     static std::vector<engine::GameObject*> Holders() {
         std::vector<engine::GameObject*> out;

@@ -1,9 +1,9 @@
 #include "shell/MapScene.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/GlobalVariables.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -26,15 +26,14 @@ void BuildMap() {
     std::string path = kSoundOffIcon;
     for (size_t begin = 0, end; begin <= path.size(); begin = end + 1) {
         end = std::min(path.find('/', begin), path.size());
-        at = engine::GameObject::Create<engine::RectTransform>(path.substr(begin, end - begin), at)
-                 ->transform();
+        at = engine::GameObject::Create<engine::RectTransform>(path.substr(begin, end - begin), at)->transform();
     }
     at->gameObject()->SetActive(false);
     Make<shell::MapScene>("MapScene");
 }
 
 class MapSceneTest : public ShellTest {
-  protected:
+protected:
     MapSceneTest() : ShellTest({EmptyScene("Splash"), {"MapScene", BuildMap}, EmptyScene("HomeScene")}) {
         engine_.Start();
     }
@@ -46,11 +45,7 @@ class MapSceneTest : public ShellTest {
         return engine::GameObject::Find(path)->GetComponent<engine::SpriteRenderer>()->enabled();
     }
     static bool SoundOffIconShown() {
-        return engine::GameObject::Find("Canvas")
-            ->transform()
-            ->Find(kSoundOffIcon)
-            ->gameObject()
-            ->activeSelf();
+        return engine::GameObject::Find("Canvas")->transform()->Find(kSoundOffIcon)->gameObject()->activeSelf();
     }
 };
 
@@ -99,18 +94,18 @@ TEST_P(OrientationRuleTest, APortraitLastOrientationIsReplacedByARealDeviceOne) 
     EXPECT_EQ(Logged("Druga orijentacija"), c.logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrientationRuleTest,
-    ::testing::Values(RuleCase{ScreenOrientation::Portrait, DeviceOrientation::LandscapeRight,
-                               ScreenOrientation::LandscapeRight, true},
-                      RuleCase{ScreenOrientation::PortraitUpsideDown, DeviceOrientation::LandscapeLeft,
-                               ScreenOrientation::LandscapeLeft, true},
-                      RuleCase{ScreenOrientation::LandscapeRight, DeviceOrientation::Portrait,
-                               ScreenOrientation::LandscapeRight, false},
-                      RuleCase{ScreenOrientation::Portrait, DeviceOrientation::FaceUp,
-                               ScreenOrientation::Portrait, true},
-                      RuleCase{ScreenOrientation::Portrait, DeviceOrientation::Unknown,
-                               ScreenOrientation::Portrait, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, OrientationRuleTest,
+                         ::testing::Values(RuleCase{ScreenOrientation::Portrait, DeviceOrientation::LandscapeRight,
+                                                    ScreenOrientation::LandscapeRight, true},
+                                           RuleCase{ScreenOrientation::PortraitUpsideDown,
+                                                    DeviceOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft,
+                                                    true},
+                                           RuleCase{ScreenOrientation::LandscapeRight, DeviceOrientation::Portrait,
+                                                    ScreenOrientation::LandscapeRight, false},
+                                           RuleCase{ScreenOrientation::Portrait, DeviceOrientation::FaceUp,
+                                                    ScreenOrientation::Portrait, true},
+                                           RuleCase{ScreenOrientation::Portrait, DeviceOrientation::Unknown,
+                                                    ScreenOrientation::Portrait, true}));
 
 TEST_F(MapSceneTest, SaveMapOrientationStoresOnlyRealDeviceOrientations) {
     Arrive();
@@ -142,7 +137,7 @@ TEST_P(SoundOffIconTest, TheIconShowsForAStoredOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SoundOffIconTest,
-                         ::testing::Values(IconCase{std::nullopt, false}, IconCase{1, false},
-                                           IconCase{0, true}, IconCase{2, true}));
+                         ::testing::Values(IconCase{std::nullopt, false}, IconCase{1, false}, IconCase{0, true},
+                                           IconCase{2, true}));
 
 }  // namespace

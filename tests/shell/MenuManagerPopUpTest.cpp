@@ -7,7 +7,7 @@ using shell::Menu;
 using shell::MenuManager;
 
 class MenuManagerPopUpTest : public ShellTest {
-  protected:
+protected:
     MenuManagerPopUpTest() : ShellTest({{"Scene", [] { menutest::MenuCanvas(); }}, {"Level", BuildLevel}}) {
         engine_.Start();
         Frames(2);  // past the scene start, which clears the pop-up flags
@@ -24,12 +24,8 @@ class MenuManagerPopUpTest : public ShellTest {
         message = Below("PopUps/PopUpMessage");
         dialog = Below("PopUps/PopUpDialog");
     }
-    GameObject* Below(const std::string& path) const {
-        return manager->transform()->Find(path)->gameObject();
-    }
-    std::string TextAt(const std::string& path) const {
-        return Below(path)->GetComponent<engine::Text>()->text();
-    }
+    GameObject* Below(const std::string& path) const { return manager->transform()->Find(path)->gameObject(); }
+    std::string TextAt(const std::string& path) const { return Below(path)->GetComponent<engine::Text>()->text(); }
     static bool IsOpen(GameObject* panel) { return panel->GetComponent<Menu>()->IsOpen(); }
 
     MenuManager* manager = nullptr;
@@ -158,8 +154,7 @@ TEST_F(MenuManagerPopUpTest, MessageTextsAreWrittenAndTheMessageOpens) {
 
 TEST_F(MenuManagerPopUpTest, DialogMessageFillsAndOpensTheDialog) {
     manager->ShowPopUpDialogCustomMessageText("Leave the game?");
-    EXPECT_EQ(TextAt("PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
-              "Leave the game?");
+    EXPECT_EQ(TextAt("PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"), "Leave the game?");
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_FALSE(message->activeSelf());
 }

@@ -20,7 +20,7 @@ void BuildMenuScene(bool withAdverts) {
 }
 
 class MenuManagerSceneChangeTest : public ShellTest {
-  protected:
+protected:
     MenuManagerSceneChangeTest()
         : ShellTest({{"Start", [] { BuildMenuScene(true); }},
                      {"CharacterSelect", [] { BuildMenuScene(false); }},
@@ -43,14 +43,9 @@ class MenuManagerSceneChangeTest : public ShellTest {
         curtain = GameObject::Find("Transition");
     }
     engine::Animator* LoadingAnimator() const {
-        return manager->loadingHolder->transform()
-            ->GetChild(0)
-            ->gameObject()
-            ->GetComponent<engine::Animator>();
+        return manager->loadingHolder->transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>();
     }
-    bool LoadingBlocks() const {
-        return manager->loadingHolder->GetComponent<engine::CanvasGroup>()->blocksRaycasts;
-    }
+    bool LoadingBlocks() const { return manager->loadingHolder->GetComponent<engine::CanvasGroup>()->blocksRaycasts; }
     // Frames until the scene changes; the seconds that took.
     double SecondsUntilSceneChanges(double limit = 5.0) {
         const std::string from = ActiveScene();
@@ -69,8 +64,7 @@ class MenuManagerSceneChangeTest : public ShellTest {
 TEST_F(MenuManagerSceneChangeTest, CurtainChangeShowsTheCurtainAndLoadsAfterTheDelay) {
     manager->LoadSceneWithTransition("HomeScene");
     EXPECT_TRUE(curtain->GetComponent<engine::SpriteRenderer>()->enabled());
-    EXPECT_TRUE(
-        curtain->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(curtain->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->enabled());
     Frames(1);
     EXPECT_TRUE(curtain->GetComponent<engine::Animator>()->HasPlayed("Arriving"));
     EXPECT_NEAR(SecondsUntilSceneChanges(), 2.0 - kFrame, 1e-6);
@@ -176,8 +170,7 @@ struct LoadingCase {
     const char* target;
     double seconds;
 };
-class LoadingScreenTest : public MenuManagerSceneChangeTest,
-                          public ::testing::WithParamInterface<LoadingCase> {};
+class LoadingScreenTest : public MenuManagerSceneChangeTest, public ::testing::WithParamInterface<LoadingCase> {};
 
 TEST_P(LoadingScreenTest, LoadingScreenArrivesThenTheTargetLoads) {
     manager->LoadSceneWithLoading(GetParam().target);
@@ -186,8 +179,7 @@ TEST_P(LoadingScreenTest, LoadingScreenArrivesThenTheTargetLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LoadingScreenTest,
-                         ::testing::Values(LoadingCase{"CharacterSelect", 2.1},
-                                           LoadingCase{"HomeScene", 2.0}));
+                         ::testing::Values(LoadingCase{"CharacterSelect", 2.1}, LoadingCase{"HomeScene", 2.0}));
 
 TEST_F(MenuManagerSceneChangeTest, LoadingScreenBlocksInputAndPlaysItsArrival) {
     manager->LoadSceneWithLoading("HomeScene");

@@ -1,5 +1,5 @@
-#include "engine/platform/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "shell/AdsManager.h"
 #include "shell/Rate.h"
@@ -18,11 +18,9 @@ constexpr const char* kSoundOffIcon =
 int homePresses = 0;
 
 class HomeCounter : public engine::BehaviourOf<HomeCounter> {
-  public:
+public:
     void Press() { ++homePresses; }
-    static void RegisterMethods(engine::MethodRegistrar<HomeCounter>& m) {
-        m.Add("Press", &HomeCounter::Press);
-    }
+    static void RegisterMethods(engine::MethodRegistrar<HomeCounter>& m) { m.Add("Press", &HomeCounter::Press); }
 };
 
 void BuildServicesScene() {
@@ -38,7 +36,7 @@ void BuildServicesScene() {
 }
 
 class MenuManagerServicesTest : public ShellTest {
-  protected:
+protected:
     MenuManagerServicesTest()
         : ShellTest({{"MapScene", BuildServicesScene},
                      {"MainScene", BuildServicesScene},
@@ -51,9 +49,7 @@ class MenuManagerServicesTest : public ShellTest {
         Frames(3);
         manager = GameObject::Find("Canvas")->GetComponent<MenuManager>();
     }
-    GameObject* Below(const std::string& path) const {
-        return manager->transform()->Find(path)->gameObject();
-    }
+    GameObject* Below(const std::string& path) const { return manager->transform()->Find(path)->gameObject(); }
     void PressBack() {
         engine::Input::KeyDown(engine::KeyCode::Escape);
         Frames(1);
@@ -106,8 +102,7 @@ TEST_F(MenuManagerServicesTest, SoundToggleWithoutASoundManagerChangesNothing) {
 TEST_F(MenuManagerServicesTest, PrivacyLinkOpensOnlyWhenThereIsOne) {
     StartIn("MapScene");
     manager->OpenPPLink();
-    EXPECT_THAT(engine::Application::OpenedURLs(),
-                ::testing::ElementsAre("https://schoolday.example/privacy"));
+    EXPECT_THAT(engine::Application::OpenedURLs(), ::testing::ElementsAre("https://schoolday.example/privacy"));
     shell::AdsManager::Instance()->privacyPolicyLink.clear();
     manager->OpenPPLink();
     engine::Object::DestroyImmediate(shell::AdsManager::Instance()->gameObject());
@@ -142,8 +137,7 @@ TEST_P(RateCheckTest, MainSceneOpensTheRatingPopUpAfterMoreThanFiveStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, RateCheckTest,
                          ::testing::Values(RateCase{std::nullopt, 6, true}, RateCase{0, 5, false},
-                                           RateCase{std::nullopt, std::nullopt, false},
-                                           RateCase{1, 9, false}));
+                                           RateCase{std::nullopt, std::nullopt, false}, RateCase{1, 9, false}));
 
 TEST_F(MenuManagerServicesTest, OtherScenesRunNoRatingCheck) {
     Settings::SetInt("appStartedNumber", 9);

@@ -5,10 +5,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
@@ -90,9 +90,7 @@ inline engine::GameObject* Curtain() {
     engine::GameObject* curtain = engine::GameObject::Create("Transition");
     curtain->AddComponent<engine::SpriteRenderer>()->SetEnabled(false);
     curtain->AddComponent<engine::Animator>(CurtainAnimation());
-    engine::GameObject::Create("Logo", curtain->transform())
-        ->AddComponent<engine::SpriteRenderer>()
-        ->SetEnabled(false);
+    engine::GameObject::Create("Logo", curtain->transform())->AddComponent<engine::SpriteRenderer>()->SetEnabled(false);
     return curtain;
 }
 

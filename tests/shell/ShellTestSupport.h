@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
 
 // A run on the simulated clock with a scene list of the test's choosing. Frames are 10 ms, so waits of
 // 0.05 s and more end on exact frames.
 class ShellTest : public ::testing::Test {
-  protected:
+protected:
     explicit ShellTest(std::vector<engine::SceneInfo> scenes = {}) : engine_(Options(std::move(scenes))) {
         engine::Debug::ClearRecord();
     }
@@ -41,7 +41,7 @@ class ShellTest : public ::testing::Test {
 
     engine::Engine engine_;
 
-  private:
+private:
     static engine::EngineOptions Options(std::vector<engine::SceneInfo> scenes) {
         engine::EngineOptions options;
         options.scenes = std::move(scenes);

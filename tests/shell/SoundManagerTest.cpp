@@ -30,7 +30,7 @@ void BuildSoundScene() {
 }
 
 class SoundManagerTest : public ShellTest {
-  protected:
+protected:
     SoundManagerTest() : ShellTest({{"Splash", BuildSoundScene}, EmptyScene("MapScene")}) {}
 
     // Starts the run with these keys in the store (an absent value: no key).
@@ -94,8 +94,8 @@ TEST_P(SoundToggleTest, ToggleReadsTheStoredSwitchByTheSoundRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, SoundToggleTest,
-                         ::testing::Values(ToggleCase{std::nullopt, false}, ToggleCase{1, false},
-                                           ToggleCase{0, true}, ToggleCase{2, true}));
+                         ::testing::Values(ToggleCase{std::nullopt, false}, ToggleCase{1, false}, ToggleCase{0, true},
+                                           ToggleCase{2, true}));
 
 TEST_F(SoundManagerTest, StartReadsTheStoreOnlyWhenSoundOnExists) {
     StartWith(0);

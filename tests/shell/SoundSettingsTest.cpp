@@ -1,8 +1,8 @@
 #include "shell/SoundSettings.h"
 
+#include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/Settings.h"
 #include "shell/SoundManager.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -14,13 +14,12 @@ using shell::SoundSettings;
 
 void BuildSettingsPanel() {
     for (const char* mark : {"SoundOnOff", "MusicOnOff"})
-        engine::GameObject::Create<engine::RectTransform>(mark)->AddComponent<engine::Image>()->SetEnabled(
-            false);
+        engine::GameObject::Create<engine::RectTransform>(mark)->AddComponent<engine::Image>()->SetEnabled(false);
     Make<SoundSettings>("SettingsPanel");
 }
 
 class SoundSettingsTest : public ShellTest {
-  protected:
+protected:
     SoundSettingsTest() : ShellTest({{"Settings", BuildSettingsPanel}}) {}
     void StartWith(std::optional<int> sound, std::optional<int> music) {
         if (sound) Settings::SetInt("SoundOn", *sound);

@@ -4,9 +4,7 @@
 
 namespace {
 
-void BuildSplash() {
-    Make<shell::SplashScene>("Splash");
-}
+void BuildSplash() { Make<shell::SplashScene>("Splash"); }
 
 void BuildIntro() {
     auto* intro = Make<shell::IntroLoading>("Intro");
@@ -14,12 +12,9 @@ void BuildIntro() {
 }
 
 class StartUpTest : public ShellTest {
-  protected:
+protected:
     StartUpTest()
-        : ShellTest({{"Splash", BuildSplash},
-                     {"Intro", BuildIntro},
-                     EmptyScene("MapScene"),
-                     EmptyScene("HomeScene")}) {
+        : ShellTest({{"Splash", BuildSplash}, {"Intro", BuildIntro}, EmptyScene("MapScene"), EmptyScene("HomeScene")}) {
         engine_.Start();
     }
 };

@@ -7,7 +7,7 @@ namespace {
 class Host : public engine::BehaviourOf<Host> {};
 
 class TimerTest : public ShellTest {
-  protected:
+protected:
     Host* host = Make<Host>("host");
     int runs = 0;
     shell::Timer::delegat Count() {

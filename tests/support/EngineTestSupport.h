@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Debug.h"
 
 // A behaviour that writes each lifecycle call it gets into a shared journal as "<label>.<Call>".
 class Recorder : public engine::BehaviourOf<Recorder> {
@@ -29,7 +29,9 @@ public:
     void Ping() { Note("Ping"); }
     void Count(int n) { Note("Count" + std::to_string(n)); }
 
-    static void RegisterMethods(engine::MethodRegistrar<Recorder>& m) { m.Add("Ping", &Recorder::Ping).Add("Count", &Recorder::Count); }
+    static void RegisterMethods(engine::MethodRegistrar<Recorder>& m) {
+        m.Add("Ping", &Recorder::Ping).Add("Count", &Recorder::Count);
+    }
 
     void Note(const std::string& what) {
         if (journal) journal->push_back(label + "." + what);

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineTestSupport.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/EngineTestSupport.h"
 
 // Writes every pointer event it gets into the shared journal as "<object>.<Event>"; `react` runs after
 // the note, for tests that act from inside a handler.

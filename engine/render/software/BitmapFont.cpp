@@ -185,8 +185,7 @@ BitmapFont::BitmapFont() {
     atlas_->SetName("BuiltinFont");
     atlas_->SetFilterMode(FilterMode::Point);
     atlas_->SetWrapMode(TextureWrapMode::Clamp);
-    std::vector<Color32> pixels(static_cast<size_t>(atlas_->width()) * atlas_->height(),
-                                Color32(255, 255, 255, 0));
+    std::vector<Color32> pixels(static_cast<size_t>(atlas_->width()) * atlas_->height(), Color32(255, 255, 255, 0));
     for (int g = 0; g < 95; ++g) {
         Rect uv = GlyphUV(static_cast<char>(32 + g));
         int x0 = static_cast<int>(std::lround(uv.x * atlas_->width()));
@@ -229,13 +228,11 @@ std::vector<std::string> BitmapFont::Layout(std::string_view text, float fontSiz
     std::vector<std::string> lines;
     size_t maxGlyphs = 0;
     if (wrapWidth > 0 && fontSize > 0)
-        maxGlyphs = static_cast<size_t>(
-            std::max(1.0f, std::floor((wrapWidth + Scale(fontSize)) / Advance(fontSize))));
+        maxGlyphs = static_cast<size_t>(std::max(1.0f, std::floor((wrapWidth + Scale(fontSize)) / Advance(fontSize))));
     size_t start = 0;
     while (true) {
         size_t end = printable.find('\n', start);
-        std::string paragraph =
-            printable.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph = printable.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (maxGlyphs > 0)
             WrapParagraph(paragraph, maxGlyphs, lines);
         else
@@ -256,8 +253,8 @@ Vector2 BitmapFont::Measure(std::string_view text, float fontSize, float wrapWid
     return {width, lines.size() * LineHeight(fontSize) - s};
 }
 
-std::vector<BitmapFont::Line> BitmapFont::Arrange(std::string_view text, Rect box, float fontSize,
-                                                  TextAnchor anchor, bool wrap) {
+std::vector<BitmapFont::Line> BitmapFont::Arrange(std::string_view text, Rect box, float fontSize, TextAnchor anchor,
+                                                  bool wrap) {
     std::vector<Line> placed;
     if (text.empty() || !(fontSize > 0) || !std::isfinite(fontSize)) return placed;
     std::vector<std::string> lines = Layout(text, fontSize, wrap ? box.width : 0);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

@@ -70,8 +70,8 @@ void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<co
         for (size_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
     }
     if (skipped > 0)
-        Debug::LogError(Concat("DrawList.AddTriangles: left out ", skipped,
-                               " triangles with an index outside the ", vertices.size(), " vertices"));
+        Debug::LogError(Concat("DrawList.AddTriangles: left out ", skipped, " triangles with an index outside the ",
+                               vertices.size(), " vertices"));
     auto count = static_cast<uint32_t>(indices_.size()) - first;
     if (count == 0) return;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -100,8 +100,7 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
     std::span<const RasterVertex> vertices(vertices_);
     for (const Command& command : commands_) {
         // Whole pixel rows: a shape reaches row r when its rows overlap [r, r + 1).
-        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd))
-            continue;
+        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
         if (command.quad) {
@@ -109,8 +108,8 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
             std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
             Raster::DrawQuad(frame, corners, state);
         } else {
-            Raster::DrawTriangles(
-                frame, vertices, std::span<const int>(indices_).subspan(command.first, command.count), state);
+            Raster::DrawTriangles(frame, vertices, std::span<const int>(indices_).subspan(command.first, command.count),
+                                  state);
         }
     }
 }

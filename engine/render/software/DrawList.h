@@ -24,13 +24,11 @@ public:
 
     void AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state);
     // Triangles with an index outside the vertices are logged and left out.
-    void AddTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                      const RasterState& state);
+    void AddTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, const RasterState& state);
     void AddText(std::string_view text, Rect box, float fontSize, TextAnchor anchor, Color color,
                  const std::optional<Rect>& clip = std::nullopt, bool wrap = false);
-    void AddPolyline(std::span<const Vector2> points, std::span<const float> widths,
-                     std::span<const Color> colors, bool loop = false,
-                     const std::optional<Rect>& clip = std::nullopt);
+    void AddPolyline(std::span<const Vector2> points, std::span<const float> widths, std::span<const Color> colors,
+                     bool loop = false, const std::optional<Rect>& clip = std::nullopt);
 
     // Draws everything in recorded order. The frame is drawn in bands of rows small enough to stay in
     // the processor's cache while every shape over them is drawn, and the bands are shared out among

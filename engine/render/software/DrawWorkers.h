@@ -13,7 +13,7 @@ namespace engine {
 // A few threads kept waiting for work, so that drawing a frame on several threads costs a wake-up
 // rather than starting and joining threads twice a frame. Started on first use, ended with the program.
 class DrawWorkers {
-  public:
+public:
     static constexpr int kMaxThreads = 16;
 
     // The program's pool.
@@ -29,7 +29,7 @@ class DrawWorkers {
     // Returns when every call has returned. One run at a time: a second caller waits for the first.
     void Run(int threads, int count, const std::function<void(int)>& task);
 
-  private:
+private:
     void Work(int index);
     // Calls the current task for indices until none are left; returns how many it did.
     int Drain();

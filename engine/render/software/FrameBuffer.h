@@ -30,9 +30,7 @@ public:
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Outside the frame reads as transparent black and writes are dropped.
-    Color32 GetPixel(int x, int y) const {
-        return Contains(x, y) ? pixels_[Index(x, y)] : Color32(0, 0, 0, 0);
-    }
+    Color32 GetPixel(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : Color32(0, 0, 0, 0); }
     void SetPixel(int x, int y, Color32 c) {
         if (Contains(x, y)) pixels_[Index(x, y)] = c;
     }

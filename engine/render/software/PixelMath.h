@@ -21,26 +21,20 @@ using u64x2 = uint64_t __attribute__((vector_size(16)));
 constexpr uint32_t kLanes = 0x00FF00FFu;
 constexpr uint64_t kAlphas = 0xFF000000FF000000u;  // the alpha bytes of two pixels
 
-PIXEL_INLINE uint32_t Pack(Color32 c) {
-    return std::bit_cast<uint32_t>(c);
-}
+PIXEL_INLINE uint32_t Pack(Color32 c) { return std::bit_cast<uint32_t>(c); }
 // Frame and texel memory is read and written as whole 32-bit pixels.
 PIXEL_INLINE uint32_t Load(const Color32* p) {
     uint32_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-PIXEL_INLINE void Store(Color32* p, uint32_t v) {
-    std::memcpy(static_cast<void*>(p), &v, sizeof v);
-}
+PIXEL_INLINE void Store(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, sizeof v); }
 PIXEL_INLINE u32x4 Load4(const void* p) {
     u32x4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-PIXEL_INLINE void Store4(void* p, u32x4 v) {
-    std::memcpy(p, &v, sizeof v);
-}
+PIXEL_INLINE void Store4(void* p, u32x4 v) { std::memcpy(p, &v, sizeof v); }
 
 // Two neighbouring pixels as one word, the left one in the low half.
 PIXEL_INLINE uint64_t LoadPair(const Color32* p) {
@@ -98,24 +92,16 @@ PIXEL_INLINE uint32_t Lerp4(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint
 }
 
 // A per-pixel value (up to 0xFFFF) in both halves of each pixel's word.
-PIXEL_INLINE u16x8 PerPixel(u32x4 v) {
-    return reinterpret_cast<u16x8>(v | (v << 16));
-}
-PIXEL_INLINE u16x8 RedBlue(u32x4 px) {
-    return reinterpret_cast<u16x8>(px & kLanes);
-}
-PIXEL_INLINE u16x8 GreenAlpha(u32x4 px) {
-    return reinterpret_cast<u16x8>((px >> 8) & kLanes);
-}
+PIXEL_INLINE u16x8 PerPixel(u32x4 v) { return reinterpret_cast<u16x8>(v | (v << 16)); }
+PIXEL_INLINE u16x8 RedBlue(u32x4 px) { return reinterpret_cast<u16x8>(px & kLanes); }
+PIXEL_INLINE u16x8 GreenAlpha(u32x4 px) { return reinterpret_cast<u16x8>((px >> 8) & kLanes); }
 PIXEL_INLINE u32x4 Join(u16x8 redBlue, u16x8 greenAlpha) {
     return reinterpret_cast<u32x4>(redBlue) | (reinterpret_cast<u32x4>(greenAlpha) << 8);
 }
 
 // a × (256 − w) + b × w + 128 written as a × 256 + (b − a) × w + 128: the sum lies in 0..65408, so the
 // 16-bit lanes give it exactly even though the difference wraps around.
-PIXEL_INLINE u16x8 LerpLanes(u16x8 a, u16x8 b, u16x8 w) {
-    return ((a << 8) + (b - a) * w + 128) >> 8;
-}
+PIXEL_INLINE u16x8 LerpLanes(u16x8 a, u16x8 b, u16x8 w) { return ((a << 8) + (b - a) * w + 128) >> 8; }
 PIXEL_INLINE u32x4 Lerp(u32x4 a, u32x4 b, u16x8 w) {
     return Join(LerpLanes(RedBlue(a), RedBlue(b), w), LerpLanes(GreenAlpha(a), GreenAlpha(b), w));
 }

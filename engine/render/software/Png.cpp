@@ -46,8 +46,7 @@ bool DecodeRgba(std::span<const uint8_t> bytes, DecodedImage& out) {
     out.width = w;
     out.height = h;
     out.rgba.resize(stride * h);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.rgba.data() + stride * (h - 1 - y), pixels + stride * y, stride);
+    for (int y = 0; y < h; ++y) std::memcpy(out.rgba.data() + stride * (h - 1 - y), pixels + stride * y, stride);
     stbi_image_free(pixels);
     return true;
 }
@@ -68,10 +67,8 @@ std::vector<uint8_t> EncodeRows(int width, int height, RowFn rows) {
     }
     size_t stride = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> topFirst(stride * height);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(topFirst.data() + stride * (height - 1 - y), rows(y), stride);
-    if (!stbi_write_png_to_func(&AppendBytes, &out, width, height, 4, topFirst.data(),
-                                static_cast<int>(stride))) {
+    for (int y = 0; y < height; ++y) std::memcpy(topFirst.data() + stride * (height - 1 - y), rows(y), stride);
+    if (!stbi_write_png_to_func(&AppendBytes, &out, width, height, 4, topFirst.data(), static_cast<int>(stride))) {
         Debug::LogError("Png: encoding failed");
         out.clear();
     }
@@ -120,12 +117,8 @@ std::vector<uint8_t> Png::Encode(const Texture2D& texture) {
                       [&](int y) { return pixels.data() + static_cast<size_t>(y) * texture.width(); });
 }
 
-bool Png::Write(const std::string& path, const FrameBuffer& frame) {
-    return WriteFile(path, Encode(frame));
-}
+bool Png::Write(const std::string& path, const FrameBuffer& frame) { return WriteFile(path, Encode(frame)); }
 
-bool Png::Write(const std::string& path, const Texture2D& texture) {
-    return WriteFile(path, Encode(texture));
-}
+bool Png::Write(const std::string& path, const Texture2D& texture) { return WriteFile(path, Encode(texture)); }
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/software/FrameBuffer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
 
 namespace engine {
 

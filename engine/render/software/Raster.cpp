@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/software/BitmapFont.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/software/BitmapFont.h"
 #include "engine/render/software/PixelMath.h"
 
 namespace engine {
@@ -28,12 +28,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-int64_t CeilDiv(int64_t a, int64_t b) {
-    return -FloorDiv(-a, b);
-}
-int64_t Snap(double v) {
-    return std::llround(v * kSub);
-}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+int64_t Snap(double v) { return std::llround(v * kSub); }
 // The first pixel whose centre lies at or after the edge.
 int CentreIndex(float edge) {
     edge = std::clamp(edge, -kGuard, kGuard);
@@ -357,9 +353,7 @@ void FillTriangle(FrameBuffer& frame, const DrawSetup& setup, Vert a, Vert b, Ve
     }
 }
 
-bool InsideGuard(const Vert& v) {
-    return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard;
-}
+bool InsideGuard(const Vert& v) { return std::fabs(v.x) <= kGuard && std::fabs(v.y) <= kGuard; }
 
 // Clips the triangle to the guard square when it reaches past it, then fills the pieces.
 void ClipAndFill(FrameBuffer& frame, const DrawSetup& setup, const Vert& a, const Vert& b, const Vert& c) {
@@ -420,8 +414,8 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     bool horizontalFirst = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
     if (!verticalFirst && !horizontalFirst) return false;
     for (int i = 0; i < 4; ++i) {
-        if (!(q[i].color == q[0].color) || !Usable(q[i], setup.textured) ||
-            std::fabs(q[i].position.x) > kGuard || std::fabs(q[i].position.y) > kGuard)
+        if (!(q[i].color == q[0].color) || !Usable(q[i], setup.textured) || std::fabs(q[i].position.x) > kGuard ||
+            std::fabs(q[i].position.y) > kGuard)
             return false;
         for (int j = i + 1; j < 4; ++j) {
             if (q[i].position.x == q[j].position.x && q[i].uv.x != q[j].uv.x) return false;
@@ -466,14 +460,13 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         int* columns = columnBuffer.data();
         for (int i = 0; i < count; ++i) columns[i] = s.Wrap(FloorInt(uAt(i0 + i) * s.w), s.w);
         for (int row = j0; row < j1; ++row) {
-            const Color32* texRow =
-                s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
+            const Color32* texRow = s.texels + static_cast<size_t>(s.Wrap(FloorInt(vAt(row) * s.h), s.h)) * s.w;
             Color32* dst = frame.row(row) + i0;
             int i = 0;
             for (; i + 4 <= count; i += 4)
                 BlendInto(dst + i,
-                          u32x4{Load(texRow + columns[i]), Load(texRow + columns[i + 1]),
-                                Load(texRow + columns[i + 2]), Load(texRow + columns[i + 3])},
+                          u32x4{Load(texRow + columns[i]), Load(texRow + columns[i + 1]), Load(texRow + columns[i + 2]),
+                                Load(texRow + columns[i + 3])},
                           tint);
             for (; i < count; ++i) BlendInto(dst + i, Load(texRow + columns[i]), tint);
         }
@@ -527,10 +520,8 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         if (rowsFirst) {
             LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
             for (; i + 4 <= count; i += 4) {
-                u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]],
-                           blended[lefts[i + 3]]};
-                u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]],
-                           blended[rights[i + 3]]};
+                u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
+                u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
                 if (AllTransparent(a | b)) continue;
                 BlendInto(dst + i, Lerp(a, b, PerPixel(Load4(weights + i))), tint);
             }
@@ -557,8 +548,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                 }
                 if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
                 u16x8 wx = PerPixel(Load4(weights + i));
-                BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy),
-                          tint);
+                BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy), tint);
             }
             for (; i < count; ++i)
                 BlendInto(dst + i,
@@ -576,22 +566,19 @@ void Raster::FillRect(FrameBuffer& frame, Rect rect, Color color, const std::opt
     RasterState state;
     state.clip = clip;
     DrawQuad(frame,
-             {RasterVertex{{rect.xMin(), rect.yMin()}, {}, color},
-              RasterVertex{{rect.xMin(), rect.yMax()}, {}, color},
-              RasterVertex{{rect.xMax(), rect.yMax()}, {}, color},
-              RasterVertex{{rect.xMax(), rect.yMin()}, {}, color}},
+             {RasterVertex{{rect.xMin(), rect.yMin()}, {}, color}, RasterVertex{{rect.xMin(), rect.yMax()}, {}, color},
+              RasterVertex{{rect.xMax(), rect.yMax()}, {}, color}, RasterVertex{{rect.xMax(), rect.yMin()}, {}, color}},
              state);
 }
 
-void Raster::DrawTriangle(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b,
-                          const RasterVertex& c, const RasterState& state) {
+void Raster::DrawTriangle(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                          const RasterState& state) {
     DrawSetup setup;
     if (!Prepare(frame, state, setup)) return;
     DrawPrepared(frame, setup, a, b, c);
 }
 
-void Raster::DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners,
-                      const RasterState& state) {
+void Raster::DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners, const RasterState& state) {
     DrawSetup setup;
     if (!Prepare(frame, state, setup)) return;
     if (DrawAxisAligned(frame, setup, corners)) return;
@@ -599,8 +586,8 @@ void Raster::DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& cor
     DrawPrepared(frame, setup, corners[0], corners[2], corners[3]);
 }
 
-void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices,
-                           std::span<const int> indices, const RasterState& state) {
+void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices, std::span<const int> indices,
+                           const RasterState& state) {
     DrawSetup setup;
     if (!Prepare(frame, state, setup)) return;
     size_t skipped = 0;
@@ -614,8 +601,8 @@ void Raster::DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> ver
         DrawPrepared(frame, setup, vertices[a], vertices[b], vertices[c]);
     }
     if (skipped > 0)
-        Debug::LogError(Concat("Raster.DrawTriangles: skipped ", skipped,
-                               " triangles with an index outside the ", vertices.size(), " vertices"));
+        Debug::LogError(Concat("Raster.DrawTriangles: skipped ", skipped, " triangles with an index outside the ",
+                               vertices.size(), " vertices"));
 }
 
 RasterState Raster::TextState(Color color, const std::optional<Rect>& clip) {
@@ -654,14 +641,13 @@ void Raster::DrawText(FrameBuffer& frame, std::string_view text, Rect box, float
     for (const auto& quad : TextQuads(text, box, fontSize, anchor, wrap)) DrawQuad(frame, quad, state);
 }
 
-std::vector<RasterVertex> Raster::PolylineTriangles(std::span<const Vector2> points,
-                                                    std::span<const float> widths,
+std::vector<RasterVertex> Raster::PolylineTriangles(std::span<const Vector2> points, std::span<const float> widths,
                                                     std::span<const Color> colors, bool loop) {
     std::vector<RasterVertex> triangles;
     if (widths.size() != 1 && widths.size() != points.size()) {
         if (widths.empty()) return triangles;
-        Debug::LogWarning(Concat("Raster.DrawPolyline: ", widths.size(), " widths for ", points.size(),
-                                 " points; using the first"));
+        Debug::LogWarning(
+            Concat("Raster.DrawPolyline: ", widths.size(), " widths for ", points.size(), " points; using the first"));
         widths = widths.first(1);
     }
     if (colors.size() != 1 && colors.size() != points.size()) {

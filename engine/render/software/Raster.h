@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/software/FrameBuffer.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/TextAnchor.h"
-#include "engine/render/Texture2D.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -41,23 +41,20 @@ struct RasterState {
 class Raster {
 public:
     static void Clear(FrameBuffer& frame, Color color) { frame.Clear(Color32(color)); }
-    static void FillRect(FrameBuffer& frame, Rect rect, Color color,
-                         const std::optional<Rect>& clip = std::nullopt);
+    static void FillRect(FrameBuffer& frame, Rect rect, Color color, const std::optional<Rect>& clip = std::nullopt);
 
-    static void DrawTriangle(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b,
-                             const RasterVertex& c, const RasterState& state);
+    static void DrawTriangle(FrameBuffer& frame, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             const RasterState& state);
     // Corners in order around the quad, drawn as the triangles (0, 1, 2) and (0, 2, 3). An unrotated quad
     // whose texture coordinates follow its axes takes a faster path that covers the same pixels.
-    static void DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners,
-                         const RasterState& state);
+    static void DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners, const RasterState& state);
     // Indexed triangles; a triangle with an index outside the vertices is logged and skipped.
-    static void DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices,
-                              std::span<const int> indices, const RasterState& state);
+    static void DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices, std::span<const int> indices,
+                              const RasterState& state);
 
     // Text in the built-in font, placed in the box by the anchor (see BitmapFont::Arrange).
-    static void DrawText(FrameBuffer& frame, std::string_view text, Rect box, float fontSize,
-                         TextAnchor anchor, Color color, const std::optional<Rect>& clip = std::nullopt,
-                         bool wrap = false);
+    static void DrawText(FrameBuffer& frame, std::string_view text, Rect box, float fontSize, TextAnchor anchor,
+                         Color color, const std::optional<Rect>& clip = std::nullopt, bool wrap = false);
 
     // The glyph quads and the state (font atlas, tinted by the colour) that DrawText draws.
     static std::vector<std::array<RasterVertex, 4>> TextQuads(std::string_view text, Rect box, float fontSize,
@@ -66,12 +63,11 @@ public:
 
     // A line through the points with mitred corners; `loop` closes it. `widths` and `colors` hold one
     // entry for the whole line or one per point (other lengths are logged and the first entry is used).
-    static void DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points,
-                             std::span<const float> widths, std::span<const Color> colors, bool loop = false,
+    static void DrawPolyline(FrameBuffer& frame, std::span<const Vector2> points, std::span<const float> widths,
+                             std::span<const Color> colors, bool loop = false,
                              const std::optional<Rect>& clip = std::nullopt);
     // The triangles (three vertices each) that DrawPolyline fills.
-    static std::vector<RasterVertex> PolylineTriangles(std::span<const Vector2> points,
-                                                       std::span<const float> widths,
+    static std::vector<RasterVertex> PolylineTriangles(std::span<const Vector2> points, std::span<const float> widths,
                                                        std::span<const Color> colors, bool loop = false);
 };
 

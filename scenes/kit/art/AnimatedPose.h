@@ -17,7 +17,7 @@ namespace scenes::art {
 // plays (first layer), from a state's start pose to its end pose over the
 // state's length. States without a pose leave the object as it is.
 class AnimatedPose : public engine::BehaviourOf<AnimatedPose> {
-  public:
+public:
     struct Pose {
         std::string state;
         bool moves = false;  // otherwise it scales

@@ -44,8 +44,8 @@ void Painter::Blend(int x, int y, Color color, float coverage) {
     under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA};
 }
 
-void Painter::FillShape(float x0, float y0, float x1, float y1,
-                        const std::function<bool(float, float)>& inside, Color color) {
+void Painter::FillShape(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
+                        Color color) {
     const int xa = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
     const int xb = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(x0, x1))));
     const int ya = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
@@ -64,8 +64,7 @@ void Painter::FillRect(float x0, float y0, float x1, float y1, Color color) {
     FillShape(
         x0, y0, x1, y1,
         [=](float x, float y) {
-            return x >= std::min(x0, x1) && x < std::max(x0, x1) && y >= std::min(y0, y1) &&
-                   y < std::max(y0, y1);
+            return x >= std::min(x0, x1) && x < std::max(x0, x1) && y >= std::min(y0, y1) && y < std::max(y0, y1);
         },
         color);
 }
@@ -85,9 +84,7 @@ void Painter::FillRoundedRect(float x0, float y0, float x1, float y1, float radi
         color);
 }
 
-void Painter::FillCircle(float cx, float cy, float radius, Color color) {
-    FillEllipse(cx, cy, radius, radius, color);
-}
+void Painter::FillCircle(float cx, float cy, float radius, Color color) { FillEllipse(cx, cy, radius, radius, color); }
 
 void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
     if (rx <= 0 || ry <= 0) return;
@@ -124,8 +121,7 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Color color) {
             bool inside = false;
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const Vector2 a = points[i], b = points[j];
-                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-                    inside = !inside;
+                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
             }
             return inside;
         },
@@ -153,9 +149,9 @@ std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) c
 }
 
 std::shared_ptr<engine::Sprite> Painter::ToSprite(const std::string& name, float pixelsPerUnit) const {
-    auto sprite = engine::Sprite::Create(
-        ToTexture(name), engine::Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)),
-        {0.5f, 0.5f}, pixelsPerUnit);
+    auto sprite = engine::Sprite::Create(ToTexture(name),
+                                         engine::Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)),
+                                         {0.5f, 0.5f}, pixelsPerUnit);
     if (sprite) sprite->SetName(name);
     return sprite;
 }

@@ -18,7 +18,7 @@ namespace scenes::art {
 // Draws flat shapes with smooth edges into a picture of its own, for the placeholder art of scene data.
 // Coordinates are pixels with (0, 0) at the bottom left, as in textures; later shapes cover earlier ones.
 class Painter {
-  public:
+public:
     Painter(int width, int height, engine::Color background = engine::Color::clear());
 
     int width() const { return width_; }
@@ -42,7 +42,7 @@ class Painter {
     // A sprite of the whole picture, pivot in the middle.
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
 
-  private:
+private:
     void Blend(int x, int y, engine::Color color, float coverage);
 
     int width_;

@@ -1,8 +1,8 @@
-#include "engine/platform/Time.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/ManualAdvertBackend.h"
 #include "engine/ads/NetworkRewardedVideo.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
+#include "engine/platform/Time.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Debug.h"
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/Adverts.h"
@@ -12,6 +11,7 @@
 #include "engine/ads/NetworkInterstitial.h"
 #include "engine/ads/NetworkRewardedVideo.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
+#include "engine/platform/Debug.h"
 
 namespace engine::ads {
 namespace {
@@ -43,9 +43,8 @@ protected:
         auto video = NetworkRewardedVideo::Shared();
         Watch(*video, "video");
         video->onStarted.Connect([this] { events.push_back("video started"); });
-        video->onRewarded.Connect([this](const VideoReward& r) {
-            events.push_back(Concat("video rewarded ", r.amount, " ", r.type));
-        });
+        video->onRewarded.Connect(
+            [this](const VideoReward& r) { events.push_back(Concat("video rewarded ", r.amount, " ", r.type)); });
         return video;
     }
     AdvertService::ResultHandler RecordOutcome() {
@@ -169,7 +168,9 @@ TEST_F(AdvertsTest, ManualServiceShowsEndWithTheOutcomeGivenAtTheNextPump) {
         EXPECT_EQ(AdvertService::PendingShows(), 1);
         Adverts::Pump();
         EXPECT_TRUE(backend.FinishShow(outcome));
-        EXPECT_EQ(events.size(), outcome == PlacementOutcome::Skipped ? 0u : outcome == PlacementOutcome::Finished ? 1u : 2u);
+        EXPECT_EQ(events.size(), outcome == PlacementOutcome::Skipped    ? 0u
+                                 : outcome == PlacementOutcome::Finished ? 1u
+                                                                         : 2u);
         Adverts::Pump();
     }
     EXPECT_EQ(events, (Events{"service skipped", "service finished", "service failed"}));
@@ -197,7 +198,8 @@ TEST_F(AdvertsTest, SimulatedLoadsCompleteAfterTheirGameTime) {
     Frames(298);
     EXPECT_EQ(events.size(), 3u);
     Frames(1);
-    EXPECT_EQ(events, (Events{"video loaded", "video opened", "video started", "video rewarded 1 coins", "video closed"}));
+    EXPECT_EQ(events,
+              (Events{"video loaded", "video opened", "video started", "video rewarded 1 coins", "video closed"}));
     EXPECT_FLOAT_EQ(backend.videoSeconds, 3.0f);
 }
 

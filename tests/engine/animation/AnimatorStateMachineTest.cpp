@@ -96,11 +96,7 @@ TEST_F(AnimatorStateMachineTest, PlayOfAnUnknownStateOrLayerIsLoggedAndIgnored) 
 }
 
 TEST_F(AnimatorStateMachineTest, PlayFindsTheStateOnALaterLayer) {
-    Use(AnimatorControllerBuilder("Eyes")
-            .State("Idle")
-            .Layer("Wrong", 0.0f)
-            .State("Empty")
-            .State("WrongItem", 0.5f));
+    Use(AnimatorControllerBuilder("Eyes").State("Idle").Layer("Wrong", 0.0f).State("Empty").State("WrongItem", 0.5f));
     machine.Play("WrongItem");
     Step(1);
     EXPECT_EQ(Current(0), "Idle");
@@ -115,11 +111,15 @@ TEST_F(AnimatorStateMachineTest, PlayFindsTheStateOnALaterLayer) {
 TEST_F(AnimatorStateMachineTest, ATriggerIsConsumedByOneTransitionOnly) {
     Use(AnimatorControllerBuilder("Curtain")
             .Trigger("arrive")
-            .State("Waiting").Loop()
-            .State("Arriving").Loop()
+            .State("Waiting")
+            .Loop()
+            .State("Arriving")
+            .Loop()
             .State("Gone")
-            .Transition("Waiting", "Arriving").If("arrive")
-            .Transition("Arriving", "Gone").If("arrive"));
+            .Transition("Waiting", "Arriving")
+            .If("arrive")
+            .Transition("Arriving", "Gone")
+            .If("arrive"));
     machine.SetTrigger("arrive");
     machine.SetTrigger("arrive");
     EXPECT_TRUE(machine.GetBool("arrive"));
@@ -137,10 +137,13 @@ TEST_F(AnimatorStateMachineTest, AnUnusedTriggerStaysSetUntilAStateUsesIt) {
     Use(AnimatorControllerBuilder("Star")
             .Trigger("tShow")
             .State("Hidden", 1.0f)
-            .State("Ready").Loop()
+            .State("Ready")
+            .Loop()
             .State("Shown")
-            .Transition("Hidden", "Ready").ExitTime(1.0f)
-            .Transition("Ready", "Shown").If("tShow"));
+            .Transition("Hidden", "Ready")
+            .ExitTime(1.0f)
+            .Transition("Ready", "Shown")
+            .If("tShow"));
     machine.SetTrigger("tShow");
     Step(99);
     EXPECT_EQ(Current(), "Hidden");
@@ -158,6 +161,7 @@ TEST_F(AnimatorStateMachineTest, AnEventFiresOncePerPassAtItsTime) {
         float at;
         std::vector<int> frames;  // over 250 frames of 0.01 s on a 1 s state
     };
+    // clang-format off
     const Case cases[] = {
         {false, 0.0f, {1}},
         {false, 0.5f, {50}},
@@ -166,6 +170,7 @@ TEST_F(AnimatorStateMachineTest, AnEventFiresOncePerPassAtItsTime) {
         {true, 0.5f, {50, 150, 250}},
         {true, 1.0f, {100, 200}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "loop " << c.loop << " at " << c.at);
         fired.clear();
@@ -178,7 +183,8 @@ TEST_F(AnimatorStateMachineTest, AnEventFiresOncePerPassAtItsTime) {
 
 TEST_F(AnimatorStateMachineTest, OneLongAdvanceFiresEveryPassInOrderWithItsArgument) {
     Use(AnimatorControllerBuilder("Kitchen")
-            .State("Mix", 0.5f).Loop()
+            .State("Mix", 0.5f)
+            .Loop()
             .Event(0.8f, "PlaySound", "Mixer")
             .Event(0.2f, "Counter", 2));
     Step(1, 1.0f);  // two passes: 0.1 s, 0.4 s, 0.6 s, 0.9 s
@@ -215,32 +221,40 @@ TEST_F(AnimatorStateMachineTest, AHandlerMayPlayAnotherStateWhichStartsAtTheNext
 
 TEST_F(AnimatorStateMachineTest, ExitTimeTransitionsWaitForTheirTime) {
     Use(AnimatorControllerBuilder("Loading")
-            .State("Arriving", 1.0f).Event(1.0f, "Arrived")
-            .State("Shown", 0.5f).Loop()
+            .State("Arriving", 1.0f)
+            .Event(1.0f, "Arrived")
+            .State("Shown", 0.5f)
+            .Loop()
             .State("Departing", 1.0f)
             .Bool("leave")
-            .Transition("Arriving", "Shown").ExitTime(1.0f)
-            .Transition("Shown", "Departing").ExitTime(0.5f).If("leave"));
+            .Transition("Arriving", "Shown")
+            .ExitTime(1.0f)
+            .Transition("Shown", "Departing")
+            .ExitTime(0.5f)
+            .If("leave"));
     Step(99);
     EXPECT_EQ(Current(), "Arriving");
     Step(1);
     EXPECT_EQ(Current(), "Shown");
     EXPECT_EQ(FramesOf("Arrived"), std::vector<int>{100});  // the old state's last event still fires
 
-    Step(30);              // Shown at 0.6 of its first pass: its exit point went by without "leave"
+    Step(30);  // Shown at 0.6 of its first pass: its exit point went by without "leave"
     machine.SetBool("leave", true);
     Step(44);
     EXPECT_EQ(Current(), "Shown");
-    Step(1);               // 0.5 of the second pass
+    Step(1);  // 0.5 of the second pass
     EXPECT_EQ(Current(), "Departing");
 }
 
 TEST_F(AnimatorStateMachineTest, AnExitTimeAboveOneIsTakenOnceAfterThatManyPasses) {
     Use(AnimatorControllerBuilder("Blink")
             .Bool("go")
-            .State("Blinking", 1.0f).Loop()
+            .State("Blinking", 1.0f)
+            .Loop()
             .State("Still")
-            .Transition("Blinking", "Still").ExitTime(2.5f).If("go"));
+            .Transition("Blinking", "Still")
+            .ExitTime(2.5f)
+            .If("go"));
     Step(249);
     EXPECT_EQ(Current(), "Blinking");
     machine.SetBool("go", true);
@@ -250,9 +264,12 @@ TEST_F(AnimatorStateMachineTest, AnExitTimeAboveOneIsTakenOnceAfterThatManyPasse
     // Missed once, never again.
     Use(AnimatorControllerBuilder("Blink")
             .Bool("go")
-            .State("Blinking", 1.0f).Loop()
+            .State("Blinking", 1.0f)
+            .Loop()
             .State("Still")
-            .Transition("Blinking", "Still").ExitTime(2.5f).If("go"));
+            .Transition("Blinking", "Still")
+            .ExitTime(2.5f)
+            .If("go"));
     Step(260);
     machine.SetBool("go", true);
     Step(500);
@@ -263,12 +280,17 @@ TEST_F(AnimatorStateMachineTest, AnyStateTransitionsComeFirst) {
     Use(AnimatorControllerBuilder("Patient")
             .Trigger("hurt")
             .Bool("sad")
-            .State("Idle").Loop()
-            .State("Sad").Loop()
+            .State("Idle")
+            .Loop()
+            .State("Sad")
+            .Loop()
             .State("Hurt", 0.5f)
-            .Transition("Idle", "Sad").If("sad")
-            .FromAnyState("Hurt").If("hurt")
-            .Transition("Hurt", "Idle").ExitTime(1.0f));
+            .Transition("Idle", "Sad")
+            .If("sad")
+            .FromAnyState("Hurt")
+            .If("hurt")
+            .Transition("Hurt", "Idle")
+            .ExitTime(1.0f));
     machine.SetBool("sad", true);
     machine.SetTrigger("hurt");
     Step(1);
@@ -290,9 +312,13 @@ TEST_F(AnimatorStateMachineTest, AnyStateTransitionsComeFirst) {
 TEST_F(AnimatorStateMachineTest, AnAnyStateTransitionWithoutSelfTransitionDoesNotRestartItsState) {
     Use(AnimatorControllerBuilder("Button")
             .Bool("bPointerIn")
-            .State("Normal").Loop()
-            .State("Pressed", 1.0f).Loop()
-            .FromAnyState("Pressed").If("bPointerIn").NoSelfTransition());
+            .State("Normal")
+            .Loop()
+            .State("Pressed", 1.0f)
+            .Loop()
+            .FromAnyState("Pressed")
+            .If("bPointerIn")
+            .NoSelfTransition());
     machine.SetBool("bPointerIn", true);
     Step(50);
     EXPECT_EQ(Current(), "Pressed");
@@ -307,12 +333,14 @@ TEST_F(AnimatorStateMachineTest, NumberConditionsCompareWithTheirThreshold) {
         float floatValue;
         bool taken;
     };
+    // clang-format off
     const Case cases[] = {
         {AnimatorConditionMode::Greater, 2, 3, 2.5f, true},   {AnimatorConditionMode::Greater, 3, 3, 3.0f, false},
         {AnimatorConditionMode::Less, 3, 2, 2.9f, true},      {AnimatorConditionMode::Less, 2, 2, 2.0f, false},
         {AnimatorConditionMode::Equals, 4, 4, 4.0f, true},    {AnimatorConditionMode::Equals, 4, 5, 4.5f, false},
         {AnimatorConditionMode::NotEqual, 4, 5, 4.5f, true},  {AnimatorConditionMode::NotEqual, 4, 4, 4.0f, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (const bool useInt : {true, false}) {
             SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(c.mode) << " int " << useInt);
@@ -356,8 +384,10 @@ TEST_F(AnimatorStateMachineTest, ParametersOfTheWrongNameOrTypeAreLoggedAndReadA
 TEST_F(AnimatorStateMachineTest, ClipInfoDescribesTheCurrentState) {
     Use(AnimatorControllerBuilder("Tool")
             .State("Idle", 2.0f)
-            .State("Work", 1.0f).Clips({{"WorkA", 1.0f}, {"WorkB", 0.5f}})
-            .State("Empty").Clips({}));
+            .State("Work", 1.0f)
+            .Clips({{"WorkA", 1.0f}, {"WorkB", 0.5f}})
+            .State("Empty")
+            .Clips({}));
     EXPECT_EQ(machine.GetCurrentAnimatorClipInfoCount(0), 1);
     EXPECT_FLOAT_EQ(machine.GetCurrentAnimatorClipInfo(0).at(0).length, 2.0f);
     machine.Play("Work");

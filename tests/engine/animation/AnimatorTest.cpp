@@ -29,9 +29,14 @@ public:
 std::shared_ptr<const AnimatorController> Relay() {
     return AnimatorControllerBuilder("Relay")
         .Trigger("go")
-        .State("Idle", 1.0f).Loop().Event(0.5f, "Ping").Event(1.0f, "Count", 3)
-        .State("Gone", 1.0f).Loop()
-        .FromAnyState("Gone").If("go")
+        .State("Idle", 1.0f)
+        .Loop()
+        .Event(0.5f, "Ping")
+        .Event(1.0f, "Count", 3)
+        .State("Gone", 1.0f)
+        .Loop()
+        .FromAnyState("Gone")
+        .If("go")
         .Build();
 }
 
@@ -120,9 +125,8 @@ TEST_F(AnimatorTest, AnimatorsFollowScaledGameTime) {
 TEST_F(AnimatorTest, AnEventThatDestroysItsObjectEndsThatAnimator) {
     GameObject* go = GameObject::Create("Puff");
     go->AddComponent<SelfDestroyer>();
-    go->AddComponent<Animator>(AnimatorControllerBuilder("Puff")
-                                   .State("Burst", 0.1f).Event(0.5f, "Vanish").Event(0.5f, "Vanish")
-                                   .Build());
+    go->AddComponent<Animator>(
+        AnimatorControllerBuilder("Puff").State("Burst", 0.1f).Event(0.5f, "Vanish").Event(0.5f, "Vanish").Build());
     MakeAnimated("other");
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(GameObject::Find("Puff"), nullptr);

@@ -1,5 +1,5 @@
-#include "engine/core/RunStatic.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RunStatic.h"
 #include "engine/platform/Time.h"
 #include "tests/support/EngineTestSupport.h"
 
@@ -49,8 +49,8 @@ TEST_F(LifecycleTest, SwitchedOffBehaviourGetsNoUpdatesAndStartsWhenSwitchedOn) 
     EXPECT_THAT(journal_, ElementsAre("a.OnDisable"));
     r->SetEnabled(true);
     Frame();
-    EXPECT_THAT(journal_, ElementsAre("a.OnDisable", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
-                                      "a.LateUpdate"));
+    EXPECT_THAT(journal_,
+                ElementsAre("a.OnDisable", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowTheGameClock) {

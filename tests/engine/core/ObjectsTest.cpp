@@ -96,7 +96,8 @@ TEST_F(ObjectsTest, EventsCallBoundCallsFirstAndRemoveAllKeepsThem) {
     std::vector<std::string> order;
     l->onCount.AddPersistentListener(l, "Take");
     l->onCount.AddPersistentListener(l, "Take", 9);
-    l->onCount.AddListener([&](int n) { order.push_back("code " + std::to_string(n) + " after " + std::to_string(l->lastCount)); });
+    l->onCount.AddListener(
+        [&](int n) { order.push_back("code " + std::to_string(n) + " after " + std::to_string(l->lastCount)); });
     l->onCount.Invoke(3);
     EXPECT_THAT(order, ElementsAre("code 3 after 9"));
     l->onCount.RemoveAllListeners();

@@ -52,7 +52,9 @@ public:
     }
     void Update() override { log.push_back("update"); }
     void Later() { log.push_back("later"); }
-    static void RegisterMethods(MethodRegistrar<Waiter>& m) { m.Add("Later", &Waiter::Later).Add("Forever", &Waiter::Forever); }
+    static void RegisterMethods(MethodRegistrar<Waiter>& m) {
+        m.Add("Later", &Waiter::Later).Add("Forever", &Waiter::Forever);
+    }
     bool flag = false;
 };
 

@@ -1,7 +1,7 @@
-#include "tests/support/EngineTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Time.h"
+#include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -142,7 +142,8 @@ TEST_F(InputTest, DragGlidesOverItsTimeOnTheRealClock) {
         Frame(0.02f);
         if (Input::touchCount() > 0) xs.push_back(Input::GetTouch(0).position.x);
     }
-    EXPECT_THAT(xs, ::testing::Pointwise(::testing::FloatNear(1e-3f), std::vector<float>{0, 0, 20, 40, 60, 80, 100, 100}));
+    EXPECT_THAT(xs,
+                ::testing::Pointwise(::testing::FloatNear(1e-3f), std::vector<float>{0, 0, 20, 40, 60, 80, 100, 100}));
     EXPECT_EQ(Input::touchCount(), 0);
 }
 

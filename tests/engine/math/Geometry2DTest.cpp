@@ -55,7 +55,9 @@ TEST(Geometry2D, TriangulationCoversTheOutlineExactly) {
     struct Case {
         std::string name;
         Outline outline;
-    } cases[] = {{"ell", kEll}, {"comb", comb}, {"square", kSquare},
+    } cases[] = {{"ell", kEll},
+                 {"comb", comb},
+                 {"square", kSquare},
                  {"ell with a repeated point", {{0, 0}, {2, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}}}};
     for (const auto& c : cases) {
         std::vector<std::array<uint32_t, 3>> triangles;
@@ -72,10 +74,10 @@ TEST(Geometry2D, PointInConvexIncludesTheBoundary) {
     struct Case {
         Vector2 point;
         bool inside;
-    } cases[] = {{{1, 1}, true}, {{2, 1}, true}, {{2, 2}, true}, {{0, 0}, true},
-                 {{2.01f, 1}, false}, {{-0.01f, -0.01f}, false}, {{1, 3}, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ConvexContains(kSquare, c.point), c.inside) << c.point.x << ", " << c.point.y;
+    } cases[] = {{{1, 1}, true}, {{2, 1}, true},      {{2, 2}, true},
+                 {{0, 0}, true}, {{2.01f, 1}, false}, {{-0.01f, -0.01f}, false},
+                 {{1, 3}, false}};
+    for (const auto& c : cases) EXPECT_EQ(ConvexContains(kSquare, c.point), c.inside) << c.point.x << ", " << c.point.y;
 }
 
 TEST(Geometry2D, SeparatingAxes) {

@@ -61,11 +61,12 @@ TEST(Geometry3D, QuadTextureCoordinateAtCornersAndCentre) {
     struct Case {
         Vector2 at;
         Vector2 uv;
-    } cases[] = {{{2, -1}, {0, 0}}, {{2, 1}, {0, 1}}, {{6, 1}, {1, 1}},     {{6, -1}, {1, 0}},
-                 {{4, 0}, {0.5f, 0.5f}}, {{3, 0.5f}, {0.25f, 0.75f}}, {{5, -0.5f}, {0.75f, 0.25f}}};
+    } cases[] = {{{2, -1}, {0, 0}},           {{2, 1}, {0, 1}},       {{6, 1}, {1, 1}},
+                 {{6, -1}, {1, 0}},           {{4, 0}, {0.5f, 0.5f}}, {{3, 0.5f}, {0.25f, 0.75f}},
+                 {{5, -0.5f}, {0.75f, 0.25f}}};
     for (const auto& c : cases) {
-        auto hit = RaycastMesh(Ray({c.at.x, c.at.y, -5}, {0, 0, 1}), quad.vertices, quad.triangles, quad.uv, kFar,
-                               false);
+        auto hit =
+            RaycastMesh(Ray({c.at.x, c.at.y, -5}, {0, 0, 1}), quad.vertices, quad.triangles, quad.uv, kFar, false);
         ASSERT_TRUE(hit) << c.at.x << ", " << c.at.y;
         EXPECT_NEAR(hit->textureCoord.x, c.uv.x, 1e-5f) << c.at.x << ", " << c.at.y;
         EXPECT_NEAR(hit->textureCoord.y, c.uv.y, 1e-5f) << c.at.x << ", " << c.at.y;
@@ -73,8 +74,8 @@ TEST(Geometry3D, QuadTextureCoordinateAtCornersAndCentre) {
         EXPECT_NEAR(hit->normal.z, -1, 1e-5f) << "the front faces the camera";
     }
     // A slanted ray from a camera off to the side lands on the same texel as a straight one.
-    auto slanted = RaycastMesh(Ray({0, 0, -5}, Vector3{3, 0.5f, 10}), quad.vertices, quad.triangles, quad.uv, kFar,
-                               false);
+    auto slanted =
+        RaycastMesh(Ray({0, 0, -5}, Vector3{3, 0.5f, 10}), quad.vertices, quad.triangles, quad.uv, kFar, false);
     ASSERT_TRUE(slanted);
     EXPECT_NEAR(slanted->textureCoord.x, 0.25f, 1e-5f);
     EXPECT_NEAR(slanted->textureCoord.y, 0.75f, 1e-5f);
@@ -100,8 +101,8 @@ TEST(Geometry3D, MeshRaycastTakesTheNearestTriangleAndSurvivesBadData) {
 
     Quad broken;
     broken.triangles = {0, 1, 9, 0, 2, 3, 1};  // one index out of range, one left over
-    auto survived = RaycastMesh(Ray({5.5f, -0.5f, 0}, {0, 0, 1}), broken.vertices, broken.triangles, broken.uv,
-                                kFar, false);
+    auto survived =
+        RaycastMesh(Ray({5.5f, -0.5f, 0}, {0, 0, 1}), broken.vertices, broken.triangles, broken.uv, kFar, false);
     ASSERT_TRUE(survived);
     EXPECT_EQ(survived->triangleIndex, 1);
     EXPECT_TRUE(Debug::Contains("out of range"));
@@ -126,7 +127,11 @@ TEST(Geometry3D, RayAgainstBox) {
     } cases[] = {
         {"from -x", Ray({-5, 0, 0}, {1, 0, 0}), kFar, true, 4, {-1, 0, 0}},
         {"from +z", Ray({0.5f, 0.5f, 4}, {0, 0, -1}), kFar, true, 3, {0, 0, 1}},
-        {"slanted into the top", Ray({0, 3, 0}, Vector3{0.1f, -1, 0}), kFar, true, 2 * Vector3{0.1f, -1, 0}.magnitude(),
+        {"slanted into the top",
+         Ray({0, 3, 0}, Vector3{0.1f, -1, 0}),
+         kFar,
+         true,
+         2 * Vector3{0.1f, -1, 0}.magnitude(),
          {0, 1, 0}},
         {"from inside", Ray({0, 0, 0}, {1, 0, 0}), kFar, false, 0, {}},
         {"missing", Ray({-5, 2, 0}, {1, 0, 0}), kFar, false, 0, {}},

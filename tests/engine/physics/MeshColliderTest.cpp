@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -48,8 +48,13 @@ TEST_F(MeshColliderTest, HitsReportTheTextureCoordinateOfTheCanvas) {
     struct Case {
         Vector2 at;
         Vector2 uv;
-    } cases[] = {{{-3, -2}, {0, 0}}, {{-3, 2}, {0, 1}},     {{5, 2}, {1, 1}},         {{5, -2}, {1, 0}},
-                 {{1, 0}, {0.5f, 0.5f}}, {{-1, 1}, {0.25f, 0.75f}}, {{4.2f, -1.8f}, {0.9f, 0.05f}}};
+    } cases[] = {{{-3, -2}, {0, 0}},
+                 {{-3, 2}, {0, 1}},
+                 {{5, 2}, {1, 1}},
+                 {{5, -2}, {1, 0}},
+                 {{1, 0}, {0.5f, 0.5f}},
+                 {{-1, 1}, {0.25f, 0.75f}},
+                 {{4.2f, -1.8f}, {0.9f, 0.05f}}};
     for (const auto& c : cases) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(FromCamera(c.at.x, c.at.y), hit, std::numeric_limits<float>::infinity(),

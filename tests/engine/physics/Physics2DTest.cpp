@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/core/Engine.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/core/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -95,8 +95,8 @@ TEST_F(Physics2DTest, CollidersFollowTheirTransforms) {
     struct Case {
         Vector2 point;
         bool inside;
-    } cases[] = {{{10, 1}, true}, {{10.9f, 2.9f}, true}, {{9.1f, -0.9f}, true}, {{10, -1.1f}, false},
-                 {{11.1f, 1}, false}, {{10, 3.1f}, false}};
+    } cases[] = {{{10, 1}, true},      {{10.9f, 2.9f}, true}, {{9.1f, -0.9f}, true},
+                 {{10, -1.1f}, false}, {{11.1f, 1}, false},   {{10, 3.1f}, false}};
     for (const auto& c : cases) EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.point.x << ", " << c.point.y;
 
     // A circle keeps its shape under a non-uniform scale: radius times the larger scale.
@@ -185,8 +185,7 @@ TEST_F(Physics2DTest, RaysInSpaceMeetCollidersInTheirObjectsPlanes) {
     EXPECT_NEAR(hits[0].distance, 11, 1e-5f);
     EXPECT_EQ(hits[1].collider->name(), "far");
     EXPECT_EQ(Physics2D::GetRayIntersectionAll(Ray({0.2f, 0, -10}, {0, 0, 1}), 12).size(), 1u);
-    EXPECT_EQ(Physics2D::GetRayIntersectionAll(Ray({0.2f, 0, -10}, {0, 0, 1}), 100,
-                                               LayerMask::GetMask("Tool1Interact"))
+    EXPECT_EQ(Physics2D::GetRayIntersectionAll(Ray({0.2f, 0, -10}, {0, 0, 1}), 100, LayerMask::GetMask("Tool1Interact"))
                   .front()
                   .collider->name(),
               "far");

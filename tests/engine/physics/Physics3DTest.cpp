@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;

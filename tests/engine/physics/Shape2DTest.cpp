@@ -42,8 +42,8 @@ TEST(Shape2D, BoxFollowsPositionRotationAndScale) {
     struct Case {
         Vector2 point;
         bool inside;
-    } cases[] = {{{10, 0}, true}, {{11.4f, 1.9f}, true}, {{8.6f, -1.9f}, true}, {{11.6f, 0}, false},
-                 {{10, 2.1f}, false}, {{12, 1}, false}};
+    } cases[] = {{{10, 0}, true},     {{11.4f, 1.9f}, true}, {{8.6f, -1.9f}, true},
+                 {{11.6f, 0}, false}, {{10, 2.1f}, false},   {{12, 1}, false}};
     for (const auto& c : cases) EXPECT_EQ(box.OverlapPoint(c.point), c.inside) << c.point.x << ", " << c.point.y;
     EXPECT_NEAR(box.bounds().size().x, 3, 1e-3f);
     EXPECT_NEAR(box.bounds().size().y, 4, 1e-3f);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Time.h"
@@ -82,7 +82,8 @@ TEST_F(TriggerContactsTest, EnterInTheFirstFixedStepAfterTheMoveThenStayEverySte
     journal_.clear();
     FixedFrame();
     FixedFrame();
-    EXPECT_THAT(Messages(), ElementsAre("target.Stay:item", "item.Stay:target", "target.Stay:item", "item.Stay:target"));
+    EXPECT_THAT(Messages(),
+                ElementsAre("target.Stay:item", "item.Stay:target", "target.Stay:item", "item.Stay:target"));
 
     journal_.clear();
     Frame(0.01f);  // no fixed step in this frame
@@ -122,7 +123,8 @@ TEST_F(TriggerContactsTest, SwitchingAColliderOffEndsTheContactInTheNextStep) {
     target->GetComponent<BoxCollider2D>()->SetEnabled(false);
     target->GetComponent<BoxCollider2D>()->SetEnabled(true);
     FixedFrame();
-    EXPECT_THAT(Messages(), ElementsAre("target.Exit:item", "item.Exit:target", "target.Enter:item", "item.Enter:target"));
+    EXPECT_THAT(Messages(),
+                ElementsAre("target.Exit:item", "item.Exit:target", "target.Enter:item", "item.Enter:target"));
 }
 
 TEST_F(TriggerContactsTest, DeactivationAndDestructionEndContacts) {

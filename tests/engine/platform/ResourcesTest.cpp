@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/software/FrameBuffer.h"
 #include "engine/render/software/Png.h"
-#include "engine/render/Texture2D.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {

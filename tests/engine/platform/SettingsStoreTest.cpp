@@ -12,9 +12,9 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -172,6 +172,7 @@ TEST_P(SettingsStoreForeignFileTest, IsMovedAsideKeptWholeAndTheStoreStartsEmpty
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsStoreForeignFileTest,
+    // clang-format off
     ::testing::Values(
         ForeignFile{"GarbageBytes",
                     [](const std::filesystem::path& f) {
@@ -192,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                         MakeDatabase(f, "PRAGMA application_id=1396986673; PRAGMA user_version=2;"
                                         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value);");
                     }}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, EachMoveAsideTakesTheNextFreeName) {

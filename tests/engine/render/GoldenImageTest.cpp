@@ -4,14 +4,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/software/Png.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/render/software/Png.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "tests/support/EngineTestSupport.h"

@@ -2,19 +2,19 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/software/Png.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/software/Png.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "tests/support/EngineTestSupport.h"
@@ -125,6 +125,7 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDistanceThenCreation) {
         void (*arrange)(SpriteRenderer& first, SpriteRenderer& second);
         Color32 expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"creation order", [](SpriteRenderer&, SpriteRenderer&) {}, kBlue},
         {"nearer on top",
@@ -147,6 +148,7 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDistanceThenCreation) {
         {"back layer under default", [](SpriteRenderer&, SpriteRenderer& b) { b.sortingLayerName = "Back"; },
          kRed},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SpriteRenderer* first = MakeSprite("First", kRed, {});
         SpriteRenderer* second = MakeSprite("Second", kBlue, {});

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "engine/platform/Debug.h"
-#include "engine/render/software/FrameBuffer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "tests/support/UITestSupport.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/platform/Screen.h"
+#include "tests/support/UITestSupport.h"
 
 using namespace engine;
 
@@ -32,8 +32,8 @@ TEST_P(CanvasScalerTest, ScalesTheCanvasToTheScreen) {
     EXPECT_NEAR(canvasRect()->lossyScale().x, GetParam().expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, CanvasScalerTest,
+INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerTest,
+                         // clang-format off
     ::testing::Values(
         ScalerCase{"Constant", CanvasScaler::ScaleMode::ConstantPixelSize,
                    CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2},
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1.8f},
         ScalerCase{"Shrink", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0,
                    2.4f}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         // clang-format on
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class CanvasTest : public UITest {};
 

@@ -1,9 +1,9 @@
 #include <stdexcept>
 
-#include "tests/support/UITestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "tests/support/UITestSupport.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -55,6 +55,7 @@ TEST_P(CoverTest, DecidesWhetherThePressReachesTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Covers, CoverTest,
+    // clang-format off
     ::testing::Values(
         CoverCase{"FullyTransparentStillCatches",
                   [](GameObject& c) { c.GetComponent<RawImage>()->SetColor(Color::clear()); }, false},
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       g->SetEnabled(false);
                   },
                   false}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, NonBlockingParentGroupIsOverriddenByAChildThatIgnoresIt) {

@@ -1,6 +1,6 @@
-#include "tests/support/EngineTestSupport.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
 
@@ -51,6 +51,7 @@ TEST_P(RectTransformLayoutTest, PlacesTheRectangleInItsParentAndFollowsItsSize) 
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, RectTransformLayoutTest,
+    // clang-format off
     ::testing::Values(
         Placement{"CentredDefault", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
                   {-50, -50, 100, 100}, {-50, -50, 100, 100}},
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {-400, 140, 800, 50}},
         Placement{"OffCentrePivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}, {-25, -30, 100, 40},
                   {-25, -30, 100, 40}}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 class RectTransformTest : public RectTransformLayoutTest {};

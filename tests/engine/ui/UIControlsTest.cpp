@@ -1,10 +1,10 @@
-#include "tests/support/UITestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
+#include "tests/support/UITestSupport.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -28,7 +28,8 @@ TEST_F(UIControlsTest, GraphicsDrawInScreenPixelsWithTheGroupsAlpha) {
     GraphicDrawList drawn;
     bar->PopulateDraw(drawn);
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_THAT(drawn[0].positions, ElementsAre(Vector2(250, 100), Vector2(250, 150), Vector2(300, 150), Vector2(300, 100)));
+    EXPECT_THAT(drawn[0].positions,
+                ElementsAre(Vector2(250, 100), Vector2(250, 150), Vector2(300, 150), Vector2(300, 100)));
     EXPECT_EQ(drawn[0].uvs.front(), Vector2(0.75f, 0));
     EXPECT_FLOAT_EQ(drawn[0].color.a, 0.5f);
 

@@ -21,10 +21,8 @@ TEST(BitmapFontTest, EveryPrintableGlyphButSpaceHasInk) {
 TEST(BitmapFontTest, LayoutBreaksAtNewlinesAndWrapsAtSpaces) {
     EXPECT_EQ(BitmapFont::Layout("one\ntwo\n", 10), (std::vector<std::string>{"one", "two", ""}));
     // At size 10 a glyph advances 6 px: 47 px hold 8 glyphs (the last one needs only 5).
-    EXPECT_EQ(BitmapFont::Layout("the cat sat on it", 10, 47),
-              (std::vector<std::string>{"the cat", "sat on", "it"}));
-    EXPECT_EQ(BitmapFont::Layout("unbreakable word", 10, 20),
-              (std::vector<std::string>{"unbreakable", "word"}));
+    EXPECT_EQ(BitmapFont::Layout("the cat sat on it", 10, 47), (std::vector<std::string>{"the cat", "sat on", "it"}));
+    EXPECT_EQ(BitmapFont::Layout("unbreakable word", 10, 20), (std::vector<std::string>{"unbreakable", "word"}));
     // Other characters become '?', one per character.
     EXPECT_EQ(BitmapFont::Layout("\xC5\xA1kola\tok", 10), std::vector<std::string>{"?kola ok"});
 }

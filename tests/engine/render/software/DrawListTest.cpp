@@ -29,13 +29,11 @@ TEST(DrawListTest, ThePictureDoesNotDependOnTheThreadCount) {
     RasterState textured;
     textured.texture = tex.get();
     for (int i = 0; i < 30; ++i)
-        list.AddQuad(Turned({20.0f + i * 9, 15.0f + i * 7}, 14 + i % 5, i * 17.0f, Color(1, 1, 1, 0.7f)),
-                     textured);
+        list.AddQuad(Turned({20.0f + i * 9, 15.0f + i * 7}, 14 + i % 5, i * 17.0f, Color(1, 1, 1, 0.7f)), textured);
     RasterState clipped;
     clipped.clip = Rect(10, 50, 200, 60);
     list.AddQuad(Turned({100, 80}, 60, 10, Color(0, 1, 0, 0.5f)), clipped);
-    list.AddText("Band edges\nmust not show", Rect(0, 100, 300, 100), 23, TextAnchor::MiddleCenter,
-                 Color::red());
+    list.AddText("Band edges\nmust not show", Rect(0, 100, 300, 100), 23, TextAnchor::MiddleCenter, Color::red());
     list.AddPolyline(std::vector<Vector2>{{5, 5}, {250, 190}, {280, 20}}, std::vector<float>{7},
                      std::vector<Color>{Color::blue(), Color::white(), Color(1, 1, 0, 0.5f)});
 
@@ -54,12 +52,11 @@ TEST(DrawListTest, ThePictureDoesNotDependOnTheThreadCount) {
     // The same shapes drawn directly give the same picture.
     FrameBuffer direct(300, 200, Color32(30, 50, 70, 255));
     for (int i = 0; i < 30; ++i)
-        Raster::DrawQuad(direct,
-                         Turned({20.0f + i * 9, 15.0f + i * 7}, 14 + i % 5, i * 17.0f, Color(1, 1, 1, 0.7f)),
+        Raster::DrawQuad(direct, Turned({20.0f + i * 9, 15.0f + i * 7}, 14 + i % 5, i * 17.0f, Color(1, 1, 1, 0.7f)),
                          textured);
     Raster::DrawQuad(direct, Turned({100, 80}, 60, 10, Color(0, 1, 0, 0.5f)), clipped);
-    Raster::DrawText(direct, "Band edges\nmust not show", Rect(0, 100, 300, 100), 23,
-                     TextAnchor::MiddleCenter, Color::red());
+    Raster::DrawText(direct, "Band edges\nmust not show", Rect(0, 100, 300, 100), 23, TextAnchor::MiddleCenter,
+                     Color::red());
     Raster::DrawPolyline(direct, std::vector<Vector2>{{5, 5}, {250, 190}, {280, 20}}, std::vector<float>{7},
                          std::vector<Color>{Color::blue(), Color::white(), Color(1, 1, 0, 0.5f)});
     EXPECT_EQ(one.pixels(), direct.pixels());

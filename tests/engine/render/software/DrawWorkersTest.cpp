@@ -16,8 +16,7 @@ TEST(DrawWorkersTest, EveryIndexRunsOnceForAnyThreadCount) {
         const int count = 1 + run % 40;
         std::vector<std::atomic<int>> calls(static_cast<size_t>(count));
         workers.Run(threads, count, [&](int i) { calls[static_cast<size_t>(i)]++; });
-        for (int i = 0; i < count; ++i)
-            ASSERT_EQ(calls[static_cast<size_t>(i)], 1) << "run " << run << " index " << i;
+        for (int i = 0; i < count; ++i) ASSERT_EQ(calls[static_cast<size_t>(i)], 1) << "run " << run << " index " << i;
     }
     workers.Run(4, 0, [](int) { FAIL() << "nothing to do"; });
 }

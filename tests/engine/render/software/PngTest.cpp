@@ -18,9 +18,9 @@ FrameBuffer Gradient(int w, int h) {
     FrameBuffer frame(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            frame.SetPixel(x, y,
-                           Color32(static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 30), 99,
-                                   static_cast<uint8_t>(255 - x)));
+            frame.SetPixel(
+                x, y,
+                Color32(static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 30), 99, static_cast<uint8_t>(255 - x)));
     return frame;
 }
 
@@ -61,9 +61,8 @@ TEST(PngTest, TextureEncodesLikeAFrame) {
 
 TEST(PngTest, BytesThatAreNotAPictureAreRefused) {
     const std::string notPng = "this is a colouring page, honest";
-    for (std::vector<uint8_t> bytes :
-         {std::vector<uint8_t>(notPng.begin(), notPng.end()), std::vector<uint8_t>{},
-          std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0}}) {
+    for (std::vector<uint8_t> bytes : {std::vector<uint8_t>(notPng.begin(), notPng.end()), std::vector<uint8_t>{},
+                                       std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0}}) {
         Debug::ClearRecord();
         EXPECT_EQ(Png::Decode(bytes), nullptr);
         EXPECT_TRUE(Debug::Contains("Png: "));

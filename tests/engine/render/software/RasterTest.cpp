@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/render/software/BitmapFont.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/software/BitmapFont.h"
 #include "engine/render/software/Raster.h"
 
 using namespace engine;
@@ -31,8 +31,7 @@ std::array<RasterVertex, 4> Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Col
 }
 
 std::array<RasterVertex, 4> Box(Rect r, Color color = Color::white()) {
-    return Quad({r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()},
-                color);
+    return Quad({r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}, color);
 }
 
 // The same quad as two separate triangles, which never takes the unrotated-quad path.
@@ -80,8 +79,7 @@ TEST(RasterTest, FastQuadPathMatchesTheTrianglePath) {
                          {0, 255, 255, 255},
                          {255, 0, 255, 60}},
                         FilterMode::Point);
-    const Rect rects[] = {
-        {0.5f, 0.5f, 4, 3}, {1.2f, 0.7f, 5.6f, 6.1f}, {-3, -2, 9, 20}, {2.5f, 2.5f, 0.0f, 4}};
+    const Rect rects[] = {{0.5f, 0.5f, 4, 3}, {1.2f, 0.7f, 5.6f, 6.1f}, {-3, -2, 9, 20}, {2.5f, 2.5f, 0.0f, 4}};
     for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
         for (Rect r : rects) {
             RasterState state;
@@ -112,8 +110,7 @@ TEST(RasterTest, SharedEdgesAreDrawnExactlyOnce) {
     for (int j = 0; j <= 6; ++j)
         for (int i = 0; i <= 6; ++i) {
             bool inner = i > 0 && i < 6 && j > 0 && j < 6;
-            corner[j][i] = {4 + i * 6.0f + (inner ? jitter(random) : 0),
-                            4 + j * 6.0f + (inner ? jitter(random) : 0)};
+            corner[j][i] = {4 + i * 6.0f + (inner ? jitter(random) : 0), 4 + j * 6.0f + (inner ? jitter(random) : 0)};
         }
     // Edges through pixel centres, where every tie matters: a 45 degree diagonal, and an unrotated cell
     // (drawn by the fast path) among rotated neighbours.
@@ -127,9 +124,8 @@ TEST(RasterTest, SharedEdgesAreDrawnExactlyOnce) {
     Color half(1, 1, 1, 0.5f);
     for (int j = 0; j < 6; ++j)
         for (int i = 0; i < 6; ++i)
-            Raster::DrawQuad(
-                tiled, Quad(corner[j][i], corner[j + 1][i], corner[j + 1][i + 1], corner[j][i + 1], half),
-                {});
+            Raster::DrawQuad(tiled, Quad(corner[j][i], corner[j + 1][i], corner[j + 1][i + 1], corner[j][i + 1], half),
+                             {});
     Raster::FillRect(whole, Rect(4, 4, 36, 36), half);
     EXPECT_EQ(tiled.pixels(), whole.pixels());
 }
@@ -305,8 +301,7 @@ TEST(RasterTest, PolylineCoversItsWidthAndJoinsWithoutOverlap) {
     const std::vector<Vector2> ring = {{4, 4}, {26, 6}, {20, 24}, {6, 20}};
     for (const auto& [points, loop] : {std::pair{zigzag, false}, std::pair{ring, true}}) {
         frame.Clear(Color32(0, 0, 0, 255));
-        Raster::DrawPolyline(frame, points, std::vector<float>{3}, std::vector<Color>{Color(1, 1, 1, 0.5f)},
-                             loop);
+        Raster::DrawPolyline(frame, points, std::vector<float>{3}, std::vector<Color>{Color(1, 1, 1, 0.5f)}, loop);
         int half = 0;
         for (const Color32& p : frame.pixels()) {
             EXPECT_TRUE(p.r == 0 || p.r == 128) << int(p.r);
