@@ -102,6 +102,7 @@ void Gameplay::OpenDecorating() {
 
 void Gameplay::StartNextPhase() {
     const int was = GamePhase++;
+    engine::Debug::Log(engine::Concat("Room ", roomNo.get(), ": phase ", GamePhase));
     switch (was) {
         case 0:
             GamePhase1Items = DragToLocation::ToClean + DragToLocation::ToClean_L2;
