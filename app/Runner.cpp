@@ -12,6 +12,11 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -59,6 +64,29 @@ std::string SettingText(const std::string& key) {
     const float f = engine::Settings::GetFloat(key, -1e30f);
     if (f != -1e30f) return engine::ToString(f);
     return engine::Settings::GetString(key);
+}
+// The texture an object shows: its raw image's, else its image's sprite's.
+const engine::Texture2D* ShownTexture(const engine::GameObject& object) {
+    if (auto* raw = object.GetComponent<engine::RawImage>(); raw && raw->texture()) return raw->texture().get();
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->sprite())
+        return image->sprite()->texture().get();
+    return nullptr;
+}
+
+// FNV-1a over the texture's size and its pixels as bytes, in hexadecimal.
+std::string PixelHash(const engine::Texture2D& texture) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](uint8_t byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (int v : {texture.width(), texture.height()})
+        for (int shift = 0; shift < 32; shift += 8) mix(uint8_t(uint32_t(v) >> shift));
+    for (const engine::Color32& p : texture.GetPixels32())
+        for (uint8_t byte : {p.r, p.g, p.b, p.a}) mix(byte);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 }  // namespace
 
@@ -165,7 +193,8 @@ std::optional<std::string> Runner::Execute(const ScriptLine& line) {
 }
 
 float Runner::GestureSeconds(const ScriptLine& line) {
-    if (line.command == "drag" || line.command == "move") return line.args.size() > 1 ? std::stof(line.args.back()) : 0;
+    if (line.command == "drag" || line.command == "move" || line.command == "pinch")
+        return line.args.size() > 1 ? std::stof(line.args.back()) : 0;
     return 0;
 }
 
@@ -180,6 +209,20 @@ engine::InputScript Runner::Gesture(const ScriptLine& line) {
     if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);
     if (c == "release") return s.Release();
     if (c == "key") return s.Key(engine::KeyCode::Escape);
+    if (c == "pinch") {
+        // Centred on a point, or on an object where it shows now; a missing object pinches nothing.
+        const size_t first = a.size() == 5 ? 2 : 1;
+        engine::Vector2 center;
+        if (a.size() == 5) {
+            center = {number(0), number(1)};
+        } else if (const engine::GameObject* object = engine::GameObject::Find(a[0])) {
+            center = engine::Canvas::ScreenPointOf(*object->transform());
+        } else {
+            engine::Debug::LogWarning("pinch: no object \"" + a[0] + "\"");
+            return s;
+        }
+        return s.Pinch(center, number(first), number(first + 1), number(first + 2));
+    }
     if (c == "move") {
         const float seconds = (atPoint ? a.size() == 3 : a.size() == 2) ? std::stof(a.back()) : 0.0f;
         if (atPoint) return seconds > 0 ? s.MoveTo({number(0), number(1)}, seconds) : s.Move({number(0), number(1)});
@@ -206,6 +249,13 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
         engine::GameObject* o = FindIncludingInactive(arg);
         if (!o) return "no such object";
         if (o->activeInHierarchy()) return "the object is active";
+    } else if (c == "expect-hash") {
+        engine::GameObject* o = FindIncludingInactive(arg);
+        if (!o) return "no such object";
+        const engine::Texture2D* texture = ShownTexture(*o);
+        if (!texture) return "the object shows no texture";
+        const std::string found = PixelHash(*texture);
+        if (found != line.args[1]) return "the hash is " + found;
     } else if (c == "expect-setting") {
         std::string found = SettingText(arg);
         if (found != line.args[1]) return "the setting is " + found;

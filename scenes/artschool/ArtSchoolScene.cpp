@@ -251,7 +251,7 @@ void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
     }
     s.menus->brushesHolder = brushes;
 
-    GameObject* controls = UiObject("BrushControls", at, Place::At({0, 0}, {270, 350}, {460, 80}));
+    GameObject* controls = UiObject("BrushControls", at, Place::At({0.5f, 0}, {0, 470}, {460, 80}));
     s.menus->brushControlls = controls->AddComponent<engine::CanvasGroup>();
     UiImage("Track", controls->transform(), art::connectlines::RoundedPanel({460, 30}, 14),
             Place::At({0.5f, 0.5f}, {}, {460, 30}), {0.2f, 0.24f, 0.36f, 0.5f});
