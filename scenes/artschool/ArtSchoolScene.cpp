@@ -31,7 +31,9 @@
 #include "scenes/artschool/ArtSchoolScenes.h"
 #include "scenes/artschool/HoldButton.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
+#include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SoundSource.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "shell/Menu.h"
@@ -133,14 +135,8 @@ struct Scene {
 void BuildSounds(Scene& s) {
     GameObject* holder = GameObject::Create("PaintingSoundManager");
     s.sounds = holder->AddComponent<artschool::PaintingSoundManager>();
-    const auto sound = [holder](const char* name, float seconds) {
-        auto* source = GameObject::Create(name, holder->transform())->AddComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-        source->clip = engine::AudioClip::Create(name, seconds);
-        return source;
-    };
-    s.sounds->buttonClick = sound("ButtonClick", 0.2f);
-    s.sounds->takePhoto = sound("TakePhoto", 0.6f);
+    s.sounds->buttonClick = SoundSource(holder->transform(), "ButtonClick", 0.2f);
+    s.sounds->takePhoto = SoundSource(holder->transform(), "TakePhoto", 0.6f);
 }
 
 // The paint panel: the canvas with its outline on top, the stickers over both.
@@ -353,31 +349,24 @@ void BuildTopBar(Scene& s, Transform* paintMenu, GameObject*& finish) {
 
 void BuildDialog(Scene& s) {
     GameObject* popUps = UiObject("PopUps", s.canvas->transform(), Place::Fill());
-    GameObject* dialog =
-        UiImage("PopUpDialog", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})->gameObject();
-    auto* animator = dialog->AddComponent<engine::Animator>(MenuPanelAnimation());
-    dialog->AddComponent<shell::Menu>();
     const Vector2 size{860, 620};
-    GameObject* holder = UiObject("AnimationHolder", dialog->transform(), Place::Fill());
-    auto* pose = holder->AddComponent<AnimatedPose>();
-    pose->animator = animator;
-    pose->poses = {AnimatedPose::Scale("Open", 0.6f, 1.0f), AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
-    Transform* body = UiImage("Body", holder->transform(), art::connectlines::RoundedPanel(size, 50),
-                              Place::At({0.5f, 0.5f}, {}, size), {0.97f, 0.95f, 0.9f, 1})
-                          ->transform();
-    GameObject* header = UiObject("HeaderHolder", body, Place::At({0.5f, 1}, {0, -90}, {780, 110}));
+    PopUpLook look;
+    look.body = art::connectlines::RoundedPanel(size, 50);
+    look.bodySize = size;
+    look.bodyTint = {0.97f, 0.95f, 0.9f, 1};
+    const PopUp dialog = MenuPopUp(popUps->transform(), "PopUpDialog", look);
+    GameObject* header = UiObject("HeaderHolder", dialog.body, Place::At({0.5f, 1}, {0, -90}, {780, 110}));
     UiText("TextHeader", header->transform(), "", Place::Fill(), 60, {0.2f, 0.24f, 0.36f, 1});
-    GameObject* text = UiPath(body, "ContentHolder/TextBG");
+    GameObject* text = UiPath(dialog.body, "ContentHolder/TextBG");
     static_cast<engine::RectTransform*>(text->transform()->parent())->SetSizeDelta({-80, -260});
     UiText("TextMessage", text->transform(), "", Place::Fill(), 44, {0.2f, 0.24f, 0.36f, 1});
-    GameObject* buttons = UiObject("ButtonsHolder", body, Place::At({0.5f, 0}, {0, 110}, {780, 140}));
+    GameObject* buttons = UiObject("ButtonsHolder", dialog.body, Place::At({0.5f, 0}, {0, 110}, {780, 140}));
     engine::Button* yes = IconButton("ButtonYes", buttons->transform(), Place::At({0.5f, 0.5f}, {-180, 0}, {220, 130}),
                                      Icon::Done, {0.75f, 1, 0.7f, 1});
     yes->onClick.AddPersistentListener(s.setUp, "PopUpDialogYesButton");
     engine::Button* no = IconButton("ButtonNo", buttons->transform(), Place::At({0.5f, 0.5f}, {180, 0}, {220, 130}),
                                     Icon::Clear, {1, 0.85f, 0.85f, 1});
-    no->onClick.AddPersistentListener(s.menuManager, "ClosePopUpMenu", Arg(dialog));
-    dialog->SetActive(false);
+    no->onClick.AddPersistentListener(s.menuManager, "ClosePopUpMenu", Arg(dialog.popUp));
 }
 
 GameObject* BuildTeacher(Transform* canvas) {
