@@ -23,7 +23,8 @@ bool IsGesture(const ScriptLine& line) {
 }
 
 float GestureSeconds(const ScriptLine& line) {
-    if (line.command == "drag" || line.command == "move" || line.command == "pinch") return line.args.size() > 1 ? std::stof(line.args.back()) : 0;
+    if (line.command == "drag" || line.command == "move" || line.command == "pinch")
+        return line.args.size() > 1 ? std::stof(line.args.back()) : 0;
     return 0;
 }
 
