@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/artschool/ArtSchoolScenes.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/shell/ShellScenes.h"
@@ -13,6 +14,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ConnectLinesScene", BuildConnectLinesScene},
         {"HomeScene", BuildClassroomHomeScene},
         {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
+        {"ArtSchoolScene", BuildArtSchoolScene},
     };
 }
 

@@ -26,7 +26,9 @@
 #include "scenes/classroom/ClassroomKit.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
@@ -450,12 +452,10 @@ void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classro
 
 void BuildClassroomCleanUpScene() {
     RegisterToolLayers();
-    GameObject* cameraObject = MainCamera(palette::Cream);
-    auto* camera = cameraObject->GetComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5;
-    auto* gameplay = cameraObject->AddComponent<::classroom::Gameplay>();
-    TransitionCurtain();
+    const SceneFrame frame = MenuSceneFrame(palette::Cream);
+    frame.camera->orthographic = true;
+    frame.camera->orthographicSize = 5;
+    auto* gameplay = frame.camera->gameObject()->AddComponent<::classroom::Gameplay>();
     classroom_kit::SoundManager();
     const SharedRoom shared = BuildSharedRoom();
     gameplay->DragItemParent = classroom_kit::WorldObject("DragItemParent");
@@ -467,13 +467,14 @@ void BuildClassroomCleanUpScene() {
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room)
         content->rooms.push_back(BuildRoom(room, rooms::Rooms()[room - 1], shared));
 
-    EventSystem();
-    GameObject* canvas = UiCanvas("Canvas", {1920, 1080}, 100);
-    auto* menuManager = canvas->AddComponent<shell::MenuManager>();
+    GameObject* canvas = frame.canvas;
+    // Over the room's world pictures.
+    canvas->GetComponent<engine::Canvas>()->sortingOrder = 100;
+    shell::MenuManager* menuManager = frame.menuManager;
     BuildDecorationMenu(canvas, *gameplay);
     BuildButtons(canvas, menuManager, *gameplay);
     classroom_kit::VideoPopUps(canvas, menuManager);
-    classroom_kit::ClickBlocker(canvas);
+    BlockAll(canvas->transform());
 }
 
 }  // namespace scenes

@@ -13,7 +13,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scenes/classroom/ClassroomArt.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SoundSource.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -87,51 +90,35 @@ void SoundManager() {
         {"GlassSpray", &S::GlassSpray},
         {"Coins", &S::Coins},
         {"Star", &S::Star}};
-    for (const auto& [name, field] : sounds) {
-        auto* source = WorldObject(name, holder)->AddComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-        source->clip = engine::AudioClip::Create(name, 0.6f);
-        manager->*field = source;
-    }
+    for (const auto& [name, field] : sounds) manager->*field = SoundSource(holder->transform(), name, 0.6f);
 }
 
 engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
                                const std::string& label, Color color) {
-    engine::Button* button =
-        UiButton(name, parent->transform(), ::scenes::art::classroom::Block(place.size, color, 0.25f), place);
-    UiText("Label", button->transform(), label, Place::Fill(), 40, Color::white());
+    engine::Button* button = ::scenes::LabelledButton(
+        name, parent->transform(), ::scenes::art::classroom::Block(place.size, color, 0.25f), place, {label});
+    ClickSound(button);
     return button;
 }
 
 void VideoPopUps(GameObject* canvas, shell::MenuManager* menuManager) {
     GameObject* popUps = UiObject("PopUps", canvas->transform(), Place::Fill());
+    PopUpLook look;
+    look.body = ::scenes::art::classroom::Block({900, 500}, palette::Cream);
+    look.bodySize = {900, 500};
     const auto popUp = [&](const char* name, const char* text) {
-        GameObject* panel = UiImage(name, popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.55f})->gameObject();
-        panel->AddComponent<engine::Animator>(MenuPanelAnimation());
-        panel->AddComponent<shell::Menu>();
-        GameObject* body = UiPath(panel->transform(), "AnimationHolder/Body");
-        UiImage("BG", body->transform(), ::scenes::art::classroom::Block({900, 500}, palette::Cream),
-                Place::At({0.5f, 0.5f}, {}, {900, 500}));
-        UiText("Text", body->transform(), text, Place::At({0.5f, 0.5f}, {0, 90}, {820, 160}), 44, palette::Ink);
-        GameObject* buttons = UiObject("ButtonsHolder", body->transform(), Place::Fill());
-        return std::make_pair(panel, buttons);
+        const PopUp made = MenuPopUp(popUps->transform(), name, look);
+        UiText("Text", made.body, text, Place::At({0.5f, 0.5f}, {0, 90}, {820, 160}), 44, palette::Ink);
+        return std::make_pair(made.popUp, UiObject("ButtonsHolder", made.body, Place::Fill()));
     };
     auto [dialog, dialogButtons] = popUp("PopUpDialogWatchVideo", "WATCH A VIDEO TO OPEN IT?");
     LabelledButton("ButtonYes", dialogButtons, Place::At({0.5f, 0.5f}, {-160, -120}, {240, 110}), "YES", palette::Green)
         ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", dialog);
     LabelledButton("ButtonNo", dialogButtons, Place::At({0.5f, 0.5f}, {160, -120}, {240, 110}), "NO", palette::Red)
         ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", dialog);
-    dialog->SetActive(false);
     auto [message, messageButtons] = popUp("PopUpMessage", "NO VIDEO RIGHT NOW");
     LabelledButton("ButtonOk", messageButtons, Place::At({0.5f, 0.5f}, {0, -120}, {240, 110}), "OK", palette::Blue)
         ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", message);
-    message->SetActive(false);
-}
-
-void ClickBlocker(GameObject* canvas) {
-    engine::Image* blockAll = UiImage("BlockAll", canvas->transform(), nullptr, Place::Fill(), Color::clear());
-    blockAll->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    canvas->AddComponent<shell::BlockClicks>();
 }
 
 std::shared_ptr<engine::Sprite> WallSprite(int variant) {

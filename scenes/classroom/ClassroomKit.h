@@ -29,12 +29,11 @@ engine::SpriteRenderer* Draw(engine::GameObject* object, std::shared_ptr<engine:
 void Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
 // The classroom sound manager with its named sources.
 void SoundManager();
+// A rounded button of one colour with a label and the global click sound.
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const Place& place,
                                const std::string& label, engine::Color color);
 // "PopUps/PopUpDialogWatchVideo" (yes and no) and "PopUps/PopUpMessage" on the canvas.
 void VideoPopUps(engine::GameObject* canvas, shell::MenuManager* menuManager);
-// "BlockAll" over everything and the click blocker.
-void ClickBlocker(engine::GameObject* canvas);
 
 // The decorations: wall, board and shelf variants with their menu icons, and bench and chair set icons.
 std::shared_ptr<engine::Sprite> WallSprite(int variant);

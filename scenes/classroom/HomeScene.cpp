@@ -13,7 +13,9 @@
 #include "scenes/classroom/ClassroomArt.h"
 #include "scenes/classroom/ClassroomKit.h"
 #include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
@@ -179,14 +181,12 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
 }  // namespace
 
 void BuildClassroomHomeScene() {
-    auto* camera = MainCamera(palette::Sky)->GetComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 5;
-    TransitionCurtain();
+    const SceneFrame frame = MenuSceneFrame(palette::Sky);
+    frame.camera->orthographic = true;
+    frame.camera->orthographicSize = 5;
     classroom_kit::SoundManager();
-    EventSystem();
-    GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
-    auto* menuManager = canvas->AddComponent<shell::MenuManager>();
+    GameObject* canvas = frame.canvas;
+    shell::MenuManager* menuManager = frame.menuManager;
     Picture("Background", canvas->transform(), cart::Block({1920, 1080}, palette::Sky, 0), Place::Fill());
     auto* home = canvas->AddComponent<::classroom::HomeScene>();
     BuildKids(canvas, *home);
@@ -194,7 +194,7 @@ void BuildClassroomHomeScene() {
     BuildTopBar(canvas, menuManager, *home);
     home->onRoomSelected.AddPersistentListener(menuManager, "LoadSceneWithTransition",
                                                std::string("ClassroomCleanUpScene"));
-    classroom_kit::ClickBlocker(canvas);
+    BlockAll(canvas->transform());
 }
 
 }  // namespace scenes
