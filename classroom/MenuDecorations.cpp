@@ -182,6 +182,8 @@ void MenuDecorations::OpenCategory(Category category) {
     auto* first = dynamic_cast<engine::RectTransform*>(templateButton->transform());
     for (int position = 1; position < static_cast<int>(items.size()); ++position) {
         engine::GameObject* copy = engine::Instantiate(templateButton, holder);
+        // Named by their position, so that each item's button can be told apart.
+        copy->name = engine::Concat(templateButton->name, position);
         if (auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform()); rect && first)
             rect->SetAnchoredPosition(first->anchoredPosition() -
                                       engine::Vector2{0, position * (first->sizeDelta().y + kButtonGap)});
