@@ -22,7 +22,6 @@ namespace classroom {
 
 namespace {
 constexpr const char* kMachine = "CanvasBG/SceneGraphics/WashingMachine";
-constexpr const char* kLaundry = "CanvasBG/SceneGraphics/Decorations/P32/CleanLaundry";
 constexpr const char* kLaundryTarget = "CanvasBG/SceneGraphics/Decorations/P32/CleanLaundryTarget";
 constexpr const char* kStaticDecorations = "CanvasBG/SceneGraphics/DecorationsStatic";
 constexpr int kWashingCycles = 8;
@@ -215,8 +214,11 @@ void Gameplay::WashingMachineAnimationCycleFinished() {
 }
 
 engine::Routine Gameplay::MoveClaenLaundry() {
-    engine::GameObject* found = engine::GameObject::Find(kLaundry);
+    // The washed laundry waits switched off in its corner, where a search from the root would not see it.
     engine::GameObject* target = engine::GameObject::Find(kLaundryTarget);
+    engine::Transform* corner = target ? target->transform()->parent() : nullptr;
+    engine::Transform* hidden = corner ? corner->Find("CleanLaundry") : nullptr;
+    engine::GameObject* found = hidden ? hidden->gameObject() : nullptr;
     if (!found || !target) {
         engine::Debug::LogWarning("Gameplay: no clean laundry or no place for it");
         co_return;
