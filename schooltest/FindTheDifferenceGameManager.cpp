@@ -72,14 +72,15 @@ void FindTheDifferenceGameManager::LoadLevel(int level) {
     DestroyChildren(rightDifferences);
     foundDifferences = 0;
     differencesToFound = static_cast<int>(data.differences.size());
-    for (const DifferenceObject& difference : data.differences) MakeArea(difference);
+    for (size_t i = 0; i < data.differences.size(); ++i) MakeArea(data.differences[i], static_cast<int>(i) + 1);
 }
 
-void FindTheDifferenceGameManager::MakeArea(const DifferenceObject& difference) {
+void FindTheDifferenceGameManager::MakeArea(const DifferenceObject& difference, int number) {
     const engine::Ref<engine::GameObject>& layer =
         difference.pictureId == DifferencePicture::LeftPicture ? leftDifferences : rightDifferences;
     if (!layer) return;
-    engine::GameObject* area = engine::GameObject::Create<engine::RectTransform>("Difference", layer->transform());
+    engine::GameObject* area =
+        engine::GameObject::Create<engine::RectTransform>("Difference" + std::to_string(number), layer->transform());
     auto* rect = static_cast<engine::RectTransform*>(area->transform());
     rect->SetLocalScale({1, 1, 1});
     rect->SetSizeDelta(difference.sizeDelta);

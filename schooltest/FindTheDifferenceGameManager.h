@@ -54,7 +54,8 @@ private:
     // Loads the level `index` names (wrapped into the levels) and moves `index` on to the one after it.
     void LoadNextLevel();
     void SetHelpInteractable(bool on);
-    void MakeArea(const DifferenceObject& difference);
+    // The tap area of a difference, named "Difference" and its 1-based place in the level's list.
+    void MakeArea(const DifferenceObject& difference, int number);
     void Finish();
     engine::Routine Blink(engine::Ref<Difference> area);
 };
