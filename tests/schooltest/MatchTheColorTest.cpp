@@ -45,7 +45,7 @@ TEST_F(MatchTheColorTest, ALineFromAnItemToItsPartnerMatchesBothWhicheverEndItSt
 TEST_F(MatchTheColorTest, ALineReleasedElsewhereOrOverAnotherColourSnapsBack) {
     // The shape at the top of its column, straight across from the first fruit, is of another colour.
     DrawLine(Fruit(0), Shape(2));
-    DrawLine(Fruit(2), "ButtonHelp");
+    DrawLine(Fruit(2), Fruit(3));
     for (const std::string& name : {Fruit(0), Shape(2), Fruit(2)}) {
         EXPECT_FALSE(Item(name)->matched) << name;
         EXPECT_TRUE(Item(name)->enabled()) << name;
