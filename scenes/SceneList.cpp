@@ -2,6 +2,7 @@
 
 #include "scenes/artschool/ArtSchoolScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"MapScene", BuildMapScene},
         {"ConnectLinesScene", BuildConnectLinesScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
+        {"SchoolTestScene", BuildSchoolTestScene},
     };
 }
 
