@@ -48,11 +48,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_
     if (current) Debug::LogWarning("A second engine was created while one is running; the new one is current");
     current = this;
     RunReset::ResetAll();
-    Debug::SetEnabled(true);
-    Application::Reset();
-    Screen::Reset();
-    Clock::Reset();
-    Random::Reset();
     Random::InitState(options_.seed);
     if (!options_.assetsPath.empty()) Resources::SetRoot(options_.assetsPath);
     if (!options_.dataPath.empty()) {

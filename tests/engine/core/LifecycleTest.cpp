@@ -1,5 +1,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RunStatic.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "tests/support/EngineTestSupport.h"
 
@@ -158,4 +162,21 @@ TEST(RunStaticTest, EachNewEngineStartsFromTheInitialValues) {
     Engine e;
     EXPECT_EQ(Counters::runs, 7);
     EXPECT_FALSE(Counters::instance.get());
+}
+
+TEST(RunStaticTest, EachNewEngineStartsWithThePlatformAsAtProgramStart) {
+    {
+        Engine e;
+        Screen::SetOrientation(ScreenOrientation::Portrait);
+        Application::SetIdentifier("another.game");
+        Clock::Set(Clock::Now());
+        Random::Script({0.25f});
+        Debug::SetEnabled(false);
+    }
+    Engine e;
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Application::identifier(), Application::kDefaultIdentifier);
+    EXPECT_TRUE(Clock::UsingSystem());
+    EXPECT_EQ(Random::ScriptedLeft(), 0u);
+    EXPECT_TRUE(Debug::Enabled());
 }
