@@ -12,6 +12,11 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -45,6 +50,29 @@ std::string SettingText(const std::string& key) {
     const float f = engine::Settings::GetFloat(key, -1e30f);
     if (f != -1e30f) return engine::ToString(f);
     return engine::Settings::GetString(key);
+}
+// The texture an object shows: its raw image's, else its image's sprite's.
+const engine::Texture2D* ShownTexture(const engine::GameObject& object) {
+    if (auto* raw = object.GetComponent<engine::RawImage>(); raw && raw->texture()) return raw->texture().get();
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->sprite())
+        return image->sprite()->texture().get();
+    return nullptr;
+}
+
+// FNV-1a over the texture's size and its pixels as bytes, in hexadecimal.
+std::string PixelHash(const engine::Texture2D& texture) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](uint8_t byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (int v : {texture.width(), texture.height()})
+        for (int shift = 0; shift < 32; shift += 8) mix(uint8_t(uint32_t(v) >> shift));
+    for (const engine::Color32& p : texture.GetPixels32())
+        for (uint8_t byte : {p.r, p.g, p.b, p.a}) mix(byte);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 }  // namespace
 
@@ -165,6 +193,13 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
         engine::GameObject* o = FindIncludingInactive(arg);
         if (!o) return "no such object";
         if (o->activeInHierarchy()) return "the object is active";
+    } else if (c == "expect-hash") {
+        engine::GameObject* o = FindIncludingInactive(arg);
+        if (!o) return "no such object";
+        const engine::Texture2D* texture = ShownTexture(*o);
+        if (!texture) return "the object shows no texture";
+        const std::string found = PixelHash(*texture);
+        if (found != line.args[1]) return "the hash is " + found;
     } else if (c == "expect-setting") {
         std::string found = SettingText(arg);
         if (found != line.args[1]) return "the setting is " + found;
