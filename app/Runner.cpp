@@ -2,9 +2,7 @@
 
 #include "app/Gesture.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
@@ -24,14 +22,6 @@
 namespace app {
 
 namespace {
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Finds an object by path like GameObject::Find, but also inactive ones, for expect-inactive.
 engine::GameObject* FindIncludingInactive(const std::string& path) {
     engine::GameObject* found = nullptr;
@@ -112,7 +102,7 @@ Runner::~Runner() { engine::Debug::SetEcho(false); }
 RunResult Runner::Run() {
     std::vector<ScriptLine> lines;
     if (options_.script) {
-        auto source = ReadFile(*options_.script);
+        auto source = ReadScriptFile(*options_.script);
         if (!source) {
             failure_ = "cannot read script " + options_.script->string();
             return RunResult::BadScript;

@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -104,6 +105,14 @@ std::vector<std::string> Words(const std::string& rest) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& source) {
     std::vector<ScriptLine> lines;
