@@ -43,20 +43,11 @@ bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] =
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"wait", {1, 1, AllNumbers}},
-        {"tap", {1, 2, PointOrPath}},
-        {"press", {1, 2, PointOrPath}},
-        {"move", {1, 3, MoveArgs}},
-        {"release", {0, 0, AnyArgs}},
-        {"drag", {3, 5, DragArgs}},
-        {"key", {1, 1, KeyArgs}},
-        {"expect-scene", {1, 1, AnyArgs}},
-        {"expect-log", {1, 1, AnyArgs}},
-        {"expect-active", {1, 1, AnyArgs}},
-        {"expect-inactive", {1, 1, AnyArgs}},
-        {"expect-setting", {2, 2, AnyArgs}},
-        {"shot", {1, 1, AnyArgs}},
-        {"quit", {0, 0, AnyArgs}},
+        {"wait", {1, 1, AllNumbers}},       {"tap", {1, 2, PointOrPath}},         {"press", {1, 2, PointOrPath}},
+        {"move", {1, 3, MoveArgs}},         {"release", {0, 0, AnyArgs}},         {"drag", {3, 5, DragArgs}},
+        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},    {"expect-log", {1, 1, AnyArgs}},
+        {"expect-active", {1, 1, AnyArgs}}, {"expect-inactive", {1, 1, AnyArgs}}, {"expect-setting", {2, 2, AnyArgs}},
+        {"shot", {1, 1, AnyArgs}},          {"seed", {1, 1, AllNumbers}},         {"quit", {0, 0, AnyArgs}},
     };
     return commands;
 }
