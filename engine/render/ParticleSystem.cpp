@@ -47,8 +47,14 @@ void ParticleSystem::Draw(RenderContext& context) const {
     }
 }
 
-void ParticleSystem::OnAttached() { TickedComponents<ParticleSystem>::Join(this); }
-void ParticleSystem::OnDetaching() { TickedComponents<ParticleSystem>::Leave(this); }
+void ParticleSystem::OnAttached() {
+    Renderer::OnAttached();
+    TickedComponents<ParticleSystem>::Join(this);
+}
+void ParticleSystem::OnDetaching() {
+    TickedComponents<ParticleSystem>::Leave(this);
+    Renderer::OnDetaching();
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);

@@ -1,0 +1,67 @@
+#include "buswash/CarWashLevelManager.h"
+#include "buswash/WaterGun.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/shell/ShellTestSupport.h"
+
+using namespace buswash;
+
+namespace {
+
+// Another tool chosen in the middle of a piece of work switches the working tool off at once.
+class ToolSwitchOffTest : public ShellTest {
+protected:
+    ToolSwitchOffTest() { wash = Make<CarWashLevelManager>("CarWashLevelManager"); }
+    CarWashLevelManager* wash;
+};
+
+TEST_F(ToolSwitchOffTest, TheRotatingBrushStoppedAtOnceStaysAtHome) {
+    engine::GameObject* brush = engine::GameObject::Create("RotatingBrush2");
+    engine::GameObject::Create("Bristles", brush->transform());
+    brush->transform()->SetPosition({2, 1, 0});
+    Frames(1);
+    wash->ClearBubbles();
+    Frames(3);
+    EXPECT_EQ(brush->transform()->position().x, -1000) << "out of sight while it is switched on";
+    wash->DisableAllTools();
+    Frames(2);
+    EXPECT_EQ(brush->transform()->position(), engine::Vector3(2, 1, 0));
+    EXPECT_FALSE(brush->activeSelf());
+    wash->ClearBubbles();
+    Seconds(0.5);
+    EXPECT_TRUE(brush->activeSelf());
+    EXPECT_EQ(brush->transform()->position(), engine::Vector3(2, 1, 0));
+}
+
+TEST_F(ToolSwitchOffTest, AStainWhoseFadeIsCutShortCanBeSprayedAgain) {
+    engine::GameObject* stains = engine::GameObject::Create("CAR");
+    stains = engine::GameObject::Create("Mask", stains->transform());
+    stains = engine::GameObject::Create("Stains", stains->transform());
+    for (int n = 1; n <= 5; ++n) {
+        engine::GameObject* stain =
+            engine::GameObject::Create<engine::RectTransform>(engine::Concat("stain", n), stains->transform());
+        stain->AddComponent<engine::Image>();
+        stain->transform()->SetPosition({n * 3.0f, 0, 0});
+    }
+    engine::GameObject* tools2 = engine::GameObject::Create("Tools2");
+    auto* gun = Make<WaterGun>("WaterGun", tools2->transform());
+    engine::GameObject::Create("splash2", gun->transform());
+    Frames(1);
+    gun->transform()->SetPosition({3, 0, 0});
+    gun->bDrag = true;
+    gun->TestClean();
+    EXPECT_TRUE(gun->bStain1);
+    EXPECT_EQ(gun->LeftToBeCleaned, "stain2,stain3,stain4,stain5,");
+    Seconds(0.2);
+    gun->gameObject()->SetActive(false);
+    EXPECT_FALSE(gun->bStain1);
+    EXPECT_EQ(gun->LeftToBeCleaned, "stain2,stain3,stain4,stain5,stain1,");
+    EXPECT_EQ(wash->starsCleanStains, 0);
+    gun->gameObject()->SetActive(true);
+    gun->bDrag = true;
+    gun->TestClean();
+    Seconds(0.7);
+    EXPECT_EQ(wash->starsCleanStains, 1);
+}
+
+}  // namespace
