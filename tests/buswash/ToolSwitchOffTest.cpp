@@ -1,5 +1,8 @@
+#include "buswash/Branch.h"
 #include "buswash/CarWashLevelManager.h"
+#include "buswash/Shears.h"
 #include "buswash/WaterGun.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -62,6 +65,29 @@ TEST_F(ToolSwitchOffTest, AStainWhoseFadeIsCutShortCanBeSprayedAgain) {
     gun->TestClean();
     Seconds(0.7);
     EXPECT_EQ(wash->starsCleanStains, 1);
+}
+
+TEST_F(ToolSwitchOffTest, ShearsSwitchedOffMidCutLeaveTheBranchToBeCutAgain) {
+    auto* shears = Make<Shears>("Shears");
+    engine::GameObject* branch = engine::GameObject::Create("branch2");
+    branch->AddComponent<Branch>();
+    auto* collider = branch->AddComponent<engine::BoxCollider2D>();
+    auto* stone = Make<engine::BoxCollider2D>("Stone");
+    Frames(1);
+    shears->bDrag = true;
+    shears->OnTriggerEnter2D(*stone);
+    EXPECT_TRUE(shears->bEnableDrag) << "only branches are cut";
+    shears->OnTriggerEnter2D(*collider);
+    EXPECT_FALSE(shears->bEnableDrag);
+    EXPECT_FALSE(collider->enabled());
+    Frames(5);
+    shears->gameObject()->SetActive(false);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(shears->bEnableDrag);
+    EXPECT_TRUE(shears->bEnableCut);
+    EXPECT_EQ(shears->BranchesToCut, "branch1,branch2,branch3,branch4,branch5,");
+    Seconds(1);
+    EXPECT_EQ(wash->starsCleanBranches, 0);
 }
 
 }  // namespace
