@@ -2,7 +2,9 @@
 #include "buswash/CarWashLevelManager.h"
 #include "buswash/Shears.h"
 #include "buswash/WaterGun.h"
+#include "buswash/WheelBrush.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -88,6 +90,26 @@ TEST_F(ToolSwitchOffTest, ShearsSwitchedOffMidCutLeaveTheBranchToBeCutAgain) {
     EXPECT_EQ(shears->BranchesToCut, "branch1,branch2,branch3,branch4,branch5,");
     Seconds(1);
     EXPECT_EQ(wash->starsCleanBranches, 0);
+}
+
+TEST_F(ToolSwitchOffTest, TheLastStrokeOfAWheelStillTakesItsDirtWhenTheFifthStarSwitchesTheBrushOff) {
+    engine::GameObject* wheel = engine::GameObject::Create("Wheel1");
+    Make<engine::ParticleSystem>("psDirt", wheel->transform());
+    engine::Transform* level = wheel->transform();
+    for (const char* name : {"AnimationHolder", "Mask", "Wheel"})
+        level = engine::GameObject::Create(name, level)->transform();
+    engine::GameObject* dirt = engine::GameObject::Create<engine::RectTransform>("WheelDirt01", level);
+    dirt->AddComponent<engine::Image>();
+    auto* brush = Make<WheelBrush>("WheelBrush");
+    Frames(1);
+    EXPECT_EQ(brush->LeftToBeCleaned, "Wheel1,");
+    brush->dirtWheel1Status = WheelBrush::kFinalStatus;
+    brush->StartRoutine(brush->CleanDirt(engine::Ref<engine::GameObject>(dirt)));
+    Seconds(0.1);
+    brush->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(engine::GameObject::Find("WheelDirt01"));
+    EXPECT_EQ(brush->LeftToBeCleaned, "");
 }
 
 }  // namespace
