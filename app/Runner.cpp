@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Gesture.h"
+#include "engine/platform/Random.h"
 
 #include <iostream>
 
@@ -160,6 +161,10 @@ std::optional<std::string> Runner::Execute(const ScriptLine& line) {
     const std::string& c = line.command;
     if (c == "wait") {
         Advance(std::stof(line.args[0]));
+        return std::nullopt;
+    }
+    if (c == "seed") {
+        engine::Random::InitState(std::stoull(line.args[0]));
         return std::nullopt;
     }
     if (c.rfind("expect-", 0) == 0) return Expect(line);

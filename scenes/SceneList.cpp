@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/artschool/ArtSchoolScenes.h"
+#include "scenes/buswash/BusWashScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/shell/ShellScenes.h"
@@ -14,6 +15,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ConnectLinesScene", BuildConnectLinesScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
+        {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
     };
 }
 
