@@ -213,13 +213,13 @@ void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
         IconButton("ButtonRight", colors->transform(), Place::At({1, 0.5f}, {-40, 0}, {70, 90}), Icon::Right);
     left->onClick.AddPersistentListener(s.menus, "ColorsButtonLeft");
     right->onClick.AddPersistentListener(s.menus, "ColorsButtonRight");
-    GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {330, 110}));
+    GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {350, 110}));
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
-    GameObject* row = UiObject("Palettes", view->transform(), Place::At({0, 0.5f}, {220, 0}, {440, 110}));
+    GameObject* row = UiObject("Palettes", view->transform(), Place::At({0, 0.5f}, {175, 0}, {350, 110}));
     scroll->content = static_cast<engine::RectTransform*>(row->transform());
     for (int i = 0; i < int(kPalettes.size()); ++i) {
-        const Place place = Place::At({0, 0.5f}, {55 + float(i) * 110, 0}, {96, 96});
+        const Place place = Place::At({0, 0.5f}, {44 + float(i) * 87, 0}, {80, 80});
         engine::Image* back = UiImage(engine::Concat("Palette", i), row->transform(), pics::Swatch(), place,
                                       kPalettes[size_t(i)].color[1]);
         auto* button = back->gameObject()->AddComponent<engine::Button>();
