@@ -151,6 +151,24 @@ TEST_F(ObjectsTest, AnInstanceBindingReachesWhicheverInstanceThereIsWhenInvoked)
     EXPECT_TRUE(Debug::Contains("has no method named \"Pnig\""));
 }
 
+TEST_F(ObjectsTest, ACallWithAnArgumentOfTheWrongTypeIsABindingErrorLoggedOnce) {
+    auto* l = GameObject::Create("L")->AddComponent<Linker>();
+    l->onFire.AddPersistentListener(l, "Take", std::string("seven"));
+    l->onFire.Invoke();
+    l->onFire.Invoke();
+    EXPECT_EQ(l->lastCount, 0) << "the method still gets its default value";
+    EXPECT_EQ(Debug::Count("Linker.Take takes int but Event passes text"), 1u);
+    EXPECT_TRUE(Debug::Contains("Binding error: "));
+
+    l->gameObject()->SendMessage("Take", 2.5f);
+    EXPECT_TRUE(Debug::Contains("Linker.Take takes int but SendMessage passes float"));
+    Debug::ClearRecord();
+    l->gameObject()->SendMessage("Take", 4);
+    l->gameObject()->SendMessage("Take");
+    EXPECT_EQ(l->lastCount, 0);
+    EXPECT_FALSE(Debug::Contains("Binding error")) << "no argument at all gives zero without an error";
+}
+
 TEST_F(ObjectsTest, ABoundCallToADestroyedTargetIsSkipped) {
     auto* source = GameObject::Create("Source")->AddComponent<Linker>();
     auto* target = GameObject::Create("Target")->AddComponent<Linker>();
