@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +30,6 @@
 #include "paint/Tintora.h"
 #include "scenes/artschool/ArtSchoolArt.h"
 #include "scenes/artschool/ArtSchoolScenes.h"
-#include "scenes/artschool/HoldButton.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
@@ -294,9 +294,9 @@ void BuildStickersPanel(Scene& s, Transform* subMenus) {
         const Place place = Place::At({0.5f, 0.5f}, {(float(i) - 2.5f) * 150, 0}, {110, 100});
         auto* hold = IconButton(kHolds[i].name, tools->transform(), place, kHolds[i].icon)
                          ->gameObject()
-                         ->AddComponent<HoldButton>();
-        hold->onPress.AddPersistentListener(s.stickers, kHolds[i].press);
-        hold->onRelease.AddPersistentListener(s.stickers, "StopCoroutineStuff");
+                         ->AddComponent<engine::EventTrigger>();
+        hold->pointerDown.AddPersistentListener(s.stickers, kHolds[i].press);
+        hold->pointerUp.AddPersistentListener(s.stickers, "StopCoroutineStuff");
     }
     IconButton("ButtonDone", tools->transform(), Place::At({0.5f, 0.5f}, {1.5f * 150, 0}, {110, 100}), Icon::Done)
         ->onClick.AddPersistentListener(s.stickers, "Done");
