@@ -2,6 +2,7 @@
 
 #include "scenes/artschool/ArtSchoolScenes.h"
 #include "scenes/buswash/BusWashScenes.h"
+#include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/shell/ShellScenes.h"
@@ -13,6 +14,8 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"SplashScene", BuildSplashScene},
         {"MapScene", BuildMapScene},
         {"ConnectLinesScene", BuildConnectLinesScene},
+        {"HomeScene", BuildClassroomHomeScene},
+        {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
         {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
