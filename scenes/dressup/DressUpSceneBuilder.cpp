@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/dressup/DressUpSceneParts.h"
+#include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/ShellArt.h"
@@ -95,6 +96,7 @@ void BuildTabs(Transform* character, ::dressup::DressUpLogic& logic, const Dress
         UiText("Label", button->transform(), tab.name, Place::At({0.5f, 0}, {0, -30}, {240, 56}), 36, p::Ink)
             ->raycastTarget = false;
         button->onClick.AddPersistentListener(&logic, tab.opener);
+        ClickSound(button);
         engine::Image* selected = UiImage("Selected", button->transform(), ::scenes::art::RoundButton(p::Yellow),
                                           Place::Fill(), {1, 1, 1, 0.55f});
         selected->raycastTarget = false;

@@ -1,19 +1,17 @@
 #include "scenes/dressup/DressUpSceneParts.h"
 
 #include "dressup/SoundManagerPackingAndDressUp.h"
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/dressup/DressUpArt.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/MenuPopUp.h"
+#include "scenes/kit/SoundSource.h"
 #include "scenes/kit/TransitionCurtain.h"
-#include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/ShellArt.h"
-#include "shell/BlockClicks.h"
-#include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
 namespace scenes::dressup {
@@ -26,20 +24,13 @@ using engine::Transform;
 
 engine::Value ObjectArgument(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
 
-engine::AudioSource* Sound(GameObject* holder, const char* name, float seconds) {
-    auto* source = GameObject::Create(name, holder->transform())->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    source->clip = engine::AudioClip::Create(name, seconds);
-    return source;
-}
-
 void SoundManager() {
     GameObject* holder = GameObject::Create("SoundManagerPackingAndDressUp");
     auto* manager = holder->AddComponent<::dressup::SoundManagerPackingAndDressUp>();
-    manager->levelFinished = Sound(holder, "levelFinished", 1.5f);
-    manager->badgeEarned = Sound(holder, "badgeEarned", 1.0f);
-    manager->changeClothes = Sound(holder, "changeClothes", 0.4f);
-    manager->itemInPlace = Sound(holder, "itemInPlace", 0.5f);
+    manager->levelFinished = SoundSource(holder->transform(), "levelFinished", 1.5f);
+    manager->badgeEarned = SoundSource(holder->transform(), "badgeEarned", 1.0f);
+    manager->changeClothes = SoundSource(holder->transform(), "changeClothes", 0.4f);
+    manager->itemInPlace = SoundSource(holder->transform(), "itemInPlace", 0.5f);
 }
 
 }  // namespace
@@ -59,30 +50,21 @@ PortraitScene PortraitSceneFrame(engine::Color wall, bool shelf) {
 
 void FinishCanvas(const PortraitScene& scene) {
     scene.popUps->SetAsLastSibling();
-    GameObject* panel =
-        UiImage("BlockAll", scene.canvas->transform(), nullptr, Place::Fill(), {0, 0, 0, 0})->gameObject();
-    panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    panel->AddComponent<shell::BlockClicks>();
+    BlockAll(scene.canvas->transform());
 }
 
 Transform* PopUpBody(const PortraitScene& scene, const std::string& name, engine::Vector2 bodySize) {
-    GameObject* popUp = UiImage(name, scene.popUps, nullptr, Place::Fill(), {0, 0, 0, 0.45f})->gameObject();
-    auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
-    popUp->AddComponent<shell::Menu>();
-    GameObject* holder = UiObject("AnimationHolder", popUp->transform(), Place::Fill());
-    auto* pose = holder->AddComponent<art::AnimatedPose>();
-    pose->animator = animator;
-    pose->poses = {art::AnimatedPose::Scale("Open", 0.6f, 1.0f), art::AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
-    Transform* body =
-        UiImage("Body", holder->transform(), art::PanelPicture(), Place::At({0.5f, 0.5f}, {}, bodySize))->transform();
-    popUp->SetActive(false);
-    return body;
+    PopUpLook look;
+    look.body = art::PanelPicture();
+    look.bodySize = bodySize;
+    return MenuPopUp(scene.popUps, name, look).body;
 }
 
 engine::Button* IconButton(Transform* parent, const std::string& name, engine::Color color,
                            std::shared_ptr<engine::Sprite> icon, const Place& place) {
     engine::Button* button = UiButton(name, parent, art::RoundButton(color), place);
     UiImage("Icon", button->transform(), std::move(icon), Place::Fill())->raycastTarget = false;
+    ClickSound(button);
     return button;
 }
 
@@ -112,9 +94,9 @@ void VideoPopUps(const PortraitScene& scene) {
 }
 
 void HomeButton(const PortraitScene& scene) {
-    engine::Button* home = UiButton("ButtonHome", scene.canvas->transform(), art::RoundButton(p::Orange),
-                                    Place::At({0, 1}, {120, -120}, {150, 150}));
-    UiText("Label", home->transform(), "MAP", Place::Fill(), 40, p::White)->raycastTarget = false;
+    engine::Button* home = LabelledButton("ButtonHome", scene.canvas->transform(), art::RoundButton(p::Orange),
+                                          Place::At({0, 1}, {120, -120}, {150, 150}), {"MAP", 40});
+    ClickSound(home);
     home->onClick.AddPersistentListener(scene.menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 }
 

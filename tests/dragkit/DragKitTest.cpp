@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/LogSupport.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(DragKitTest, FinishingAnItemWithoutACheckMarkIsFine) {
     Frames(1);
     item->FinishItem();
     EXPECT_FALSE(item->isDragable);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace

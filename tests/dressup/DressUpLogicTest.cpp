@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/LogSupport.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(DressUpLogicTest, ButtonsBeyondTheCatalogueAreHiddenAndTheOthersShowTheir
     EXPECT_TRUE(holder->GetChild(2)->gameObject()->activeSelf());
     EXPECT_FALSE(holder->GetChild(3)->gameObject()->activeSelf());
     EXPECT_FALSE(holder->GetChild(4)->gameObject()->activeSelf());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 TEST_F(DressUpLogicTest, StoredOutfitsShowOnlyTheChoicesThatAreStored) {

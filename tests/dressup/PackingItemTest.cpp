@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/LogSupport.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(PackingItemTest, APlaceWithoutAnchorOrSuitcaseStillTakesItsItemForGood) {
     EXPECT_FALSE(book->enabled());
     EXPECT_EQ(level->itemsInPlace, 1);
     EXPECT_TRUE(Logged("has no anchor"));
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
     // A late drop (the application pausing) leaves it where it is.
     book->DropItem();
     EXPECT_EQ(book->transform()->parent(), place->transform());

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/LogSupport.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(SoundManagerPackingAndDressUpTest, AnAbsentSettingIsWrittenAsOnAndTheScre
 TEST_F(SoundManagerPackingAndDressUpTest, ASourceWithoutAClipStaysSilent) {
     PlayAll(*MakeManager(false));
     EXPECT_TRUE(AudioSource::PlayRecord().empty());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace
