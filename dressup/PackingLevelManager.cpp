@@ -2,36 +2,13 @@
 
 #include "dressup/SoundManagerPackingAndDressUp.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/Screen.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/TutorialController.h"
 
 namespace dressup {
 
-using engine::Screen;
-using engine::ScreenOrientation;
-
-namespace {
-bool IsPortrait(ScreenOrientation o) {
-    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
-}
-}  // namespace
-
-void PackingLevelManager::Awake() { TurnUpright(); }
-
-void PackingLevelManager::TurnUpright() {
-    if (!IsPortrait(Screen::orientation())) Screen::SetOrientation(ScreenOrientation::Portrait);
-    // The orientation the screen shows now, before auto-rotation takes over.
-    const ScreenOrientation shown = Screen::orientation();
-    Screen::SetOrientation(ScreenOrientation::AutoRotation);
-    Screen::SetAutorotateToPortrait(true);
-    Screen::SetAutorotateToPortraitUpsideDown(true);
-    Screen::SetAutorotateToLandscapeLeft(false);
-    Screen::SetAutorotateToLandscapeRight(false);
-    if (!IsPortrait(shell::GlobalVariables::lastScreenOrientation))
-        shell::GlobalVariables::lastScreenOrientation = shown;
-}
+void PackingLevelManager::Awake() { shell::GlobalVariables::FixPortrait(); }
 
 void PackingLevelManager::Start() {
     canvas = engine::GameObject::Find("Canvas");

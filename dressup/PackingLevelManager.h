@@ -35,9 +35,6 @@ public:
     void PackingFinished();
 
     static void RegisterMethods(engine::MethodRegistrar<PackingLevelManager>& m);
-
-private:
-    static void TurnUpright();
 };
 
 }  // namespace dressup
