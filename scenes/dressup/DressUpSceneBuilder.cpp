@@ -25,8 +25,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr Vector2 kFigureSize{450, 900};
-constexpr Vector2 kButtonSize{140, 140};
-constexpr float kButtonStep = 158;
+// Tabs and panels: narrow enough for the narrowest phone held upright.
+constexpr float kStripWidth = 940;
+constexpr Vector2 kButtonSize{132, 132};
+constexpr float kButtonStep = 150;
 constexpr Vector3 kPanelShown{0, 0, 0};
 constexpr Vector3 kPanelAway{0, -700, 0};
 
@@ -59,8 +61,8 @@ void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const Dre
 
 void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUpTab& tab) {
     engine::Image* panel =
-        UiImage(engine::Concat("Panel", tab.name), panels, ::scenes::art::connectlines::RoundedPanel({1000, 220}, 40),
-                Place::Fill(), {1, 1, 1, 0.9f});
+        UiImage(engine::Concat("Panel", tab.name), panels,
+                ::scenes::art::connectlines::RoundedPanel({kStripWidth, 220}, 40), Place::Fill(), {1, 1, 1, 0.9f});
     panel->transform()->SetLocalPosition(kPanelAway);
     GameObject* object = panel->gameObject();
     logic.*tab.panel = object->AddComponent<engine::Animator>(PanelAnimation());
@@ -84,12 +86,12 @@ void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUp
 }
 
 void BuildTabs(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data) {
-    Transform* tabs = UiObject("Tabs", character, Place::At({0.5f, 0}, {0, 520}, {1000, 170}))->transform();
-    Transform* panels = UiObject("Panels", character, Place::At({0.5f, 0}, {0, 250}, {1000, 220}))->transform();
-    const float step = 1000.0f / static_cast<float>(data.tabs.size());
+    Transform* tabs = UiObject("Tabs", character, Place::At({0.5f, 0}, {0, 520}, {kStripWidth, 170}))->transform();
+    Transform* panels = UiObject("Panels", character, Place::At({0.5f, 0}, {0, 250}, {kStripWidth, 220}))->transform();
+    const float step = kStripWidth / static_cast<float>(data.tabs.size());
     for (size_t i = 0; i < data.tabs.size(); ++i) {
         const DressUpTab& tab = data.tabs[i];
-        const float x = -500 + step * (static_cast<float>(i) + 0.5f);
+        const float x = -kStripWidth / 2 + step * (static_cast<float>(i) + 0.5f);
         engine::Button* button = UiButton(engine::Concat("Tab", tab.name), tabs, ::scenes::art::RoundButton(p::Cream),
                                           Place::At({0.5f, 0.5f}, {x, 0}, {150, 150}));
         UiImage("Icon", button->transform(), tab.icon, Place::At({0.5f, 0.5f}, {}, {110, 110}))->raycastTarget = false;

@@ -60,7 +60,7 @@ std::shared_ptr<const engine::AnimatorController> SuitcaseAnimation() {
 
 GameObject* BuildSuitcase(Transform* canvas) {
     engine::Image* suitcase =
-        UiImage("Suitcase", canvas, art::dressup::Suitcase(), Place::At({0.5f, 0.5f}, {0, -330}, {960, 720}));
+        UiImage("Suitcase", canvas, art::dressup::Suitcase(), Place::At({0.5f, 0.5f}, {0, -330}, {920, 690}));
     suitcase->raycastTarget = false;
     GameObject* object = suitcase->gameObject();
     object->AddComponent<engine::Animator>(SuitcaseAnimation());
