@@ -5,6 +5,7 @@
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
+#include "scenes/dressup/DressUpScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
@@ -19,6 +20,9 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
         {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
+        {"PackingHome", BuildPackingHomeScene},
+        {"DressUpBoy", BuildDressUpBoyScene},
+        {"DressUpGirl", BuildDressUpGirlScene},
     };
 }
 
