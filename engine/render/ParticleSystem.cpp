@@ -15,7 +15,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       startLifetime(other.startLifetime),
-      emission(other.emission) {}
+      emission(other.emission),
+      main(other.main) {}
 
 void ParticleSystem::OnAttached() { TickedComponents<ParticleSystem>::Join(this); }
 void ParticleSystem::OnDetaching() { TickedComponents<ParticleSystem>::Leave(this); }

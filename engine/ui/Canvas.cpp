@@ -16,21 +16,26 @@ namespace {
 void CollectGraphics(const Transform* at, bool isStart, std::vector<Graphic*>& out) {
     const GameObject* object = at->gameObject();
     if (!object->activeInHierarchy()) return;
+    // A nested canvas that sorts on its own is drawn (and hit) as a canvas of its own, not as part of this one.
     if (!isStart)
-        if (const Canvas* nested = object->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+        if (const Canvas* nested = object->GetComponent<Canvas>();
+            nested && (!nested->enabled() || nested->overrideSorting))
+            return;
     for (Graphic* g : object->GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
     for (const Transform* child : at->children()) CollectGraphics(child, false, out);
 }
 
-void CollectRootCanvases(const Transform* at, std::vector<Canvas*>& out) {
+// The root canvases and, inside them, the nested canvases that override the sorting, in hierarchy order.
+void CollectSortingCanvases(const Transform* at, bool insideCanvas, std::vector<Canvas*>& out) {
     const GameObject* object = at->gameObject();
     if (!object->activeInHierarchy()) return;
     if (Canvas* canvas = object->GetComponent<Canvas>()) {
-        if (canvas->enabled()) out.push_back(canvas);
-        return;  // the canvases nested in it are part of it
+        if (!canvas->enabled()) return;
+        if (!insideCanvas || canvas->overrideSorting) out.push_back(canvas);
+        insideCanvas = true;
     }
-    for (const Transform* child : at->children()) CollectRootCanvases(child, out);
+    for (const Transform* child : at->children()) CollectSortingCanvases(child, insideCanvas, out);
 }
 
 float SafeRatio(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
@@ -51,6 +56,8 @@ float Canvas::scaleFactor() const {
     if (!scaler || !scaler->enabled()) return 1.0f;
     return scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
+
+bool Canvas::drawsAsOverlay() const { return rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay; }
 
 bool Canvas::inScreenPixels() const {
     const Canvas* root = rootCanvas();
@@ -118,10 +125,10 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::DrawingOrder() {
     std::vector<Canvas*> canvases;
-    for (const GameObject* root : Engine::Current().Roots()) CollectRootCanvases(root->transform(), canvases);
+    for (const GameObject* root : Engine::Current().Roots()) CollectSortingCanvases(root->transform(), false, canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
-        const bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool aOverlay = a->drawsAsOverlay();
+        const bool bOverlay = b->drawsAsOverlay();
         if (aOverlay != bOverlay) return bOverlay;
         return a->sortingOrder < b->sortingOrder;
     });
