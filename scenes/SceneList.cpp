@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/kitchen/KitchenScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"SplashScene", BuildSplashScene},
         {"MapScene", BuildMapScene},
         {"ConnectLinesScene", BuildConnectLinesScene},
+        {"SchoolLunchScene", BuildSchoolLunchScene},
     };
 }
 
