@@ -6,6 +6,7 @@
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/dressup/DressUpScenes.h"
+#include "scenes/kitchen/KitchenScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
@@ -23,6 +24,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"PackingHome", BuildPackingHomeScene},
         {"DressUpBoy", BuildDressUpBoyScene},
         {"DressUpGirl", BuildDressUpGirlScene},
+        {"SchoolLunchScene", BuildSchoolLunchScene},
     };
 }
 
