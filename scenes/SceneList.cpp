@@ -1,8 +1,12 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/artschool/ArtSchoolScenes.h"
+#include "scenes/buswash/BusWashScenes.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/schooltest/SchoolTestScenes.h"
+#include "scenes/dressup/DressUpScenes.h"
+#include "scenes/kitchen/KitchenScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
@@ -15,6 +19,12 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"HomeScene", BuildClassroomHomeScene},
         {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
+        {"SchoolTestScene", BuildSchoolTestScene},
+        {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
+        {"PackingHome", BuildPackingHomeScene},
+        {"DressUpBoy", BuildDressUpBoyScene},
+        {"DressUpGirl", BuildDressUpGirlScene},
+        {"SchoolLunchScene", BuildSchoolLunchScene},
     };
 }
 

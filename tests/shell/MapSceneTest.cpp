@@ -63,7 +63,8 @@ TEST_F(MapSceneTest, OnlyTheFirstArrivalOfTheRunHidesTheCurtain) {
 
 TEST_F(MapSceneTest, ArrivalAllowsTheTwoLandscapesOnly) {
     Arrive();
-    EXPECT_EQ(Screen::orientation(), ScreenOrientation::AutoRotation);
+    EXPECT_TRUE(Screen::autoRotation());
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_FALSE(Screen::autorotateToPortrait());
     EXPECT_FALSE(Screen::autorotateToPortraitUpsideDown());
     EXPECT_TRUE(Screen::autorotateToLandscapeLeft());

@@ -120,4 +120,30 @@ TEST_F(CanvasTest, SwitchedOffCanvasIsNeitherDrawnNorHit) {
     EXPECT_TRUE(Canvas::DrawingOrder().empty());
 }
 
+TEST_F(CanvasTest, ANestedCanvasThatOverridesTheSortingIsDrawnAndHitByItsOwnOrder) {
+    Logged("Bowl", {0, 0, 100, 100});
+    auto* upper = GameObject::Create<RectTransform>("Upper")->AddComponent<Canvas>();
+    upper->sortingOrder = 1;
+    Logged("Cover", {0, 0, 100, 100}, upper->transform());
+    Tap({50, 50});
+    EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click"));
+
+    // Added at run time below the lower canvas; its order, not its root's, places it.
+    auto* nested = GameObject::Find("Bowl")->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 2;
+    EXPECT_THAT(Canvas::DrawingOrder(), ::testing::ElementsAre(canvas_, upper, nested));
+    EXPECT_TRUE(canvas_->DrawnGraphics().empty()) << "the bowl is drawn with its own canvas";
+    Tap({50, 50});
+    EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click", "Bowl.Click"));
+
+    nested->overrideSorting = false;
+    EXPECT_THAT(Canvas::DrawingOrder(), ::testing::ElementsAre(canvas_, upper));
+    Tap({50, 50});
+    nested->overrideSorting = true;
+    Object::DestroyImmediate(nested);
+    Tap({50, 50});
+    EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click", "Bowl.Click", "Cover.Click", "Cover.Click"));
+}
+
 }  // namespace
