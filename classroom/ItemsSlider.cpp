@@ -5,6 +5,7 @@
 #include "classroom/GameData.h"
 #include "classroom/Gameplay.h"
 #include "classroom/HomeScene.h"
+#include "classroom/StepBlock.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
@@ -20,6 +21,7 @@
 namespace classroom {
 
 namespace {
+constexpr float kStepBlockSeconds = 0.4f;
 constexpr int kPrevious = 0;
 constexpr int kCentre = 1;
 constexpr int kNext = 2;
@@ -49,8 +51,7 @@ void ItemsSlider::Awake() {
 }
 
 void ItemsSlider::OnEnable() {
-    if (engine::GameObject* block = engine::GameObject::Find("BlockAll"))
-        BlockAll = block->GetComponent<engine::CanvasGroup>();
+    StepBlock::Find(BlockAll);
     if (!eventSystem) eventSystem = engine::EventSystem::current();
     if (eventSystem)
         eventSystem->pixelDragThreshold = static_cast<int>(dragThresholdCM * engine::Screen::dpi() / 2.54f);
@@ -172,21 +173,7 @@ void ItemsSlider::ChangePrevious() {
     StartRoutine("Snap", Snap());
 }
 
-void ItemsSlider::BlockForStep() {
-    if (!BlockAll)
-        if (engine::GameObject* block = engine::GameObject::Find("BlockAll"))
-            BlockAll = block->GetComponent<engine::CanvasGroup>();
-    if (BlockAll) BlockAll->blocksRaycasts = true;
-    StartRoutine(UnblockAfter());
-}
-
-engine::Routine ItemsSlider::UnblockAfter() {
-    co_await engine::Wait(0.4f);
-    if (!BlockAll)
-        if (engine::GameObject* block = engine::GameObject::Find("BlockAll"))
-            BlockAll = block->GetComponent<engine::CanvasGroup>();
-    if (BlockAll) BlockAll->blocksRaycasts = false;
-}
+void ItemsSlider::BlockForStep() { StepBlock::Block(*this, BlockAll, kStepBlockSeconds); }
 
 void ItemsSlider::btnNext() {
     if (!b_Enabled) return;

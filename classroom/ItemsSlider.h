@@ -87,7 +87,6 @@ public:
 private:
     engine::Routine SetUpAfter();
     engine::Routine Snap();
-    engine::Routine UnblockAfter();
     void FillPanel(engine::GameObject* panel, int room);
     void PlaceCentre(float x);
     void FollowNeighbours();

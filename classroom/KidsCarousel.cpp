@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "classroom/Gameplay.h"
+#include "classroom/StepBlock.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
@@ -16,13 +17,13 @@
 namespace classroom {
 
 namespace {
+constexpr float kStepBlockSeconds = 0.4f;
 std::string PanelName(int child) { return (child < 10 ? "Panel0" : "Panel") + std::to_string(child); }
 }  // namespace
 
 void KidsCarousel::Start() {
     Gameplay::childNo = 1;
-    if (engine::GameObject* block = engine::GameObject::Find("BlockAll"))
-        BlockAll = block->GetComponent<engine::CanvasGroup>();
+    StepBlock::Find(BlockAll);
     if (!eventSystem) eventSystem = engine::EventSystem::current();
     if (ItemPanels.size() < 3 || !ContentHolder || !ItemPanels[0]) {
         engine::Debug::LogError(
@@ -159,19 +160,7 @@ void KidsCarousel::Step(int by) {
     bInertia = false;
     bSnapToPosition = true;
     ActiveItemNo += by;
-    if (!BlockAll)
-        if (engine::GameObject* block = engine::GameObject::Find("BlockAll"))
-            BlockAll = block->GetComponent<engine::CanvasGroup>();
-    if (BlockAll) BlockAll->blocksRaycasts = true;
-    StartRoutine(UnblockAfter());
-}
-
-engine::Routine KidsCarousel::UnblockAfter() {
-    co_await engine::Wait(0.4f);
-    if (!BlockAll)
-        if (engine::GameObject* block = engine::GameObject::Find("BlockAll"))
-            BlockAll = block->GetComponent<engine::CanvasGroup>();
-    if (BlockAll) BlockAll->blocksRaycasts = false;
+    StepBlock::Block(*this, BlockAll, kStepBlockSeconds);
 }
 
 void KidsCarousel::btnNext() {

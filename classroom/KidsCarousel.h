@@ -66,7 +66,6 @@ private:
     void Step(int by);
     void Rescale(int index);
     void UpdateArrows();
-    engine::Routine UnblockAfter();
     engine::Vector3 FingerWorld(const engine::PointerEventData& eventData) const;
     int LastChild() const { return static_cast<int>(ItemPanels.size()) - 1; }
     void PlaceHolder(float x);

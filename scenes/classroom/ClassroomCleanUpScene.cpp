@@ -154,6 +154,29 @@ SharedRoom BuildSharedRoom() {
     return {machine, corner};
 }
 
+// A side menu that slides in while its bool "Show" is set and out again when it is cleared; it starts out.
+std::shared_ptr<const engine::AnimatorController> SlidingMenu(const std::string& name) {
+    return engine::AnimatorControllerBuilder(name)
+        .Bool("Show")
+        .State("Off")
+        .State("Shown", 0.5f)
+        .State("Hidden", 0.5f)
+        .Transition("Off", "Shown")
+        .If("Show")
+        .Transition("Shown", "Hidden")
+        .IfNot("Show")
+        .Transition("Hidden", "Shown")
+        .If("Show")
+        .Build();
+}
+
+void SlidePose(GameObject* object, engine::Animator* animator, Vector3 hidden, Vector3 shown) {
+    auto* pose = object->AddComponent<AnimatedPose>();
+    pose->animator = animator;
+    pose->poses = {AnimatedPose::Move("Off", hidden, hidden), AnimatedPose::Move("Shown", hidden, shown),
+                   AnimatedPose::Move("Hidden", shown, hidden)};
+}
+
 // A junk piece with its collider, counted by its destination.
 void BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
     GameObject* object =
@@ -252,21 +275,8 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     GameObject* menu = classroom_kit::WorldObject("LeftMenuCleaning", holder, {-5.4f, 0, 0});
     auto* component = menu->AddComponent<::classroom::MenuCleaningTools>();
     GameObject* animationHolder = classroom_kit::WorldObject("AnimationHolder", menu, kMenuHidden);
-    animationHolder->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("LeftMenuCleaning")
-                                                        .Bool("Show")
-                                                        .State("Off")
-                                                        .State("Shown", 0.5f)
-                                                        .State("Hidden", 0.5f)
-                                                        .Transition("Off", "Shown")
-                                                        .If("Show")
-                                                        .Transition("Shown", "Hidden")
-                                                        .IfNot("Show")
-                                                        .Transition("Hidden", "Shown")
-                                                        .If("Show")
-                                                        .Build());
-    animationHolder->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Off", kMenuHidden, kMenuHidden),
-                                                            AnimatedPose::Move("Shown", kMenuHidden, kMenuShown),
-                                                            AnimatedPose::Move("Hidden", kMenuShown, kMenuHidden)};
+    animationHolder->AddComponent<engine::Animator>(SlidingMenu("LeftMenuCleaning"));
+    SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
     classroom_kit::Draw(classroom_kit::WorldObject("Panel", animationHolder),
                         cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}), kTools - 2);
     const std::vector<ToolType> tools = ::classroom::MenuCleaningTools::ReturnRoomTools(room);
@@ -389,25 +399,11 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
     GameObject* menu = UiObject("LeftMenuDecorations", canvas->transform(), Place::At({0, 0.5f}, {150, 0}, {280, 900}));
     auto* decorations = menu->AddComponent<::classroom::MenuDecorations>();
     decorations->asset = Catalogue();
-    auto* animator = menu->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("LeftMenuDecorations")
-                                                              .Bool("Show")
-                                                              .State("Off")
-                                                              .State("Shown", 0.4f)
-                                                              .State("Hidden", 0.4f)
-                                                              .Transition("Off", "Shown")
-                                                              .If("Show")
-                                                              .Transition("Shown", "Hidden")
-                                                              .IfNot("Show")
-                                                              .Transition("Hidden", "Shown")
-                                                              .If("Show")
-                                                              .Build());
+    auto* animator = menu->AddComponent<engine::Animator>(SlidingMenu("LeftMenuDecorations"));
     decorations->AnimLeftMenuDecorations = animator;
     GameObject* holder = UiObject("AnimationHolder", menu->transform(), Place::Fill());
-    auto* pose = holder->AddComponent<AnimatedPose>();
-    pose->animator = animator;
-    // Positions of a UI pose are local units of the menu, where one unit is one reference pixel.
-    pose->poses = {AnimatedPose::Move("Off", {-600, 0, 0}, {-600, 0, 0}), AnimatedPose::Move("Shown", {-600, 0, 0}, {}),
-                   AnimatedPose::Move("Hidden", {}, {-600, 0, 0})};
+    // A user-interface pose moves in the menu's own units, reference pixels.
+    SlidePose(holder, animator, {-600, 0, 0}, {});
     UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
     const char* categories[][2] = {{"ButtonWalls", "OpenWallsCategory"},
                                    {"ButtonBenches", "OpenBenchesCategory"},

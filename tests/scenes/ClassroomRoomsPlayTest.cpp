@@ -16,8 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
-#include "scenes/SceneList.h"
 #include "scenes/classroom/ClassroomRooms.h"
+#include "tests/scenes/GameRun.h"
 
 namespace {
 
@@ -25,23 +25,8 @@ using classroom::Clean;
 using classroom::DragToLocation;
 using classroom::Gameplay;
 
-class ClassroomRoomsPlayTest : public ::testing::TestWithParam<int> {
+class ClassroomRoomsPlayTest : public ::testing::TestWithParam<int>, protected GameRun {
 protected:
-    ClassroomRoomsPlayTest() : engine_(Options()) {
-        engine::Debug::ClearRecord();
-        engine::ads::Adverts::UseSimulatedBackend();
-        engine_.Start();
-    }
-
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.scenes = scenes::GameSceneList();
-        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-        return options;
-    }
-
-    void Run(float seconds) { engine_.Run(seconds); }
-
     // Held over its destination, the piece goes in at the next distance test.
     void Dispose(const char* name) {
         engine::GameObject* object = engine::GameObject::Find(name);
@@ -51,7 +36,7 @@ protected:
         piece->bDrag = true;
         object->transform()->SetPosition(piece->target);
         piece->TestDistance();
-        Run(1.5f);
+        Play(1.5f);
     }
 
     // One "Cleaned" step at a time, as the tools' animations send them, until the object is done.
@@ -64,19 +49,16 @@ protected:
             }
             if (!clean || !clean->enabled()) return;
             object->SendMessage("Cleaned", clean->ToolNO);
-            Run(0.1f);
+            Play(0.1f);
         }
         ADD_FAILURE() << dirt.name << " never finished";
     }
-
-    engine::Engine engine_;
 };
 
 TEST_P(ClassroomRoomsPlayTest, TheRoomIsPlayedToItsOneStar) {
     const int room = GetParam();
     Gameplay::roomNo = room;
-    engine::SceneManager::LoadScene("ClassroomCleanUpScene");
-    Run(2);
+    Open("ClassroomCleanUpScene");
     Gameplay* gameplay = Gameplay::Instance();
     ASSERT_NE(gameplay, nullptr);
     ASSERT_EQ(gameplay->GamePhase, 1);
@@ -91,20 +73,20 @@ TEST_P(ClassroomRoomsPlayTest, TheRoomIsPlayedToItsOneStar) {
         // parking of the washed laundry end the phase.
         EXPECT_EQ(gameplay->GamePhase, 1);
         Dispose("Detergent");
-        Run(8);
+        Play(8);
         EXPECT_TRUE(gameplay->laundryParked());
     }
     ASSERT_EQ(gameplay->GamePhase, 2) << "phase 1 did not end";
 
     for (const auto& dirt : data.dirt) CleanUp(dirt);
-    Run(0.5f);
+    Play(0.5f);
     EXPECT_TRUE(gameplay->starGiven());
     EXPECT_EQ(classroom::GameData::TotalStars.get(), starsBefore + 1);
     EXPECT_EQ(gameplay->GamePhase, 2) << "the decorating opens 1 s after the star";
-    Run(0.6f);
+    Play(0.6f);
     EXPECT_EQ(gameplay->GamePhase, 3);
     EXPECT_NE(engine::GameObject::Find("LeftMenuCleaning"), nullptr);
-    Run(2.1f);
+    Play(2.1f);
     EXPECT_EQ(engine::GameObject::Find("LeftMenuCleaning"), nullptr) << "the tool menu goes 2 s after";
     EXPECT_EQ(classroom::GameData::TotalStars.get(), starsBefore + 1) << "one star per room";
     for (const engine::LogEntry& e : engine::Debug::Record()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;

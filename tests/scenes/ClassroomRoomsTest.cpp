@@ -13,23 +13,16 @@
 #include "engine/platform/Debug.h"
 #include "scenes/SceneList.h"
 #include "scenes/classroom/ClassroomRooms.h"
+#include "tests/scenes/GameRun.h"
 
 namespace {
 
-class ClassroomRoomsTest : public ::testing::TestWithParam<int> {};
+class ClassroomRoomsTest : public ::testing::TestWithParam<int>, protected GameRun {};
 
 TEST_P(ClassroomRoomsTest, BuildsOnlyTheChosenRoomAndCountsItsWork) {
     const int room = GetParam();
-    engine::Debug::ClearRecord();
-    engine::EngineOptions options;
-    options.scenes = scenes::GameSceneList();
-    options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-    engine::Engine engine(std::move(options));
-    engine::ads::Adverts::UseSimulatedBackend();
-    engine.Start();
     classroom::Gameplay::roomNo = room;
-    engine::SceneManager::LoadScene("ClassroomCleanUpScene");
-    engine.Run(2.0f);
+    Open("ClassroomCleanUpScene");
 
     const scenes::classroom_rooms::RoomData& data = scenes::classroom_rooms::Rooms()[room - 1];
     int main = 0, commode = 0, steps = 0;

@@ -20,8 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneList.h"
 #include "shell/AdsManager.h"
+#include "tests/scenes/GameRun.h"
 
 namespace {
 
@@ -29,23 +29,8 @@ using classroom::GameData;
 using classroom::Gameplay;
 using classroom::ItemsSlider;
 
-class ClassroomRulesTest : public ::testing::Test {
+class ClassroomRulesTest : public ::testing::Test, protected GameRun {
 protected:
-    ClassroomRulesTest() : engine_(Options()) {
-        engine::ads::Adverts::UseSimulatedBackend();
-        engine_.Start();
-    }
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.scenes = scenes::GameSceneList();
-        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-        return options;
-    }
-    void Open(const char* scene, float seconds = 2) {
-        engine::SceneManager::LoadScene(scene);
-        engine_.Run(seconds);
-    }
-    void Run(float seconds) { engine_.Run(seconds); }
     static std::string Label(const char* path) {
         engine::GameObject* object = engine::GameObject::Find(path);
         return object ? object->GetComponent<engine::Text>()->text() : "(none)";
@@ -61,8 +46,6 @@ protected:
         pointer->position = {x * engine::Screen::width(), y * engine::Screen::height()};
         slider.OnPointerClick(*pointer);
     }
-
-    engine::Engine engine_;
 };
 
 TEST_F(ClassroomRulesTest, AChildPickedOnTheFirstRunGivesOneGiftStarAndOpensTheRooms) {
@@ -71,11 +54,11 @@ TEST_F(ClassroomRulesTest, AChildPickedOnTheFirstRunGivesOneGiftStarAndOpensTheR
     ASSERT_NE(home, nullptr);
     home->CarouselSelected();
     home->CarouselSelected();  // a second selection during the entrance gives nothing more
-    Run(2.5f);
+    Play(2.5f);
     EXPECT_EQ(GameData::TotalStars.get(), 1);
     EXPECT_EQ(engine::Settings::GetString("Data1", ""), classroom::StarCode::Encode(1));
     EXPECT_EQ(Label("TextStars"), "1");
-    Run(4);
+    Play(4);
     EXPECT_EQ(engine::GameObject::Find("BigStar"), nullptr);
     EXPECT_EQ(GameData::TotalStars.get(), 1);
 }
@@ -96,7 +79,7 @@ TEST_F(ClassroomRulesTest, ATapEntersOnlyAnOpenCentredRoomInsideTheTapWindow) {
     TapCarousel(*slider, 0.5f, 0.4f);
     EXPECT_TRUE(slider->b_Enabled) << "a locked room is not entered";
     slider->btnPrevious();
-    Run(1);
+    Play(1);
     for (auto [x, y] : {std::pair{0.5f, 0.1f}, {0.5f, 0.7f}, {0.2f, 0.4f}, {0.85f, 0.4f}}) {
         TapCarousel(*slider, x, y);
         EXPECT_TRUE(slider->b_Enabled) << x << "," << y;
@@ -119,7 +102,7 @@ TEST_F(ClassroomRulesTest, TheControllerEndsPhaseOneOnceAndGivesOneStarPerRoom) 
         for (int step = 0; step < 3; ++step) gameplay->ObjectCleaned(slot);
     EXPECT_TRUE(gameplay->starGiven());
     gameplay->ObjectCleaned(1);  // a late report
-    Run(1.2f);
+    Play(1.2f);
     EXPECT_EQ(GameData::TotalStars.get(), 1);
     EXPECT_EQ(gameplay->GamePhase, 3);
     gameplay->CollectingItemsFinished();
@@ -148,11 +131,11 @@ TEST_F(ClassroomRulesTest, ALockedDecorationOffersAVideoAndSaysSoWhenNoneIsReady
     EXPECT_TRUE(engine::GameObject::Find("SchoolBenches/AnimationHolder/Set2") != nullptr);
     EXPECT_EQ(engine::GameObject::Find("SchoolBenches/AnimationHolder/Set0"), nullptr);
     Click("ItemButton3");
-    Run(0.5f);
+    Play(0.5f);
     ASSERT_NE(engine::GameObject::Find("PopUps/PopUpDialogWatchVideo"), nullptr);
     shell::AdsManager::videoReady = false;
     Click("ButtonYes");
-    Run(0.5f);
+    Play(0.5f);
     EXPECT_NE(engine::GameObject::Find("PopUps/PopUpMessage"), nullptr);
     EXPECT_FALSE(engine::Settings::HasKey("WallsUnlocked"));
     Click("ItemButton1");
