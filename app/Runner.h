@@ -49,8 +49,6 @@ private:
     std::optional<std::string> Execute(const ScriptLine& line);
     std::optional<std::string> Expect(const ScriptLine& line);
     void TakeShot(const std::filesystem::path& file);
-    static engine::InputScript Gesture(const ScriptLine& line);
-    static float GestureSeconds(const ScriptLine& line);
 
     RunnerOptions options_;
     std::unique_ptr<engine::Engine> engine_;

@@ -39,23 +39,24 @@ bool DragArgs(const std::vector<std::string>& a) {
     if (a.size() == 5) return AllNumbers(a);
     return a.size() == 3 && IsNumber(a[2]);
 }
+// "X Y FROM TO SECONDS" or "PATH FROM TO SECONDS"
+bool PinchArgs(const std::vector<std::string>& a) {
+    if (a.size() == 5) return AllNumbers(a);
+    return a.size() == 4 && AllNumbers({a.begin() + 1, a.end()});
+}
+// "PATH HASH", the hash in hexadecimal
+bool HashArgs(const std::vector<std::string>& a) {
+    return a.size() == 2 && !a[1].empty() && a[1].find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] == "escape"; }
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"wait", {1, 1, AllNumbers}},
-        {"tap", {1, 2, PointOrPath}},
-        {"press", {1, 2, PointOrPath}},
-        {"move", {1, 3, MoveArgs}},
-        {"release", {0, 0, AnyArgs}},
-        {"drag", {3, 5, DragArgs}},
-        {"key", {1, 1, KeyArgs}},
-        {"expect-scene", {1, 1, AnyArgs}},
-        {"expect-log", {1, 1, AnyArgs}},
-        {"expect-active", {1, 1, AnyArgs}},
-        {"expect-inactive", {1, 1, AnyArgs}},
-        {"expect-setting", {2, 2, AnyArgs}},
-        {"shot", {1, 1, AnyArgs}},
+        {"wait", {1, 1, AllNumbers}},        {"tap", {1, 2, PointOrPath}},       {"press", {1, 2, PointOrPath}},
+        {"move", {1, 3, MoveArgs}},          {"release", {0, 0, AnyArgs}},       {"drag", {3, 5, DragArgs}},
+        {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
+        {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, AnyArgs}}, {"expect-inactive", {1, 1, AnyArgs}},
+        {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, AnyArgs}},
         {"quit", {0, 0, AnyArgs}},
     };
     return commands;

@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/artschool/ArtSchoolScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/kitchen/KitchenScenes.h"
 #include "scenes/shell/ShellScenes.h"
@@ -11,6 +12,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"SplashScene", BuildSplashScene},
         {"MapScene", BuildMapScene},
         {"ConnectLinesScene", BuildConnectLinesScene},
+        {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolLunchScene", BuildSchoolLunchScene},
     };
 }

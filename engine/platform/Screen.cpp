@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/RunStatic.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -78,6 +79,9 @@ void AutoRotate(ScreenState& s) {
             return;
         }
 }
+
+// Every run starts from the state at program start.
+const bool resetEachRun = (RunReset::Register(&Screen::Reset), true);
 
 }  // namespace
 

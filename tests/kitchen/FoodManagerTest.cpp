@@ -157,7 +157,7 @@ TEST_F(FoodManagerTest, PagingWrapsAndSurvivesAnIngredientTappedWhileTheCardsSli
     TapIngredient(1);  // nothing is left to page through
     Seconds(0.6);
     EXPECT_EQ(food_->currentRecipeIndex, 0);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
     EXPECT_TRUE(Own(FoodManager::kArrowLeft)->GetComponent<engine::Button>()->interactable());
 }
 
@@ -168,7 +168,7 @@ TEST_F(FoodManagerTest, ShortRecipeDataShowsWhatThereIs) {
     EXPECT_FALSE(Own("AnimationHolder/MakeYourOwnFood/Recipe1/Ingredients/Item3")->activeSelf());
     Make({0, 1});
     EXPECT_EQ(StoredDish(1), 0);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(JuiceStageTest, APressOnAMissionSlotWithoutADragComponentChangesNothing) 
     slot->OnMouseDown();
     slot->OnMouseUp();
     EXPECT_FALSE(slot->holdingThisPotion);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 TEST_F(JuiceStageTest, AHeldBottleFollowsAndAPressDuringAPourDoesNot) {

@@ -1,5 +1,6 @@
 // Every scene of the game builds, wakes and runs a few seconds without an error in the log. A misspelt
 // method name in a scene-data binding, a missing template or a broken reference shows up here.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ads/Adverts.h"
@@ -7,15 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "scenes/SceneList.h"
+#include "tests/support/LogSupport.h"
 
 namespace {
-
-std::vector<std::string> Errors() {
-    std::vector<std::string> out;
-    for (const engine::LogEntry& e : engine::Debug::Record())
-        if (e.level == engine::LogLevel::Error) out.push_back(e.text);
-    return out;
-}
 
 class SceneListTest : public ::testing::TestWithParam<std::string> {};
 
@@ -30,7 +25,7 @@ TEST_P(SceneListTest, BuildsAndRunsWithoutErrors) {
     engine::SceneManager::LoadScene(GetParam());
     engine.Run(2.0f);  // the splash moves on after 2.5 s
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GetParam());
-    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 std::vector<std::string> SceneNames() {

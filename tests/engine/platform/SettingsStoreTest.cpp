@@ -14,6 +14,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/LogSupport.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
@@ -25,11 +26,6 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { Debug::ClearRecord(); }
     std::filesystem::path StoreFile() const { return folder / "data/settings.db"; }
-    bool Logged(LogLevel level, std::string_view text) const {
-        for (const LogEntry& e : Debug::Record())
-            if (e.level == level && e.text.find(text) != std::string::npos) return true;
-        return false;
-    }
     ScratchFolder folder;
 };
 
@@ -91,7 +87,7 @@ TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueKept) {
     store.SetFloat("speed", 2.0f);
     store.SetFloat("speed", std::nanf(""));
     EXPECT_EQ(store.GetFloat("speed"), 2.0f);
-    EXPECT_TRUE(Logged(LogLevel::Warning, "NaN"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "NaN"));
 }
 
 TEST_F(SettingsStoreTest, ReopeningKeepsSavedValuesAndLosesUnsavedOnes) {
@@ -138,7 +134,7 @@ TEST_F(SettingsStoreTest, FailedSaveLogsAnErrorAndKeepsMemory) {
     SettingsStore store(folder / "blocker/settings.db");
     store.SetInt("SoundOn", 2);
     EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(Logged(LogLevel::Error, "Settings: could not save"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Error, "Settings: could not save"));
     EXPECT_EQ(store.GetInt("SoundOn"), 2);
 }
 
@@ -160,8 +156,8 @@ TEST_P(SettingsStoreForeignFileTest, IsMovedAsideKeptWholeAndTheStoreStartsEmpty
     EXPECT_FALSE(store.HasKey("SoundOn"));
     ASSERT_TRUE(std::filesystem::exists(aside));
     EXPECT_EQ(ScratchFolder::Read(aside), original);
-    EXPECT_TRUE(Logged(LogLevel::Warning, StoreFile().string() + " is not a readable settings store"));
-    EXPECT_TRUE(Logged(LogLevel::Warning, aside.string()));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, StoreFile().string() + " is not a readable settings store"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, aside.string()));
 
     // The fresh store saves in its place; the kept file is left alone.
     store.SetInt("SoundOn", 1);
