@@ -1,10 +1,9 @@
 #include "app/Runner.h"
 
 #include "app/Gesture.h"
+#include "engine/platform/Random.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
@@ -24,14 +23,6 @@
 namespace app {
 
 namespace {
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Finds an object by path like GameObject::Find, but also inactive ones, for expect-inactive.
 engine::GameObject* FindIncludingInactive(const std::string& path) {
     engine::GameObject* found = nullptr;
@@ -112,7 +103,7 @@ Runner::~Runner() { engine::Debug::SetEcho(false); }
 RunResult Runner::Run() {
     std::vector<ScriptLine> lines;
     if (options_.script) {
-        auto source = ReadFile(*options_.script);
+        auto source = ReadScriptFile(*options_.script);
         if (!source) {
             failure_ = "cannot read script " + options_.script->string();
             return RunResult::BadScript;
@@ -170,6 +161,10 @@ std::optional<std::string> Runner::Execute(const ScriptLine& line) {
     const std::string& c = line.command;
     if (c == "wait") {
         Advance(std::stof(line.args[0]));
+        return std::nullopt;
+    }
+    if (c == "seed") {
+        engine::Random::InitState(std::stoull(line.args[0]));
         return std::nullopt;
     }
     if (c.rfind("expect-", 0) == 0) return Expect(line);

@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -57,7 +58,7 @@ const std::map<std::string, Shape>& Commands() {
         {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
         {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, AnyArgs}}, {"expect-inactive", {1, 1, AnyArgs}},
         {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, AnyArgs}},
-        {"quit", {0, 0, AnyArgs}},
+        {"seed", {1, 1, AllNumbers}},        {"quit", {0, 0, AnyArgs}},
     };
     return commands;
 }
@@ -104,6 +105,14 @@ std::vector<std::string> Words(const std::string& rest) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& source) {
     std::vector<ScriptLine> lines;

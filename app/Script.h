@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,6 +21,9 @@ struct ScriptError {
     std::string text;
     std::string message;
 };
+
+// The whole text of a script file; nothing when it cannot be read.
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path);
 
 // Parses a play script: one command a line, '#' starts a comment. Every command's arguments are checked
 // here, so a malformed line is reported before anything runs.

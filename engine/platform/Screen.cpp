@@ -31,6 +31,9 @@ ScreenState& State() {
     return state;
 }
 
+// Every run starts from the state at program start.
+const bool resetEachRun = (RunReset::Register(&Screen::Reset), true);
+
 bool IsPortrait(ScreenOrientation o) {
     return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
 }
@@ -79,9 +82,6 @@ void AutoRotate(ScreenState& s) {
             return;
         }
 }
-
-// Every run starts from the state at program start.
-const bool resetEachRun = (RunReset::Register(&Screen::Reset), true);
 
 }  // namespace
 

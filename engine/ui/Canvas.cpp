@@ -28,19 +28,6 @@ void CollectGraphics(const Transform* at, bool isStart, std::vector<Graphic*>& o
     for (const Transform* child : at->children()) CollectGraphics(child, false, out);
 }
 
-// A canvas is drawn on its own when it is a root or a nested one that overrides the sorting, and only while
-// every canvas it lies in is switched on.
-bool SortsOnItsOwn(const Canvas& canvas) {
-    if (!canvas.isActiveAndEnabled()) return false;
-    bool nested = false;
-    for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())
-        if (const Canvas* outer = t->gameObject()->GetComponent<Canvas>()) {
-            if (!outer->enabled()) return false;
-            nested = true;
-        }
-    return !nested || canvas.overrideSorting;
-}
-
 // Where an object stands in a depth-first walk of the open scene and then the kept objects: the rank of
 // its scene, then the sibling index of each object from its root down.
 std::vector<int> HierarchyPosition(const Transform* transform) {
@@ -49,6 +36,17 @@ std::vector<int> HierarchyPosition(const Transform* transform) {
     position.push_back(transform->gameObject()->scene().handle == kKeptSceneHandle ? 1 : 0);
     std::reverse(position.begin(), position.end());
     return position;
+}
+
+// The canvases ordered by their own sortingOrder: root canvases, and nested canvases that override the
+// sorting while every canvas they lie in is switched on.
+bool SortsOnItsOwn(const Canvas& canvas) {
+    if (!canvas.isActiveAndEnabled()) return false;
+    if (canvas.isRootCanvas()) return true;
+    if (!canvas.overrideSorting) return false;
+    for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())
+        if (const Canvas* outer = t->gameObject()->GetComponent<Canvas>(); outer && !outer->enabled()) return false;
+    return true;
 }
 
 float SafeRatio(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
