@@ -4,9 +4,9 @@
 #include "scenes/buswash/BusWashScenes.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
-#include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/dressup/DressUpScenes.h"
 #include "scenes/kitchen/KitchenScenes.h"
+#include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {

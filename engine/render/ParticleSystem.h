@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/render/Renderer.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
