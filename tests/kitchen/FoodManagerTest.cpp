@@ -18,7 +18,7 @@ protected:
         engine_.Start();
         canvas_ = GameObject::Create<engine::RectTransform>("Canvas");
         canvas_->AddComponent<engine::Canvas>();
-        GameObject* shop = PathBelow(canvas_->transform(), "FoodShop");
+        GameObject* shop = scenes::UiPath(canvas_->transform(), "FoodShop");
         auto data = std::make_shared<FoodData>();
         for (int i = 0; i < ingredients; ++i) data->ingredients.push_back({Picture()});
         for (const auto& r : recipes) {
@@ -26,7 +26,7 @@ protected:
             for (int i : r) recipe.ingredients.push_back({data->ingredients[i].image});
             data->recipes.push_back(recipe);
         }
-        engine::Transform* panel = PathBelow(shop->transform(), FoodManager::kMakeYourOwnFood)->transform();
+        engine::Transform* panel = scenes::UiPath(shop->transform(), FoodManager::kMakeYourOwnFood)->transform();
         for (const char* card : {"Recipe1", "Recipe2"}) {
             AddAt<engine::Image>(panel, std::string(card) + "/ItemResult");
             for (int n = 1; n <= 4; ++n) {
@@ -34,7 +34,7 @@ protected:
                 AddAt<engine::Image>(panel, item);
                 AddAt<engine::Image>(panel, item + "/CheckMark");
             }
-            PathBelow(panel, std::string(card) + "/Ingredients/Plus3");
+            scenes::UiPath(panel, std::string(card) + "/Ingredients/Plus3");
         }
         for (int i = 0; i < ingredients; ++i) {
             const std::string item = engine::Concat("ShelfHolder/Ingredients/Item", i);
@@ -44,29 +44,29 @@ protected:
         }
         for (const char* arrow : {"ArrowLeft", "ArrowRight"}) AddAt<engine::Button>(panel, arrow);
         AddAt<engine::Image>(panel, "ButtonResetMixer");
-        PathBelow(panel, "ButtonResetMixer/HandHolder")->SetActive(false);
-        PathBelow(panel, "ButtonResetMixer")->SetActive(false);
+        scenes::UiPath(panel, "ButtonResetMixer/HandHolder")->SetActive(false);
+        scenes::UiPath(panel, "ButtonResetMixer")->SetActive(false);
         AddAt<engine::Image>(panel, "MixerBottom/RecipeResult");
-        PathBelow(panel, "MixerBottom/BowlFront");
+        scenes::UiPath(panel, "MixerBottom/BowlFront");
         AddAt<engine::ParticleSystem>(panel, "ParticleHolder/SuccessParticle")->playOnAwake = false;
         for (int n = 1; n <= 4; ++n)
             AddAt<engine::Image>(canvas_->transform(), engine::Concat("Kitchen/Table/Tray/Plate", n, "/Food"));
         AddAt<engine::Button>(canvas_->transform(), FoodManager::kButtonNext)->gameObject()->SetActive(false);
-        PathBelow(canvas_->transform(), FoodManager::kJuiceStage)->SetActive(false);
+        scenes::UiPath(canvas_->transform(), FoodManager::kJuiceStage)->SetActive(false);
         food_ = shop->AddComponent<FoodManager>();
         food_->foodData = data;
         Frames(2);
     }
 
     engine::Button* Shelf(int i) const {
-        return PathBelow(food_->transform(), engine::Concat(FoodManager::kShelf, "/Item", i))
+        return scenes::UiPath(food_->transform(), engine::Concat(FoodManager::kShelf, "/Item", i))
             ->GetComponent<engine::Button>();
     }
     void TapIngredient(int i) { Shelf(i)->onClick.Invoke(); }
     void Make(const std::vector<int>& ingredients) {
         for (int i : ingredients) TapIngredient(i);
     }
-    GameObject* Own(const char* path) const { return PathBelow(food_->transform(), path); }
+    GameObject* Own(const char* path) const { return scenes::UiPath(food_->transform(), path); }
     GameObject* Card(int n) const { return n == 1 ? food_->recipe1.get() : food_->recipe2.get(); }
     int StoredDish(int n) const { return engine::Settings::GetInt(engine::Concat("Recipe", n), -1); }
 
@@ -123,16 +123,16 @@ TEST_F(FoodManagerTest, FourDishesAreSavedInOrderAndFillThePlatesThenTheNextButt
     EXPECT_EQ(StoredDish(3), 1);
     EXPECT_EQ(StoredDish(4), 2);
     EXPECT_FALSE(engine::Settings::HasKey("Recipe5"));
-    auto* plate = PathBelow(canvas_->transform(), "Kitchen/Table/Tray/Plate2/Food")->GetComponent<engine::Image>();
+    auto* plate = scenes::UiPath(canvas_->transform(), "Kitchen/Table/Tray/Plate2/Food")->GetComponent<engine::Image>();
     EXPECT_EQ(plate->sprite(), food_->foodData->recipes[2].image);
     EXPECT_FALSE(Shelf(0)->interactable()) << "after the fourth dish the shelf stays locked";
     EXPECT_TRUE(Own(FoodManager::kArrowLeft)->activeSelf());
 
-    GameObject* next = PathBelow(canvas_->transform(), FoodManager::kButtonNext);
+    GameObject* next = scenes::UiPath(canvas_->transform(), FoodManager::kButtonNext);
     EXPECT_TRUE(next->activeSelf());
     next->GetComponent<engine::Button>()->onClick.Invoke();
     Seconds(2.1);
-    EXPECT_TRUE(PathBelow(canvas_->transform(), FoodManager::kJuiceStage)->activeSelf());
+    EXPECT_TRUE(scenes::UiPath(canvas_->transform(), FoodManager::kJuiceStage)->activeSelf());
     EXPECT_FALSE(food_->gameObject()->activeSelf());
 }
 

@@ -28,20 +28,20 @@ protected:
         canvas_->AddComponent<engine::Canvas>();
         for (int n = 1; n <= 4; ++n)
             AddAt<engine::Image>(canvas_->transform(), engine::Concat("Kitchen/Table/Tray/Glass", n, "/Juice"));
-        PathBelow(canvas_->transform(), "TopUI/FinishButton")->SetActive(false);
-        PathBelow(canvas_->transform(), "Kitchen/Cook");
-        PathBelow(canvas_->transform(), "TopLimit");
-        GameObject* stageObject = PathBelow(canvas_->transform(), "MagicPotionGame");
+        scenes::UiPath(canvas_->transform(), "TopUI/FinishButton")->SetActive(false);
+        scenes::UiPath(canvas_->transform(), "Kitchen/Cook");
+        scenes::UiPath(canvas_->transform(), "TopLimit");
+        GameObject* stageObject = scenes::UiPath(canvas_->transform(), "MagicPotionGame");
         stageObject->SetActive(false);
         stage_ = stageObject->AddComponent<MagicPotionManager>();
         for (int slot = 0; slot < 3; ++slot) {
-            GameObject* mission = PathBelow(stageObject->transform(), engine::Concat("Missions/Mission", slot));
+            GameObject* mission = scenes::UiPath(stageObject->transform(), engine::Concat("Missions/Mission", slot));
             mission->AddComponent<engine::Image>();
             mission->AddComponent<PotionScript>();
             stage_->missionItems.emplace_back(mission);
         }
         for (int i = 0; i < MagicPotionManager::kBottleCount; ++i) {
-            GameObject* bottle = PathBelow(stageObject->transform(), engine::Concat("Bottles/Bottle", i));
+            GameObject* bottle = scenes::UiPath(stageObject->transform(), engine::Concat("Bottles/Bottle", i));
             bottle->AddComponent<dragkit::ItemDrag>();
             auto* script = bottle->AddComponent<PotionScript>();
             script->potion = true;
@@ -122,12 +122,12 @@ TEST_F(JuiceStageTest, FourJuicesFromTheEightBottlesFillTheGlassesWithTheirLastC
     EXPECT_EQ(stage_->juicesFinished, 4);
     Seconds(1);
     for (int n = 1; n <= 4; ++n) {
-        auto* juice = PathBelow(canvas_->transform(), engine::Concat("Kitchen/Table/Tray/Glass", n, "/Juice"))
+        auto* juice = scenes::UiPath(canvas_->transform(), engine::Concat("Kitchen/Table/Tray/Glass", n, "/Juice"))
                           ->GetComponent<engine::Image>();
         EXPECT_EQ(juice->color(), last[n - 1]) << "glass " << n;
         EXPECT_FLOAT_EQ(juice->fillAmount(), 1);
     }
-    EXPECT_TRUE(PathBelow(canvas_->transform(), "TopUI/FinishButton")->activeSelf());
+    EXPECT_TRUE(scenes::UiPath(canvas_->transform(), "TopUI/FinishButton")->activeSelf());
     EXPECT_FALSE(stage_->gameObject()->activeSelf());
 }
 
