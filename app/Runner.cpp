@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
 #include "scenes/SceneList.h"
@@ -17,11 +18,15 @@
 namespace app {
 
 namespace {
+// The whole of a regular file; nothing for a folder, a missing file or a failed read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
     return text.str();
 }
 
@@ -30,6 +35,7 @@ engine::GameObject* FindIncludingInactive(const std::string& path) {
     engine::GameObject* found = nullptr;
     const bool anchored = !path.empty() && path.front() == '/';
     std::string rest = anchored ? path.substr(1) : path;
+    if (rest.empty()) return nullptr;
     engine::Engine::Current().ForEachObject([&](engine::GameObject* o) {
         if (found) return;
         const engine::Transform* at = o->transform();
@@ -46,19 +52,12 @@ engine::GameObject* FindIncludingInactive(const std::string& path) {
     return found;
 }
 
-bool IsNumberText(const std::string& text) {
-    char* end = nullptr;
-    std::strtof(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size();
-}
-
 std::string SettingText(const std::string& key) {
-    if (!engine::Settings::HasKey(key)) return "(absent)";
-    const int i = engine::Settings::GetInt(key, INT32_MIN);
-    if (i != INT32_MIN) return std::to_string(i);
-    const float f = engine::Settings::GetFloat(key, -1e30f);
-    if (f != -1e30f) return engine::ToString(f);
-    return engine::Settings::GetString(key);
+    const engine::SettingsStore::Value* value = engine::Settings::Store().Find(key);
+    if (!value) return "(absent)";
+    if (const int* i = std::get_if<int>(value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(value)) return engine::ToString(*f);
+    return std::get<std::string>(*value);
 }
 }  // namespace
 
@@ -68,13 +67,15 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
         std::error_code ec;
         std::filesystem::remove_all(options_.dataDir, ec);
     }
-    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+    if (!options_.dataDir.empty() && !MakeFolder(options_.dataDir, "data")) return;
+    if (options_.shotsDir && !MakeFolder(*options_.shotsDir, "screenshot")) return;
     engine::EngineOptions eo;
     eo.scenes = scenes::GameSceneList();
     eo.dataPath = options_.dataDir;
     eo.assetsPath = options_.assetsDir;
     eo.seed = options_.seed;
     engine_ = std::make_unique<engine::Engine>(std::move(eo));
+    engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     engine::ads::SimulatedAdvertBackend& adverts = engine::ads::Adverts::UseSimulatedBackend();
     for (const std::string& a : options_.adverts) {
         if (a == "unavailable") adverts.videosAvailable = false;
@@ -85,7 +86,17 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
 
 Runner::~Runner() { engine::Debug::SetEcho(false); }
 
+bool Runner::MakeFolder(const std::filesystem::path& folder, const char* what) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    failure_ = engine::Concat("cannot create the ", what, " folder ", folder.string(), ": ", error.message());
+    startFailed_ = true;
+    return false;
+}
+
 RunResult Runner::Run() {
+    if (startFailed_) return RunResult::BadScript;
     std::vector<ScriptLine> lines;
     if (options_.script) {
         auto source = ReadFile(*options_.script);
@@ -114,8 +125,8 @@ RunResult Runner::RunScript(const std::vector<ScriptLine>& lines) {
         if (engine_->quitting()) break;
         if (line.command == "quit") break;
         if (auto problem = Execute(line)) {
-            failure_ = "line " + std::to_string(line.number) + ": " + line.text + ": " + *problem;
-            return RunResult::ExpectationFailed;
+            failure_ = "line " + std::to_string(line.number) + ": " + line.text + ": " + problem->message;
+            return problem->result;
         }
     }
     return RunResult::Finished;
@@ -142,17 +153,20 @@ bool Runner::Advance(float seconds) {
     return true;
 }
 
-std::optional<std::string> Runner::Execute(const ScriptLine& line) {
+std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
     const std::string& c = line.command;
     if (c == "wait") {
         Advance(std::stof(line.args[0]));
         return std::nullopt;
     }
-    if (c.rfind("expect-", 0) == 0) return Expect(line);
+    if (c.rfind("expect-", 0) == 0) {
+        if (auto problem = Expect(line)) return Failure{RunResult::ExpectationFailed, *problem};
+        return std::nullopt;
+    }
     if (c == "shot") {
         std::filesystem::path file = line.args[0];
         if (options_.shotsDir && file.is_relative()) file = *options_.shotsDir / file;
-        TakeShot(file);
+        if (!TakeShot(file)) return Failure{RunResult::BadScript, failure_};
         return std::nullopt;
     }
     engine::InputScript gesture = Gesture(line);
@@ -174,7 +188,7 @@ engine::InputScript Runner::Gesture(const ScriptLine& line) {
     const std::string& c = line.command;
     const std::vector<std::string>& a = line.args;
     auto number = [&](size_t i) { return std::stof(a[i]); };
-    const bool atPoint = a.size() >= 2 && c != "drag" ? IsNumberText(a[0]) && IsNumberText(a[1]) : false;
+    const bool atPoint = a.size() >= 2 && c != "drag" ? IsScreenCoordinate(a[0]) && IsScreenCoordinate(a[1]) : false;
     engine::InputScript s;
     if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(a[0]);
     if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);
@@ -213,10 +227,11 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
     return std::nullopt;
 }
 
-void Runner::TakeShot(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+bool Runner::TakeShot(const std::filesystem::path& file) {
+    if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return false;
     engine::ScreenCapture::CaptureScreenshot(file);
     Frame();  // the frame that draws it
+    return true;
 }
 
 }  // namespace app

@@ -157,7 +157,17 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     teacher->SetActive(false);
 }
 
-void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
+// The pop-up covers the top buttons; without a level to choose (a missing or broken level file) this is
+// the way out.
+void BuildLevelSelectHome(GameObject* popUp, shell::MenuManager* menuManager,
+                          connectlines::MiniGameConnectLines& puzzle) {
+    engine::Button* home =
+        LabelledButton("ButtonPopUpHome", popUp, Place::At({0, 1}, {140, -80}, {200, 110}), "HOME", kButtonOrange);
+    home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
+    home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
+}
+
+void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* popUp =
         UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})->gameObject();
     auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
@@ -192,6 +202,7 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
         UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {80, 80}));
         lock->gameObject()->SetActive(false);
     }
+    BuildLevelSelectHome(popUp, menuManager, puzzle);
     popUp->SetActive(false);
     puzzle.PopUpSelectLevel = popUp;
     puzzle.LevelButtonsHolder = holder;
@@ -232,7 +243,7 @@ void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
     success->loop = false;
     success->duration = 2;
     success->startLifetime = 1;
-    BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), puzzle);
+    BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), menuManager, puzzle);
 
     // Last, so that it lies over everything else when it blocks.
     engine::Image* blockAll = UiImage("BlockAll", canvas->transform(), nullptr, Place::Fill(), Color::clear());
