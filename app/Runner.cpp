@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include "app/Gesture.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,6 +15,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -58,6 +65,29 @@ std::string SettingText(const std::string& key) {
     if (const int* i = std::get_if<int>(value)) return std::to_string(*i);
     if (const float* f = std::get_if<float>(value)) return engine::ToString(*f);
     return std::get<std::string>(*value);
+}
+// The texture an object shows: its raw image's, else its image's sprite's.
+const engine::Texture2D* ShownTexture(const engine::GameObject& object) {
+    if (auto* raw = object.GetComponent<engine::RawImage>(); raw && raw->texture()) return raw->texture().get();
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->sprite())
+        return image->sprite()->texture().get();
+    return nullptr;
+}
+
+// FNV-1a over the texture's size and its pixels as bytes, in hexadecimal.
+std::string PixelHash(const engine::Texture2D& texture) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](uint8_t byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (int v : {texture.width(), texture.height()})
+        for (int shift = 0; shift < 32; shift += 8) mix(uint8_t(uint32_t(v) >> shift));
+    for (const engine::Color32& p : texture.GetPixels32())
+        for (uint8_t byte : {p.r, p.g, p.b, p.a}) mix(byte);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 }  // namespace
 
@@ -169,39 +199,12 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         if (!TakeShot(file)) return Failure{RunResult::BadScript, failure_};
         return std::nullopt;
     }
-    engine::InputScript gesture = Gesture(line);
-    engine::Input::Play(std::move(gesture));
+    engine::Input::Play(GestureOf(line));
     // A gesture cannot outlast its own length by much; stop waiting after a generous bound.
     const int limit = static_cast<int>((GestureSeconds(line) + 2.0f) / kFrame);
     for (int i = 0; i < limit && engine::Input::isPlaying(); ++i)
         if (!Frame()) break;
     return std::nullopt;
-}
-
-float Runner::GestureSeconds(const ScriptLine& line) {
-    if (line.command == "drag" || line.command == "move") return line.args.size() > 1 ? std::stof(line.args.back()) : 0;
-    return 0;
-}
-
-engine::InputScript Runner::Gesture(const ScriptLine& line) {
-    using engine::Vector2;
-    const std::string& c = line.command;
-    const std::vector<std::string>& a = line.args;
-    auto number = [&](size_t i) { return std::stof(a[i]); };
-    const bool atPoint = a.size() >= 2 && c != "drag" ? IsScreenCoordinate(a[0]) && IsScreenCoordinate(a[1]) : false;
-    engine::InputScript s;
-    if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(a[0]);
-    if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);
-    if (c == "release") return s.Release();
-    if (c == "key") return s.Key(engine::KeyCode::Escape);
-    if (c == "move") {
-        const float seconds = (atPoint ? a.size() == 3 : a.size() == 2) ? std::stof(a.back()) : 0.0f;
-        if (atPoint) return seconds > 0 ? s.MoveTo({number(0), number(1)}, seconds) : s.Move({number(0), number(1)});
-        return s.MoveToObject(a[0], seconds);
-    }
-    // drag
-    if (a.size() == 5) return s.Drag({number(0), number(1)}, {number(2), number(3)}, number(4));
-    return s.DragObject(a[0], a[1], number(2));
 }
 
 std::optional<std::string> Runner::Expect(const ScriptLine& line) {
@@ -220,6 +223,13 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
         engine::GameObject* o = FindIncludingInactive(arg);
         if (!o) return "no such object";
         if (o->activeInHierarchy()) return "the object is active";
+    } else if (c == "expect-hash") {
+        engine::GameObject* o = FindIncludingInactive(arg);
+        if (!o) return "no such object";
+        const engine::Texture2D* texture = ShownTexture(*o);
+        if (!texture) return "the object shows no texture";
+        const std::string found = PixelHash(*texture);
+        if (found != line.args[1]) return "the hash is " + found;
     } else if (c == "expect-setting") {
         std::string found = SettingText(arg);
         if (found != line.args[1]) return "the setting is " + found;

@@ -62,8 +62,6 @@ private:
     std::optional<std::string> Expect(const ScriptLine& line);
     // False, with failure_ set, when the screenshot's folder cannot be made.
     bool TakeShot(const std::filesystem::path& file);
-    static engine::InputScript Gesture(const ScriptLine& line);
-    static float GestureSeconds(const ScriptLine& line);
 
     RunnerOptions options_;
     std::unique_ptr<engine::Engine> engine_;

@@ -62,23 +62,26 @@ bool DragArgs(const std::vector<std::string>& a) {
     if (a.size() == 5) return IsPoint(a[0], a[1]) && IsPoint(a[2], a[3]) && IsDuration(a[4]);
     return a.size() == 3 && IsPath(a[0]) && IsPath(a[1]) && IsDuration(a[2]);
 }
+// "X Y FROM TO SECONDS" or "PATH FROM TO SECONDS"
+bool PinchArgs(const std::vector<std::string>& a) {
+    const size_t first = a.size() == 5 ? 2 : 1;
+    const bool centre = a.size() == 5 ? IsPoint(a[0], a[1]) : IsPath(a[0]);
+    return centre && IsScreenCoordinate(a[first]) && IsScreenCoordinate(a[first + 1]) && IsDuration(a[first + 2]);
+}
+// "PATH HASH", the hash in hexadecimal
+bool HashArgs(const std::vector<std::string>& a) {
+    return a.size() == 2 && IsPath(a[0]) && !a[1].empty() &&
+           a[1].find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] == "escape"; }
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"wait", {1, 1, Seconds}},
-        {"tap", {1, 2, PointOrPath}},
-        {"press", {1, 2, PointOrPath}},
-        {"move", {1, 3, MoveArgs}},
-        {"release", {0, 0, AnyArgs}},
-        {"drag", {3, 5, DragArgs}},
-        {"key", {1, 1, KeyArgs}},
-        {"expect-scene", {1, 1, AnyArgs}},
-        {"expect-log", {1, 1, AnyArgs}},
-        {"expect-active", {1, 1, OnePath}},
-        {"expect-inactive", {1, 1, OnePath}},
-        {"expect-setting", {2, 2, AnyArgs}},
-        {"shot", {1, 1, OnePath}},
+        {"wait", {1, 1, Seconds}},           {"tap", {1, 2, PointOrPath}},       {"press", {1, 2, PointOrPath}},
+        {"move", {1, 3, MoveArgs}},          {"release", {0, 0, AnyArgs}},       {"drag", {3, 5, DragArgs}},
+        {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
+        {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, OnePath}}, {"expect-inactive", {1, 1, OnePath}},
+        {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, OnePath}},
         {"quit", {0, 0, AnyArgs}},
     };
     return commands;

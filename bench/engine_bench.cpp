@@ -1,12 +1,16 @@
-// Frame overhead of the engine: behaviour updates and routine resumes.
+// Frame overhead of the engine: behaviour updates, an empty frame of a large scene, routine resumes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 class Ticker : public engine::BehaviourOf<Ticker> {
 public:
@@ -25,25 +29,78 @@ public:
     }
 };
 
+// A packed loop for comparison: objects allocated one after the other, as nothing in a game is.
+struct Updatable {
+    virtual ~Updatable() = default;
+    virtual void Update() = 0;
+};
+struct PlainTicker final : Updatable {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+template <class T>
+double LoopSeconds(const std::vector<T*>& objects) {
+    const Clock::time_point begin = Clock::now();
+    for (T* object : objects) object->Update();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+double Seconds(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
+
 // Steps frames of 1/60 s and reports the time of one frame divided by `count`.
 void StepFrames(benchmark::State& state, engine::Engine& engine, int count, const char* counter) {
     engine.Step(1.0f / 60.0f);
     double seconds = 0;
     for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
+        const Clock::time_point begin = Clock::now();
         engine.Step(1.0f / 60.0f);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        seconds += Seconds(begin);
     }
     state.counters[counter] = seconds * 1e9 / (static_cast<double>(count) * state.iterations());
 }
 
+// The engine's frame and a hand-written loop of virtual Update calls over the same heap objects (the
+// engine's behaviours), measured in turn in the same run: "ratio" is the engine's cost per behaviour over
+// the loop's cost per call, to be kept within 2.5. "ns_per_packed_call" is the same loop over as many
+// objects allocated back to back, for reference.
 void BM_FrameWithUpdates(benchmark::State& state) {
     engine::Engine engine;
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) engine::GameObject::Create("t")->AddComponent<Ticker>();
-    StepFrames(state, engine, count, "ns_per_behaviour");
+    std::vector<engine::Behaviour*> behaviours;
+    for (int i = 0; i < count; ++i) behaviours.push_back(engine::GameObject::Create("t")->AddComponent<Ticker>());
+    std::vector<std::unique_ptr<PlainTicker>> packedOwners;
+    std::vector<Updatable*> packed;
+    for (int i = 0; i < count; ++i) packed.push_back(packedOwners.emplace_back(std::make_unique<PlainTicker>()).get());
+    engine.Step(1.0f / 60.0f);
+
+    double engineSeconds = 0, loopSeconds = 0, packedSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        engine.Step(1.0f / 60.0f);
+        engineSeconds += Seconds(begin);
+        loopSeconds += LoopSeconds(behaviours);
+        packedSeconds += LoopSeconds(packed);
+    }
+    const double calls = static_cast<double>(count) * static_cast<double>(state.iterations());
+    state.counters["ns_per_behaviour"] = engineSeconds * 1e9 / calls;
+    state.counters["ns_per_virtual_call"] = loopSeconds * 1e9 / calls;
+    state.counters["ratio"] = engineSeconds / loopSeconds;
+    state.counters["ns_per_packed_call"] = packedSeconds * 1e9 / calls;
 }
 BENCHMARK(BM_FrameWithUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A frame of a scene with many objects and no behaviours costs what the frame itself costs; to be kept
+// under 50 microseconds for 10,000 objects.
+void BM_EmptyFrameOfALargeScene(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) engine::GameObject::Create("o");
+    StepFrames(state, engine, 1, "us_per_frame");
+    state.counters["us_per_frame"] = state.counters["us_per_frame"] / 1000;
+}
+BENCHMARK(BM_EmptyFrameOfALargeScene)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRoutines(benchmark::State& state) {
     engine::Engine engine;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/RunStatic.h"
+
 namespace engine {
 class GameObject;
 }
@@ -9,19 +11,20 @@ class GameObject;
 namespace paint {
 
 // The only two ways the painting engine reaches the art school, which is built on top of it: the art
-// school fills these in; while they are empty (scenes without an art school) nothing is called.
-// Each hook must test its own target (the art school's manager instance) itself.
+// school fills these in; while they are empty (scenes without an art school, and every new run until
+// the art school fills them again) nothing is called. Each hook must test its own target (the art
+// school's manager instance) itself.
 struct ArtSchoolHooks {
     // `Painted` on the art school manager: every press of a stroke and every tap-fill call.
-    static inline std::function<void()> painted;
+    static inline engine::RunStatic<std::function<void()>> painted{};
     // The sticker controller's `SelectSticker`; null selects none.
-    static inline std::function<void(engine::GameObject* sticker)> selectSticker;
+    static inline engine::RunStatic<std::function<void(engine::GameObject* sticker)>> selectSticker{};
 
     static void Painted() {
-        if (painted) painted();
+        if (painted.get()) painted.get()();
     }
     static void SelectSticker(engine::GameObject* sticker) {
-        if (selectSticker) selectSticker(sticker);
+        if (selectSticker.get()) selectSticker.get()(sticker);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/artschool/ArtSchoolScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
@@ -10,6 +11,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"SplashScene", BuildSplashScene},
         {"MapScene", BuildMapScene},
         {"ConnectLinesScene", BuildConnectLinesScene},
+        {"ArtSchoolScene", BuildArtSchoolScene},
     };
 }
 

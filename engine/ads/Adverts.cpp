@@ -34,7 +34,7 @@ const bool resetEachRun = (RunReset::Register(&Adverts::Reset), true);
 
 // The running engine delivers the callbacks once adverts are in use.
 void JoinTheFrame() {
-    if (Engine* engine = Engine::CurrentOrNull()) engine->System<AdvertsSystem>();
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<AdvertsSystem>().InUse();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace engine::ads {
 
-void AdvertsSystem::Input() { Adverts::Update(Time::unscaledDeltaTime()); }
+void AdvertsSystem::Input() {
+    if (inUse_) Adverts::Update(Time::unscaledDeltaTime());
+}
 
 }  // namespace engine::ads

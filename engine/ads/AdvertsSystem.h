@@ -4,11 +4,15 @@
 
 namespace engine::ads {
 
-// Delivers the advert callbacks in the input phase of each frame (step 4, before Update), with the
-// frame's real time for the backend. The hub installs it in the running engine at its first use.
+// Delivers the advert callbacks in the input phase of each frame (before Update), with the frame's real
+// time for the backend, from the first use of the adverts in the run on.
 class AdvertsSystem : public EngineSystem {
 public:
     void Input() override;
+    void InUse() { inUse_ = true; }
+
+private:
+    bool inUse_ = false;
 };
 
 }  // namespace engine::ads

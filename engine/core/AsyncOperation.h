@@ -10,13 +10,17 @@ public:
     bool allowSceneActivation = true;
 
     void Complete() { done_ = true; }
-    // A newer load request replaced this one; it never completes.
-    void Cancel() { cancelled_ = true; }
-    bool cancelled() const { return cancelled_; }
+    // A newer load request replaced this one: it is over without loading its scene, so that whoever
+    // waits for it (a loading screen) goes on.
+    void Replace() {
+        replaced_ = true;
+        done_ = true;
+    }
+    bool replaced() const { return replaced_; }
 
 private:
     bool done_ = false;
-    bool cancelled_ = false;
+    bool replaced_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/core/Behaviour.h"
 
+#include <iterator>
+#include <set>
+#include <utility>
+
 #include "engine/core/Engine.h"
+#include "engine/core/RunStatic.h"
 
 namespace engine {
 
@@ -41,6 +46,13 @@ void Behaviour::InvokeRepeating(std::string method, float delay, float repeatRat
             Concat("Trying to Invoke method: ", TypeName(typeid(*this)), ".", method, " couldn't be called."));
         return;
     }
+    // Deactivation has already ended this behaviour's calls (also when asked from OnDisable): a call
+    // accepted now would run on the inactive object.
+    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+        Debug::LogError(
+            Concat("Invoke ", method, " couldn't be called because the game object '", this->name(), "' is inactive!"));
+        return;
+    }
     Engine::Current().scheduler().Invoke(this, std::move(method), delay, repeatRate);
 }
 
@@ -56,13 +68,28 @@ const MethodTable& Behaviour::Methods() const {
     return none;
 }
 
+namespace {
+// Each method and kind of wrong argument is reported once a run: a binding in a button or an animation
+// event would otherwise log the same line every time it fires.
+RunStatic<std::set<std::pair<const MethodTable::Method*, size_t>>> reportedWrongArguments;
+
+const char* KindOf(const Value& v) {
+    static constexpr const char* kKinds[] = {"nothing", "bool", "int", "float", "text", "object"};
+    static_assert(std::size(kKinds) == std::variant_size_v<Value>);
+    return kKinds[v.index()];
+}
+}  // namespace
+
 bool Behaviour::CallMethod(std::string_view method, const Value& argument, std::string_view context) {
-    const MethodTable::Call* call = Methods().Find(method);
-    if (!call) {
+    const MethodTable::Method* found = Methods().Find(method);
+    if (!found) {
         Debug::LogError(Concat(context, ": ", TypeName(typeid(*this)), " has no method named \"", method, "\""));
         return false;
     }
-    return Engine::Current().Guard(this, std::string(method).c_str(), [&] { (*call)(*this, argument); });
+    if (!found->accepts(argument) && reportedWrongArguments.get().insert({found, argument.index()}).second)
+        Debug::LogError(Concat("Binding error: ", TypeName(typeid(*this)), ".", method, " takes ", found->parameter,
+                               " but ", context, " passes ", KindOf(argument), "; it gets the default value"));
+    return Engine::Current().Guard(this, std::string(method).c_str(), [&] { found->call(*this, argument); });
 }
 
 }  // namespace engine

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ads/AdvertsSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/RunStatic.h"
+#include "engine/core/TickedComponents.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld3D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Debug.h"
@@ -14,23 +19,35 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystemModule.h"
 
 namespace engine {
 
 namespace {
 Engine* current = nullptr;
+
+// However long a frame took, its fixed steps catch up at most this much game time, so that a stall is
+// not followed by a burst of physics.
+constexpr int64_t kMaxFixedCatchUpUs = 333333;
+
+bool ExecutesBefore(const Behaviour* a, const Behaviour* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+// In the order of every per-frame callback: the class's execution order, then creation order.
+void SortByExecutionOrder(std::vector<Behaviour*>& behaviours) {
+    std::stable_sort(behaviours.begin(), behaviours.end(), ExecutesBefore);
+}
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_(clock_) {
     if (current) Debug::LogWarning("A second engine was created while one is running; the new one is current");
     current = this;
     RunReset::ResetAll();
-    Debug::SetEnabled(true);
-    Application::Reset();
-    Screen::Reset();
-    Clock::Reset();
-    Random::Reset();
     Random::InitState(options_.seed);
     if (!options_.assetsPath.empty()) Resources::SetRoot(options_.assetsPath);
     if (!options_.dataPath.empty()) {
@@ -40,7 +57,20 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_
     Settings::Use(settingsStore_.get());
     roots_[kKeptSceneHandle];
     activeScene_ = {nextSceneHandle_++, "Untitled", -1};
+    CreateSystems();
+}
+
+// The order of the systems within each phase: pointer events before the advert callbacks in the input
+// phase, animators before particles in the animation phase.
+void Engine::CreateSystems() {
     System<EventSystemModule>();
+    System<CanvasRegistry>();
+    System<ads::AdvertsSystem>();
+    System<PhysicsWorld2D>();
+    System<PhysicsWorld3D>();
+    System<TickedComponents<Animator>>();
+    System<TickedComponents<ParticleSystem>>();
+    System<RenderSystem>();
 }
 
 Engine::~Engine() {
@@ -101,47 +131,63 @@ void Engine::ForEachUpdatable(CallList list, const char* what, F&& call) {
 }
 
 void Engine::Step(float dt) {
+    stepping_ = true;
+    AdvanceClock(dt);
+    RunPendingStarts();
+    RunFixedSteps();
+    RunSystems(&EngineSystem::Input);
+    ForEachUpdatable(kUpdateList, "Update", [](Behaviour* b) { b->Update(); });
+    scheduler_.ResumeFrame();
+    scheduler_.RunDelayedCalls();
+    RunSystems(&EngineSystem::Animate);
+    ForEachUpdatable(kLateList, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    RenderIfWanted();
+    scheduler_.ResumeEndOfFrame();
+    RunDeferredDestruction();
+    RunPendingLoad();
+    RunSystems(&EngineSystem::FrameEnd);
+    scheduler_.Compact();
+    stepping_ = false;
+    if (Application::QuitRequested()) Quit();
+}
+
+void Engine::AdvanceClock(float dt) {
     if (!(dt >= 0.0f)) dt = 0.0f;
     const int64_t dtUs = SecondsToMicros(dt);
     const int64_t scaledUs = SecondsToMicros(dt * static_cast<double>(std::max(0.0f, time_.timeScale)));
-    stepping_ = true;
     time_.frame++;
     time_.unscaledTimeUs += dtUs;
     time_.timeUs += scaledUs;
     time_.deltaUs = scaledUs;
     time_.unscaledDeltaUs = dtUs;
     clock_ = {time_.timeUs, time_.unscaledTimeUs, time_.frame};
+}
 
-    RunPendingStarts();
-
-    while (time_.fixedTimeUs + time_.fixedDeltaUs <= time_.timeUs) {
-        time_.fixedTimeUs += time_.fixedDeltaUs;
+void Engine::RunFixedSteps() {
+    const int64_t step = std::max<int64_t>(1, time_.fixedDeltaUs);
+    const int64_t maxSteps = std::max<int64_t>(1, kMaxFixedCatchUpUs / step);
+    const int64_t behind = (time_.timeUs - time_.fixedTimeUs) / step;
+    if (behind > maxSteps) time_.fixedTimeUs += (behind - maxSteps) * step;  // the rest of the stall is skipped
+    while (time_.fixedTimeUs + step <= time_.timeUs) {
+        time_.fixedTimeUs += step;
         time_.inFixedStep = true;
         ForEachUpdatable(kFixedList, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
-        for (auto& s : systems_) s->FixedStep();
+        RunSystems(&EngineSystem::FixedStep);
         scheduler_.ResumeFixedStep();
         time_.inFixedStep = false;
     }
+}
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();
-    ForEachUpdatable(kUpdateList, "Update", [](Behaviour* b) { b->Update(); });
-    scheduler_.ResumeFrame();
-    scheduler_.RunDelayedCalls();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate();
-    ForEachUpdatable(kLateList, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+// By index and re-reading the size: a system's work may make the run's first system of a kind it did not
+// know, which joins the phase at its end.
+void Engine::RunSystems(void (EngineSystem::*phase)()) {
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*phase)();
+}
 
-    if (renderWanted_ || renderEveryFrame_) {
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
-        renderWanted_ = false;
-    }
-    scheduler_.ResumeEndOfFrame();
-
-    RunDeferredDestruction();
-    RunPendingLoad();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
-    scheduler_.Compact();
-    stepping_ = false;
-    if (Application::QuitRequested()) Quit();
+void Engine::RenderIfWanted() {
+    if (!renderWanted_ && !renderEveryFrame_) return;
+    RunSystems(&EngineSystem::Render);
+    renderWanted_ = false;
 }
 
 void Engine::Run(float seconds, float dt) {
@@ -154,10 +200,8 @@ void Engine::RunPendingStarts() {
     std::vector<Ref<Behaviour>> due = std::move(pendingStarts_);
     pendingStarts_.clear();
     std::erase_if(due, [](const Ref<Behaviour>& r) { return !r; });
-    std::stable_sort(due.begin(), due.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} <
-               BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) { return ExecutesBefore(a.get(), b.get()); });
     for (Ref<Behaviour>& r : due) {
         Behaviour* b = r.get();
         if (!b || b->started_) continue;
@@ -226,7 +270,7 @@ void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
         raw->sceneHandle_ = parent->root()->gameObject()->sceneHandle_;
         raw->activeInHierarchy_ = raw->activeSelf_ && parent->gameObject()->activeInHierarchy_;
     } else {
-        raw->sceneHandle_ = activeScene_.handle;
+        raw->sceneHandle_ = arrivingSceneHandle_.value_or(activeScene_.handle);
         RootList(raw->sceneHandle_).push_back(raw->transform_);
         raw->activeInHierarchy_ = raw->activeSelf_;
     }
@@ -268,16 +312,12 @@ void Engine::Reparent(GameObject* object, Transform* parent) {
 // ---- lifecycle ---------------------------------------------------------------------------------
 
 void Engine::CollectActivationChanges(GameObject* object, bool parentActive, std::vector<Behaviour*>& activated,
-                                      std::vector<GameObject*>& deactivated) {
+                                      std::vector<Behaviour*>& deactivated) {
     const bool now = parentActive && object->activeSelf_;
     if (now != object->activeInHierarchy_) {
         object->activeInHierarchy_ = now;
-        if (now) {
-            for (auto& c : object->components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) activated.push_back(b);
-        } else {
-            deactivated.push_back(object);
-        }
+        for (auto& c : object->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) (now ? activated : deactivated).push_back(b);
     }
     for (Transform* child : object->transform_->children_)
         CollectActivationChanges(child->gameObject(), now, activated, deactivated);
@@ -286,19 +326,13 @@ void Engine::CollectActivationChanges(GameObject* object, bool parentActive, std
 void Engine::RefreshActive(GameObject* object) {
     Transform* parent = object->transform_->parent_;
     const bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
-    std::vector<Behaviour*> activated;
-    std::vector<GameObject*> deactivated;
+    std::vector<Behaviour*> activated, deactivated;
     CollectActivationChanges(object, parentActive, activated, deactivated);
 
-    std::vector<Ref<GameObject>> gone(deactivated.begin(), deactivated.end());
-    for (Ref<GameObject>& r : gone) {
-        if (!r) continue;
-        std::vector<Ref<Behaviour>> behaviours;
-        for (auto& c : r->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
-        for (Ref<Behaviour>& b : behaviours)
-            if (b) Deactivate(b.get());
-    }
+    SortByExecutionOrder(deactivated);
+    std::vector<Ref<Behaviour>> gone(deactivated.begin(), deactivated.end());
+    for (Ref<Behaviour>& b : gone)
+        if (b) Deactivate(b.get());
     Activate(activated);
 }
 
@@ -308,10 +342,7 @@ void Engine::Activate(std::vector<Behaviour*>& behaviours) {
         pendingAwake_.insert(pendingAwake_.end(), behaviours.begin(), behaviours.end());
         return;
     }
-    std::stable_sort(behaviours.begin(), behaviours.end(), [](Behaviour* a, Behaviour* b) {
-        return BehaviourKey{a->ExecutionOrder(), a->GetInstanceID()} <
-               BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()};
-    });
+    SortByExecutionOrder(behaviours);
     std::vector<Ref<Behaviour>> refs(behaviours.begin(), behaviours.end());
     for (Ref<Behaviour>& r : refs)
         if (Behaviour* b = r.get()) CallAwakeAndEnable(b);
@@ -338,20 +369,27 @@ void Engine::CallAwakeAndEnable(Behaviour* b) {
 void Engine::Deactivate(Behaviour* b) {
     scheduler_.StopAll(b);
     scheduler_.CancelInvoke(b);
-    if (b->onEnableCalled_) {
-        b->onEnableCalled_ = false;
-        Guard(b, "OnDisable", [b] { b->OnDisable(); });
-    }
+    CallOnDisable(b);
+}
+
+void Engine::CallOnDisable(Behaviour* b) {
+    if (!b->onEnableCalled_) return;
+    b->onEnableCalled_ = false;
+    Guard(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void Engine::CallOnDestroy(Behaviour* b) {
+    if (!b->awoken_ || b->destroyed_) return;
+    b->destroyed_ = true;
+    Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
 }
 
 void Engine::BehaviourEnabledChanged(Behaviour* b) {
     if (!b->gameObject_ || !b->gameObject_->activeInHierarchy_ || building_) return;
-    if (b->enabled_) {
+    if (b->enabled_)
         CallAwakeAndEnable(b);
-    } else if (b->onEnableCalled_) {
-        b->onEnableCalled_ = false;
-        Guard(b, "OnDisable", [b] { b->OnDisable(); });
-    }
+    else
+        CallOnDisable(b);  // a switched-off behaviour keeps its routines
 }
 
 // ---- destruction -------------------------------------------------------------------------------
@@ -376,7 +414,7 @@ void Engine::RunDeferredDestruction() {
 }
 
 void Engine::DestroyNow(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) return DestroyObjectTree(go);
+    if (auto* go = dynamic_cast<GameObject*>(object)) return DestroyObjectTrees({go});
     auto* component = dynamic_cast<Component*>(object);
     if (!component) return;
     if (component == component->gameObject_->transform_) {
@@ -389,16 +427,9 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::DestroyComponent(Component* component, bool removeFromObject) {
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        scheduler_.StopAll(b);
-        scheduler_.CancelInvoke(b);
-        if (b->onEnableCalled_) {
-            b->onEnableCalled_ = false;
-            Guard(b, "OnDisable", [b] { b->OnDisable(); });
-        }
-        if (b->awoken_ && !b->destroyed_) {
-            b->destroyed_ = true;
-            Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-        }
+        Deactivate(b);
+        CallOnDestroy(b);
+        // What OnDestroy asked for on an object that is still active goes with the behaviour.
         scheduler_.StopAll(b);
         scheduler_.CancelInvoke(b);
         behaviours_.erase({b->ExecutionOrder(), b->GetInstanceID()});
@@ -418,36 +449,31 @@ void Engine::DestroyComponent(Component* component, bool removeFromObject) {
     }
 }
 
-void Engine::DestroyObjectTree(GameObject* object) {
-    Ref<GameObject> self(object);
-    std::vector<Ref<GameObject>> children;
-    for (Transform* c : object->transform_->children_) children.emplace_back(c->gameObject());
-    for (Ref<GameObject>& c : children)
-        if (c) DestroyObjectTree(c.get());
-    if (!self) return;
-
+void Engine::DestroyObjectTrees(const std::vector<GameObject*>& tops) {
     std::vector<Behaviour*> behaviours;
-    for (auto& c : object->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
-    for (Behaviour* b : behaviours) {
-        scheduler_.StopAll(b);
-        scheduler_.CancelInvoke(b);
-        if (b->onEnableCalled_) {
-            b->onEnableCalled_ = false;
-            Guard(b, "OnDisable", [b] { b->OnDisable(); });
-        }
+    std::vector<const Transform*> stack;
+    for (auto top = tops.rbegin(); top != tops.rend(); ++top) stack.push_back((*top)->transform_);
+    while (!stack.empty()) {
+        const Transform* at = stack.back();
+        stack.pop_back();
+        for (auto& c : at->gameObject()->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+        for (auto child = at->children_.rbegin(); child != at->children_.rend(); ++child) stack.push_back(*child);
     }
-    for (Behaviour* b : behaviours)
-        if (b->awoken_ && !b->destroyed_) {
-            b->destroyed_ = true;
-            Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-        }
-    if (!self) return;
+    SortByExecutionOrder(behaviours);
+    std::vector<Ref<GameObject>> objects(tops.begin(), tops.end());
+    std::vector<Ref<Behaviour>> leaving(behaviours.begin(), behaviours.end());
+    for (Ref<Behaviour>& b : leaving)
+        if (b) Deactivate(b.get());
+    for (Ref<Behaviour>& b : leaving)
+        if (b) CallOnDestroy(b.get());
+    for (Ref<GameObject>& object : objects)
+        if (object) FreeObjectTree(object.get());
+}
 
-    // Children created by OnDestroy go with their parent.
-    while (!object->transform_->children_.empty())
-        DestroyObjectTree(object->transform_->children_.back()->gameObject());
-
+// Children created by an OnDestroy go with their parent: their behaviours get their goodbyes here.
+void Engine::FreeObjectTree(GameObject* object) {
+    while (!object->transform_->children_.empty()) FreeObjectTree(object->transform_->children_.front()->gameObject());
     Transform* t = object->transform_;
     if (t->parent_)
         t->parent_->DetachChild(t);
@@ -489,7 +515,7 @@ int Engine::SceneIndexOf(std::string_view name) const {
 }
 
 void Engine::RequestSceneLoad(int buildIndex, int framesLater) {
-    if (pendingLoad_ && pendingLoad_->operation) pendingLoad_->operation->Cancel();
+    if (pendingLoad_ && pendingLoad_->operation) pendingLoad_->operation->Replace();
     // A request made between frames belongs to the next frame.
     const uint64_t requestFrame = stepping_ ? time_.frame : time_.frame + 1;
     pendingLoad_ = PendingLoad{buildIndex, requestFrame + static_cast<uint64_t>(framesLater), nullptr};
@@ -510,14 +536,21 @@ void Engine::RunPendingLoad() {
 }
 
 void Engine::LoadSceneNow(int buildIndex) {
-    std::vector<Ref<GameObject>> old;
-    for (Transform* t : RootList(activeScene_.handle)) old.emplace_back(t->gameObject());
-    for (Ref<GameObject>& r : old)
-        if (r) DestroyObjectTree(r.get());
-    roots_.erase(activeScene_.handle);
-
     const SceneInfo& info = options_.scenes.at(buildIndex);
-    activeScene_ = {nextSceneHandle_++, info.name, buildIndex};
+    const Scene arriving{nextSceneHandle_++, info.name, buildIndex};
+    const int leaving = activeScene_.handle;
+    // Objects made while the old scene goes (in an OnDestroy) belong to the arriving scene; an object
+    // that left its parent meanwhile still goes with the old one.
+    arrivingSceneHandle_ = arriving.handle;
+    while (!RootList(leaving).empty()) {
+        std::vector<GameObject*> old;
+        for (Transform* t : RootList(leaving)) old.push_back(t->gameObject());
+        DestroyObjectTrees(old);
+    }
+    arrivingSceneHandle_.reset();
+    roots_.erase(leaving);
+
+    activeScene_ = arriving;
     time_.sceneLoadTimeUs = time_.timeUs;
     building_ = true;
     try {

@@ -93,7 +93,8 @@ public:
     }
     size_t ObjectCount() const { return objects_.size(); }
 
-    // Systems (physics, pointer events, animation, rendering, adverts).
+    // Systems (physics, pointer events, animation, rendering, adverts). The known ones exist from the start
+    // of the run; another kind is made on first use and works after them.
     template <class T>
     T& System() {
         auto it = systemIndex_.find(typeid(T));
@@ -142,12 +143,22 @@ private:
     std::vector<Transform*>& RootList(int sceneHandle);
     void RemoveFromRoots(GameObject* object);
 
+    // The frame, step by step.
+    void CreateSystems();
+    void AdvanceClock(float dt);
+    void RunFixedSteps();
+    void RunSystems(void (EngineSystem::*phase)());
+    void RenderIfWanted();
+
     // Lifecycle.
     void RefreshActive(GameObject* object);
     void CollectActivationChanges(GameObject* object, bool parentActive, std::vector<Behaviour*>& activated,
-                                  std::vector<GameObject*>& deactivated);
+                                  std::vector<Behaviour*>& deactivated);
     void Activate(std::vector<Behaviour*>& behaviours);
+    // Stops the behaviour's routines and delayed calls, then sends OnDisable if OnEnable ran.
     void Deactivate(Behaviour* b);
+    void CallOnDisable(Behaviour* b);
+    void CallOnDestroy(Behaviour* b);
     void BehaviourEnabledChanged(Behaviour* b);
     void CallAwakeAndEnable(Behaviour* b);
     void RunPendingStarts();
@@ -159,7 +170,10 @@ private:
 
     // Destruction.
     void DestroyNow(Object* object);
-    void DestroyObjectTree(GameObject* object);
+    // Destroys whole trees as one: every OnDisable of them in execution order, then every OnDestroy, then
+    // the objects go, children first.
+    void DestroyObjectTrees(const std::vector<GameObject*>& tops);
+    void FreeObjectTree(GameObject* object);
     void DestroyComponent(Component* component, bool removeFromObject);
     void RunDeferredDestruction();
 
@@ -183,6 +197,7 @@ private:
     std::unordered_map<int, std::vector<Transform*>> roots_;
     Scene activeScene_;
     int nextSceneHandle_ = 1;
+    std::optional<int> arrivingSceneHandle_;  // while a load tears down the old scene: where new roots go
     bool building_ = false;
     std::optional<PendingLoad> pendingLoad_;
 

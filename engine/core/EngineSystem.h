@@ -2,20 +2,21 @@
 
 namespace engine {
 
-// A part of the engine with work in the frame phases (physics, pointer events, animation, rendering,
-// adverts). The engine calls each phase on every system in registration order.
+// A part of the engine with work in the frame (physics, pointer events, animation, rendering, adverts).
+// The engine makes the known systems when a run starts, in a fixed order, and calls each phase on every
+// system in that order.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    // Step 3, after the FixedUpdates of one fixed step.
+    // After the FixedUpdates of each fixed step.
     virtual void FixedStep() {}
-    // Step 4, before Update.
+    // Before Update.
     virtual void Input() {}
-    // Step 7, after Update and the routines.
+    // After Update, the routines and the delayed calls.
     virtual void Animate() {}
-    // Step 9, when a frame is wanted.
+    // When a frame is wanted.
     virtual void Render() {}
-    // After deferred destruction at the end of the frame.
+    // After deferred destruction and a requested scene load, at the very end of the frame.
     virtual void FrameEnd() {}
 };
 

@@ -17,8 +17,7 @@ constexpr const char* kGameObjectMethod = "SetActive";
 void CheckBinding(const Object* target, const std::string& method) {
     if (!target) ThrowBadBinding(Concat("Binding of \"", method, "\" has no target"));
     if (auto* b = dynamic_cast<const Behaviour*>(target)) {
-        if (!b->HasMethod(method))
-            ThrowBadBinding(Concat("Binding: ", TypeName(typeid(*b)), " has no method named \"", method, "\""));
+        CheckBinding(typeid(*b), b->Methods(), method);
     } else if (dynamic_cast<const GameObject*>(target)) {
         if (method != kGameObjectMethod)
             ThrowBadBinding(Concat("Binding: a game object has no method named \"", method, "\""));
@@ -27,9 +26,14 @@ void CheckBinding(const Object* target, const std::string& method) {
     }
 }
 
+void CheckBinding(const std::type_info& type, const MethodTable& methods, const std::string& method) {
+    if (!methods.Has(method))
+        ThrowBadBinding(Concat("Binding: ", TypeName(type), " has no method named \"", method, "\""));
+}
+
 void InvokePersistent(const PersistentCall& call, const Value& dynamicArgument) {
-    Object* target = call.target.get();
-    if (!target) return;  // its object is gone
+    Object* target = call.findTarget ? call.findTarget() : call.target.get();
+    if (!target) return;  // its object is gone, or the kept one does not exist (yet)
     const Value& argument = std::holds_alternative<std::monostate>(call.argument) ? dynamicArgument : call.argument;
     if (auto* b = dynamic_cast<Behaviour*>(target))
         b->CallMethod(call.method, argument, "Event");

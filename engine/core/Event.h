@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -14,16 +15,19 @@
 namespace engine {
 
 // A call bound in scene data: a target (a behaviour, or a game object for "SetActive"), a method name and
-// an optional fixed argument.
+// an optional fixed argument. A target that lives outside the scene (a manager kept across scene loads) is
+// found by `findTarget` each time the call is invoked instead.
 struct PersistentCall {
     Ref<Object> target;
     std::string method;
     Value argument;
+    Object* (*findTarget)() = nullptr;
 };
 
 namespace detail {
 void InvokePersistent(const PersistentCall& call, const Value& dynamicArgument);
 void CheckBinding(const Object* target, const std::string& method);
+void CheckBinding(const std::type_info& type, const MethodTable& methods, const std::string& method);
 [[noreturn]] void ThrowBadBinding(const std::string& what);
 
 inline Value FirstAsValue() { return Value(); }
@@ -69,6 +73,14 @@ public:
     void AddPersistentListener(Object* target, std::string method, Value argument = {}) {
         detail::CheckBinding(target, method);
         persistent_.push_back({Ref<Object>(target), std::move(method), std::move(argument)});
+    }
+    // Scene data: binds `method` of whatever `T::Instance()` names when the event is invoked, so the binding
+    // works whether or not that object exists yet while the scene is built; nothing is called while there is
+    // none. A name T lacks throws BindingError, as above.
+    template <class T>
+    void AddPersistentInstanceListener(std::string method, Value argument = {}) {
+        detail::CheckBinding(typeid(T), T::OwnMethods(), method);
+        persistent_.push_back({{}, std::move(method), std::move(argument), []() -> Object* { return T::Instance(); }});
     }
 
     void Invoke(Args... args) {

@@ -17,16 +17,22 @@ class Routine;
 class MethodTable {
 public:
     using Call = std::function<void(Behaviour&, const Value&)>;
+    struct Method {
+        Call call;
+        // Whether a by-name argument suits the parameter (no argument always does: it gives zero).
+        bool (*accepts)(const Value&) = nullptr;
+        const char* parameter = "nothing";  // what it takes, as a binding error names it
+    };
 
-    const Call* Find(std::string_view name) const {
+    const Method* Find(std::string_view name) const {
         auto it = methods_.find(name);
         return it == methods_.end() ? nullptr : &it->second;
     }
     bool Has(std::string_view name) const { return methods_.find(name) != methods_.end(); }
-    void Set(std::string name, Call call) { methods_[std::move(name)] = std::move(call); }
+    void Set(std::string name, Method method) { methods_[std::move(name)] = std::move(method); }
 
 private:
-    std::map<std::string, Call, std::less<>> methods_;
+    std::map<std::string, Method, std::less<>> methods_;
 };
 
 namespace detail {
@@ -52,6 +58,32 @@ Plain<A> ArgumentAs(const Value& v) {
     }
 }
 
+template <class A>
+bool Accepts(const Value& v) {
+    using P = Plain<A>;
+    if (std::holds_alternative<std::monostate>(v)) return true;
+    if constexpr (std::is_pointer_v<P>) {
+        const auto* r = std::get_if<Ref<Object>>(&v);
+        return r && (!r->get() || dynamic_cast<P>(r->get()));
+    } else if constexpr (std::is_same_v<P, float>) {
+        return std::holds_alternative<float>(v) || std::holds_alternative<int>(v);
+    } else {
+        return std::holds_alternative<P>(v);
+    }
+}
+
+template <class A>
+constexpr const char* ParameterName() {
+    using P = Plain<A>;
+    if constexpr (std::is_same_v<P, bool>) return "bool";
+    if constexpr (std::is_same_v<P, int>) return "int";
+    if constexpr (std::is_same_v<P, float>) return "float";
+    if constexpr (std::is_same_v<P, std::string>) return "text";
+    return "object";
+}
+
+inline bool AcceptsAnything(const Value&) { return true; }
+
 void StartNamedRoutine(Behaviour& owner, const std::string& name, Routine routine);
 }  // namespace detail
 
@@ -63,29 +95,34 @@ public:
 
     template <class C>
     MethodRegistrar& Add(std::string name, void (C::*method)()) {
-        table_.Set(std::move(name), [method](Behaviour& b, const Value&) { (static_cast<Self&>(b).*method)(); });
+        table_.Set(std::move(name), {[method](Behaviour& b, const Value&) { (static_cast<Self&>(b).*method)(); },
+                                     detail::AcceptsAnything});
         return *this;
     }
     template <class C, class A>
     MethodRegistrar& Add(std::string name, void (C::*method)(A)) {
-        table_.Set(std::move(name), [method](Behaviour& b, const Value& v) {
-            (static_cast<Self&>(b).*method)(detail::ArgumentAs<A>(v));
-        });
+        table_.Set(std::move(name), {[method](Behaviour& b, const Value& v) {
+                                         (static_cast<Self&>(b).*method)(detail::ArgumentAs<A>(v));
+                                     },
+                                     detail::Accepts<A>, detail::ParameterName<A>()});
         return *this;
     }
     // A routine reached by name is started on the behaviour under that name.
     template <class C>
     MethodRegistrar& Add(std::string name, Routine (C::*method)()) {
-        table_.Set(name, [method, name](Behaviour& b, const Value&) {
-            detail::StartNamedRoutine(b, name, (static_cast<Self&>(b).*method)());
-        });
+        table_.Set(name, {[method, name](Behaviour& b, const Value&) {
+                              detail::StartNamedRoutine(b, name, (static_cast<Self&>(b).*method)());
+                          },
+                          detail::AcceptsAnything});
         return *this;
     }
     template <class C, class A>
     MethodRegistrar& Add(std::string name, Routine (C::*method)(A)) {
-        table_.Set(name, [method, name](Behaviour& b, const Value& v) {
-            detail::StartNamedRoutine(b, name, (static_cast<Self&>(b).*method)(detail::ArgumentAs<A>(v)));
-        });
+        table_.Set(name, {[method, name](Behaviour& b, const Value& v) {
+                              detail::StartNamedRoutine(b, name,
+                                                        (static_cast<Self&>(b).*method)(detail::ArgumentAs<A>(v)));
+                          },
+                          detail::Accepts<A>, detail::ParameterName<A>()});
         return *this;
     }
 

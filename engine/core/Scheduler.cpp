@@ -127,7 +127,8 @@ void Scheduler::Finish(RoutineState* state) {
 void Scheduler::Kill(RoutineState* state) {
     if (state->finished) return;
     state->stopped = true;
-    if (state->running > 0) return;  // ends when its body next yields
+    if (state->child) Kill(state->child);  // the routine it awaits stops with it, and so on down the chain
+    if (state->running > 0) return;        // ends when its body next yields
     state->finished = true;
     if (state->parent) state->parent->child = nullptr;
     if (state->child) state->child->parent = nullptr;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/RunStatic.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -50,6 +51,9 @@ std::string_view RefusalReason(std::string_view url) {
     });
     return clean ? std::string_view() : "spaces or control characters";
 }
+
+// Every run starts from the state at program start.
+const bool resetEachRun = (RunReset::Register(&Application::Reset), true);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/RunStatic.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t digits) {
     }
     return value;
 }
+
+// Every run starts from the state at program start.
+const bool resetEachRun = (RunReset::Register(&Clock::Reset), true);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Debug.h"
 
 #include <iostream>
+#include "engine/core/RunStatic.h"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// Every run starts with the log switched on.
+const bool resetEachRun = (RunReset::Register([] { Debug::SetEnabled(true); }), true);
+
 }  // namespace
 
 void Debug::Write(LogLevel level, std::string_view text) {

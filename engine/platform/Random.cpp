@@ -5,6 +5,7 @@
 #include <deque>
 #include <numbers>
 
+#include "engine/core/RunStatic.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -65,6 +66,9 @@ float NextUnit() {
     constexpr float kSteps = 16777215.0f;
     return static_cast<float>(s.generator.Next() >> 8) / kSteps;
 }
+
+// Every run starts from the state at program start.
+const bool resetEachRun = (RunReset::Register(&Random::Reset), true);
 
 }  // namespace
 

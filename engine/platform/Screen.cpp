@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/RunStatic.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ ScreenState& State() {
     static ScreenState state;
     return state;
 }
+
+// Every run starts from the state at program start.
+const bool resetEachRun = (RunReset::Register(&Screen::Reset), true);
 
 }  // namespace
 

@@ -6,19 +6,55 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TickedComponents.h"
 #include "engine/platform/Time.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : BehaviourOf<ParticleSystem>(other),
+    : BehaviourOf<ParticleSystem, Renderer>(other),
       duration(other.duration),
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       startLifetime(other.startLifetime),
       emission(other.emission) {}
 
-void ParticleSystem::OnAttached() { TickedComponents<ParticleSystem>::Join(this); }
-void ParticleSystem::OnDetaching() { TickedComponents<ParticleSystem>::Leave(this); }
+namespace {
+constexpr int kFlecks = 8;
+constexpr float kFleckSize = 0.12f;
+constexpr float kInnerRadius = 0.2f;
+constexpr float kOuterRadius = 0.8f;
+constexpr float kPi = 3.14159265f;
+}  // namespace
+
+Bounds ParticleSystem::bounds() const {
+    const float reach = (kOuterRadius + kFleckSize) * transform()->lossyScale().x;
+    return Bounds(transform()->position(), Vector3(2 * reach, 2 * reach, 0));
+}
+
+void ParticleSystem::Draw(RenderContext& context) const {
+    if (!IsAlive()) return;
+    const float cycle = duration > 0 ? std::clamp(time() / duration, 0.0f, 1.0f) : 1.0f;
+    const float scale = transform()->lossyScale().x;
+    const float radius = (kInnerRadius + (kOuterRadius - kInnerRadius) * cycle) * scale;
+    const float half = kFleckSize * scale / 2;
+    const Vector3 centre = transform()->position();
+    for (int i = 0; i < kFlecks; ++i) {
+        const float angle = 2 * kPi * i / kFlecks;
+        const Vector3 at = centre + Vector3(std::cos(angle) * radius, std::sin(angle) * radius, 0);
+        context.AddWorldQuad({at + Vector3(-half, -half, 0), at + Vector3(-half, half, 0), at + Vector3(half, half, 0),
+                              at + Vector3(half, -half, 0)},
+                             {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}, nullptr, materialColor());
+    }
+}
+
+void ParticleSystem::OnAttached() {
+    Renderer::OnAttached();
+    TickedComponents<ParticleSystem>::Join(this);
+}
+void ParticleSystem::OnDetaching() {
+    TickedComponents<ParticleSystem>::Leave(this);
+    Renderer::OnDetaching();
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -10,8 +10,10 @@ namespace engine {
 // (repeating when looping), particles that outlive their emission by `startLifetime`, and the play,
 // pause and stop switches. The engine advances it each frame by game time (step 7). Operations reach
 // the effects on child objects too unless told otherwise. Switched off or on an inactive object it
-// stops and clears; switched back on it plays again when playOnAwake is set.
-class ParticleSystem : public BehaviourOf<ParticleSystem> {
+// stops and clears; switched back on it plays again when playOnAwake is set. It draws like the other
+// renderers, by its sorting layer and order: while alive, a ring of flecks in the material's colour that
+// widens over the cycle.
+class ParticleSystem : public BehaviourOf<ParticleSystem, Renderer> {
 public:
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
     struct EmissionModule {
@@ -45,6 +47,9 @@ public:
     bool IsAlive() const;
     // Seconds into the current cycle.
     float time() const;
+
+    Bounds bounds() const override;
+    void Draw(RenderContext& context) const override;
 
     // One frame of the effect; the engine calls it.
     void Advance(float deltaSeconds);

@@ -85,6 +85,10 @@ void RenderSystem::AddCamera(Camera* camera) { cameras_[camera->GetInstanceID()]
 
 void RenderSystem::RemoveCamera(Camera* camera) { cameras_.erase(camera->GetInstanceID()); }
 
+void RenderSystem::AddRenderer(Renderer* renderer) { renderers_[renderer->GetInstanceID()] = renderer; }
+
+void RenderSystem::RemoveRenderer(Renderer* renderer) { renderers_.erase(renderer->GetInstanceID()); }
+
 std::vector<Camera*> RenderSystem::cameras() const {
     std::vector<Camera*> out;
     out.reserve(cameras_.size());
@@ -156,16 +160,15 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvas
         const Canvas* canvas;
     };
     std::vector<Queued> queue;
-    Engine::Current().ForEachComponent([&](Component* c) {
-        auto* renderer = dynamic_cast<const Renderer*>(c);
-        if (!renderer || !Shows(*renderer) || !InMask(camera.cullingMask, c->gameObject()->layer)) return;
+    for (const auto& [id, renderer] : renderers_) {
+        if (!Shows(*renderer) || !InMask(camera.cullingMask, renderer->gameObject()->layer)) continue;
         if (!SortingLayer::Exists(renderer->sortingLayerName) &&
             unknownLayers_.insert(renderer->sortingLayerName).second)
-            Debug::LogWarning(Concat("Renderer '", c->name(), "' uses the unknown sorting layer '",
+            Debug::LogWarning(Concat("Renderer '", renderer->name(), "' uses the unknown sorting layer '",
                                      renderer->sortingLayerName, "'; it sorts as \"Default\""));
         queue.push_back({SortingLayer::GetLayerValueFromName(renderer->sortingLayerName), renderer->sortingOrder,
-                         context.WorldToFrame(c->transform()->position()).z, c->GetInstanceID(), renderer, nullptr});
-    });
+                         context.WorldToFrame(renderer->transform()->position()).z, id, renderer, nullptr});
+    }
     for (const Canvas* canvas : canvases)
         if (InMask(camera.cullingMask, canvas->gameObject()->layer))
             queue.push_back({0, canvas->sortingOrder, context.WorldToFrame(canvas->transform()->position()).z,

@@ -16,6 +16,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Renderer;
 
 // Draws the frame when the engine wants one (step 9 of a frame). Every enabled camera on an active
 // object draws in order of depth: it fills its viewport with its background colour (Skybox and
@@ -47,6 +48,9 @@ public:
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);
     std::vector<Camera*> cameras() const;
+    // Renderers join while they are attached.
+    void AddRenderer(Renderer* renderer);
+    void RemoveRenderer(Renderer* renderer);
 
 private:
     void DrawCamera(Camera& camera, const std::vector<Canvas*>& canvases);
@@ -57,6 +61,7 @@ private:
     std::vector<std::filesystem::path> pendingShots_;
     std::set<std::string, std::less<>> unknownLayers_;  // logged once each
     std::map<uint64_t, Camera*> cameras_;               // by instance id
+    std::map<uint64_t, Renderer*> renderers_;           // by instance id
     int renderCount_ = 0;
 };
 

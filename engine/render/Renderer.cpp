@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
@@ -21,6 +24,12 @@ Material& Renderer::material() {
         ownsMaterial_ = true;
     }
     return *material_;
+}
+
+void Renderer::OnAttached() { RenderSystem::Current().AddRenderer(this); }
+
+void Renderer::OnDetaching() {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<RenderSystem>().RemoveRenderer(this);
 }
 
 const MethodTable& Renderer::OwnMethods() {

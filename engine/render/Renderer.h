@@ -38,6 +38,11 @@ public:
 
     static const MethodTable& OwnMethods();
 
+protected:
+    // The renderer system keeps every attached renderer, so that a camera does not walk the scene.
+    void OnAttached() override;
+    void OnDetaching() override;
+
 private:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;

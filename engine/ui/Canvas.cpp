@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasCamera.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -23,14 +25,14 @@ void CollectGraphics(const Transform* at, bool isStart, std::vector<Graphic*>& o
     for (const Transform* child : at->children()) CollectGraphics(child, false, out);
 }
 
-void CollectRootCanvases(const Transform* at, std::vector<Canvas*>& out) {
-    const GameObject* object = at->gameObject();
-    if (!object->activeInHierarchy()) return;
-    if (Canvas* canvas = object->GetComponent<Canvas>()) {
-        if (canvas->enabled()) out.push_back(canvas);
-        return;  // the canvases nested in it are part of it
-    }
-    for (const Transform* child : at->children()) CollectRootCanvases(child, out);
+// Where an object stands in a depth-first walk of the open scene and then the kept objects: the rank of
+// its scene, then the sibling index of each object from its root down.
+std::vector<int> HierarchyPosition(const Transform* transform) {
+    std::vector<int> position;
+    for (const Transform* t = transform; t; t = t->parent()) position.push_back(t->GetSiblingIndex());
+    position.push_back(transform->gameObject()->scene().handle == kKeptSceneHandle ? 1 : 0);
+    std::reverse(position.begin(), position.end());
+    return position;
 }
 
 float SafeRatio(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
@@ -82,6 +84,13 @@ std::vector<Graphic*> Canvas::DrawnGraphics() const {
     return out;
 }
 
+void Canvas::OnEnable() {
+    CanvasRegistry::Current().Enabled(this);
+    UpdatePlacement();
+}
+
+void Canvas::OnDisable() { CanvasRegistry::Current().Disabled(this); }
+
 void Canvas::UpdatePlacement() {
     if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     RectTransform* rect = rectTransform();
@@ -117,14 +126,25 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 std::vector<Canvas*> Canvas::DrawingOrder() {
+    struct Entry {
+        Canvas* canvas;
+        bool overlay;
+        std::vector<int> position;  // filled only when there is more than one canvas to order
+    };
+    std::vector<Entry> entries;
+    for (const auto& [id, canvas] : CanvasRegistry::Current().canvases())
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            entries.push_back({canvas, canvas->renderMode == RenderMode::ScreenSpaceOverlay, {}});
+    if (entries.size() > 1) {
+        for (Entry& e : entries) e.position = HierarchyPosition(e.canvas->transform());
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return std::tie(a.overlay, a.canvas->sortingOrder, a.position) <
+                   std::tie(b.overlay, b.canvas->sortingOrder, b.position);
+        });
+    }
     std::vector<Canvas*> canvases;
-    for (const GameObject* root : Engine::Current().Roots()) CollectRootCanvases(root->transform(), canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
-        const bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
-        if (aOverlay != bOverlay) return bOverlay;
-        return a->sortingOrder < b->sortingOrder;
-    });
+    canvases.reserve(entries.size());
+    for (const Entry& e : entries) canvases.push_back(e.canvas);
     return canvases;
 }
 

@@ -57,7 +57,8 @@ public:
 
     void UpdatePlacement();
 
-    void OnEnable() override { UpdatePlacement(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void OnAttached() override { UpdatePlacement(); }

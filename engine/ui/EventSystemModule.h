@@ -15,17 +15,19 @@ class EventSystem;
 
 // The input phase of a run: advances the simulated input device, lays out the canvases, turns each finger
 // (and the mouse, once it has been used) into pointer events while an EventSystem is current, and sends
-// the OnMouse callbacks. The engine creates it when a run starts, so that it comes first among the
-// systems.
+// the OnMouse callbacks.
 //
 // Per pointer and frame, as on a phone: a press sends enter (to each object from the hit one up to the
 // first one already entered), down (to the nearest handler up from the hit object) and the potential
 // drag; a release sends up to the pressed object, a click when the release is over that same object,
 // else a drop on the object under the pointer while dragging, the end of a running drag, and exits;
 // while held, moving sends exits and enters as the object under the finger changes, begins a drag once
-// the pointer is `pixelDragThreshold` pixels from its press (the pressed object then gets its up and no
-// click) and then a drag event each frame in which it moves. Drag events go to the object that took the
-// potential drag, and only to its switched-on behaviours, while it is active.
+// the pointer is `pixelDragThreshold` pixels from its press (a pressed object other than the dragged one
+// then gets its up and no click; when the pressed object is the dragged one it keeps its press, and gets
+// its click if the finger is released over it) and then a drag event each frame in which it moves. Drag
+// events go to the object that took the potential drag, and only to its switched-on behaviours, while it
+// is active. The engine makes this system first when a run starts, so that pointer events come before
+// the other input-phase work.
 class EventSystemModule final : public EngineSystem {
 public:
     static EventSystemModule& Current();

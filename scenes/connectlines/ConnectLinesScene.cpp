@@ -9,7 +9,6 @@
 #include "connectlines/SoundManagerConnectLines.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -17,14 +16,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
-#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/SoundSource.h"
 #include "scenes/kit/art/AnimatedPose.h"
-#include "shell/BlockClicks.h"
-#include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -64,33 +64,19 @@ engine::SpriteRenderer* DrawSprite(GameObject* object, std::shared_ptr<engine::S
     return renderer;
 }
 
-void BuildCamera() {
-    auto* view = MainCamera(kBackground)->GetComponent<engine::Camera>();
-    view->orthographic = true;
-    view->orthographicSize = kCameraHalfHeight;
-}
-
-// A rounded button with a label; what it does is bound by the caller.
-engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
-                               const std::string& label, Color color, int fontSize = 40) {
-    engine::Button* button = UiButton(name, parent->transform(),
-                                      RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place);
-    button->GetComponent<engine::Image>()->SetColor(color);
-    UiText("Label", button->transform(), label, Place::Fill(), fontSize, Color::white());
-    return button;
+// Rounded buttons with a white label; what they do is bound by the caller.
+engine::Button* RoundedButton(const std::string& name, GameObject* parent, const Place& place, const std::string& label,
+                              Color color, int fontSize = 40) {
+    return LabelledButton(name, parent->transform(),
+                          RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place,
+                          {label, fontSize}, color);
 }
 
 connectlines::SoundManagerConnectLines* BuildSoundManager() {
     GameObject* holder = WorldObject("SoundManagerConnectLines");
     auto* manager = holder->AddComponent<connectlines::SoundManagerConnectLines>();
-    const auto sound = [holder](const char* name, float seconds) {
-        auto* source = WorldObject(name, holder)->AddComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-        source->clip = engine::AudioClip::Create(name, seconds);
-        return source;
-    };
-    manager->flowBreakLine = sound("flowBreakLine", 0.4f);
-    manager->flowCompleteLine = sound("flowCompleteLine", 0.8f);
+    manager->flowBreakLine = SoundSource(holder->transform(), "flowBreakLine", 0.4f);
+    manager->flowCompleteLine = SoundSource(holder->transform(), "flowCompleteLine", 0.8f);
     return manager;
 }
 
@@ -162,25 +148,16 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
 void BuildLevelSelectHome(GameObject* popUp, shell::MenuManager* menuManager,
                           connectlines::MiniGameConnectLines& puzzle) {
     engine::Button* home =
-        LabelledButton("ButtonPopUpHome", popUp, Place::At({0, 1}, {140, -80}, {200, 110}), "HOME", kButtonOrange);
+        RoundedButton("ButtonPopUpHome", popUp, Place::At({0, 1}, {140, -80}, {200, 110}), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 }
 
 void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
-    GameObject* popUp =
-        UiImage("PopUpSelectLevel", popUps->transform(), nullptr, Place::Fill(), {0, 0, 0, 0.6f})->gameObject();
-    auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
-    popUp->AddComponent<shell::Menu>();
     const Vector2 bodySize{1100, 820};
-    engine::Transform* body = UiImage("AnimationHolder", popUp->transform(), RoundedPanel(bodySize, 60),
-                                      Place::At({0.5f, 0.5f}, {0, -20}, bodySize), {0.95f, 0.93f, 0.86f, 1})
-                                  ->transform();
-    // The body pops in and out with the panel.
-    auto* pose = body->gameObject()->AddComponent<::scenes::art::AnimatedPose>();
-    pose->animator = animator;
-    pose->poses = {::scenes::art::AnimatedPose::Scale("Open", 0.6f, 1.0f),
-                   ::scenes::art::AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
+    const auto [popUp, body] =
+        MenuPopUp(popUps->transform(), "PopUpSelectLevel",
+                  {{0, 0, 0, 0.6f}, RoundedPanel(bodySize, 60), bodySize, {0, -20}, {0.95f, 0.93f, 0.86f, 1}});
     UiText("TextHeader", body, "CHOOSE A LEVEL", Place::At({0.5f, 1}, {0, -70}, {900, 90}), 56,
            {0.2f, 0.25f, 0.35f, 1});
 
@@ -195,15 +172,14 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
         const int column = index % kColumns;
         const Vector2 place{(column - (kColumns - 1) / 2.0f) * kStep, (1.5f - row) * (kStep - 35)};
         engine::Button* button =
-            LabelledButton(engine::Concat("ButtonLevel", index + 1), holder, Place::At({0.5f, 0.5f}, place, buttonSize),
-                           std::to_string(index + 1), kButtonBlue, 64);
+            RoundedButton(engine::Concat("ButtonLevel", index + 1), holder, Place::At({0.5f, 0.5f}, place, buttonSize),
+                          std::to_string(index + 1), kButtonBlue, 64);
         // The lock is the button's second child: it covers the number with a padlock.
         engine::Image* lock = UiImage("Lock", button->transform(), lockedPanel, Place::Fill(), kLockedGrey);
         UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {80, 80}));
         lock->gameObject()->SetActive(false);
     }
     BuildLevelSelectHome(popUp, menuManager, puzzle);
-    popUp->SetActive(false);
     puzzle.PopUpSelectLevel = popUp;
     puzzle.LevelButtonsHolder = holder;
 }
@@ -211,29 +187,26 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     const Vector2 size{200, 110};
-    engine::Button* home =
-        LabelledButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
+    engine::Button* home = RoundedButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 
     engine::Button* replay =
-        LabelledButton("ButtonReplay", top, Place::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
+        RoundedButton("ButtonReplay", top, Place::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
     replay->onClick.AddPersistentListener(&puzzle, "ButtonReplayClicked");
     replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ConnectLinesScene"));
 
-    engine::Button* next =
-        LabelledButton("ButtonNext", top, Place::At({1, 1}, {-370, -80}, size), "NEXT", kButtonGreen);
+    engine::Button* next = RoundedButton("ButtonNext", top, Place::At({1, 1}, {-370, -80}, size), "NEXT", kButtonGreen);
     next->onClick.AddPersistentListener(&puzzle, "ButtonNextClicked");
     next->onClick.AddPersistentListener(menuManager, "LoadSceneWithNextInterstitial", std::string("MapScene"));
     puzzle.buttonNext = next->gameObject();
 }
 
-void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
-    EventSystem();
-    GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
+void BuildCanvas(const SceneFrame& frame, connectlines::MiniGameConnectLines& puzzle) {
+    GameObject* canvas = frame.canvas;
     // Over the world: the pop-up covers the grid and the teacher.
     canvas->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    auto* menuManager = canvas->AddComponent<shell::MenuManager>();
+    shell::MenuManager* menuManager = frame.menuManager;
     puzzle.menuManager = menuManager;
 
     BuildTopButtons(canvas, menuManager, puzzle);
@@ -245,24 +218,22 @@ void BuildCanvas(connectlines::MiniGameConnectLines& puzzle) {
     success->startLifetime = 1;
     BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), menuManager, puzzle);
 
-    // Last, so that it lies over everything else when it blocks.
-    engine::Image* blockAll = UiImage("BlockAll", canvas->transform(), nullptr, Place::Fill(), Color::clear());
-    blockAll->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    canvas->AddComponent<shell::BlockClicks>();
+    BlockAll(canvas->transform());
 }
 
 }  // namespace
 
 void BuildConnectLinesScene() {
-    BuildCamera();
-    TransitionCurtain();
+    const SceneFrame frame = MenuSceneFrame(kBackground);
+    frame.camera->orthographic = true;
+    frame.camera->orthographicSize = kCameraHalfHeight;
     BuildSoundManager();
     GameObject* puzzleObject = WorldObject("MiniGameConnectLines");
     auto* puzzle = puzzleObject->AddComponent<connectlines::MiniGameConnectLines>();
     BuildTemplates(*puzzle);
     puzzle->MatrixHolder = WorldObject("MatrixHolder");
     BuildTeacher(*puzzle);
-    BuildCanvas(*puzzle);
+    BuildCanvas(frame, *puzzle);
 }
 
 }  // namespace scenes

@@ -2,7 +2,6 @@
 
 #include "scenes/kit/TransitionCurtain.h"
 
-#include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -95,19 +94,6 @@ engine::Text* UiText(const std::string& name, engine::Transform* parent, const s
     label->SetColor(color);
     label->raycastTarget = false;
     return label;
-}
-
-std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation() {
-    static const auto controller = engine::AnimatorControllerBuilder("MenuPanel")
-                                       .Bool("IsOpen")
-                                       .State("Closed", 0.3f)
-                                       .State("Open", 0.3f)
-                                       .Transition("Closed", "Open")
-                                       .If("IsOpen")
-                                       .Transition("Open", "Closed")
-                                       .IfNot("IsOpen")
-                                       .Build();
-    return controller;
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
-class AnimatorController;
 class Button;
 class Image;
 class RectTransform;
@@ -52,8 +51,5 @@ engine::Button* UiButton(const std::string& name, engine::Transform* parent, std
                          const Place& place);
 engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text, const Place& place,
                      int fontSize, engine::Color color);
-
-// The animation of every menu panel: "Closed" and "Open", switched by the bool "IsOpen".
-std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation();
 
 }  // namespace scenes

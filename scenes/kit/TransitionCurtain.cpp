@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/kit/art/AnimatedPose.h"
-#include "scenes/shell/ShellArt.h"
+#include "scenes/kit/art/CurtainArt.h"
 
 namespace scenes {
 

@@ -4,25 +4,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
-#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/MiniGameIcons.h"
 #include "scenes/shell/ShellArt.h"
 #include "scenes/shell/ShellScenes.h"
 #include "shell/AdsManager.h"
-#include "shell/BlockClicks.h"
 #include "shell/MapScene.h"
-#include "shell/Menu.h"
 #include "shell/MenuManager.h"
-#include "shell/SoundManager.h"
 
 namespace scenes {
 
@@ -54,12 +51,6 @@ constexpr std::array<MiniGameButton, 8> kMiniGames{{
 
 engine::Value ObjectArgument(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
 
-// The click of the run's global sound, when the run has one.
-void ClickSound(engine::Button* button) {
-    if (shell::SoundManager* sound = shell::SoundManager::Instance())
-        button->onClick.AddPersistentListener(sound, "Play_ButtonClick");
-}
-
 std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("Loading")
                                        .State("Hidden", 1.0f)
@@ -76,18 +67,11 @@ std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
     return controller;
 }
 
-// A pop-up panel: a dimmed full-screen back that catches the touches behind it and a body that pops in.
-GameObject* PopUp(Transform* popUps, const std::string& name) {
-    GameObject* popUp = UiImage(name, popUps, nullptr, Place::Fill(), {0, 0, 0, 0.45f})->gameObject();
-    auto* animator = popUp->AddComponent<engine::Animator>(MenuPanelAnimation());
-    popUp->AddComponent<shell::Menu>();
-    GameObject* holder = UiObject("AnimationHolder", popUp->transform(), Place::Fill());
-    auto* pose = holder->AddComponent<AnimatedPose>();
-    pose->animator = animator;
-    pose->poses = {AnimatedPose::Scale("Open", 0.6f, 1.0f), AnimatedPose::Scale("Closed", 1.0f, 0.6f)};
-    UiImage("Body", holder->transform(), art::PanelPicture(), Place::At({0.5f, 0.5f}, {0, 0}, {960, 640}));
-    popUp->SetActive(false);
-    return popUp;
+// The shell's pop-ups: the rounded panel with its orange header.
+PopUp ShellPopUp(Transform* popUps, const std::string& name) {
+    PopUpLook look;
+    look.body = art::PanelPicture();
+    return MenuPopUp(popUps, name, look);
 }
 
 engine::Button* RoundButton(Transform* parent, const std::string& name, engine::Color color,
@@ -99,8 +83,7 @@ engine::Button* RoundButton(Transform* parent, const std::string& name, engine::
 }
 
 void MessagePopUp(shell::MenuManager* manager, Transform* popUps) {
-    GameObject* popUp = PopUp(popUps, "PopUpMessage");
-    Transform* body = popUp->transform()->Find("AnimationHolder/Body");
+    const auto [popUp, body] = ShellPopUp(popUps, "PopUpMessage");
     UiText("TextHeader", UiPath(body, "HeaderHolder")->transform(), "Hello!",
            Place::At({0.5f, 1}, {0, -80}, {800, 110}), 64, p::White);
     UiText("TextMessage", UiPath(body, "ContentHolder/TextBG")->transform(), "",
@@ -110,8 +93,7 @@ void MessagePopUp(shell::MenuManager* manager, Transform* popUps) {
 }
 
 void VideoDialog(shell::MenuManager* manager, Transform* popUps) {
-    GameObject* dialog = PopUp(popUps, "PopUpDialog");
-    Transform* body = dialog->transform()->Find("AnimationHolder/Body");
+    const auto [dialog, body] = ShellPopUp(popUps, "PopUpDialog");
     UiText("TextHeader", UiPath(body, "HeaderHolder")->transform(), "Video", Place::At({0.5f, 1}, {0, -80}, {800, 110}),
            64, p::White);
     UiText("TextMessage", UiPath(body, "ContentHolder/TextBG")->transform(), "Watch a short video?",
@@ -119,8 +101,7 @@ void VideoDialog(shell::MenuManager* manager, Transform* popUps) {
     Transform* buttons = UiPath(body, "ButtonsHolder")->transform();
     engine::Button* yes =
         RoundButton(buttons, "ButtonYes", p::Green, art::TickIcon(), Place::At({0.5f, 0}, {-160, 130}, {160, 160}));
-    if (shell::AdsManager* ads = shell::AdsManager::Instance())
-        yes->onClick.AddPersistentListener(ads, "ShowVideoReward");
+    yes->onClick.AddPersistentInstanceListener<shell::AdsManager>("ShowVideoReward");
     yes->onClick.AddPersistentListener(manager, "ClosePopUpMenu", ObjectArgument(dialog));
     RoundButton(buttons, "ButtonNo", p::Red, art::CloseIcon(), Place::At({0.5f, 0}, {160, 130}, {160, 160}))
         ->onClick.AddPersistentListener(manager, "ClosePopUpMenu", ObjectArgument(dialog));
@@ -132,8 +113,8 @@ void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
         const MiniGameButton& game = kMiniGames[i];
         const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), i < 4 ? 170.0f : -230.0f};
         engine::Button* button =
-            UiButton(game.name, buttons, art::MiniGameIcon(game.picture), Place::At({0.5f, 0.5f}, at, {300, 300}));
-        UiText("Label", button->transform(), game.label, Place::At({0.5f, 0}, {0, -40}, {400, 70}), 44, p::Ink);
+            LabelledButton(game.name, buttons, art::MiniGameIcon(game.picture), Place::At({0.5f, 0.5f}, at, {300, 300}),
+                           {game.label, 44, p::Ink, Place::At({0.5f, 0}, {0, -40}, {400, 70})});
         ClickSound(button);
         button->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string(game.firstScene));
     }
@@ -174,23 +155,12 @@ void LoadingHolder(shell::MenuManager* manager, Transform* canvas) {
     manager->loadingHolder = holder;
 }
 
-// A full-screen panel over everything that swallows touches while it blocks.
-void BlockAll(Transform* canvas) {
-    GameObject* panel = UiImage("BlockAll", canvas, nullptr, Place::Fill(), {0, 0, 0, 0})->gameObject();
-    panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    panel->AddComponent<shell::BlockClicks>();
-}
-
 }  // namespace
 
 void BuildMapScene() {
-    MainCamera(p::Grass);
-    EventSystem();
-    TransitionCurtain();
-
-    GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
-    auto* manager = canvas->AddComponent<shell::MenuManager>();
-    Transform* c = canvas->transform();
+    const SceneFrame frame = MenuSceneFrame(p::Grass);
+    shell::MenuManager* manager = frame.menuManager;
+    Transform* c = frame.canvas->transform();
     UiImage("Background", c, art::MapBackground(), Place::Fill());
     MiniGameButtons(manager, c);
     Transform* popUps = UiObject("PopUps", c, Place::Fill())->transform();

@@ -8,16 +8,15 @@ namespace engine {
 class Sprite;
 }
 
-// Pictures of the game shell: the splash, the map, the transition curtain, panels and small icons.
+// Pictures of the game shell: the splash, the map, panels and small icons (the curtain and the logo are
+// the kit's: scenes/kit/art/CurtainArt.h).
 namespace scenes::art {
 
 // Full-screen pictures (16:9), stretched to the screen.
 std::shared_ptr<engine::Sprite> SplashBackground();
 std::shared_ptr<engine::Sprite> MapBackground();
-std::shared_ptr<engine::Sprite> CurtainPicture();
 
 // Square pictures.
-std::shared_ptr<engine::Sprite> LogoPicture();
 std::shared_ptr<engine::Sprite> RoundButton(engine::Color color);
 std::shared_ptr<engine::Sprite> SoundIcon();
 std::shared_ptr<engine::Sprite> SoundOffMark();

@@ -1,8 +1,10 @@
 #include "shell/SplashScene.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/SoundSource.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/ShellArt.h"
 #include "scenes/shell/ShellScenes.h"
@@ -14,20 +16,12 @@ namespace scenes {
 
 namespace {
 
-engine::AudioSource* Sound(engine::Transform* parent, const std::string& name, float seconds, bool music) {
-    auto* source = engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
-    source->clip = engine::AudioClip::Create(name, seconds);
-    source->loop = music;
-    source->playOnAwake = false;
-    return source;
-}
-
 void GlobalSound() {
     auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<shell::SoundManager>();
     engine::Transform* t = sound->transform();
-    sound->buttonClick = Sound(t, "ButtonClick", 0.2f, false);
-    sound->menuMusic = Sound(t, "MenuMusic", 60.0f, true);
-    sound->gameplayMusic = Sound(t, "GameplayMusic", 90.0f, true);
+    sound->buttonClick = SoundSource(t, "ButtonClick", 0.2f);
+    sound->menuMusic = SoundSource(t, "MenuMusic", 60.0f, true);
+    sound->gameplayMusic = SoundSource(t, "GameplayMusic", 90.0f, true);
     sound->gameplayMusic->playOnAwake = true;
 }
 
@@ -44,8 +38,7 @@ void Adverts() {
 
 void BuildSplashScene() {
     MainCamera(art::palette::Sky);
-    engine::GameObject* canvas = UiCanvas("Canvas", {1920, 1080});
-    engine::Transform* c = canvas->transform();
+    engine::Transform* c = SceneCanvas()->transform();
     UiImage("Background", c, art::SplashBackground(), Place::Fill());
     UiImage("Logo", c, art::LogoPicture(), Place::At({0.5f, 0.5f}, {0, 400}, {200, 200}));
     UiText("Title", c, "SCHOOL DAY", Place::At({0.5f, 0.5f}, {0, -420}, {1200, 160}), 96, art::palette::Ink);

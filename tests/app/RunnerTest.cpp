@@ -51,6 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
              "press 100 100\nmove 200 200 0.2\nmove \"No Such Object\"\nrelease\ntap 5 5\n"
              "drag 10 10 300 300 0.5\nexpect-scene SplashScene\n",
              app::RunResult::Finished, ""},
+        Case{"PinchesPlayToTheirEnd",
+             "pinch 500 500 100 300 0.3\npinch \"No Such Object\" 300 100 0.2\nexpect-scene SplashScene\n",
+             app::RunResult::Finished, ""},
+        Case{"PinchWithoutItsDistances", "pinch 500 500 100\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'pinch'"},
+        Case{"HashNeedsHexadecimal", "expect-hash Canvas 12xy\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'expect-hash'"},
+        Case{"HashOfAMissingObject", "expect-hash Nobody/Here 0123abcd\n", app::RunResult::ExpectationFailed,
+             "no such object"},
         Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
         Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
         Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
@@ -88,37 +97,41 @@ protected:
     std::filesystem::path blocker = folder.Write("blocker", "a file");
 };
 
-TEST_F(RunnerFolderTest, DataFolderThatCannotBeMadeIsABadInvocation) {
+// Each case changes the options of a run in the scratch folder, whose "blocker" is a plain file.
+struct FolderCase {
+    const char* name;
+    void (*change)(app::RunnerOptions& options, const ScratchFolder& folder, const std::filesystem::path& blocker);
+    const char* failureMentions;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
+class RunnerFolderCaseTest : public RunnerFolderTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(RunnerFolderCaseTest, IsABadInvocationThatSaysWhy) {
     app::RunnerOptions options = Options();
-    options.dataDir = blocker / "data";
+    GetParam().change(options, folder, blocker);
     app::Runner runner(options);
     EXPECT_EQ(runner.Run(), app::RunResult::BadScript);
-    EXPECT_NE(runner.failure().find("cannot create the data folder"), std::string::npos) << runner.failure();
+    EXPECT_NE(runner.failure().find(GetParam().failureMentions), std::string::npos) << runner.failure();
 }
 
-TEST_F(RunnerFolderTest, ScreenshotFolderThatCannotBeMadeIsABadInvocation) {
-    app::RunnerOptions options = Options();
-    options.shotsDir = blocker / "shots";
-    app::Runner runner(options);
-    EXPECT_EQ(runner.Run(), app::RunResult::BadScript);
-    EXPECT_NE(runner.failure().find("cannot create the screenshot folder"), std::string::npos) << runner.failure();
-}
-
-TEST_F(RunnerFolderTest, ShotIntoAFolderThatCannotBeMadeIsABadInvocation) {
-    app::RunnerOptions options = Options();
-    options.script = folder.Write("play.script", "wait 0.1\nshot " + (blocker / "in/shot.png").string() + "\n");
-    app::Runner runner(options);
-    EXPECT_EQ(runner.Run(), app::RunResult::BadScript);
-    EXPECT_NE(runner.failure().find("line 2: shot"), std::string::npos) << runner.failure();
-}
-
-TEST_F(RunnerFolderTest, FolderGivenAsTheScriptIsUnreadable) {
-    app::RunnerOptions options = Options();
-    options.script = folder.path();
-    app::Runner runner(options);
-    EXPECT_EQ(runner.Run(), app::RunResult::BadScript);
-    EXPECT_NE(runner.failure().find("cannot read script"), std::string::npos) << runner.failure();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RunnerFolderCaseTest,
+    ::testing::Values(
+        FolderCase{"DataFolderBelowAFile", [](auto& o, auto&, auto& blocker) { o.dataDir = blocker / "data"; },
+                   "cannot create the data folder"},
+        FolderCase{"ScreenshotFolderBelowAFile", [](auto& o, auto&, auto& blocker) { o.shotsDir = blocker / "shots"; },
+                   "cannot create the screenshot folder"},
+        FolderCase{"ShotBelowAFile",
+                   [](auto& o, auto& folder, auto& blocker) {
+                       o.script =
+                           folder.Write("play.script", "wait 0.1\nshot " + (blocker / "in/a.png").string() + "\n");
+                   },
+                   "line 2: shot"},
+        FolderCase{"FolderAsTheScript", [](auto& o, auto& folder, auto&) { o.script = folder.path(); },
+                   "cannot read script"}),
+    CaseName());
 
 TEST_F(RunnerFolderTest, ScreenSizeIsTheDevicesScreen) {
     app::RunnerOptions options = Options();

@@ -4,17 +4,10 @@
 
 #include "connectlines/ConnectLinesLevelFile.h"
 #include "engine/platform/Debug.h"
+#include "tests/support/LogSupport.h"
 
 namespace connectlines {
 namespace {
-
-bool LoggedError(std::string_view part1, std::string_view part2) {
-    for (const engine::LogEntry& entry : engine::Debug::Record())
-        if (entry.level == engine::LogLevel::Error && entry.text.find(part1) != std::string::npos &&
-            entry.text.find(part2) != std::string::npos)
-            return true;
-    return false;
-}
 
 class LevelFileTest : public ::testing::Test {
 protected:

@@ -11,19 +11,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/LogSupport.h"
 
 namespace connectlines::testing {
 namespace {
 
 constexpr const char* kKey = MiniGameConnectLines::kUnlockedLevelKey;
-
-bool LoggedError(const std::string& part1, const std::string& part2 = "") {
-    for (const engine::LogEntry& entry : engine::Debug::Record())
-        if (entry.level == engine::LogLevel::Error && entry.text.find(part1) != std::string::npos &&
-            entry.text.find(part2) != std::string::npos)
-            return true;
-    return false;
-}
 
 class LevelsTest : public PuzzleTest {
 protected:

@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "scenes/kit/MenuPopUp.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
@@ -56,15 +57,7 @@ PuzzleScene BuildPuzzleScene(int buttonCount) {
     scene.buttonNext = Child("ButtonNext", topUi);
     Child("SuccessParticle", canvas)->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
     scene.popUp = Child("PopUpSelectLevel", canvas);
-    scene.popUp->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("PopUp")
-                                                    .Bool("IsOpen")
-                                                    .State("Closed", 0.3f)
-                                                    .State("Open", 0.3f)
-                                                    .Transition("Closed", "Open")
-                                                    .If("IsOpen")
-                                                    .Transition("Open", "Closed")
-                                                    .IfNot("IsOpen")
-                                                    .Build());
+    scene.popUp->AddComponent<engine::Animator>(scenes::MenuPanelAnimation());
     scene.popUp->AddComponent<shell::Menu>();
     scene.popUp->SetActive(false);
     scene.levelButtons = Child("LevelButtonsHolder", scene.popUp);

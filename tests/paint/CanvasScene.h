@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
@@ -19,6 +18,7 @@
 #include "paint/ArtSchoolHooks.h"
 #include "paint/PaintUndoManager.h"
 #include "paint/Tintora.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace paint::testing {
 
@@ -30,21 +30,14 @@ protected:
     static constexpr float kScale = 4;
     static constexpr int kSize = 64;
 
-    explicit CanvasScene(std::string sceneName = "ArtSchoolScene") : engine_(Options(sceneName, data_.path)) {
+    explicit CanvasScene(std::string sceneName = "ArtSchoolScene") : engine_(Options(sceneName, data_.path())) {
         engine::Debug::ClearRecord();
-        ArtSchoolHooks::painted = nullptr;
-        ArtSchoolHooks::selectSticker = nullptr;
         engine_.Start();
         MakeCamera();
         canvasObject_ = engine::GameObject::Create("Canvas");
         MakeQuad(canvasObject_);
         tintora_ = canvasObject_->AddComponent<Tintora>();
     }
-    ~CanvasScene() override {
-        ArtSchoolHooks::painted = nullptr;
-        ArtSchoolHooks::selectSticker = nullptr;
-    }
-
     // Runs the canvas's set-up and gives it a blank picture.
     void SetUpCanvas(engine::Color32 paper = {255, 255, 255, 255}) {
         Frame();
@@ -102,7 +95,7 @@ protected:
         return xs;
     }
 
-    TempFolder data_;
+    ScratchFolder data_;
     engine::Engine engine_;
     engine::GameObject* canvasObject_ = nullptr;
     Tintora* tintora_ = nullptr;

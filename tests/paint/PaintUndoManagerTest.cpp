@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "paint/ArtSchoolHooks.h"
 #include "paint/StepReplay.h"
 #include "paint/Tintora.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace paint {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Color32;
 using engine::Vector2;
-using paint::testing::TempFolder;
 
 constexpr int kSize = 12;
 
@@ -69,7 +68,7 @@ engine::EngineOptions Options(const fs::path& dataPath) {
 
 class PaintUndoManagerTest : public ::testing::Test {
 protected:
-    PaintUndoManagerTest() : engine_(Options(data_.path)) {
+    PaintUndoManagerTest() : engine_(Options(data_.path())) {
         engine::Debug::ClearRecord();
         canvas_ = engine::GameObject::Create("Canvas")->AddComponent<Tintora>();
         canvas_->useAdditiveColors = false;
@@ -78,7 +77,6 @@ protected:
         initial_ = canvas_->pixels;
         steps_ = RecordedSteps(*canvas_);
     }
-    ~PaintUndoManagerTest() override { ArtSchoolHooks::selectSticker = nullptr; }
 
     // Paints a step as the live input would and hands it to the manager.
     void Paint(const std::shared_ptr<UStep>& step) {
@@ -100,9 +98,9 @@ protected:
         }
         return fresh.pixels;
     }
-    fs::path Snapshot(const std::string& name) const { return data_.path / "TRQ_cashe" / name; }
+    fs::path Snapshot(const std::string& name) const { return data_.path() / "TRQ_cashe" / name; }
 
-    TempFolder data_;
+    ScratchFolder data_;
     engine::Engine engine_;
     Tintora* canvas_ = nullptr;
     PaintUndoManager* manager_ = nullptr;
@@ -114,7 +112,7 @@ TEST_F(PaintUndoManagerTest, BindsToTheCanvasOnItsObject) {
     EXPECT_EQ(manager_->paintEngine.get(), canvas_);
     EXPECT_TRUE(canvas_->undoEnabled);
     EXPECT_EQ(canvas_->undoController.get(), manager_);
-    EXPECT_TRUE(fs::is_directory(data_.path / "TRQ_cashe"));
+    EXPECT_TRUE(fs::is_directory(data_.path() / "TRQ_cashe"));
 }
 
 TEST_F(PaintUndoManagerTest, SnapshotEveryTenthStepHoldsThePicture) {

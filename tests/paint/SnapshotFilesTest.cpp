@@ -4,14 +4,13 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
 #include "engine/platform/Debug.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace paint {
 namespace {
 
 namespace fs = std::filesystem;
-using paint::testing::TempFolder;
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -22,14 +21,14 @@ std::vector<uint8_t> Picture(size_t bytes, uint8_t seed) {
 }
 
 TEST(SnapshotFiles, FileIsTheRawPictureUnderItsNumber) {
-    TempFolder data;
-    SnapshotFiles files(data.path);
-    EXPECT_EQ(files.Folder(), data.path / "TRQ_cashe");
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
+    EXPECT_EQ(files.Folder(), data.path() / "TRQ_cashe");
     EXPECT_EQ(SnapshotFiles::NameFor(12), "12.bytes");
 
     const auto picture = Picture(2 * 3 * 4, 5);
     ASSERT_TRUE(files.Write("1.bytes", picture));
-    std::ifstream in(data.path / "TRQ_cashe" / "1.bytes", std::ios::binary);
+    std::ifstream in(data.path() / "TRQ_cashe" / "1.bytes", std::ios::binary);
     const std::vector<uint8_t> onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(onDisk, picture);
 
@@ -39,8 +38,8 @@ TEST(SnapshotFiles, FileIsTheRawPictureUnderItsNumber) {
 }
 
 TEST(SnapshotFiles, MissingOrWrongLengthFileIsRefusedAndLeavesThePicture) {
-    TempFolder data;
-    SnapshotFiles files(data.path);
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
     files.Clear();
     WriteText(files.Folder() / "2.bytes", "short");
     const auto picture = Picture(24, 1);
@@ -56,10 +55,10 @@ TEST(SnapshotFiles, MissingOrWrongLengthFileIsRefusedAndLeavesThePicture) {
 }
 
 TEST(SnapshotFiles, NamesOtherThanSnapshotsAreRefused) {
-    TempFolder data;
-    SnapshotFiles files(data.path);
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
     files.Clear();
-    WriteText(data.path / "keep.bytes", "keep");
+    WriteText(data.path() / "keep.bytes", "keep");
     std::vector<uint8_t> picture(4, 1);
     for (const char* name : {"../keep.bytes", "keep.bytes", "1.txt", ".bytes", "1.bytes/x", "-1.bytes", ""}) {
         EXPECT_FALSE(SnapshotFiles::IsSnapshotName(name)) << name;
@@ -67,14 +66,14 @@ TEST(SnapshotFiles, NamesOtherThanSnapshotsAreRefused) {
         EXPECT_FALSE(files.Read(name, picture)) << name;
         EXPECT_FALSE(files.Delete(name)) << name;
     }
-    EXPECT_TRUE(fs::exists(data.path / "keep.bytes"));
+    EXPECT_TRUE(fs::exists(data.path() / "keep.bytes"));
     EXPECT_TRUE(SnapshotFiles::IsSnapshotName("0.bytes"));
     EXPECT_TRUE(SnapshotFiles::IsSnapshotName("123.bytes"));
 }
 
 TEST(SnapshotFiles, ClearDeletesOnlySnapshotFiles) {
-    TempFolder data;
-    SnapshotFiles files(data.path);
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
     files.Clear();  // creates the folder
     ASSERT_TRUE(fs::is_directory(files.Folder()));
 
@@ -84,8 +83,8 @@ TEST(SnapshotFiles, ClearDeletesOnlySnapshotFiles) {
     for (const char* other : {"notes.txt", "1.bytes.bak", "a.bytes", "Bytes"}) WriteText(cache / other, "x");
     fs::create_directories(cache / "2.bytes");
     WriteText(cache / "2.bytes" / "3.bytes", "nested");
-    WriteText(data.path / "4.bytes", "outside");
-    fs::create_symlink(data.path / "4.bytes", cache / "5.bytes");
+    WriteText(data.path() / "4.bytes", "outside");
+    fs::create_symlink(data.path() / "4.bytes", cache / "5.bytes");
 
     files.Clear();
 
@@ -93,19 +92,19 @@ TEST(SnapshotFiles, ClearDeletesOnlySnapshotFiles) {
     EXPECT_FALSE(fs::exists(cache / "10.bytes"));
     for (const char* other : {"notes.txt", "1.bytes.bak", "a.bytes", "Bytes", "2.bytes/3.bytes"})
         EXPECT_TRUE(fs::exists(cache / other)) << other;
-    EXPECT_TRUE(fs::exists(data.path / "4.bytes"));
+    EXPECT_TRUE(fs::exists(data.path() / "4.bytes"));
     EXPECT_TRUE(fs::is_symlink(cache / "5.bytes"));
 }
 
 TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
-    TempFolder data;
-    const fs::path elsewhere = data.path / "elsewhere";
+    ScratchFolder data;
+    const fs::path elsewhere = data.path() / "elsewhere";
     fs::create_directories(elsewhere);
     WriteText(elsewhere / "1.bytes", "precious");
 
     // A linked cache folder is left alone.
-    fs::create_directory_symlink(elsewhere, data.path / "TRQ_cashe");
-    SnapshotFiles files(data.path);
+    fs::create_directory_symlink(elsewhere, data.path() / "TRQ_cashe");
+    SnapshotFiles files(data.path());
     files.Clear();
     EXPECT_TRUE(fs::exists(elsewhere / "1.bytes"));
     // ... and nothing is written through it either.
@@ -113,8 +112,8 @@ TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
     EXPECT_FALSE(fs::exists(elsewhere / "2.bytes"));
 
     // A snapshot name that is a link to another file is not written through.
-    TempFolder other;
-    SnapshotFiles plain(other.path);
+    ScratchFolder other;
+    SnapshotFiles plain(other.path());
     plain.Clear();
     fs::create_symlink(elsewhere / "1.bytes", plain.Folder() / "1.bytes");
     EXPECT_FALSE(plain.Write("1.bytes", Picture(8, 0)));
@@ -125,8 +124,8 @@ TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
 }
 
 TEST(SnapshotFiles, DeleteRemovesOneSnapshot) {
-    TempFolder data;
-    SnapshotFiles files(data.path);
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
     ASSERT_TRUE(files.Write("1.bytes", Picture(8, 0)));
     ASSERT_TRUE(files.Write("2.bytes", Picture(8, 0)));
     EXPECT_TRUE(files.Delete("2.bytes"));

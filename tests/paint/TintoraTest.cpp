@@ -1,4 +1,5 @@
 // Set-up, configuration and the tap fill of the painting component.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CanvasScene.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/PaintUtils.h"
+#include "tests/support/LogSupport.h"
 
 namespace paint {
 namespace {
@@ -15,12 +17,6 @@ using engine::Color32;
 using testing::CanvasScene;
 
 const Color32 kWhite{255, 255, 255, 255};
-
-bool AnyError() {
-    for (const auto& entry : engine::Debug::Record())
-        if (entry.level == engine::LogLevel::Error) return true;
-    return false;
-}
 
 std::shared_ptr<engine::Texture2D> FloatTexture(int width, int height, Color colour) {
     auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBAFloat);
@@ -32,7 +28,7 @@ class TintoraSetUp : public CanvasScene {};
 
 TEST_F(TintoraSetUp, CompleteCanvasSetsUpQuietly) {
     SetUpCanvas();
-    EXPECT_FALSE(AnyError());
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
     EXPECT_EQ(tintora_->pixelUVs.size(), 20u);
     EXPECT_EQ(tintora_->texWidth, kSize);
     auto* renderer = canvasObject_->GetComponent<engine::MeshRenderer>();
@@ -298,7 +294,7 @@ TEST_F(TapFill, HitOnTheFarEdgeIsPulledOntoTheLastPixel) {
     TapAt({kOrigin + kSize * kScale, kOrigin + 10.5f * kScale});
     EXPECT_EQ(tintora_->pixelUV.x, float(kSize - 1));
     EXPECT_EQ(PixelAt(kSize - 1, 30), (Color32{0, 0, 255, 255}));
-    EXPECT_FALSE(AnyError());
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 class TentAssemblyTapFill : public TapFill {

@@ -1,6 +1,7 @@
 // Every scene of the game builds, wakes and runs a few seconds without an error in the log, on every
 // screen shape. A misspelt method name in a scene-data binding, a missing template or a broken reference
 // shows up here.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -12,16 +13,10 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "scenes/SceneList.h"
+#include "tests/support/LogSupport.h"
 
 namespace scenes::testing {
 namespace {
-
-std::vector<std::string> Errors() {
-    std::vector<std::string> out;
-    for (const engine::LogEntry& e : engine::Debug::Record())
-        if (e.level == engine::LogLevel::Error) out.push_back(e.text);
-    return out;
-}
 
 class SceneListTest : public ::testing::TestWithParam<std::tuple<std::string, ScreenSize>> {};
 
@@ -38,7 +33,7 @@ TEST_P(SceneListTest, BuildsAndRunsWithoutErrors) {
     engine::SceneManager::LoadScene(scene);
     engine.Run(2.0f);  // the splash moves on after 2.5 s
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, scene);
-    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 std::vector<std::string> SceneNames() {

@@ -151,7 +151,7 @@ TEST_F(AdsManagerTest, RewardAfterTheConsumerIsGoneSkipsItsListener) {
     Pump();
     EXPECT_EQ(unlocked, 0);
     EXPECT_TRUE(Logged("REWARDED "));
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 // Attaches on creation, before the manager's first frame.

@@ -69,7 +69,7 @@ TEST_F(BlockClicksTest, AMissingPanelIsLoggedAndLookedUpAgainLater) {
     lone->SetBlockAllDelay(0.1f, true);
     Seconds(0.2);
     EXPECT_TRUE(Logged("BlockClicks: no panel group on an object \"BlockAll\""));
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
     auto* panel = engine::GameObject::Create<engine::RectTransform>("BlockAll");
     panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     lone->SetBlockAll(true);

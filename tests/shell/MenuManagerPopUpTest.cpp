@@ -125,7 +125,7 @@ TEST_F(MenuManagerPopUpTest, MissingArgumentsAreLoggedAndSkipped) {
     manager->EnableObject(nullptr);
     manager->DisableObject(nullptr);
     Frames(40);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
     EXPECT_TRUE(Logged("ShowPopUpMenu: no pop-up given"));
     EXPECT_TRUE(Logged("ShowMenu: no menu given"));
 }
@@ -172,6 +172,7 @@ TEST_F(MenuManagerPopUpTest, MessageOperationsWithoutTheMessagePopUpOpenNothing)
 
 TEST_F(MenuManagerPopUpTest, MenuPanelsFillTheirAnchorsAndCanSwitchThemselvesOff) {
     auto* rect = dynamic_cast<engine::RectTransform*>(message->transform());
+    rect->SetSizeDelta({120, 80});  // laid out off its anchors
     ASSERT_NE(rect->offsetMin(), engine::Vector2(0, 0));
     manager->ShowPopUpMenu(message);  // the panel's first activation creates its Menu
     EXPECT_EQ(rect->offsetMin(), engine::Vector2(0, 0));

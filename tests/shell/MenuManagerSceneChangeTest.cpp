@@ -145,7 +145,7 @@ TEST_F(MenuManagerSceneChangeTest, LoadSceneWithTheEmptyOrAnUnknownNameLoadsNoth
     EXPECT_TRUE(Logged("Can't load scene: Scene 'Nowhere' couldn't be loaded"));
     Frames(3);
     EXPECT_EQ(ActiveScene(), "Start");
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 TEST_F(MenuManagerSceneChangeTest, LoadingMainSceneFromCharacterSelectEndsTheDepartingRequest) {
@@ -257,12 +257,12 @@ TEST_F(MenuManagerSceneChangeTest, PlayButtonBlocksAndOpensCharacterSelectAtOnce
 }
 
 TEST_F(MenuManagerSceneChangeTest, DisabledObjectsGoOffOneFrameAfterTheStart) {
-    GameObject* hint = menutest::UiObject("Hint", manager->transform());
+    GameObject* hint = scenes::UiObject("Hint", manager->transform(), scenes::Place::Fill());
     manager->disabledObjects = {hint, nullptr};
     engine::SceneManager::LoadScene("Level");
     Frames(1);
     Find();
-    GameObject* levelHint = menutest::UiObject("Hint", manager->transform());
+    GameObject* levelHint = scenes::UiObject("Hint", manager->transform(), scenes::Place::Fill());
     manager->disabledObjects = {levelHint, nullptr};
     manager->popupOpened = true;
     Frames(1);  // first frame

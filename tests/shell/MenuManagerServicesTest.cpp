@@ -27,7 +27,7 @@ public:
 void BuildServicesScene() {
     MenuManager* manager = menutest::MenuCanvas();
     engine::Transform* t = manager->transform();
-    GameObject* icon = menutest::PathObject(t, kSoundOffIcon);
+    GameObject* icon = scenes::UiPath(t, kSoundOffIcon);
     icon->SetActive(false);
     menutest::Panel(t, "PopUps/PopUpRate");
     auto* home = menutest::ButtonAt(t, "Menus/ButtonHome");

@@ -10,24 +10,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/Menu.h"
+#include "scenes/kit/MenuPopUp.h"
+#include "scenes/kit/SceneBuilder.h"
 #include "shell/MenuManager.h"
 #include "tests/shell/ShellTestSupport.h"
 
 // Small scenes with the objects the menu manager works with, built the way scene data builds them.
 namespace menutest {
-
-inline std::shared_ptr<const engine::AnimatorController> PanelAnimation() {
-    return engine::AnimatorControllerBuilder("Panel")
-        .Bool("IsOpen")
-        .State("Closed", 0.3f)
-        .State("Open", 0.3f)
-        .Transition("Closed", "Open")
-        .If("IsOpen")
-        .Transition("Open", "Closed")
-        .IfNot("IsOpen")
-        .Build();
-}
 
 inline std::shared_ptr<const engine::AnimatorController> CurtainAnimation() {
     return engine::AnimatorControllerBuilder("Curtain")
@@ -49,40 +38,20 @@ inline std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
         .Build();
 }
 
-inline engine::GameObject* UiObject(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create<engine::RectTransform>(name, parent);
-}
-
-// An object at the end of a slash path below `root`, creating the missing ones on the way.
-inline engine::GameObject* PathObject(engine::Transform* root, const std::string& path) {
-    engine::Transform* at = root;
-    size_t begin = 0;
-    while (begin <= path.size()) {
-        size_t end = path.find('/', begin);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(begin, end - begin);
-        engine::Transform* next = at->Find(part);
-        at = next ? next : UiObject(part, at)->transform();
-        begin = end + 1;
-    }
-    return at->gameObject();
-}
-
-// An inactive animated panel below the canvas.
+// An inactive pop-up (or menu) below the canvas, as the scene kit makes it.
 inline engine::GameObject* Panel(engine::Transform* canvas, const std::string& path) {
-    engine::GameObject* panel = PathObject(canvas, path);
-    panel->AddComponent<engine::Animator>(PanelAnimation());
-    panel->AddComponent<shell::Menu>();
-    panel->SetActive(false);
-    return panel;
+    const size_t slash = path.rfind('/');
+    engine::Transform* parent =
+        slash == std::string::npos ? canvas : scenes::UiPath(canvas, path.substr(0, slash))->transform();
+    return scenes::MenuPopUp(parent, path.substr(slash + 1), {}).popUp;
 }
 
 inline engine::Text* Label(engine::Transform* canvas, const std::string& path) {
-    return PathObject(canvas, path)->AddComponent<engine::Text>();
+    return scenes::UiPath(canvas, path)->AddComponent<engine::Text>();
 }
 
 inline engine::Button* ButtonAt(engine::Transform* canvas, const std::string& path) {
-    return PathObject(canvas, path)->AddComponent<engine::Button>();
+    return scenes::UiPath(canvas, path)->AddComponent<engine::Button>();
 }
 
 // "Transition" with its "Logo", both drawing sprites that start switched off.
@@ -96,15 +65,16 @@ inline engine::GameObject* Curtain() {
 
 // A loading holder: a panel group with an animated first child.
 inline engine::GameObject* LoadingHolder(engine::Transform* canvas) {
-    engine::GameObject* holder = UiObject("LoadingHolder", canvas);
+    engine::GameObject* holder = scenes::UiObject("LoadingHolder", canvas, scenes::Place::Fill());
     holder->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    UiObject("Loading", holder->transform())->AddComponent<engine::Animator>(LoadingAnimation());
+    scenes::UiObject("Loading", holder->transform(), scenes::Place::Fill())
+        ->AddComponent<engine::Animator>(LoadingAnimation());
     return holder;
 }
 
 // "Canvas" with its MenuManager, the message pop-up and the dialog with their texts and buttons.
 inline shell::MenuManager* MenuCanvas() {
-    engine::GameObject* canvas = UiObject("Canvas", nullptr);
+    engine::GameObject* canvas = scenes::UiObject("Canvas", nullptr, scenes::Place::Fill());
     auto* manager = canvas->AddComponent<shell::MenuManager>();
     engine::Transform* t = canvas->transform();
     Panel(t, "PopUps/PopUpMessage");

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
+#include "tests/support/LogSupport.h"
 
 // A run on the simulated clock with a scene list of the test's choosing. Frames are 10 ms, so waits of
 // 0.05 s and more end on exact frames.
@@ -32,12 +33,6 @@ protected:
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
     static bool Logged(const std::string& text) { return engine::Debug::Contains(text); }
-    static size_t ErrorCount() {
-        size_t n = 0;
-        for (const auto& e : engine::Debug::Record())
-            if (e.level == engine::LogLevel::Error) ++n;
-        return n;
-    }
 
     engine::Engine engine_;
 

@@ -147,7 +147,7 @@ TEST_F(SoundManagerTest, SourcesWithoutAClipOrUnsetAreSkipped) {
     sound->Play_MenuMusic();
     sound->Stop_MenuMusic();
     EXPECT_EQ(Plays("ButtonClick"), 0);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
 TEST_F(SoundManagerTest, ARevisitedSceneBringsNoSecondManagerAndNoSecondMusic) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
+#include "tests/support/LogSupport.h"
 
 // A behaviour that writes each lifecycle call it gets into a shared journal as "<label>.<Call>".
 class Recorder : public engine::BehaviourOf<Recorder> {

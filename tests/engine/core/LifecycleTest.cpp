@@ -1,5 +1,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RunStatic.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "tests/support/EngineTestSupport.h"
 
@@ -63,7 +67,7 @@ TEST_F(LifecycleTest, FixedStepsFollowTheGameClock) {
     EXPECT_EQ(Calls("FixedUpdate").size(), 5u);
 }
 
-TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     Recorder* parent = MakeRecorder("parent");
     Recorder* child = MakeRecorder("child", parent->transform());
     Ref<Recorder> parentRef(parent), childRef(child);
@@ -75,9 +79,33 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_THAT(journal_, ElementsAre("parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update",
-                                      "parent.LateUpdate", "child.LateUpdate", "child.OnDisable", "child.OnDestroy",
-                                      "parent.OnDisable", "parent.OnDestroy"));
+                                      "parent.LateUpdate", "child.LateUpdate", "parent.OnDisable", "child.OnDisable",
+                                      "parent.OnDestroy", "child.OnDestroy"));
     EXPECT_THROW(parentRef->Ping(), MissingReference);
+}
+
+TEST_F(LifecycleTest, DisableAndDestroyFollowExecutionOrderNotTheHierarchy) {
+    Recorder* parent = MakeRecorder("parent", nullptr, 5);
+    MakeRecorder("child", parent->transform(), -5);
+    MakeRecorder("sibling", parent->transform());
+    journal_.clear();
+    parent->gameObject()->SetActive(false);
+    EXPECT_THAT(journal_, ElementsAre("child.OnDisable", "sibling.OnDisable", "parent.OnDisable"));
+    parent->gameObject()->SetActive(true);
+    journal_.clear();
+    Object::DestroyImmediate(parent->gameObject());
+    EXPECT_THAT(journal_, ElementsAre("child.OnDisable", "sibling.OnDisable", "parent.OnDisable", "child.OnDestroy",
+                                      "sibling.OnDestroy", "parent.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, OneLongFrameCatchesUpAtMostAThirdOfASecondOfFixedSteps) {
+    MakeRecorder("a");
+    journal_.clear();
+    Frame(2.0f);
+    EXPECT_EQ(Calls("FixedUpdate").size(), 16u);  // 0.32 s of steps of 0.02 s
+    journal_.clear();
+    Frame(0.02f);
+    EXPECT_EQ(Calls("FixedUpdate").size(), 1u) << "the rest of the stall is not caught up later";
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsItsTime) {
@@ -134,4 +162,21 @@ TEST(RunStaticTest, EachNewEngineStartsFromTheInitialValues) {
     Engine e;
     EXPECT_EQ(Counters::runs, 7);
     EXPECT_FALSE(Counters::instance.get());
+}
+
+TEST(RunStaticTest, EachNewEngineStartsWithThePlatformAsAtProgramStart) {
+    {
+        Engine e;
+        Screen::SetOrientation(ScreenOrientation::Portrait);
+        Application::SetIdentifier("another.game");
+        Clock::Set(Clock::Now());
+        Random::Script({0.25f});
+        Debug::SetEnabled(false);
+    }
+    Engine e;
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Application::identifier(), Application::kDefaultIdentifier);
+    EXPECT_TRUE(Clock::UsingSystem());
+    EXPECT_EQ(Random::ScriptedLeft(), 0u);
+    EXPECT_TRUE(Debug::Enabled());
 }

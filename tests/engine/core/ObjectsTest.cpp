@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/RunStatic.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -26,6 +27,13 @@ public:
     int extra = 0;
     void Extra() { ++extra; }
     static void RegisterMethods(MethodRegistrar<DerivedLinker>& m) { m.Add("Extra", &DerivedLinker::Extra); }
+};
+
+// Stands for a manager kept across scene loads, which scenes reach through its Instance.
+class KeptLinker : public BehaviourOf<KeptLinker, Linker> {
+public:
+    static KeptLinker* Instance() { return kept.get().get(); }
+    static inline RunStatic<Ref<KeptLinker>> kept{};
 };
 
 using ObjectsTest = EngineTest;
@@ -120,6 +128,45 @@ TEST_F(ObjectsTest, AMisspeltBindingFailsWhenItIsMade) {
     auto* l = GameObject::Create("L")->AddComponent<Linker>();
     EXPECT_THROW(l->onFire.AddPersistentListener(l, "Pnig"), BindingError);
     EXPECT_TRUE(Debug::Contains("has no method named \"Pnig\""));
+}
+
+TEST_F(ObjectsTest, AnInstanceBindingReachesWhicheverInstanceThereIsWhenInvoked) {
+    auto* button = GameObject::Create("Button")->AddComponent<Linker>();
+    button->onCount.AddPersistentInstanceListener<KeptLinker>("Take", 7);
+    button->onCount.Invoke(1);  // no instance yet: nothing to call
+
+    auto* first = GameObject::Create("First")->AddComponent<KeptLinker>();
+    KeptLinker::kept = first;
+    button->onCount.Invoke(1);
+    EXPECT_EQ(first->lastCount, 7);
+
+    auto* second = GameObject::Create("Second")->AddComponent<KeptLinker>();
+    KeptLinker::kept = second;
+    GameObject* copy = Instantiate(button->gameObject());
+    copy->GetComponent<Linker>()->onCount.Invoke(1);
+    EXPECT_EQ(second->lastCount, 7);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty());
+
+    EXPECT_THROW(button->onFire.AddPersistentInstanceListener<KeptLinker>("Pnig"), BindingError);
+    EXPECT_TRUE(Debug::Contains("has no method named \"Pnig\""));
+}
+
+TEST_F(ObjectsTest, ACallWithAnArgumentOfTheWrongTypeIsABindingErrorLoggedOnce) {
+    auto* l = GameObject::Create("L")->AddComponent<Linker>();
+    l->onFire.AddPersistentListener(l, "Take", std::string("seven"));
+    l->onFire.Invoke();
+    l->onFire.Invoke();
+    EXPECT_EQ(l->lastCount, 0) << "the method still gets its default value";
+    EXPECT_EQ(Debug::Count("Linker.Take takes int but Event passes text"), 1u);
+    EXPECT_TRUE(Debug::Contains("Binding error: "));
+
+    l->gameObject()->SendMessage("Take", 2.5f);
+    EXPECT_TRUE(Debug::Contains("Linker.Take takes int but SendMessage passes float"));
+    Debug::ClearRecord();
+    l->gameObject()->SendMessage("Take", 4);
+    l->gameObject()->SendMessage("Take");
+    EXPECT_EQ(l->lastCount, 0);
+    EXPECT_FALSE(Debug::Contains("Binding error")) << "no argument at all gives zero without an error";
 }
 
 TEST_F(ObjectsTest, ABoundCallToADestroyedTargetIsSkipped) {

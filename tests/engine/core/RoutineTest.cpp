@@ -50,12 +50,17 @@ public:
         co_await NextFrame();
         throw std::runtime_error("routine broke");
     }
+    Routine AwaitsForever() { co_await Forever(); }
     void Update() override { log.push_back("update"); }
+    void OnDisable() override {
+        if (invokeOnDisable) Invoke("Later", 0.01f);
+    }
     void Later() { log.push_back("later"); }
     static void RegisterMethods(MethodRegistrar<Waiter>& m) {
         m.Add("Later", &Waiter::Later).Add("Forever", &Waiter::Forever);
     }
     bool flag = false;
+    bool invokeOnDisable = false;
 };
 
 class RoutineTest : public EngineTest {
@@ -140,6 +145,18 @@ TEST_F(RoutineTest, StopByHandleByNameAndAll) {
     EXPECT_EQ(engine_.scheduler().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, AStoppedRoutineStopsTheRoutineItAwaits) {
+    RoutineHandle h = w->StartRoutine(w->AwaitsForever());
+    w->StartRoutine("outer", w->AwaitsForever());
+    Frame();
+    w->StopRoutine(h);
+    w->StopRoutine("outer");
+    w->log.clear();
+    Frame();
+    EXPECT_THAT(w->log, ElementsAre("update"));
+    EXPECT_EQ(engine_.scheduler().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, StartingByNameThroughTheMethodTable) {
     EXPECT_TRUE(w->CallMethod("Forever"));
     Frame();
@@ -194,6 +211,17 @@ TEST_F(RoutineTest, DelayedCallsEndWithDeactivation) {
     w->gameObject()->SetActive(false);
     w->gameObject()->SetActive(true);
     Frame(0.02f);
+    EXPECT_EQ(std::count(w->log.begin(), w->log.end(), "later"), 0);
+}
+
+TEST_F(RoutineTest, DelayedCallsOnAnInactiveObjectAreRefusedAlsoFromOnDisable) {
+    w->invokeOnDisable = true;
+    w->gameObject()->SetActive(false);
+    w->Invoke("Later", 0.01f);
+    w->InvokeRepeating("Later", 0.01f, 0.01f);
+    EXPECT_FALSE(w->IsInvoking());
+    EXPECT_EQ(Debug::Count("Invoke Later couldn't be called because the game object 'w' is inactive!"), 3u);
+    Frame(0.05f);
     EXPECT_EQ(std::count(w->log.begin(), w->log.end(), "later"), 0);
 }
 

@@ -8,6 +8,12 @@ namespace {
 
 std::vector<std::string>* sceneJournal = nullptr;
 
+// Leaves something behind when its scene goes, as a sound that plays out would.
+class Leaver : public BehaviourOf<Leaver> {
+public:
+    void OnDestroy() override { GameObject::Create("LeftBehind")->AddComponent<Recorder>("left"); }
+};
+
 class Keeper : public BehaviourOf<Keeper> {
 public:
     void Awake() override { DontDestroyOnLoad(gameObject()); }
@@ -23,7 +29,11 @@ EngineOptions TwoScenes() {
                      GameObject::Create("FirstObject")->AddComponent<Recorder>("first");
                      GameObject::Create("Kept")->AddComponent<Keeper>();
                  }},
-                {"Second", [] { GameObject::Create("SecondObject")->AddComponent<Recorder>("second"); }},
+                {"Second",
+                 [] {
+                     GameObject::Create("SecondObject")->AddComponent<Recorder>("second");
+                     GameObject::Create("Leaver")->AddComponent<Leaver>();
+                 }},
                 {"Third", [] { GameObject::Create("ThirdObject"); }}};
     return o;
 }
@@ -83,6 +93,31 @@ TEST_F(ScenesTest, AnAsynchronousLoadCompletesOneFrameLater) {
     Frame();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
     EXPECT_TRUE(op->isDone());
+}
+
+TEST_F(ScenesTest, AnObjectMadeWhileTheOldSceneGoesJoinsTheNewScene) {
+    SceneManager::LoadScene("Second");
+    Frame();
+    SceneManager::LoadScene("Third");
+    Frame();
+    GameObject* left = GameObject::Find("LeftBehind");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->scene().name, "Third");
+    SceneManager::LoadScene("First");
+    Frame();
+    EXPECT_EQ(GameObject::Find("LeftBehind"), nullptr);
+    EXPECT_EQ(Calls("left.OnDestroy").size(), 1u) << "it went with the scene it joined";
+}
+
+TEST_F(ScenesTest, AnAsynchronousLoadReplacedByAPlainOneReportsDoneAndReplaced) {
+    auto op = SceneManager::LoadSceneAsync("Second");
+    SceneManager::LoadScene("Third");
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Third");
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->replaced());
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Third");
 }
 
 }  // namespace

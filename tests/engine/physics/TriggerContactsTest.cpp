@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -29,6 +32,25 @@ public:
     void OnTriggerExit2D(Collider2D& other) override { Note("Exit:" + other.name()); }
     void Note(const std::string& what) {
         if (journal) journal->push_back(name() + "." + what);
+    }
+};
+
+// A kind of system the engine does not know, counting its phases.
+class CountingSystem : public EngineSystem {
+public:
+    int inputs = 0;
+    void Input() override { ++inputs; }
+};
+
+// On its first contact adds what the run has not met yet: a 3D collider, an animator, a camera and a new
+// kind of system, all made while the engine is inside its physics step.
+class FirstOfEverything : public BehaviourOf<FirstOfEverything> {
+public:
+    void OnTriggerEnter2D(Collider2D&) override {
+        gameObject()->AddComponent<BoxCollider>();
+        gameObject()->AddComponent<Animator>();
+        gameObject()->AddComponent<Camera>();
+        Engine::Current().System<CountingSystem>();
     }
 };
 
@@ -288,6 +310,16 @@ TEST_F(TriggerContactsTest, ABodyThatStartsAsleepTouchesNothingUntilItMoves) {
     EXPECT_EQ(Vector2(item->transform()->position()), (Vector2{0.2f, 0}));
 }
 
+TEST_F(TriggerContactsTest, AHandlerMayAddTheRunsFirstComponentsOfOtherSystems) {
+    Target("target", {0, 0})->AddComponent<FirstOfEverything>();
+    Item("item", {0, 0});
+    FixedFrame();
+    EXPECT_THAT(Messages(), ElementsAre("target.Enter:item", "item.Enter:target"));
+    EXPECT_EQ(engine_.System<CountingSystem>().inputs, 1) << "a new system joins the phases of its frame";
+    FixedFrame();
+    EXPECT_EQ(engine_.System<CountingSystem>().inputs, 2);
+}
+
 TEST_F(TriggerContactsTest, DynamicBodiesFallAndKinematicOnesFollowTheirVelocity) {
     GameObject* falling = GameObject::Create("falling");
     auto* dynamic = falling->AddComponent<Rigidbody2D>();
@@ -297,7 +329,7 @@ TEST_F(TriggerContactsTest, DynamicBodiesFallAndKinematicOnesFollowTheirVelocity
     kinematic->SetIsKinematic(true);
     kinematic->SetVelocity({1, 0});
     kinematic->SetAngularVelocity(90);
-    Frame(1.0f);  // 50 fixed steps
+    for (int i = 0; i < 4; ++i) Frame(0.25f);  // 50 fixed steps
     EXPECT_NEAR(dynamic->velocity().y, -9.81f * 2, 1e-3f);
     // Velocity first, then position, each step: 50 steps of 0.02 s.
     EXPECT_NEAR(falling->transform()->position().y, -9.81f * 2 * 0.02f * 0.02f * (50 * 51 / 2), 1e-3f);

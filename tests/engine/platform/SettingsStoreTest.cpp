@@ -14,6 +14,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/LogSupport.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine {
@@ -25,11 +26,6 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { Debug::ClearRecord(); }
     std::filesystem::path StoreFile() const { return folder / "data/settings.db"; }
-    bool Logged(LogLevel level, std::string_view text) const {
-        for (const LogEntry& e : Debug::Record())
-            if (e.level == level && e.text.find(text) != std::string::npos) return true;
-        return false;
-    }
     ScratchFolder folder;
 };
 
@@ -76,12 +72,12 @@ TEST_F(SettingsStoreTest, ReadingAnotherTypeWarnsOnceNamingTheKeyUntilItIsWritte
     EXPECT_EQ(store.GetInt("SoundOn", 1), 1);
     EXPECT_EQ(store.GetInt("SoundOn", 1), 1);
     EXPECT_EQ(Debug::Record().size(), 1u);
-    EXPECT_TRUE(Logged(LogLevel::Warning, "Settings: key \"SoundOn\" is not stored as an int"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "Settings: key \"SoundOn\" is not stored as an int"));
 
     store.SetFloat("SoundOn", 0.5f);
     EXPECT_EQ(store.GetString("SoundOn", "x"), "x");
     EXPECT_EQ(Debug::Record().size(), 2u);
-    EXPECT_TRUE(Logged(LogLevel::Warning, "\"SoundOn\" is not stored as a string"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "\"SoundOn\" is not stored as a string"));
 
     // Absent keys and matching types stay quiet.
     EXPECT_EQ(store.GetFloat("SoundOn"), 0.5f);
@@ -110,7 +106,7 @@ TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueKept) {
     store.SetFloat("speed", 2.0f);
     store.SetFloat("speed", std::nanf(""));
     EXPECT_EQ(store.GetFloat("speed"), 2.0f);
-    EXPECT_TRUE(Logged(LogLevel::Warning, "NaN"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "NaN"));
 }
 
 TEST_F(SettingsStoreTest, ReopeningKeepsSavedValuesAndLosesUnsavedOnes) {
@@ -157,7 +153,7 @@ TEST_F(SettingsStoreTest, FailedSaveLogsAnErrorAndKeepsMemory) {
     SettingsStore store(folder / "blocker/settings.db");
     store.SetInt("SoundOn", 2);
     EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(Logged(LogLevel::Error, "Settings: could not save"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Error, "Settings: could not save"));
     EXPECT_EQ(store.GetInt("SoundOn"), 2);
 }
 
@@ -179,8 +175,8 @@ TEST_P(SettingsStoreForeignFileTest, IsMovedAsideKeptWholeAndTheStoreStartsEmpty
     EXPECT_FALSE(store.HasKey("SoundOn"));
     ASSERT_TRUE(std::filesystem::exists(aside));
     EXPECT_EQ(ScratchFolder::Read(aside), original);
-    EXPECT_TRUE(Logged(LogLevel::Warning, StoreFile().string() + " is not a readable settings store"));
-    EXPECT_TRUE(Logged(LogLevel::Warning, aside.string()));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, StoreFile().string() + " is not a readable settings store"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, aside.string()));
 
     // The fresh store saves in its place; the kept file is left alone.
     store.SetInt("SoundOn", 1);

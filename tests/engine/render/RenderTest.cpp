@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingLayer.h"
@@ -377,4 +378,31 @@ TEST_F(RenderTest, NoCameraGivesABlackFrame) {
     MakeSprite("Box", kRed, {});
     camera->SetEnabled(false);
     EXPECT_EQ(Render().GetPixel(100, 50), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RenderTest, AParticleEffectDrawsWhileAliveByItsSortingLayerOverACameraCanvas) {
+    SortingLayer::SetLayers({"Default", "UI"});
+    Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceCamera);
+    // Nearer than the effect, so that on one layer and order the canvas covers it.
+    canvas->planeDistance = 5;
+    MakeImage(canvas, {0, 0, 200, 100}, Color(0, 0, 1, 1));
+    GameObject* go = GameObject::Create("Burst");
+    go->SetActive(false);
+    auto* burst = go->AddComponent<ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->loop = false;
+    burst->duration = 1;
+    burst->startLifetime = 0.5f;
+    burst->material().SetColor(Color(1, 0, 0, 1));
+    go->SetActive(true);
+    // The first fleck of the ring lies to the right of the effect's position at the start of a cycle.
+    const auto fleck = [&] { return Render().GetPixel(102, 50); };
+
+    EXPECT_EQ(fleck(), kBlue) << "a stopped effect shows nothing";
+    burst->Play();
+    EXPECT_EQ(fleck(), kBlue) << "on the Default layer the canvas, nearer, covers it";
+    burst->sortingLayerName = "UI";
+    EXPECT_EQ(fleck(), kRed);
+    burst->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(fleck(), kBlue);
 }

@@ -1,0 +1,56 @@
+#include "app/Gesture.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
+#include "engine/ui/Canvas.h"
+
+namespace app {
+
+bool IsGesture(const ScriptLine& line) {
+    const std::string& c = line.command;
+    return c == "tap" || c == "press" || c == "move" || c == "release" || c == "drag" || c == "key" || c == "pinch";
+}
+
+float GestureSeconds(const ScriptLine& line) {
+    if (line.command == "drag" || line.command == "move" || line.command == "pinch")
+        return line.args.size() > 1 ? std::stof(line.args.back()) : 0;
+    return 0;
+}
+
+engine::InputScript GestureOf(const ScriptLine& line) {
+    const std::string& c = line.command;
+    const std::vector<std::string>& a = line.args;
+    auto number = [&](size_t i) { return std::stof(a[i]); };
+    const bool atPoint = a.size() >= 2 && c != "drag" ? IsScreenCoordinate(a[0]) && IsScreenCoordinate(a[1]) : false;
+    engine::InputScript s;
+    if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(a[0]);
+    if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);
+    if (c == "release") return s.Release();
+    if (c == "key") return s.Key(engine::KeyCode::Escape);
+    if (c == "pinch") {
+        // Centred on a point, or on an object where it shows now; a missing object pinches nothing.
+        const size_t first = a.size() == 5 ? 2 : 1;
+        engine::Vector2 center;
+        if (a.size() == 5) {
+            center = {number(0), number(1)};
+        } else if (const engine::GameObject* object = engine::GameObject::Find(a[0])) {
+            center = engine::Canvas::ScreenPointOf(*object->transform());
+        } else {
+            engine::Debug::LogWarning("pinch: no object \"" + a[0] + "\"");
+            return s;
+        }
+        return s.Pinch(center, number(first), number(first + 1), number(first + 2));
+    }
+    if (c == "move") {
+        const float seconds = (atPoint ? a.size() == 3 : a.size() == 2) ? std::stof(a.back()) : 0.0f;
+        if (atPoint) return seconds > 0 ? s.MoveTo({number(0), number(1)}, seconds) : s.Move({number(0), number(1)});
+        return s.MoveToObject(a[0], seconds);
+    }
+    // drag
+    if (a.size() == 5) return s.Drag({number(0), number(1)}, {number(2), number(3)}, number(4));
+    return s.DragObject(a[0], a[1], number(2));
+}
+
+}  // namespace app

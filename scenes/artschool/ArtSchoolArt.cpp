@@ -1,0 +1,371 @@
+#include "scenes/artschool/ArtSchoolArt.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/SpriteCache.h"
+
+namespace scenes::art::artschool {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr Color kInk{0, 0, 0, 1};
+constexpr Color kWhite = Color::white();
+constexpr Color kIconInk{0.20f, 0.24f, 0.36f, 1};
+constexpr float kPi = 3.14159265f;
+
+std::shared_ptr<engine::Sprite> SpriteOf(const Painter& painter, const std::string& name) {
+    auto sprite = painter.ToSprite(name);
+    if (sprite) sprite->SetName(name);
+    return sprite;
+}
+
+// A ring's stretch from angle `from` to `to` (radians, counter-clockwise from the right).
+void Arc(Painter& p, float cx, float cy, float r, float thickness, float from, float to, Color color) {
+    p.FillShape(
+        cx - r - thickness, cy - r - thickness, cx + r + thickness, cy + r + thickness,
+        [=](float x, float y) {
+            const float d = std::hypot(x - cx, y - cy);
+            float a = std::atan2(y - cy, x - cx);
+            while (a < from) a += 2 * kPi;
+            return std::abs(d - r) <= thickness / 2 && a <= to;
+        },
+        color);
+}
+
+// Outline drawing helpers, in a 1000-unit square that the drawing's size scales.
+class Outline {
+public:
+    Outline(Painter& p, float scale, float thickness) : p_(p), s_(scale), t_(thickness) {}
+    void Circle(float cx, float cy, float r) const { p_.Ring(cx * s_, cy * s_, r * s_, t_, kInk); }
+    void Line(float x0, float y0, float x1, float y1) const { p_.Line(x0 * s_, y0 * s_, x1 * s_, y1 * s_, t_, kInk); }
+    void Path(const std::vector<Vector2>& points, bool closed = true) const {
+        for (size_t i = 0; i + 1 < points.size(); ++i) Line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        if (closed && points.size() > 2) Line(points.back().x, points.back().y, points.front().x, points.front().y);
+    }
+    void Rect(float x0, float y0, float x1, float y1) const { Path({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}); }
+    void Ellipse(float cx, float cy, float rx, float ry) const {
+        std::vector<Vector2> points;
+        for (int i = 0; i < 72; ++i) {
+            const float a = float(i) * 2 * kPi / 72;
+            points.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        }
+        Path(points);
+    }
+
+private:
+    Painter& p_;
+    float s_, t_;
+};
+
+void House(const Outline& o) {
+    o.Rect(220, 180, 780, 560);
+    o.Path({{170, 560}, {500, 840}, {830, 560}});
+    o.Rect(440, 180, 560, 400);
+    o.Rect(270, 400, 390, 500);
+    o.Rect(610, 400, 730, 500);
+    o.Line(330, 400, 330, 500);
+    o.Line(670, 400, 670, 500);
+    o.Circle(850, 880, 70);
+    o.Line(0, 180, 1000, 180);
+    o.Path({{80, 180}, {120, 300}, {160, 180}}, false);
+    o.Rect(620, 640, 700, 800);
+}
+
+void Flower(const Outline& o) {
+    for (int i = 0; i < 6; ++i) {
+        const float a = float(i) * kPi / 3;
+        o.Circle(500 + 150 * std::cos(a), 640 + 150 * std::sin(a), 95);
+    }
+    o.Circle(500, 640, 85);
+    o.Line(500, 400, 500, 90);
+    o.Ellipse(390, 250, 100, 45);
+    o.Ellipse(610, 200, 100, 45);
+    o.Line(0, 90, 1000, 90);
+    o.Circle(150, 880, 55);
+}
+
+void Fish(const Outline& o) {
+    o.Ellipse(450, 520, 290, 190);
+    o.Path({{730, 520}, {900, 680}, {900, 360}});
+    o.Circle(290, 570, 38);
+    o.Path({{400, 700}, {500, 820}, {580, 705}}, false);
+    o.Line(520, 335, 560, 700);
+    o.Circle(180, 820, 35);
+    o.Circle(120, 910, 25);
+    o.Path({{0, 120}, {160, 190}, {330, 110}, {500, 190}, {670, 110}, {840, 190}, {1000, 120}}, false);
+}
+
+void Butterfly(const Outline& o) {
+    o.Ellipse(500, 500, 40, 230);
+    o.Circle(500, 760, 50);
+    o.Ellipse(320, 630, 170, 130);
+    o.Ellipse(680, 630, 170, 130);
+    o.Ellipse(340, 360, 130, 110);
+    o.Ellipse(660, 360, 130, 110);
+    o.Circle(320, 640, 50);
+    o.Circle(680, 640, 50);
+    o.Line(480, 800, 420, 930);
+    o.Line(520, 800, 580, 930);
+}
+
+using DrawingRecipe = void (*)(const Outline&);
+constexpr std::array<DrawingRecipe, 4> kDrawings{House, Flower, Fish, Butterfly};
+
+// A tip shape in a unit box (-1..1).
+using TipShape = bool (*)(float x, float y);
+bool Disc(float x, float y) { return x * x + y * y <= 1; }
+bool Square(float x, float y) { return std::abs(x) <= 0.8f && std::abs(y) <= 0.8f; }
+bool Triangle(float x, float y) { return y >= -0.8f && std::abs(x) <= (0.9f - y) * 0.55f; }
+bool Heart(float x, float y) {
+    const float a = x * x + y * y - 0.6f;
+    return a * a * a - x * x * y * y * y * 1.2f <= 0;
+}
+bool Star(float x, float y) {
+    const float r = std::sqrt(x * x + y * y);
+    const float a = std::atan2(y, x) + kPi / 2;
+    return r <= 0.45f + 0.5f * std::pow(std::abs(std::cos(2.5f * a)), 3.0f);
+}
+bool Petals(float x, float y) {
+    const float r = std::sqrt(x * x + y * y);
+    return r <= 0.55f + 0.4f * std::abs(std::cos(3 * std::atan2(y, x)));
+}
+constexpr std::array<TipShape, 6> kStampShapes{Disc, Star, Heart, Square, Triangle, Petals};
+constexpr std::array<int, 5> kTipSizes{64, 48, 36, 26, 18};
+
+std::shared_ptr<engine::Sprite> Tip(int set, int size) {
+    return Cached(engine::Concat("ArtSchoolTip_", set, "_", size), [set, size] {
+        Painter p(size, size);
+        const float h = float(size) / 2;
+        if (set < int(kStampShapes.size())) {
+            const TipShape shape = kStampShapes[size_t(set)];
+            p.FillShape(
+                0, 0, float(size), float(size),
+                [h, shape](float x, float y) { return shape((x - h) / h, (y - h) / h); }, kWhite);
+        } else if (set == 8) {
+            // Spray: a scatter of small dots.
+            for (int i = 0; i < 14; ++i) {
+                const float a = float(i) * 2.4f, r = h * 0.85f * std::sqrt(float(i + 1) / 14);
+                p.FillCircle(h + r * std::cos(a), h + r * std::sin(a), std::max(1.0f, h * 0.12f), kWhite);
+            }
+        } else {
+            // Round tips, from hard (6) to soft (9): rings of falling alpha.
+            const int rings = set == 6 ? 1 : set == 7 ? 3 : 6;
+            for (int r = rings; r >= 1; --r)
+                p.FillCircle(h, h, h * float(r) / float(rings), {1, 1, 1, std::min(1.0f, 1.6f / float(r))});
+        }
+        return SpriteOf(p, engine::Concat("ArtSchoolTip_", set, "_", size));
+    });
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size) {
+    std::vector<std::shared_ptr<engine::Texture2D>> drawings;
+    for (size_t i = 0; i < kDrawings.size(); ++i) {
+        const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
+        auto sprite = Cached(name, [i, size, name] {
+            Painter p(size, size);
+            kDrawings[i](Outline(p, float(size) / 1000, float(size) / 110));
+            return SpriteOf(p, name);
+        });
+        drawings.push_back(sprite ? sprite->texture() : nullptr);
+    }
+    return drawings;
+}
+
+std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets() {
+    std::vector<std::vector<std::shared_ptr<engine::Sprite>>> sets(10);
+    for (int set = 0; set < 10; ++set)
+        for (int size : kTipSizes) sets[size_t(set)].push_back(Tip(set, size));
+    return sets;
+}
+
+std::shared_ptr<engine::Sprite> BrushIcon(int set) { return Tip(set, kTipSizes.front()); }
+
+std::vector<std::shared_ptr<engine::Sprite>> StickerPictures() {
+    using Recipe = void (*)(Painter&);
+    static constexpr std::array<Recipe, 6> kStickers{
+        [](Painter& p) {  // sun
+            for (int i = 0; i < 12; ++i) {
+                const float a = float(i) * kPi / 6;
+                p.Line(80, 80, 80 + 70 * std::cos(a), 80 + 70 * std::sin(a), 9, {1, 0.75f, 0.1f, 1});
+            }
+            p.FillCircle(80, 80, 44, {1, 0.86f, 0.2f, 1});
+            p.FillCircle(66, 90, 6, kIconInk);
+            p.FillCircle(94, 90, 6, kIconInk);
+            p.Line(64, 66, 96, 66, 5, kIconInk);
+        },
+        [](Painter& p) {  // star
+            p.FillShape(0, 0, 160, 160, [](float x, float y) { return Star((x - 80) / 76, (y - 80) / 76); },
+                        {1, 0.8f, 0.15f, 1});
+        },
+        [](Painter& p) {  // heart
+            p.FillShape(0, 0, 160, 160, [](float x, float y) { return Heart((x - 80) / 62, (y - 84) / 62); },
+                        {0.93f, 0.25f, 0.38f, 1});
+        },
+        [](Painter& p) {  // rainbow
+            const std::array<Color, 4> bands{
+                {{0.9f, 0.2f, 0.2f, 1}, {1, 0.7f, 0.1f, 1}, {0.3f, 0.75f, 0.3f, 1}, {0.25f, 0.5f, 0.9f, 1}}};
+            for (size_t i = 0; i < bands.size(); ++i)
+                p.FillShape(
+                    0, 40, 160, 160,
+                    [i](float x, float y) {
+                        const float r = std::hypot(x - 80, y - 40);
+                        return y >= 40 && r <= 76 - 12 * float(i) && r > 64 - 12 * float(i);
+                    },
+                    bands[i]);
+            p.FillEllipse(30, 44, 28, 16, kWhite);
+            p.FillEllipse(130, 44, 28, 16, kWhite);
+        },
+        [](Painter& p) {  // flower
+            for (int i = 0; i < 5; ++i) {
+                const float a = float(i) * 2 * kPi / 5;
+                p.FillCircle(80 + 40 * std::cos(a), 80 + 40 * std::sin(a), 30, {0.85f, 0.45f, 0.9f, 1});
+            }
+            p.FillCircle(80, 80, 26, {1, 0.85f, 0.2f, 1});
+        },
+        [](Painter& p) {  // smiling ball
+            p.FillCircle(80, 80, 70, {0.3f, 0.7f, 0.95f, 1});
+            p.FillCircle(58, 96, 9, kIconInk);
+            p.FillCircle(102, 96, 9, kIconInk);
+            p.FillShape(
+                40, 30, 120, 80, [](float x, float y) { return std::hypot(x - 80, y - 78) < 36 && y < 62; }, kIconInk);
+        },
+    };
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (size_t i = 0; i < kStickers.size(); ++i) {
+        const std::string name = engine::Concat("ArtSchoolSticker_", i);
+        pictures.push_back(Cached(name, [i, name] {
+            Painter p(160, 160);
+            kStickers[i](p);
+            return SpriteOf(p, name);
+        }));
+    }
+    return pictures;
+}
+
+std::shared_ptr<engine::Sprite> StickerFrame() {
+    return Cached("ArtSchoolStickerFrame", [] {
+        Painter p(160, 160);
+        const Color blue{0.15f, 0.55f, 1, 1};
+        for (float d = 4; d < 156; d += 20) {
+            p.Line(d, 3, std::min(d + 10, 157.0f), 3, 4, blue);
+            p.Line(d, 157, std::min(d + 10, 157.0f), 157, 4, blue);
+            p.Line(3, d, 3, std::min(d + 10, 157.0f), 4, blue);
+            p.Line(157, d, 157, std::min(d + 10, 157.0f), 4, blue);
+        }
+        return SpriteOf(p, "ArtSchoolStickerFrame");
+    });
+}
+
+std::shared_ptr<engine::Sprite> IconPicture(Icon icon) {
+    const std::string name = engine::Concat("ArtSchoolIcon_", int(icon));
+    return Cached(name, [icon, name] {
+        Painter p(96, 96);
+        const Color ink = kIconInk;
+        switch (icon) {
+            case Icon::Stickers:
+                p.FillShape(0, 0, 96, 96, [](float x, float y) { return Star((x - 48) / 40, (y - 48) / 40); },
+                            {1, 0.75f, 0.1f, 1});
+                break;
+            case Icon::Bucket:
+                p.FillPolygon({{22, 62}, {74, 62}, {66, 14}, {30, 14}}, ink);
+                p.Ring(48, 62, 22, 5, ink);
+                p.FillCircle(80, 30, 9, {0.2f, 0.5f, 0.95f, 1});
+                break;
+            case Icon::Brush:
+                p.Line(28, 28, 72, 80, 10, {0.6f, 0.4f, 0.2f, 1});
+                p.FillCircle(24, 22, 14, {0.9f, 0.25f, 0.3f, 1});
+                break;
+            case Icon::Undo:
+                Arc(p, 52, 44, 26, 9, -kPi / 2, kPi, ink);
+                p.FillPolygon({{10, 52}, {40, 52}, {25, 74}}, ink);
+                break;
+            case Icon::Clear:
+                p.Line(24, 24, 72, 72, 12, {0.85f, 0.2f, 0.2f, 1});
+                p.Line(24, 72, 72, 24, 12, {0.85f, 0.2f, 0.2f, 1});
+                break;
+            case Icon::Next:
+                p.FillRoundedRect(16, 12, 64, 84, 6, kWhite);
+                p.Ring(40, 48, 14, 4, ink);
+                p.FillPolygon({{62, 30}, {62, 66}, {88, 48}}, {0.2f, 0.65f, 0.3f, 1});
+                break;
+            case Icon::Home:
+                p.FillPolygon({{10, 50}, {48, 86}, {86, 50}}, ink);
+                p.FillRect(22, 12, 74, 52, ink);
+                p.FillRect(40, 12, 56, 36, kWhite);
+                break;
+            case Icon::Finish:
+                p.Line(20, 50, 40, 26, 12, {0.2f, 0.65f, 0.3f, 1});
+                p.Line(40, 26, 78, 72, 12, {0.2f, 0.65f, 0.3f, 1});
+                break;
+            case Icon::Bigger:
+            case Icon::Smaller:
+                p.Ring(42, 54, 26, 8, ink);
+                p.Line(60, 34, 82, 12, 10, ink);
+                p.Line(30, 54, 54, 54, 7, ink);
+                if (icon == Icon::Bigger) p.Line(42, 42, 42, 66, 7, ink);
+                break;
+            case Icon::TurnLeft:
+            case Icon::TurnRight: {
+                const bool left = icon == Icon::TurnLeft;
+                if (left)
+                    Arc(p, 48, 44, 28, 9, -kPi, kPi / 2, ink);
+                else
+                    Arc(p, 48, 44, 28, 9, kPi / 2, 2 * kPi, ink);
+                const float x = left ? 76 : 20;
+                p.FillPolygon({{x - 16, 50}, {x + 16, 50}, {x, 72}}, ink);
+                break;
+            }
+            case Icon::Done:
+                p.FillCircle(48, 48, 38, {0.2f, 0.65f, 0.3f, 1});
+                p.Line(30, 50, 44, 34, 8, kWhite);
+                p.Line(44, 34, 68, 62, 8, kWhite);
+                break;
+            case Icon::Bin:
+                p.FillRect(24, 10, 72, 70, ink);
+                p.FillRect(16, 72, 80, 80, ink);
+                p.FillRect(38, 80, 58, 88, ink);
+                break;
+            case Icon::Left: p.FillPolygon({{66, 14}, {66, 82}, {22, 48}}, ink); break;
+            case Icon::Right: p.FillPolygon({{30, 14}, {30, 82}, {74, 48}}, ink); break;
+        }
+        return SpriteOf(p, name);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Swatch() {
+    return Cached("ArtSchoolSwatch", [] {
+        Painter p(96, 96);
+        p.FillCircle(48, 48, 44, kWhite);
+        return SpriteOf(p, "ArtSchoolSwatch");
+    });
+}
+
+std::shared_ptr<engine::Sprite> SwatchMark() {
+    return Cached("ArtSchoolSwatchMark", [] {
+        Painter p(96, 96);
+        p.Ring(48, 48, 46, 7, kIconInk);
+        return SpriteOf(p, "ArtSchoolSwatchMark");
+    });
+}
+
+std::shared_ptr<engine::Sprite> EaselBackground() {
+    return Cached("ArtSchoolBackground", [] {
+        Painter p(270, 480, {0.99f, 0.88f, 0.70f, 1});
+        for (int i = 0; i < 9; ++i) p.FillRect(float(i) * 32, 0, float(i) * 32 + 14, 480, {0.97f, 0.84f, 0.64f, 1});
+        p.FillRect(0, 0, 270, 110, {0.62f, 0.42f, 0.28f, 1});
+        return SpriteOf(p, "ArtSchoolBackground");
+    });
+}
+
+}  // namespace scenes::art::artschool

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+class Sprite;
+class Texture2D;
+}  // namespace engine
+
+// The art school's flat pictures: the outline drawings of the colouring book, the brush tips, the
+// stickers and the menu icons.
+namespace scenes::art::artschool {
+
+// The drawings, each a square picture of `size` pixels: black outlines on a clear ground.
+std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size);
+
+// The ten brush sets, five tips each from the largest to the smallest. Sets 0 to 5 are stamp shapes,
+// 6 to 9 round tips of different softness; white with alpha, so that the paint colour shows.
+std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets();
+// One tip of each set, for the brush buttons.
+std::shared_ptr<engine::Sprite> BrushIcon(int set);
+
+std::vector<std::shared_ptr<engine::Sprite>> StickerPictures();
+std::shared_ptr<engine::Sprite> StickerFrame();
+
+enum class Icon {
+    Stickers,
+    Bucket,
+    Brush,
+    Undo,
+    Clear,
+    Next,
+    Home,
+    Finish,
+    Bigger,
+    Smaller,
+    TurnLeft,
+    TurnRight,
+    Done,
+    Bin,
+    Left,
+    Right
+};
+std::shared_ptr<engine::Sprite> IconPicture(Icon icon);
+// A round swatch for the shade buttons (tinted by the button's colour), its mark ring and overlay.
+std::shared_ptr<engine::Sprite> Swatch();
+std::shared_ptr<engine::Sprite> SwatchMark();
+std::shared_ptr<engine::Sprite> EaselBackground();
+
+}  // namespace scenes::art::artschool

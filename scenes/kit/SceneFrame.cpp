@@ -1,0 +1,21 @@
+#include "scenes/kit/SceneFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/TransitionCurtain.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+engine::GameObject* SceneCanvas() { return UiCanvas("Canvas", kReferenceResolution); }
+
+SceneFrame MenuSceneFrame(engine::Color background) {
+    auto* camera = MainCamera(background)->GetComponent<engine::Camera>();
+    EventSystem();
+    TransitionCurtain();
+    engine::GameObject* canvas = SceneCanvas();
+    return {camera, canvas, canvas->AddComponent<shell::MenuManager>()};
+}
+
+}  // namespace scenes
