@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/UITestSupport.h"
 
 using namespace engine;
@@ -17,6 +18,8 @@ struct ScalerCase {
     float matchWidthOrHeight;
     float expected;  // for an 800 x 600 reference on the 1920 x 1080 screen
 };
+
+void PrintTo(const ScalerCase& c, std::ostream* out) { *out << c.name; }
 
 class CanvasScalerTest : public UITest, public ::testing::WithParamInterface<ScalerCase> {};
 
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerTest,
         ScalerCase{"Shrink", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0,
                    2.4f}),
                          // clang-format on
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class CanvasTest : public UITest {};
 
