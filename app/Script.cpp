@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -89,7 +90,7 @@ const std::map<std::string, Shape>& Commands() {
         {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
         {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, OnePath}}, {"expect-inactive", {1, 1, OnePath}},
         {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, OnePath}},
-        {"seed", {1, 1, SeedArgs}},        {"quit", {0, 0, AnyArgs}},
+        {"seed", {1, 1, SeedArgs}},          {"quit", {0, 0, AnyArgs}},
     };
     return commands;
 }
