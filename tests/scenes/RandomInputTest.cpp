@@ -97,8 +97,8 @@ public:
             case 3:
             case 4:
             case 5: script.Tap(ObjectPoint()); break;
-            case 6: script.Drag(Point(), Pick(0, 1) ? ObjectPoint() : Point(), Seconds(0.05f, 0.6f)); break;
-            case 7: script.Press(ObjectPoint()).Wait(Seconds(0.1f, 1.5f)).Release(); break;
+            case 6: script.Drag(Point(), Pick(0, 1) ? ObjectPoint() : Point(), Seconds(0.05f, 0.3f)); break;
+            case 7: script.Press(ObjectPoint()).Wait(Seconds(0.1f, 0.6f)).Release(); break;
             case 8: script.Drag(ObjectPoint(), ObjectPoint(), Seconds(0.05f, 0.4f)); break;
             default: script.Key(engine::KeyCode::Escape); break;
         }
@@ -108,7 +108,7 @@ public:
             Step();
         }
         // Let the game answer before the next finger comes.
-        for (int frame = Pick(0, 20); frame > 0; --frame) Step();
+        for (int frame = Pick(0, 4); frame > 0; --frame) Step();
         return true;
     }
 
