@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "paint/LoopHints.h"
 #include "paint/PixelBlend.h"
 
 namespace paint {
@@ -43,7 +44,7 @@ constexpr uint8_t kRgbBytes[4] = {255, 255, 255, 0}, kAlphaBytes[4] = {0, 0, 0, 
 constexpr uint8_t kFirstByte[4] = {255, 0, 0, 0}, kLockedIn[4] = {1, 0, 0, 0};
 
 // Protected black: r = g = b = 0 and a != 0.
-bool IsBlack(uint32_t pixel) { return ((pixel & Word(kRgbBytes)) == 0) & ((pixel & Word(kAlphaBytes)) != 0); }
+bool IsBlack(uint32_t pixel) { return ((pixel & Word(kRgbBytes)) == 0) && ((pixel & Word(kAlphaBytes)) != 0); }
 
 constexpr size_t kRun = 8;
 
@@ -59,7 +60,7 @@ template <Colour kColour, Blend kBlend, Guard kGuard, bool kLock>
     constexpr unsigned kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
     const uint32_t alphaMask = Word(kAlphaBytes), firstByte = Word(kFirstByte), lockedIn = Word(kLockedIn);
     const size_t whole = count & ~(kRun - 1);  // lets the compiler see the multiple
-#pragma GCC ivdep
+    PAINT_INDEPENDENT_ITERATIONS
     for (size_t k = 0; k < whole; ++k) {
         const size_t i = 4 * k;
         const uint32_t p = Word(pixel + i), t = Word(texel + i);

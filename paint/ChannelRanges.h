@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "paint/LoopHints.h"
+
 namespace paint {
 
 // A pixel test made of byte ranges: for each of the four channels a first and a second range of values
@@ -119,13 +121,13 @@ private:
     template <Rule kRule>
     void Block(const uint8_t* rgba, uint8_t* passes) const {
         uint8_t in1[kBlockBytes], in2[kBlockBytes] = {};
-#pragma GCC ivdep
+        PAINT_INDEPENDENT_ITERATIONS
         for (size_t i = 0; i < kBlockBytes; ++i) {
             const uint8_t v = rgba[i];
             in1[i] = uint8_t((v >= lo1_[i]) & (v <= hi1_[i]));
             if constexpr (kRule != Rule::InFirst) in2[i] = uint8_t((v >= lo2_[i]) & (v <= hi2_[i]));
         }
-#pragma GCC ivdep
+        PAINT_INDEPENDENT_ITERATIONS
         for (size_t k = 0; k < kBlock; ++k) {
             uint32_t a, b;
             std::memcpy(&a, in1 + 4 * k, 4);

@@ -32,7 +32,11 @@ public:
         RunReset::Register([this] { value_ = initial_; });
     }
     RunStatic(const RunStatic&) = delete;
-
+    // One static taking another's value: only the value moves, each keeps its own start value.
+    RunStatic& operator=(const RunStatic& other) {
+        value_ = other.value_;
+        return *this;
+    }
     RunStatic& operator=(T v) {
         value_ = std::move(v);
         return *this;
