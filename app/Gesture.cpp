@@ -1,6 +1,5 @@
 #include "app/Gesture.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,14 +7,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace app {
-
-namespace {
-bool IsNumberText(const std::string& text) {
-    char* end = nullptr;
-    std::strtof(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size();
-}
-}  // namespace
 
 bool IsGesture(const ScriptLine& line) {
     const std::string& c = line.command;
@@ -32,7 +23,7 @@ engine::InputScript GestureOf(const ScriptLine& line) {
     const std::string& c = line.command;
     const std::vector<std::string>& a = line.args;
     auto number = [&](size_t i) { return std::stof(a[i]); };
-    const bool atPoint = a.size() >= 2 && c != "drag" ? IsNumberText(a[0]) && IsNumberText(a[1]) : false;
+    const bool atPoint = a.size() >= 2 && c != "drag" ? IsScreenCoordinate(a[0]) && IsScreenCoordinate(a[1]) : false;
     engine::InputScript s;
     if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(a[0]);
     if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);

@@ -1,10 +1,9 @@
 #include "app/Runner.h"
 
 #include "app/Gesture.h"
+#include "engine/platform/Random.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
@@ -12,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
@@ -24,19 +24,12 @@
 namespace app {
 
 namespace {
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Finds an object by path like GameObject::Find, but also inactive ones, for expect-inactive.
 engine::GameObject* FindIncludingInactive(const std::string& path) {
     engine::GameObject* found = nullptr;
     const bool anchored = !path.empty() && path.front() == '/';
     std::string rest = anchored ? path.substr(1) : path;
+    if (rest.empty()) return nullptr;
     engine::Engine::Current().ForEachObject([&](engine::GameObject* o) {
         if (found) return;
         const engine::Transform* at = o->transform();
@@ -54,12 +47,11 @@ engine::GameObject* FindIncludingInactive(const std::string& path) {
 }
 
 std::string SettingText(const std::string& key) {
-    if (!engine::Settings::HasKey(key)) return "(absent)";
-    const int i = engine::Settings::GetInt(key, INT32_MIN);
-    if (i != INT32_MIN) return std::to_string(i);
-    const float f = engine::Settings::GetFloat(key, -1e30f);
-    if (f != -1e30f) return engine::ToString(f);
-    return engine::Settings::GetString(key);
+    const engine::SettingsStore::Value* value = engine::Settings::Store().Find(key);
+    if (!value) return "(absent)";
+    if (const int* i = std::get_if<int>(value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(value)) return engine::ToString(*f);
+    return std::get<std::string>(*value);
 }
 // The texture an object shows: its raw image's, else its image's sprite's.
 const engine::Texture2D* ShownTexture(const engine::GameObject& object) {
@@ -92,13 +84,15 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
         std::error_code ec;
         std::filesystem::remove_all(options_.dataDir, ec);
     }
-    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+    if (!options_.dataDir.empty() && !MakeFolder(options_.dataDir, "data")) return;
+    if (options_.shotsDir && !MakeFolder(*options_.shotsDir, "screenshot")) return;
     engine::EngineOptions eo;
     eo.scenes = scenes::GameSceneList();
     eo.dataPath = options_.dataDir;
     eo.assetsPath = options_.assetsDir;
     eo.seed = options_.seed;
     engine_ = std::make_unique<engine::Engine>(std::move(eo));
+    engine::Screen::SetResolution(options_.screen.width, options_.screen.height);
     engine::ads::SimulatedAdvertBackend& adverts = engine::ads::Adverts::UseSimulatedBackend();
     for (const std::string& a : options_.adverts) {
         if (a == "unavailable") adverts.videosAvailable = false;
@@ -109,10 +103,20 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
 
 Runner::~Runner() { engine::Debug::SetEcho(false); }
 
+bool Runner::MakeFolder(const std::filesystem::path& folder, const char* what) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    failure_ = engine::Concat("cannot create the ", what, " folder ", folder.string(), ": ", error.message());
+    startFailed_ = true;
+    return false;
+}
+
 RunResult Runner::Run() {
+    if (startFailed_) return RunResult::BadScript;
     std::vector<ScriptLine> lines;
     if (options_.script) {
-        auto source = ReadFile(*options_.script);
+        auto source = ReadScriptFile(*options_.script);
         if (!source) {
             failure_ = "cannot read script " + options_.script->string();
             return RunResult::BadScript;
@@ -138,8 +142,8 @@ RunResult Runner::RunScript(const std::vector<ScriptLine>& lines) {
         if (engine_->quitting()) break;
         if (line.command == "quit") break;
         if (auto problem = Execute(line)) {
-            failure_ = "line " + std::to_string(line.number) + ": " + line.text + ": " + *problem;
-            return RunResult::ExpectationFailed;
+            failure_ = "line " + std::to_string(line.number) + ": " + line.text + ": " + problem->message;
+            return problem->result;
         }
     }
     return RunResult::Finished;
@@ -166,17 +170,24 @@ bool Runner::Advance(float seconds) {
     return true;
 }
 
-std::optional<std::string> Runner::Execute(const ScriptLine& line) {
+std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
     const std::string& c = line.command;
     if (c == "wait") {
         Advance(std::stof(line.args[0]));
         return std::nullopt;
     }
-    if (c.rfind("expect-", 0) == 0) return Expect(line);
+    if (c == "seed") {
+        engine::Random::InitState(std::stoull(line.args[0]));
+        return std::nullopt;
+    }
+    if (c.rfind("expect-", 0) == 0) {
+        if (auto problem = Expect(line)) return Failure{RunResult::ExpectationFailed, *problem};
+        return std::nullopt;
+    }
     if (c == "shot") {
         std::filesystem::path file = line.args[0];
         if (options_.shotsDir && file.is_relative()) file = *options_.shotsDir / file;
-        TakeShot(file);
+        if (!TakeShot(file)) return Failure{RunResult::BadScript, failure_};
         return std::nullopt;
     }
     engine::Input::Play(GestureOf(line));
@@ -217,10 +228,11 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
     return std::nullopt;
 }
 
-void Runner::TakeShot(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+bool Runner::TakeShot(const std::filesystem::path& file) {
+    if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return false;
     engine::ScreenCapture::CaptureScreenshot(file);
     Frame();  // the frame that draws it
+    return true;
 }
 
 }  // namespace app

@@ -12,6 +12,11 @@
 
 namespace app {
 
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
 struct RunnerOptions {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
@@ -20,6 +25,7 @@ struct RunnerOptions {
     float shotEvery = 0;  // seconds between automatic screenshots; 0: none
     float seconds = 10;   // how long a run without a script lasts
     uint64_t seed = 1;
+    ScreenSize screen;                 // the simulated device's screen in pixels
     bool fresh = false;                // start from an empty settings store
     bool quiet = false;                // keep the log off standard error
     std::vector<std::string> adverts;  // switches for the simulated advert backend
@@ -42,17 +48,26 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
 private:
+    struct Failure {
+        RunResult result;
+        std::string message;
+    };
+    // Creates the folder (with its parents); false, with failure_ set, when it cannot be made.
+    bool MakeFolder(const std::filesystem::path& folder, const char* what);
     RunResult RunScript(const std::vector<ScriptLine>& lines);
     // Runs frames for `seconds`; false when the game quit meanwhile.
     bool Advance(float seconds);
     bool Frame();
-    std::optional<std::string> Execute(const ScriptLine& line);
+    std::optional<Failure> Execute(const ScriptLine& line);
     std::optional<std::string> Expect(const ScriptLine& line);
-    void TakeShot(const std::filesystem::path& file);
+    // False, with failure_ set, when the screenshot's folder cannot be made.
+    bool TakeShot(const std::filesystem::path& file);
 
     RunnerOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::string failure_;
+    // Set when the data or screenshot folder could not be made: the run does not start.
+    bool startFailed_ = false;
     float sinceShot_ = 0;
     int shotCount_ = 0;
 };

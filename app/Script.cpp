@@ -1,6 +1,9 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -8,56 +11,86 @@ namespace app {
 
 namespace {
 
-bool IsNumber(const std::string& s) {
+// Any text that reads wholly as a number, "nan", "inf" and out-of-range ones included.
+bool LooksNumeric(const std::string& s) {
     float v;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size();
+    return (ec == std::errc() || ec == std::errc::result_out_of_range) && end == s.data() + s.size();
 }
 
-// How many arguments a command takes, and which must be numbers.
+std::optional<float> Number(const std::string& s) {
+    float v;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+bool IsScreenCoordinate(const std::string& text) {
+    const std::optional<float> v = Number(text);
+    return v && std::fabs(*v) <= kFarthestCoordinate;
+}
+
+bool IsDuration(const std::string& text) {
+    const std::optional<float> v = Number(text);
+    return v && *v >= 0 && *v <= kLongestDuration;
+}
+
+namespace {
+
+// How many arguments a command takes, and what each must be.
 struct Shape {
     size_t minArgs, maxArgs;
     bool (*valid)(const std::vector<std::string>&);
 };
 
+bool IsPath(const std::string& s) { return !s.empty(); }
 bool AnyArgs(const std::vector<std::string>&) { return true; }
-bool AllNumbers(const std::vector<std::string>& a) {
-    for (auto& s : a)
-        if (!IsNumber(s)) return false;
-    return true;
-}
+bool OnePath(const std::vector<std::string>& a) { return IsPath(a[0]); }
+bool Seconds(const std::vector<std::string>& a) { return IsDuration(a[0]); }
+bool IsPoint(const std::string& x, const std::string& y) { return IsScreenCoordinate(x) && IsScreenCoordinate(y); }
 // "X Y" or "PATH"
-bool PointOrPath(const std::vector<std::string>& a) { return a.size() == 1 || AllNumbers(a); }
+bool PointOrPath(const std::vector<std::string>& a) { return a.size() == 1 ? IsPath(a[0]) : IsPoint(a[0], a[1]); }
 // "X Y [SECONDS]" or "PATH [SECONDS]"
 bool MoveArgs(const std::vector<std::string>& a) {
-    if (a.size() == 1) return true;
-    if (a.size() == 2) return IsNumber(a[1]);
-    return AllNumbers(a);
+    if (a.size() == 1) return IsPath(a[0]);
+    // Two numbers are a point, never a path that looks like a number.
+    if (a.size() == 2) return LooksNumeric(a[0]) ? IsPoint(a[0], a[1]) : IsPath(a[0]) && IsDuration(a[1]);
+    return IsPoint(a[0], a[1]) && IsDuration(a[2]);
 }
 // "X1 Y1 X2 Y2 SECONDS" or "PATH PATH SECONDS"
 bool DragArgs(const std::vector<std::string>& a) {
-    if (a.size() == 5) return AllNumbers(a);
-    return a.size() == 3 && IsNumber(a[2]);
+    if (a.size() == 5) return IsPoint(a[0], a[1]) && IsPoint(a[2], a[3]) && IsDuration(a[4]);
+    return a.size() == 3 && IsPath(a[0]) && IsPath(a[1]) && IsDuration(a[2]);
 }
 // "X Y FROM TO SECONDS" or "PATH FROM TO SECONDS"
 bool PinchArgs(const std::vector<std::string>& a) {
-    if (a.size() == 5) return AllNumbers(a);
-    return a.size() == 4 && AllNumbers({a.begin() + 1, a.end()});
+    const size_t first = a.size() == 5 ? 2 : 1;
+    const bool centre = a.size() == 5 ? IsPoint(a[0], a[1]) : IsPath(a[0]);
+    return centre && IsScreenCoordinate(a[first]) && IsScreenCoordinate(a[first + 1]) && IsDuration(a[first + 2]);
 }
 // "PATH HASH", the hash in hexadecimal
 bool HashArgs(const std::vector<std::string>& a) {
-    return a.size() == 2 && !a[1].empty() && a[1].find_first_not_of("0123456789abcdef") == std::string::npos;
+    return a.size() == 2 && IsPath(a[0]) && !a[1].empty() &&
+           a[1].find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] == "escape"; }
+// A seed: a whole number that fits the generator's 64 bits.
+bool SeedArgs(const std::vector<std::string>& a) {
+    uint64_t seed;
+    auto [end, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), seed);
+    return ec == std::errc() && end == a[0].data() + a[0].size();
+}
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"wait", {1, 1, AllNumbers}},        {"tap", {1, 2, PointOrPath}},       {"press", {1, 2, PointOrPath}},
+        {"wait", {1, 1, Seconds}},           {"tap", {1, 2, PointOrPath}},       {"press", {1, 2, PointOrPath}},
         {"move", {1, 3, MoveArgs}},          {"release", {0, 0, AnyArgs}},       {"drag", {3, 5, DragArgs}},
         {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
-        {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, AnyArgs}}, {"expect-inactive", {1, 1, AnyArgs}},
-        {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, AnyArgs}},
-        {"quit", {0, 0, AnyArgs}},
+        {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, OnePath}}, {"expect-inactive", {1, 1, OnePath}},
+        {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, OnePath}},
+        {"seed", {1, 1, SeedArgs}},          {"quit", {0, 0, AnyArgs}},
     };
     return commands;
 }
@@ -104,6 +137,17 @@ std::vector<std::string> Words(const std::string& rest) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& source) {
     std::vector<ScriptLine> lines;

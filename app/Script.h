@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -21,9 +22,20 @@ struct ScriptError {
     std::string message;
 };
 
+// The whole text of a script file; nothing when it cannot be read.
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path);
+
 // Parses a play script: one command a line, '#' starts a comment. Every command's arguments are checked
 // here, so a malformed line is reported before anything runs.
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string& source);
+
+// Numbers a script or the command line may give. A coordinate lies within this many pixels of the origin,
+// a duration (seconds of game time) from 0 to a day; anything else, NaN and infinities included, is
+// malformed: bigger numbers would overflow the frame count or the pixel arithmetic.
+inline constexpr float kFarthestCoordinate = 1e6f;
+inline constexpr float kLongestDuration = 86400.0f;
+bool IsScreenCoordinate(const std::string& text);
+bool IsDuration(const std::string& text);
 
 // A point argument: "X Y" in pixels, or an object path.
 struct PointArg {

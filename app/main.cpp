@@ -1,15 +1,69 @@
 // schoolday: plays the game headless on the simulated clock.
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Runner.h"
+#include "app/Script.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: schoolday [--script FILE] [--seconds S] [--seed N] [--data-dir DIR] [--shots DIR]\n"
-    "                 [--shot-every S] [--fresh] [--quiet] [--ads-unavailable|--ads-skip|--ads-fail]\n";
+    "usage: schoolday [--script FILE] [--seconds S] [--seed N] [--screen WxH] [--data-dir DIR]\n"
+    "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet]\n"
+    "                 [--ads-unavailable|--ads-skip|--ads-fail]\n";
+
+// The largest screen side the runner accepts; a bigger picture would not fit the renderer's memory.
+constexpr int kLargestScreenSide = 16384;
+
+// Each parser takes the whole text or nothing: "1e5" is no seed, "10s" no number of seconds.
+std::optional<float> Seconds(const std::string& text) {
+    if (!app::IsDuration(text)) return std::nullopt;
+    return std::stof(text);
+}
+
+std::optional<uint64_t> Seed(const std::string& text) {
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ScreenSide(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestScreenSide)
+        return std::nullopt;
+    return value;
+}
+
+// "2048x1536"
+std::optional<app::ScreenSize> Screen(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto width = ScreenSide(std::string_view(text).substr(0, x));
+    const auto height = ScreenSide(std::string_view(text).substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return app::ScreenSize{*width, *height};
+}
+
+std::optional<std::filesystem::path> Path(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return std::filesystem::path(text);
+}
+
+// The value, or the usage and exit code 2.
+template <class T>
+T Valid(const std::optional<T>& parsed, const std::string& option) {
+    if (!parsed) {
+        std::cerr << "schoolday: bad value for " << option << "\n" << kUsage;
+        std::exit(2);
+    }
+    return *parsed;
+}
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "schoolday";
@@ -42,38 +96,34 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        try {
-            if (a == "--script")
-                options.script = value();
-            else if (a == "--seconds")
-                options.seconds = std::stof(value());
-            else if (a == "--seed")
-                options.seed = std::stoull(value());
-            else if (a == "--data-dir")
-                options.dataDir = value();
-            else if (a == "--shots")
-                options.shotsDir = value();
-            else if (a == "--shot-every")
-                options.shotEvery = std::stof(value());
-            else if (a == "--fresh")
-                options.fresh = true;
-            else if (a == "--quiet")
-                options.quiet = true;
-            else if (a == "--ads-unavailable" || a == "--ads-skip" || a == "--ads-fail")
-                options.adverts.push_back(a.substr(6));
-            else if (a == "--help" || a == "-h") {
-                std::cout << kUsage;
-                return 0;
-            } else {
-                std::cerr << "schoolday: unknown option " << a << "\n" << kUsage;
-                return 2;
-            }
-        } catch (const std::exception&) {
-            std::cerr << "schoolday: bad value for " << a << "\n" << kUsage;
+        if (a == "--script")
+            options.script = Valid(Path(value()), a);
+        else if (a == "--seconds")
+            options.seconds = Valid(Seconds(value()), a);
+        else if (a == "--seed")
+            options.seed = Valid(Seed(value()), a);
+        else if (a == "--screen")
+            options.screen = Valid(Screen(value()), a);
+        else if (a == "--data-dir")
+            options.dataDir = Valid(Path(value()), a);
+        else if (a == "--shots")
+            options.shotsDir = Valid(Path(value()), a);
+        else if (a == "--shot-every")
+            options.shotEvery = Valid(Seconds(value()), a);
+        else if (a == "--fresh")
+            options.fresh = true;
+        else if (a == "--quiet")
+            options.quiet = true;
+        else if (a == "--ads-unavailable" || a == "--ads-skip" || a == "--ads-fail")
+            options.adverts.push_back(a.substr(6));
+        else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "schoolday: unknown option " << a << "\n" << kUsage;
             return 2;
         }
     }
-    if (options.shotsDir) std::filesystem::create_directories(*options.shotsDir);
     app::Runner runner(options);
     app::RunResult result = runner.Run();
     if (result != app::RunResult::Finished) std::cerr << "schoolday: " << runner.failure() << "\n";

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "paint/ArtSchoolHooks.h"
 #include "shell/GlobalVariables.h"
@@ -10,14 +9,6 @@
 namespace artschool {
 
 using engine::Debug;
-using engine::Screen;
-using engine::ScreenOrientation;
-
-namespace {
-bool IsPortrait(ScreenOrientation o) {
-    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
-}
-}  // namespace
 
 void ArtSchoolGameManager::RegisterMethods(engine::MethodRegistrar<ArtSchoolGameManager>& m) {
     m.Add("Painted", &ArtSchoolGameManager::Painted);
@@ -31,20 +22,7 @@ void ArtSchoolGameManager::Awake() {
     FixPortrait();
 }
 
-void ArtSchoolGameManager::FixPortrait() {
-    if (!IsPortrait(Screen::orientation())) Screen::SetOrientation(ScreenOrientation::Portrait);
-    // The orientation the picture has now; with auto-rotation on the screen reports no fixed one.
-    const ScreenOrientation fixed = Screen::orientation();
-    Screen::SetOrientation(ScreenOrientation::AutoRotation);
-    Screen::SetAutorotateToPortrait(true);
-    Screen::SetAutorotateToPortraitUpsideDown(true);
-    Screen::SetAutorotateToLandscapeLeft(false);
-    Screen::SetAutorotateToLandscapeRight(false);
-    if (!IsPortrait(shell::GlobalVariables::lastScreenOrientation)) {
-        Debug::Log("Druga orijentacija");
-        shell::GlobalVariables::lastScreenOrientation = fixed;
-    }
-}
+void ArtSchoolGameManager::FixPortrait() { shell::GlobalVariables::FixPortrait(); }
 
 void ArtSchoolGameManager::Start() { StartRoutine("Introduction", Introduction()); }
 

@@ -251,7 +251,14 @@ void PaintSetUp::SetUpQuadPaint() {
 
 std::shared_ptr<engine::Texture2D> PaintSetUp::GenerateColoredTex(int width, int height, engine::Color32 color) {
     auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
-    texture->SetPixels32(std::vector<engine::Color32>(size_t(width) * size_t(height), color));
+    std::vector<uint8_t> bytes(size_t(width) * size_t(height) * 4);
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        bytes[i] = color.r;
+        bytes[i + 1] = color.g;
+        bytes[i + 2] = color.b;
+        bytes[i + 3] = color.a;
+    }
+    texture->LoadRawTextureData(bytes);
     texture->Apply();
     texture->SetFilterMode(engine::FilterMode::Point);
     return texture;

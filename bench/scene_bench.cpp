@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,14 +39,6 @@ double ThreadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // "/Root/Child/Object": anchored, so that the tap finds this object and no namesake.
@@ -118,7 +108,7 @@ public:
         Open(engine);
 
         std::vector<app::ScriptLine> lines;
-        if (auto source = ReadFile(kSourceDir / "bench" / "scenes" / (name_ + ".script"))) {
+        if (auto source = app::ReadScriptFile(kSourceDir / "bench" / "scenes" / (name_ + ".script"))) {
             auto parsed = app::ParseScript(*source);
             if (auto* error = std::get_if<app::ScriptError>(&parsed))
                 return name_ + ".script:" + std::to_string(error->line) + ": " + error->message;

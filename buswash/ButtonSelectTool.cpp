@@ -5,6 +5,7 @@
 #include "buswash/CarWashSoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
 #include "engine/ui/Button.h"
 
 namespace buswash {
@@ -22,6 +23,7 @@ engine::Animator* ButtonSelectTool::StarAnimator(int n) const {
 void ButtonSelectTool::AddStar(int n) {
     if (n < 1 || n > kStars) return;
     stars = n;
+    engine::Debug::Log(engine::Concat(gameObject()->name, ": star ", n));
     if (engine::Animator* star = StarAnimator(n)) star->SetBool("starAchieved", true);
     CarWashSoundManager::Play(&CarWashSoundManager::Star);
     if (n == kStars) {

@@ -178,33 +178,30 @@ bool TutorialBusCleaning::DemonstrationEnd(const std::string& state, engine::Vec
         }
         return true;
     }
-    if (state == "cut_branches") {
-        const std::string branch = RandomEntry<Shears>("Tools/Shears", &Shears::BranchesToCut);
-        return PositionOf(branch.empty() ? "" : "CAR/Branches/" + branch, {}, end);
-    }
-    if (state == "clean_dirt") {
-        const std::string dirt = RandomEntry<WaterHose>("Tools2/WaterHose");
-        return PositionOf(dirt.empty() ? "" : "CAR/Mask/Dirt/" + dirt, {}, end);
-    }
-    if (state == "clean_stains") {
-        const std::string stain = RandomEntry<WaterGun>("Tools2/WaterGun");
-        return PositionOf(stain.empty() ? "" : "CAR/Mask/Stains/" + stain, kListOffset, end);
-    }
-    if (state == "wheel_brush") {
-        const std::string wheel = RandomEntry<WheelBrush>("Tools/WheelBrush");
-        return PositionOf(wheel.empty() ? "" : "CAR/" + wheel, kListOffset, end);
-    }
-    if (state == "wax_car") {
-        const std::string wax = RandomEntry<CleaningCloth>("Tools/CleaningCloth");
-        return PositionOf(wax.empty() ? "" : "CAR/Mask/Wax/" + wax, kListOffset, end);
-    }
-    if (state == "polisher") {
-        const std::string wax = RandomEntry<Polisher>("Tools/Polisher");
-        return PositionOf(wax.empty() ? "" : "CAR/Mask/Wax/" + wax, kListOffset, end);
-    }
-    if (state == "inflate_tires") {
-        const std::string wheel = RandomEntry<TirePump>("Tools/TirePump");
-        return PositionOf(wheel.empty() ? "" : "CAR/" + wheel + "/Valwe", kListOffset, end);
+    // The tools whose demonstration ends on a random piece of their list of work.
+    struct ListDemonstration {
+        const char* state;
+        std::string (*entry)();
+        const char* before;  // the piece's path is before + entry + after
+        const char* after;
+        engine::Vector3 offset;
+    };
+    // clang-format off
+    static const ListDemonstration kLists[] = {
+        {"cut_branches",  [] { return RandomEntry<Shears>("Tools/Shears", &Shears::BranchesToCut); },
+         "CAR/Branches/", "", {}},
+        {"clean_dirt",    [] { return RandomEntry<WaterHose>("Tools2/WaterHose"); }, "CAR/Mask/Dirt/", "", {}},
+        {"clean_stains",  [] { return RandomEntry<WaterGun>("Tools2/WaterGun"); }, "CAR/Mask/Stains/", "", kListOffset},
+        {"wheel_brush",   [] { return RandomEntry<WheelBrush>("Tools/WheelBrush"); }, "CAR/", "", kListOffset},
+        {"wax_car",       [] { return RandomEntry<CleaningCloth>("Tools/CleaningCloth"); }, "CAR/Mask/Wax/", "", kListOffset},
+        {"polisher",      [] { return RandomEntry<Polisher>("Tools/Polisher"); }, "CAR/Mask/Wax/", "", kListOffset},
+        {"inflate_tires", [] { return RandomEntry<TirePump>("Tools/TirePump"); }, "CAR/", "/Valwe", kListOffset},
+    };
+    // clang-format on
+    for (const ListDemonstration& list : kLists) {
+        if (state != list.state) continue;
+        const std::string piece = list.entry();
+        return PositionOf(piece.empty() ? "" : list.before + piece + list.after, list.offset, end);
     }
     if (state == "fuel") return PositionOf("FuelTank", kListOffset, end);
     return false;

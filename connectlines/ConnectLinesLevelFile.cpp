@@ -76,7 +76,10 @@ std::string CellText(int row, int column) { return engine::Concat(row, ",", colu
 int ConnectLinesLevelFile::CountLevels(std::string_view text) {
     pugi::xml_document document;
     const std::optional<pugi::xml_node> root = ParseRoot(document, text, kFileName);
-    return root ? CountChildElements(*root) : 0;
+    if (!root) return 0;
+    const int count = CountChildElements(*root);
+    if (count == 0) engine::Debug::LogError(engine::Concat(kFileName, ": the file has no levels"));
+    return count;
 }
 
 LevelReading ConnectLinesLevelFile::ReadLevel(std::string_view text, int levelIndex) {

@@ -67,7 +67,8 @@ public:
 
     // Reads level levelIndex (0-based, the element "level" + levelIndex) of the file's text.
     static LevelReading ReadLevel(std::string_view text, int levelIndex);
-    // The number of levels (the root's child elements); 0 with an error line when the text is not XML.
+    // The number of levels (the root's child elements); 0 with an error line when the text is not XML or
+    // its root holds no level.
     static int CountLevels(std::string_view text);
 };
 

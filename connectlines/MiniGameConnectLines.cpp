@@ -46,6 +46,9 @@ void MiniGameConnectLines::Awake() {
     // The locks need the number of levels the file really has.
     levelSettings = engine::Resources::LoadText(ConnectLinesLevelFile::kResourcePath).value_or("");
     maxLevel = ConnectLinesLevelFile::CountLevels(levelSettings);
+    // A stored level past the file's last one opens them all (and past INT_MAX - 1 it would overflow the
+    // lock test); the key itself is left as stored.
+    lastUnlockedLevel = std::min(lastUnlockedLevel, std::max(maxLevel - 1, 0));
     SetUpLevelButtons();
     if (MatrixHolder) MatrixHolder->SetActive(false);
     if (buttonNext) buttonNext->SetActive(false);
@@ -124,11 +127,11 @@ void MiniGameConnectLines::ShowStartPopup() {
 
 void MiniGameConnectLines::SelectLevelButtonClick(int levelNo) {
     PlayButtonClick();
-    if (lastUnlockedLevel + 1 < levelNo) return;
     if (levelNo < 1 || levelNo > maxLevel) {
         engine::Debug::LogWarning(engine::Concat("MiniGameConnectLines: level ", levelNo, " is not in the level file"));
         return;
     }
+    if (lastUnlockedLevel + 1 < levelNo) return;
     // A second choice before the first level is built would stack a second grid on it.
     if (IsInvoking("GenerateLevel")) return;
     if (menuManager && PopUpSelectLevel)

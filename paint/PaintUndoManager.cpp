@@ -40,6 +40,9 @@ void PaintUndoManager::Awake() {
             Debug::LogError("TRQ: PaintUndoManger Cant find paint engine!");
         }
     }
+    // Bound after the drawing was set: the picture as it is now is where undoing stops.
+    if (paintEngine && paintEngine->undoPixels.size() != paintEngine->pixels.size())
+        paintEngine->undoPixels = paintEngine->pixels;
     // Snapshots serve only the painting in progress: those of an earlier run go.
     Files().Clear();
 }

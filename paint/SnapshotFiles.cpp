@@ -30,8 +30,17 @@ bool SnapshotFiles::CheckName(const std::string& name, const char* operation) co
     return false;
 }
 
+bool SnapshotFiles::IsPlainFolder(const char* refused) const {
+    std::error_code error;
+    const auto status = fs::symlink_status(folder, error);
+    if (!fs::is_symlink(status) && (!fs::exists(status) || fs::is_directory(status))) return true;
+    Debug::LogError(Concat("TRQ: ", folder.string(), " is not a plain folder; ", refused));
+    return false;
+}
+
 bool SnapshotFiles::Write(const std::string& name, const std::vector<uint8_t>& pixels) const {
     if (!CheckName(name, "write")) return false;
+    if (!IsPlainFolder("snapshot not written")) return false;
     std::error_code error;
     fs::create_directories(folder, error);
     const fs::path path = folder / name;
@@ -84,13 +93,9 @@ bool SnapshotFiles::Delete(const std::string& name) const {
 }
 
 void SnapshotFiles::Clear() const {
+    if (!IsPlainFolder("snapshots not cleared")) return;
     std::error_code error;
-    const auto status = fs::symlink_status(folder, error);
-    if (fs::is_symlink(status) || (fs::exists(status) && !fs::is_directory(status))) {
-        Debug::LogError(Concat("TRQ: ", folder.string(), " is not a plain folder; snapshots not cleared"));
-        return;
-    }
-    if (!fs::exists(status)) {
+    if (!fs::exists(folder, error)) {
         fs::create_directories(folder, error);
         if (error) Debug::LogError(Concat("TRQ: could not create ", folder.string(), ": ", error.message()));
         return;

@@ -22,6 +22,7 @@ public:
     static bool IsSnapshotName(const std::string& name);
 
     // Each logs what went wrong and returns false on failure.
+    // Refused when the folder is a link (or not a folder): snapshots go into the data folder only.
     bool Write(const std::string& name, const std::vector<uint8_t>& pixels) const;
     // Reads the file whole into `pixels`, which must already have the picture's size; a missing file or one
     // of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
@@ -34,6 +35,8 @@ public:
 
 private:
     bool CheckName(const std::string& name, const char* operation) const;
+    // True when the folder is missing or a folder of its own; otherwise logs what was `refused`.
+    bool IsPlainFolder(const char* refused) const;
 
     std::filesystem::path folder;
 };

@@ -191,14 +191,21 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
     }
     maskToShow = std::make_shared<Texture2D>(texWidth, texHeight, engine::TextureFormat::RGBA32, false);
     maskToShow->SetFilterMode(mode);
-    const std::vector<engine::Color> drawing = texture->GetPixels();
-    maskPixels.resize(drawing.size() * 4);
-    auto binary = [](float channel) -> uint8_t { return channel > 0.3f ? 255 : 0; };
-    for (size_t i = 0; i < drawing.size(); ++i) {
-        maskPixels[i * 4] = binary(drawing[i].r);
-        maskPixels[i * 4 + 1] = binary(drawing[i].g);
-        maskPixels[i * 4 + 2] = binary(drawing[i].b);
-        maskPixels[i * 4 + 3] = binary(drawing[i].a);
+    if (texture->format() == engine::TextureFormat::RGBA32) {
+        // The bytes as they are: a byte b reads as the channel b / 255, which is above 0.3 exactly when b > 76.
+        const std::vector<uint8_t>& drawing = texture->GetRawTextureData();
+        maskPixels.resize(drawing.size());
+        for (size_t i = 0; i < drawing.size(); ++i) maskPixels[i] = drawing[i] > 76 ? 255 : 0;
+    } else {
+        const std::vector<engine::Color> drawing = texture->GetPixels();
+        maskPixels.resize(drawing.size() * 4);
+        auto binary = [](float channel) -> uint8_t { return channel > 0.3f ? 255 : 0; };
+        for (size_t i = 0; i < drawing.size(); ++i) {
+            maskPixels[i * 4] = binary(drawing[i].r);
+            maskPixels[i * 4 + 1] = binary(drawing[i].g);
+            maskPixels[i * 4 + 2] = binary(drawing[i].b);
+            maskPixels[i * 4 + 3] = binary(drawing[i].a);
+        }
     }
     maskToShow->LoadRawTextureData(maskPixels);
     maskToShow->Apply();

@@ -64,6 +64,9 @@ void Tintora::MousePaint() {
     const bool press = onePointer && Input::GetMouseButtonDown(0);
     const bool held = onePointer && Input::GetMouseButton(0);
     const bool release = onePointer && Input::GetMouseButtonUp(0);
+    // A second finger (a pinch, a palm) cuts the stroke short: its step ends here, so that the next
+    // stroke does not add its points to it with this stroke's colour and brush.
+    if (!onePointer && drawUndoStep && undoEnabled) HandOverStep();
     // Fills are made only by the tap fill.
     if (drawMode == DrawMode::FloodFill) return;
 

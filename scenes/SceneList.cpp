@@ -1,7 +1,12 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/artschool/ArtSchoolScenes.h"
+#include "scenes/buswash/BusWashScenes.h"
+#include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/dressup/DressUpScenes.h"
+#include "scenes/kitchen/KitchenScenes.h"
+#include "scenes/schooltest/SchoolTestScenes.h"
 #include "scenes/shell/ShellScenes.h"
 
 namespace scenes {
@@ -11,7 +16,15 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"SplashScene", BuildSplashScene},
         {"MapScene", BuildMapScene},
         {"ConnectLinesScene", BuildConnectLinesScene},
+        {"HomeScene", BuildClassroomHomeScene},
+        {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
+        {"SchoolTestScene", BuildSchoolTestScene},
+        {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
+        {"PackingHome", BuildPackingHomeScene},
+        {"DressUpBoy", BuildDressUpBoyScene},
+        {"DressUpGirl", BuildDressUpGirlScene},
+        {"SchoolLunchScene", BuildSchoolLunchScene},
     };
 }
 

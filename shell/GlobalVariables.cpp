@@ -1,12 +1,35 @@
 #include "shell/GlobalVariables.h"
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "shell/KeptInstance.h"
 
 namespace shell {
 
 using engine::DeviceOrientation;
+using engine::Screen;
 using engine::ScreenOrientation;
+
+namespace {
+bool IsPortrait(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+}  // namespace
+
+void GlobalVariables::FixPortrait() {
+    if (!IsPortrait(Screen::orientation())) Screen::SetOrientation(ScreenOrientation::Portrait);
+    // The orientation the picture has now; with auto-rotation on the screen reports no fixed one.
+    const ScreenOrientation fixed = Screen::orientation();
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    Screen::SetAutorotateToPortrait(true);
+    Screen::SetAutorotateToPortraitUpsideDown(true);
+    Screen::SetAutorotateToLandscapeLeft(false);
+    Screen::SetAutorotateToLandscapeRight(false);
+    if (!IsPortrait(lastScreenOrientation)) {
+        engine::Debug::Log("Druga orijentacija");
+        lastScreenOrientation = fixed;
+    }
+}
 
 std::optional<ScreenOrientation> GlobalVariables::ScreenOrientationOf(DeviceOrientation device) {
     switch (device) {

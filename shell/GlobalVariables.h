@@ -35,6 +35,10 @@ public:
 
     // The screen orientation a device orientation stands for; none for face up, face down and unknown.
     static std::optional<engine::ScreenOrientation> ScreenOrientationOf(engine::DeviceOrientation device);
+    // What an upright scene does on arrival: the screen turns upright unless it is already, then rotates
+    // between the two upright orientations only; a `lastScreenOrientation` that is not upright becomes the
+    // orientation the screen showed (logged "Druga orijentacija").
+    static void FixPortrait();
 
     void Awake() override;
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Errors.h"
+#include "engine/core/ListenerList.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -46,30 +47,26 @@ Value FirstAsValue(const A&, const B&, const Rest&...) {
 }  // namespace detail
 
 // An event with listeners added by code and calls bound by scene data. Invoking calls every bound call,
-// then every code listener, once each, in order. Copies (Instantiate) keep only the bound calls.
+// then every code listener, once each, in order (a listener removed during the call is skipped, see
+// ListenerList). Copies (Instantiate) keep only the bound calls.
 template <class... Args>
 class Event {
 public:
-    using Listener = std::function<void(Args...)>;
-    using ListenerId = uint64_t;
+    using Listener = typename ListenerList<Args...>::Listener;
+    using ListenerId = typename ListenerList<Args...>::Id;
 
     Event() = default;
     Event(const Event& o) : persistent_(o.persistent_) {}
     Event& operator=(const Event& o) {
         persistent_ = o.persistent_;
-        listeners_.clear();
+        listeners_.Clear();
         return *this;
     }
 
-    ListenerId AddListener(Listener listener) {
-        listeners_.push_back({++nextId_, std::move(listener)});
-        return nextId_;
-    }
-    void RemoveListener(ListenerId id) {
-        std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-    }
+    ListenerId AddListener(Listener listener) { return listeners_.Add(std::move(listener)); }
+    void RemoveListener(ListenerId id) { listeners_.Remove(id); }
     // Removes the listeners added by code; the calls bound in scene data stay.
-    void RemoveAllListeners() { listeners_.clear(); }
+    void RemoveAllListeners() { listeners_.Clear(); }
 
     // Scene data: binds `method` of `target`, optionally with a fixed argument. A name the target's class
     // lacks throws BindingError, so a misspelt binding fails as the scene is built.
@@ -90,14 +87,7 @@ public:
         const Value dynamic = detail::FirstAsValue(args...);
         std::vector<PersistentCall> bound = persistent_;
         for (const PersistentCall& call : bound) detail::InvokePersistent(call, dynamic);
-        auto listeners = listeners_;
-        for (auto& [id, listener] : listeners) {
-            try {
-                listener(args...);
-            } catch (const std::exception& e) {
-                Debug::LogError(Concat("Exception in an event listener: ", e.what()));
-            }
-        }
+        listeners_.Emit("Exception in an event listener: ", args...);
     }
 
     size_t GetPersistentEventCount() const { return persistent_.size(); }
@@ -106,8 +96,7 @@ public:
 
 private:
     std::vector<PersistentCall> persistent_;
-    std::vector<std::pair<ListenerId, Listener>> listeners_;
-    ListenerId nextId_ = 0;
+    ListenerList<Args...> listeners_;
 };
 
 }  // namespace engine

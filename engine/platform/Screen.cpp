@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/core/RunStatic.h"
@@ -14,7 +15,9 @@ struct ScreenState {
     int width = 1920;
     int height = 1080;
     float dpi = 326.0f;
+    // The orientation the picture is in; never AutoRotation.
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    bool autoRotation = false;
     bool autorotateToPortrait = true;
     bool autorotateToPortraitUpsideDown = true;
     bool autorotateToLandscapeLeft = true;
@@ -30,6 +33,55 @@ ScreenState& State() {
 
 // Every run starts from the state at program start.
 const bool resetEachRun = (RunReset::Register(&Screen::Reset), true);
+
+bool IsPortrait(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+
+// Turns the picture, and the screen's shape with it.
+void Turn(ScreenState& s, ScreenOrientation orientation) {
+    s.orientation = orientation;
+    const bool portrait = IsPortrait(orientation);
+    if ((portrait && s.width > s.height) || (!portrait && s.width < s.height)) std::swap(s.width, s.height);
+}
+
+bool Allowed(const ScreenState& s, ScreenOrientation o) {
+    switch (o) {
+        case ScreenOrientation::Portrait: return s.autorotateToPortrait;
+        case ScreenOrientation::PortraitUpsideDown: return s.autorotateToPortraitUpsideDown;
+        case ScreenOrientation::LandscapeLeft: return s.autorotateToLandscapeLeft;
+        case ScreenOrientation::LandscapeRight: return s.autorotateToLandscapeRight;
+        case ScreenOrientation::AutoRotation: return false;
+    }
+    return false;
+}
+
+std::optional<ScreenOrientation> HeldAs(DeviceOrientation device) {
+    switch (device) {
+        case DeviceOrientation::Portrait: return ScreenOrientation::Portrait;
+        case DeviceOrientation::PortraitUpsideDown: return ScreenOrientation::PortraitUpsideDown;
+        case DeviceOrientation::LandscapeLeft: return ScreenOrientation::LandscapeLeft;
+        case DeviceOrientation::LandscapeRight: return ScreenOrientation::LandscapeRight;
+        default: return std::nullopt;
+    }
+}
+
+// While auto-rotating the picture follows the device where that is allowed; an orientation that is no longer
+// allowed gives way to the first allowed one.
+void AutoRotate(ScreenState& s) {
+    if (!s.autoRotation) return;
+    if (const auto held = HeldAs(s.deviceOrientation); held && Allowed(s, *held)) {
+        Turn(s, *held);
+        return;
+    }
+    if (Allowed(s, s.orientation)) return;
+    for (ScreenOrientation o : {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                                ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight})
+        if (Allowed(s, o)) {
+            Turn(s, o);
+            return;
+        }
+}
 
 }  // namespace
 
@@ -83,27 +135,47 @@ ScreenOrientation Screen::orientation() { return State().orientation; }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
     ScreenState& s = State();
-    s.orientation = orientation;
-    bool portrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
-    bool landscape =
-        orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
-    if ((portrait && s.width > s.height) || (landscape && s.width < s.height)) std::swap(s.width, s.height);
+    s.autoRotation = orientation == ScreenOrientation::AutoRotation;
+    if (s.autoRotation)
+        AutoRotate(s);
+    else
+        Turn(s, orientation);
 }
 
+bool Screen::autoRotation() { return State().autoRotation; }
+
+namespace {
+void SetAllowed(bool ScreenState::*flag, bool allowed) {
+    ScreenState& s = State();
+    s.*flag = allowed;
+    AutoRotate(s);
+}
+}  // namespace
+
 bool Screen::autorotateToPortrait() { return State().autorotateToPortrait; }
-void Screen::SetAutorotateToPortrait(bool allowed) { State().autorotateToPortrait = allowed; }
+void Screen::SetAutorotateToPortrait(bool allowed) { SetAllowed(&ScreenState::autorotateToPortrait, allowed); }
 bool Screen::autorotateToPortraitUpsideDown() { return State().autorotateToPortraitUpsideDown; }
-void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { State().autorotateToPortraitUpsideDown = allowed; }
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
+    SetAllowed(&ScreenState::autorotateToPortraitUpsideDown, allowed);
+}
 bool Screen::autorotateToLandscapeLeft() { return State().autorotateToLandscapeLeft; }
-void Screen::SetAutorotateToLandscapeLeft(bool allowed) { State().autorotateToLandscapeLeft = allowed; }
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
+    SetAllowed(&ScreenState::autorotateToLandscapeLeft, allowed);
+}
 bool Screen::autorotateToLandscapeRight() { return State().autorotateToLandscapeRight; }
-void Screen::SetAutorotateToLandscapeRight(bool allowed) { State().autorotateToLandscapeRight = allowed; }
+void Screen::SetAutorotateToLandscapeRight(bool allowed) {
+    SetAllowed(&ScreenState::autorotateToLandscapeRight, allowed);
+}
 
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
 
 DeviceOrientation Screen::deviceOrientation() { return State().deviceOrientation; }
-void Screen::SetDeviceOrientation(DeviceOrientation orientation) { State().deviceOrientation = orientation; }
+void Screen::SetDeviceOrientation(DeviceOrientation orientation) {
+    ScreenState& s = State();
+    s.deviceOrientation = orientation;
+    AutoRotate(s);
+}
 
 void Screen::Reset() { State() = ScreenState(); }
 

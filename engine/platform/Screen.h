@@ -29,10 +29,12 @@ public:
     static void SetDpi(float dpi);
 
     // Fixing a portrait orientation makes the screen taller than wide, a landscape one wider than tall
-    // (width and height swap when needed), as a device does when it turns its picture. Auto-rotation
-    // leaves the size as it is.
+    // (width and height swap when needed), as a device does when it turns its picture. With AutoRotation the
+    // picture follows the device into each allowed orientation (and leaves one that is no longer allowed);
+    // orientation() always reports the concrete orientation the picture is in, never AutoRotation.
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation orientation);
+    static bool autoRotation();
 
     static bool autorotateToPortrait();
     static void SetAutorotateToPortrait(bool allowed);

@@ -192,49 +192,72 @@ void SettingsStore::MoveAside(std::string_view reason) {
                              "); moved it to ", aside.string(), " and started empty"));
 }
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+template <class T>
+const T* SettingsStore::Typed(std::string_view key, const char* askedFor) const {
+    const Value* value = Find(key);
+    if (!value) return nullptr;
+    const T* typed = std::get_if<T>(value);
+    if (!typed && mistyped_.insert(std::string(key)).second)
+        Debug::LogWarning(Concat("Settings: key \"", key, "\" is not stored as ", askedFor, "; using the default"));
+    return typed;
+}
+
+void SettingsStore::Forget(std::string_view key) {
+    auto it = mistyped_.find(key);
+    if (it != mistyped_.end()) mistyped_.erase(it);
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const int* v = Typed<int>(key, "an int");
     return v ? *v : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Typed<float>(key, "a float");
     return v ? *v : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::string(defaultValue);
-    const std::string* v = std::get_if<std::string>(&it->second);
+    const std::string* v = Typed<std::string>(key, "a string");
     return v ? *v : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Forget(key);
+    values_.insert_or_assign(std::string(key), value);
+}
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
         Debug::LogWarning(Concat("Settings: refused NaN for key \"", key, "\""));
         return;
     }
+    Forget(key);
     values_.insert_or_assign(std::string(key), value);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Forget(key);
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    Forget(key);
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void SettingsStore::DeleteAll() { values_.clear(); }
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    mistyped_.clear();
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,7 +11,8 @@
 namespace engine {
 
 // The persistent key-value store behind Settings. Every value is an int, a float or a text; reading a key
-// as another type than it was written with gives the default. Writes change memory at once and reach the
+// as another type than it was written with gives the default, with one warning naming the key (once per
+// key until it is written again). Writes change memory at once and reach the
 // file only at Save, which replaces the file's whole content in one SQLite transaction, so a crash at any
 // moment leaves the last saved state whole.
 //
@@ -36,6 +38,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    using Value = std::variant<int, float, std::string>;
+    // The stored value whatever its type; nullptr when the key is absent.
+    const Value* Find(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -45,9 +50,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const { return !file_.empty(); }
 
-    using Value = std::variant<int, float, std::string>;
-
 private:
+    template <class T>
+    const T* Typed(std::string_view key, const char* askedFor) const;
+    // A written or deleted key may be reported again.
+    void Forget(std::string_view key);
     void Load();
     void MoveAside(std::string_view reason);
 
@@ -55,6 +62,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     // Set when the file exists but could not be read or moved aside: saving would destroy it.
     bool blocked_ = false;
+    // Keys already reported as read with the wrong type.
+    mutable std::set<std::string, std::less<>> mistyped_;
 };
 
 }  // namespace engine

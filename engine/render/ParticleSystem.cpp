@@ -16,7 +16,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       startLifetime(other.startLifetime),
-      emission(other.emission) {}
+      emission(other.emission),
+      main(other.main) {}
 
 namespace {
 constexpr int kFlecks = 8;

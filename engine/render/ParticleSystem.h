@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -19,12 +20,17 @@ public:
     struct EmissionModule {
         bool enabled = true;
     };
+    // The settings every new particle starts with.
+    struct MainModule {
+        Color startColor = Color::white();
+    };
 
     float duration = 5.0f;
     bool loop = true;
     bool playOnAwake = true;
     float startLifetime = 5.0f;
     EmissionModule emission;
+    MainModule main;
 
     ParticleSystem() = default;
     // A copy takes the settings, not the running state.

@@ -115,8 +115,7 @@ void RenderSystem::Render() {
     const Camera* main = Camera::main();
     std::vector<Canvas*> cameraCanvases, overlayCanvases;
     for (Canvas* canvas : canvases)
-        (main && canvas->renderMode != RenderMode::ScreenSpaceOverlay ? cameraCanvases : overlayCanvases)
-            .push_back(canvas);
+        (main && !canvas->drawsAsOverlay() ? cameraCanvases : overlayCanvases).push_back(canvas);
 
     // What no camera fills is black; the usual first camera fills the whole screen anyway.
     const Rect screen(0, 0, static_cast<float>(frame_->width()), static_cast<float>(frame_->height()));

@@ -18,8 +18,11 @@ namespace {
 void CollectGraphics(const Transform* at, bool isStart, std::vector<Graphic*>& out) {
     const GameObject* object = at->gameObject();
     if (!object->activeInHierarchy()) return;
+    // A nested canvas that sorts on its own is drawn (and hit) as a canvas of its own, not as part of this one.
     if (!isStart)
-        if (const Canvas* nested = object->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+        if (const Canvas* nested = object->GetComponent<Canvas>();
+            nested && (!nested->enabled() || nested->overrideSorting))
+            return;
     for (Graphic* g : object->GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
     for (const Transform* child : at->children()) CollectGraphics(child, false, out);
@@ -33,6 +36,17 @@ std::vector<int> HierarchyPosition(const Transform* transform) {
     position.push_back(transform->gameObject()->scene().handle == kKeptSceneHandle ? 1 : 0);
     std::reverse(position.begin(), position.end());
     return position;
+}
+
+// The canvases ordered by their own sortingOrder: root canvases, and nested canvases that override the
+// sorting while every canvas they lie in is switched on.
+bool SortsOnItsOwn(const Canvas& canvas) {
+    if (!canvas.isActiveAndEnabled()) return false;
+    if (canvas.isRootCanvas()) return true;
+    if (!canvas.overrideSorting) return false;
+    for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())
+        if (const Canvas* outer = t->gameObject()->GetComponent<Canvas>(); outer && !outer->enabled()) return false;
+    return true;
 }
 
 float SafeRatio(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
@@ -53,6 +67,8 @@ float Canvas::scaleFactor() const {
     if (!scaler || !scaler->enabled()) return 1.0f;
     return scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
+
+bool Canvas::drawsAsOverlay() const { return rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay; }
 
 bool Canvas::inScreenPixels() const {
     const Canvas* root = rootCanvas();
@@ -133,8 +149,7 @@ std::vector<Canvas*> Canvas::DrawingOrder() {
     };
     std::vector<Entry> entries;
     for (const auto& [id, canvas] : CanvasRegistry::Current().canvases())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            entries.push_back({canvas, canvas->renderMode == RenderMode::ScreenSpaceOverlay, {}});
+        if (SortsOnItsOwn(*canvas)) entries.push_back({canvas, canvas->drawsAsOverlay(), {}});
     if (entries.size() > 1) {
         for (Entry& e : entries) e.position = HierarchyPosition(e.canvas->transform());
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -21,10 +21,15 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 //
 // Order on screen: camera and world canvases below overlay ones, then by `sortingOrder`, then by order in
 // the hierarchy (the scene's roots, then the kept objects); within a canvas, later in a depth-first walk
-// is on top (children over their parent, later siblings over earlier ones).
+// is on top (children over their parent, later siblings over earlier ones). A nested canvas is part of the
+// canvas it lies in unless it sets `overrideSorting`: then it is ordered by its own `sortingOrder` among
+// the root canvases (of its root's kind), for drawing and for pointer ray casts alike, and after its root
+// canvas when the orders are equal. It can be added, removed or switched over at any time.
 class Canvas : public BehaviourOf<Canvas> {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Only a nested canvas's own; a root canvas always sorts by its sortingOrder.
+    bool overrideSorting = false;
     int sortingOrder = 0;
     float planeDistance = 100;
 
@@ -34,6 +39,8 @@ public:
     bool isRootCanvas() const { return rootCanvas() == this; }
     float scaleFactor() const;
 
+    // True when the canvas is drawn over every camera's picture (its root canvas is an overlay).
+    bool drawsAsOverlay() const;
     // True when the canvas's world units are screen pixels.
     bool inScreenPixels() const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
@@ -47,7 +54,7 @@ public:
     // Lays out every root canvas for the current screen, scaler and camera. The input phase does this
     // every frame; the renderer calls it before it draws.
     static void ForceUpdateCanvases();
-    // The active root canvases, bottom first.
+    // The active root canvases and the nested canvases that override the sorting, bottom first.
     static std::vector<Canvas*> DrawingOrder();
     // The point of a rectangle's own space under a screen point; false when its canvas can't be hit there.
     static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, Vector2& local);

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +30,6 @@
 #include "paint/Tintora.h"
 #include "scenes/artschool/ArtSchoolArt.h"
 #include "scenes/artschool/ArtSchoolScenes.h"
-#include "scenes/artschool/HoldButton.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
@@ -213,13 +213,13 @@ void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
         IconButton("ButtonRight", colors->transform(), Place::At({1, 0.5f}, {-40, 0}, {70, 90}), Icon::Right);
     left->onClick.AddPersistentListener(s.menus, "ColorsButtonLeft");
     right->onClick.AddPersistentListener(s.menus, "ColorsButtonRight");
-    GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {330, 110}));
+    GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {350, 110}));
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
-    GameObject* row = UiObject("Palettes", view->transform(), Place::At({0, 0.5f}, {220, 0}, {440, 110}));
+    GameObject* row = UiObject("Palettes", view->transform(), Place::At({0, 0.5f}, {175, 0}, {350, 110}));
     scroll->content = static_cast<engine::RectTransform*>(row->transform());
     for (int i = 0; i < int(kPalettes.size()); ++i) {
-        const Place place = Place::At({0, 0.5f}, {55 + float(i) * 110, 0}, {96, 96});
+        const Place place = Place::At({0, 0.5f}, {44 + float(i) * 87, 0}, {80, 80});
         engine::Image* back = UiImage(engine::Concat("Palette", i), row->transform(), pics::Swatch(), place,
                                       kPalettes[size_t(i)].color[1]);
         auto* button = back->gameObject()->AddComponent<engine::Button>();
@@ -294,9 +294,9 @@ void BuildStickersPanel(Scene& s, Transform* subMenus) {
         const Place place = Place::At({0.5f, 0.5f}, {(float(i) - 2.5f) * 150, 0}, {110, 100});
         auto* hold = IconButton(kHolds[i].name, tools->transform(), place, kHolds[i].icon)
                          ->gameObject()
-                         ->AddComponent<HoldButton>();
-        hold->onPress.AddPersistentListener(s.stickers, kHolds[i].press);
-        hold->onRelease.AddPersistentListener(s.stickers, "StopCoroutineStuff");
+                         ->AddComponent<engine::EventTrigger>();
+        hold->pointerDown.AddPersistentListener(s.stickers, kHolds[i].press);
+        hold->pointerUp.AddPersistentListener(s.stickers, "StopCoroutineStuff");
     }
     IconButton("ButtonDone", tools->transform(), Place::At({0.5f, 0.5f}, {1.5f * 150, 0}, {110, 100}), Icon::Done)
         ->onClick.AddPersistentListener(s.stickers, "Done");

@@ -143,7 +143,17 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     teacher->SetActive(false);
 }
 
-void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& puzzle) {
+// The pop-up covers the top buttons; without a level to choose (a missing or broken level file) this is
+// the way out.
+void BuildLevelSelectHome(GameObject* popUp, shell::MenuManager* menuManager,
+                          connectlines::MiniGameConnectLines& puzzle) {
+    engine::Button* home =
+        RoundedButton("ButtonPopUpHome", popUp, Place::At({0, 1}, {140, -80}, {200, 110}), "HOME", kButtonOrange);
+    home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
+    home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
+}
+
+void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     const Vector2 bodySize{1100, 820};
     const auto [popUp, body] =
         MenuPopUp(popUps->transform(), "PopUpSelectLevel",
@@ -169,6 +179,7 @@ void BuildLevelSelect(GameObject* popUps, connectlines::MiniGameConnectLines& pu
         UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {80, 80}));
         lock->gameObject()->SetActive(false);
     }
+    BuildLevelSelectHome(popUp, menuManager, puzzle);
     puzzle.PopUpSelectLevel = popUp;
     puzzle.LevelButtonsHolder = holder;
 }
@@ -205,7 +216,7 @@ void BuildCanvas(const SceneFrame& frame, connectlines::MiniGameConnectLines& pu
     success->loop = false;
     success->duration = 2;
     success->startLifetime = 1;
-    BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), puzzle);
+    BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), menuManager, puzzle);
 
     BlockAll(canvas->transform());
 }

@@ -147,7 +147,9 @@ void LoadingHolder(shell::MenuManager* manager, Transform* canvas) {
     engine::Image* screen = UiImage("LoadingScreen", holder->transform(), art::SplashBackground(), Place::Fill());
     screen->gameObject()->AddComponent<engine::Animator>(LoadingAnimation());
     auto* pose = screen->gameObject()->AddComponent<AnimatedPose>();
-    const engine::Vector3 shown{0, 0, 0}, hidden{0, 1200, 0};
+    // Hidden above the screen of any landscape shape: matched halfway between width and height, the
+    // canvas is at most sqrt(1920 x 1080) = 1440 units tall (on a square screen).
+    const engine::Vector3 shown{0, 0, 0}, hidden{0, 1440, 0};
     pose->poses = {AnimatedPose::Move("Hidden", hidden, hidden), AnimatedPose::Move("LoadingArriving", hidden, shown),
                    AnimatedPose::Move("LoadingShown", shown, shown),
                    AnimatedPose::Move("LoadingDeparting", shown, hidden)};

@@ -6,6 +6,9 @@
 
 #include "app/Runner.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ struct Case {
     app::RunResult result;
     const char* failureMentions;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class RunnerTest : public ::testing::TestWithParam<Case> {};
 
@@ -58,6 +63,84 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
         Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
         Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
-        Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"}));
+        Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"},
+        // Numbers that would overflow the frame count or the pixel arithmetic, or are not wholly numbers.
+        Case{"WaitTooLong", "wait 1e9\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
+        Case{"WaitNan", "wait nan\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"WaitInfinite", "wait inf\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"WaitBackwards", "wait -1\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"WaitTrailingJunk", "wait 2s\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"DragToNan", "drag 10 10 nan 20 0.5\n", app::RunResult::BadScript, ":1: wrong arguments for 'drag'"},
+        Case{"DragFarAway", "drag 10 10 1e30 20 0.5\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"DragForever", "drag A B 1e30\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"MoveFarAway", "press 1 1\nmove 1e30 5\n", app::RunResult::BadScript, ":2: wrong arguments for 'move'"},
+        Case{"TapInfinity", "tap inf 5\n", app::RunResult::BadScript, ":1: wrong arguments for 'tap'"},
+        // An empty path would match the first object there is.
+        Case{"EmptyActivePath", "expect-active \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"EmptyTapPath", "tap \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"EmptyShotFile", "shot \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"}),
+    CaseName());
+
+// A run that cannot make a folder it needs says so and ends as a bad invocation.
+class RunnerFolderTest : public ::testing::Test {
+protected:
+    app::RunnerOptions Options() {
+        app::RunnerOptions options;
+        options.dataDir = folder / "data";
+        options.assetsDir = SCHOOLDAY_SOURCE_DIR "/assets";
+        options.script = folder.Write("play.script", "wait 0.1\n");
+        options.quiet = true;
+        return options;
+    }
+    ScratchFolder folder;
+    // A plain file: nothing can be made below it.
+    std::filesystem::path blocker = folder.Write("blocker", "a file");
+};
+
+// Each case changes the options of a run in the scratch folder, whose "blocker" is a plain file.
+struct FolderCase {
+    const char* name;
+    void (*change)(app::RunnerOptions& options, const ScratchFolder& folder, const std::filesystem::path& blocker);
+    const char* failureMentions;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
+class RunnerFolderCaseTest : public RunnerFolderTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(RunnerFolderCaseTest, IsABadInvocationThatSaysWhy) {
+    app::RunnerOptions options = Options();
+    GetParam().change(options, folder, blocker);
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::BadScript);
+    EXPECT_NE(runner.failure().find(GetParam().failureMentions), std::string::npos) << runner.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RunnerFolderCaseTest,
+    ::testing::Values(
+        FolderCase{"DataFolderBelowAFile", [](auto& o, auto&, auto& blocker) { o.dataDir = blocker / "data"; },
+                   "cannot create the data folder"},
+        FolderCase{"ScreenshotFolderBelowAFile", [](auto& o, auto&, auto& blocker) { o.shotsDir = blocker / "shots"; },
+                   "cannot create the screenshot folder"},
+        FolderCase{"ShotBelowAFile",
+                   [](auto& o, auto& folder, auto& blocker) {
+                       o.script =
+                           folder.Write("play.script", "wait 0.1\nshot " + (blocker / "in/a.png").string() + "\n");
+                   },
+                   "line 2: shot"},
+        FolderCase{"FolderAsTheScript", [](auto& o, auto& folder, auto&) { o.script = folder.path(); },
+                   "cannot read script"}),
+    CaseName());
+
+TEST_F(RunnerFolderTest, ScreenSizeIsTheDevicesScreen) {
+    app::RunnerOptions options = Options();
+    options.screen = {2048, 1536};
+    options.script = folder.Write("play.script", "wait 0.1\nexpect-active Canvas\n");
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::Screen::width(), 2048);
+    EXPECT_EQ(engine::Screen::height(), 1536);
+}
 
 }  // namespace

@@ -143,3 +143,45 @@ TEST_F(CarWashTest, TheEndOfTheWashPutsTheSpeedBackToNormal) {
 }
 
 }  // namespace
+
+namespace {
+
+class MoveVehicleTest : public ShellTest {
+protected:
+    MoveVehicle* Vehicle(int selected) {
+        engine::GameObject* object = engine::GameObject::Create("MoveVehicle");
+        object->SetActive(false);
+        auto* vehicle = object->AddComponent<MoveVehicle>();
+        vehicle->SelectedVehicle = selected;
+        object->SetActive(true);
+        return vehicle;
+    }
+};
+
+TEST_F(MoveVehicleTest, AVehicleOutsideTheTablesIsLoggedAndVehicleOneComesIn) {
+    struct Case {
+        int selected;
+        int wheels;
+        bool warned;
+    };
+    const Case cases[] = {{15, 0, false}, {8, 3, false}, {22, 2, true}, {-7, 2, true}};
+    for (const Case& c : cases) {
+        engine::Debug::ClearRecord();
+        MoveVehicle* vehicle = Vehicle(c.selected);
+        EXPECT_EQ(MoveVehicle::wheelsCount.get(), c.wheels) << c.selected;
+        EXPECT_EQ(Logged("is not one of the 22"), c.warned) << c.selected;
+        EXPECT_GE(vehicle->SelectedVehicle, 0);
+    }
+}
+
+TEST_F(MoveVehicleTest, ThePedalsSpeedEndsWithTheScene) {
+    MoveVehicle* vehicle = Vehicle(0);
+    vehicle->btnGasPedalPressed();
+    Seconds(2);
+    EXPECT_GT(engine::Time::timeScale(), 1.2f);
+    engine::Object::Destroy(vehicle->gameObject());
+    Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace

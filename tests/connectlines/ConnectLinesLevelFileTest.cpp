@@ -125,5 +125,11 @@ TEST_F(LevelFileTest, CountsNoLevelsInTextThatIsNotXml) {
     EXPECT_TRUE(LoggedError("ConnectLinesLevelSettings", "not XML"));
 }
 
+TEST_F(LevelFileTest, SaysSoWhenTheFileHasNoLevels) {
+    EXPECT_EQ(ConnectLinesLevelFile::CountLevels("<levels/>"), 0);
+    EXPECT_EQ(engine::Debug::Record().size(), 1u);
+    EXPECT_TRUE(LoggedError("ConnectLinesLevelSettings", "the file has no levels"));
+}
+
 }  // namespace
 }  // namespace connectlines

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "PuzzleTestSupport.h"
@@ -9,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogSupport.h"
 
 namespace connectlines::testing {
@@ -58,6 +60,15 @@ TEST_F(LevelsTest, LevelsTheFileLacksStayLockedWhateverTheKeySays) {
     EXPECT_EQ(CellCount(), 0);
     EXPECT_TRUE(engine::Debug::Contains("level 5 is not in the level file"));
     EXPECT_TRUE(scene.popUp->activeSelf());
+}
+
+TEST_F(LevelsTest, AHugeStoredLevelOpensTheFilesLevelsAndEachOfThemWorks) {
+    engine::Settings::SetInt(kKey, INT_MAX);
+    OpenToLevelSelect();
+    ExpectButtonsOpenUpTo(3);
+    ChooseLevel(3);
+    EXPECT_EQ(CellCount(), 4);
+    EXPECT_EQ(engine::Settings::GetInt(kKey), INT_MAX) << "the stored key is left as it was";
 }
 
 TEST_F(LevelsTest, ACorruptNegativeKeyLeavesTheFirstLevelOpen) {
@@ -252,8 +263,9 @@ TEST_P(BrokenFileTest, IsReportedAndTheSelectPopUpComesBack) {
     EXPECT_EQ(engine::Settings::GetInt(kKey, -1), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenFileTest, ::testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenFileTest, ::testing::ValuesIn(kBrokenCases), CaseName());
 
 TEST_F(LevelsTest, ABrokenLevelReachedBySolvingTheOneBeforeBringsBackTheSelectPopUp) {
     assets_.Write("XML/Level Settings/ConnectLinesLevelSettings.xml",

@@ -9,6 +9,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/CaseNames.h"
 
 namespace connectlines {
 namespace {
@@ -59,10 +60,13 @@ protected:
 };
 
 struct StoredSoundCase {
+    const char* name;
     std::optional<int> stored;
     bool muted;
     bool plays;
 };
+
+void PrintTo(const StoredSoundCase& c, std::ostream* out) { *out << c.name; }
 
 class StoredSoundTest : public SoundManagerTest, public ::testing::WithParamInterface<StoredSoundCase> {};
 
@@ -80,8 +84,11 @@ TEST_P(StoredSoundTest, TheStoredSwitchMutesAndGates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, StoredSoundTest,
-                         ::testing::Values(StoredSoundCase{std::nullopt, false, true}, StoredSoundCase{1, false, true},
-                                           StoredSoundCase{0, true, false}, StoredSoundCase{2, true, false}));
+                         ::testing::Values(StoredSoundCase{"Absent", std::nullopt, false, true},
+                                           StoredSoundCase{"On", 1, false, true},
+                                           StoredSoundCase{"OffAsZero", 0, true, false},
+                                           StoredSoundCase{"OffAsTwo", 2, true, false}),
+                         CaseName());
 
 TEST_F(SoundManagerTest, StartingKeepsTheScreenAwakeAndReadsMusic) {
     engine::Settings::SetInt("SoundOn", 1);

@@ -6,6 +6,7 @@
 
 #include "CanvasFixture.h"
 #include "engine/platform/Debug.h"
+#include "tests/support/CaseNames.h"
 
 namespace paint {
 namespace {
@@ -124,8 +125,7 @@ const FillCase kFillCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Fills, FloodFillCases, ::testing::ValuesIn(kFillCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, FloodFillCases, ::testing::ValuesIn(kFillCases), CaseName());
 
 // Every fill refuses, with a log line and without touching any buffer, a start off the canvas and a
 // picture or mask that does not match the canvas size.
@@ -185,8 +185,7 @@ TEST_P(FloodFillRefusals, PictureOfTheWrongSize) {
     ExpectRefused(canvas, 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, FloodFillRefusals, ::testing::ValuesIn(kAllFills),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, FloodFillRefusals, ::testing::ValuesIn(kAllFills), CaseName());
 
 class MaskFillRefusals : public FloodFillRefusals {};
 
@@ -198,8 +197,7 @@ TEST_P(MaskFillRefusals, MaskOfTheWrongSize) {
     ExpectRefused(canvas, 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, MaskFillRefusals, ::testing::ValuesIn(kMaskFills),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, MaskFillRefusals, ::testing::ValuesIn(kMaskFills), CaseName());
 
 }  // namespace
 }  // namespace paint

@@ -107,6 +107,9 @@ TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
     SnapshotFiles files(data.path());
     files.Clear();
     EXPECT_TRUE(fs::exists(elsewhere / "1.bytes"));
+    // ... and nothing is written through it either.
+    EXPECT_FALSE(files.Write("2.bytes", Picture(8, 0)));
+    EXPECT_FALSE(fs::exists(elsewhere / "2.bytes"));
 
     // A snapshot name that is a link to another file is not written through.
     ScratchFolder other;

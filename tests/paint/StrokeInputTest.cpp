@@ -160,6 +160,50 @@ TEST_F(StrokeInput, StrokeIsOneUndoStepWithAPointPerFrame) {
     EXPECT_EQ(PixelAt(4, 3), kWhite);
 }
 
+TEST_F(StrokeInput, AStrokeCutShortByASecondFingerIsAStepOfItsOwn) {
+    const Color32 kRed{255, 0, 0, 255};
+    PaintUndoManager* undo = AddUndo();
+    tintora_->SetDrawingTexture(Solid(kSize, kSize, kWhite));
+    UsePixelBrush(kInkColour, 2);
+    Arm();
+    Press(3, 3);
+    MoveTo(4, 3);
+    engine::Input::TouchBegin(1, ScreenAt(20, 20));  // a palm
+    Frame();
+    EXPECT_EQ(undo->steps.size(), 1u);
+    EXPECT_FALSE(tintora_->drawUndoStep);
+    engine::Input::TouchEnd(1);
+    Release();
+
+    UsePixelBrush({1, 0, 0, 1}, 2);
+    Arm();
+    Press(30, 30);
+    MoveTo(31, 30);
+    Release();
+    ASSERT_EQ(undo->steps.size(), 2u);
+    EXPECT_EQ(undo->steps[1]->drawCoordinates.front(), (engine::Vector2{30.5f, 30.5f}));
+
+    // Undoing the second stroke leaves the first as painted and draws no line between them.
+    undo->UndoLastStep();
+    EXPECT_EQ(PixelAt(30, 30), kWhite);
+    EXPECT_EQ(PixelAt(3, 3), kInk);
+    EXPECT_EQ(ColumnsIn(30, kInk), std::vector<int>{});
+    EXPECT_EQ(ColumnsIn(30, kRed), std::vector<int>{});
+}
+
+TEST_F(StrokeInput, AnUndoManagerAddedAfterTheDrawingUndoesToThatPicture) {
+    // The drawing is set before the manager exists.
+    UsePixelBrush(kInkColour, 2);
+    PaintUndoManager* undo = AddUndo();
+    Arm();
+    Press(3, 3);
+    Release();
+    ASSERT_EQ(undo->steps.size(), 1u);
+    undo->UndoLastStep();
+    EXPECT_TRUE(undo->steps.empty());
+    EXPECT_EQ(PixelAt(3, 3), kWhite);
+}
+
 TEST_F(StrokeInput, StampsOnlyFartherThanTheBrushWidthApart) {
     PaintUndoManager* undo = AddUndo();
     tintora_->SetDrawingTexture(Solid(kSize, kSize, kWhite));

@@ -156,6 +156,13 @@ TEST_F(TintoraConfiguration, MandalaMaskBinarisesEveryChannelAtPointThree) {
     EXPECT_EQ(image->texture(), tintora_->maskToShow);
     EXPECT_EQ(tintora_->maskToShow->filterMode(), engine::FilterMode::Bilinear);
 
+    // A byte drawing gives the same mask: a byte is above 0.3 from 77 on.
+    ASSERT_TRUE(tintora_->SetMandalaMask(Solid(kSize, kSize, {76, 77, 0, 255}), engine::FilterMode::Point));
+    EXPECT_EQ(tintora_->maskPixels[i], 0);
+    EXPECT_EQ(tintora_->maskPixels[i + 1], 255);
+    EXPECT_EQ(tintora_->maskPixels[i + 2], 0);
+    EXPECT_EQ(tintora_->maskPixels[i + 3], 255);
+
     engine::Debug::ClearRecord();
     const auto mask = tintora_->maskPixels;
     EXPECT_FALSE(tintora_->SetMandalaMask(Solid(kSize, kSize / 2, kWhite), engine::FilterMode::Point));

@@ -5,6 +5,7 @@
 #include "engine/ads/Adverts.h"
 #include "engine/ads/ManualAdvertBackend.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -182,11 +183,14 @@ TEST(AdsManagerEarlyListener, ListenerAttachedBeforeTheManagersFirstFrameStays) 
 }
 
 struct ServiceOutcomeCase {
+    const char* name;
     PlacementOutcome outcome;
     bool rewarded;
     bool readyAfter;
     const char* log;
 };
+
+void PrintTo(const ServiceOutcomeCase& c, std::ostream* out) { *out << c.name; }
 
 class ServiceOutcomeTest : public AdsManagerTest, public ::testing::WithParamInterface<ServiceOutcomeCase> {};
 
@@ -207,12 +211,13 @@ TEST_P(ServiceOutcomeTest, ShowResultOfTheServiceDecidesTheReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ServiceOutcomeTest,
-                         ::testing::Values(ServiceOutcomeCase{PlacementOutcome::Finished, true, true,
+                         ::testing::Values(ServiceOutcomeCase{"Finished", PlacementOutcome::Finished, true, true,
                                                               "Video completed - Offer a reward to the player"},
-                                           ServiceOutcomeCase{PlacementOutcome::Skipped, false, true,
+                                           ServiceOutcomeCase{"Skipped", PlacementOutcome::Skipped, false, true,
                                                               "Video was skipped - Do NOT reward the player"},
-                                           ServiceOutcomeCase{PlacementOutcome::Failed, false, false,
-                                                              "Video failed to show"}));
+                                           ServiceOutcomeCase{"Failed", PlacementOutcome::Failed, false, false,
+                                                              "Video failed to show"}),
+                         CaseName());
 
 TEST_F(AdsManagerTest, ShowWithNothingToShowClearsTheFlagAndShowsNothing) {
     AdsManager::videoReady = true;

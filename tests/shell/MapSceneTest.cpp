@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/GlobalVariables.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ TEST_F(MapSceneTest, OnlyTheFirstArrivalOfTheRunHidesTheCurtain) {
 
 TEST_F(MapSceneTest, ArrivalAllowsTheTwoLandscapesOnly) {
     Arrive();
-    EXPECT_EQ(Screen::orientation(), ScreenOrientation::AutoRotation);
+    EXPECT_TRUE(Screen::autoRotation());
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_FALSE(Screen::autorotateToPortrait());
     EXPECT_FALSE(Screen::autorotateToPortraitUpsideDown());
     EXPECT_TRUE(Screen::autorotateToLandscapeLeft());
@@ -78,11 +80,13 @@ TEST_F(MapSceneTest, ADeviceHeldUprightGetsTheMapOrientationFirst) {
 }
 
 struct RuleCase {
+    const char* name;
     ScreenOrientation last;
     DeviceOrientation device;
     ScreenOrientation expected;
     bool logged;
 };
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
 class OrientationRuleTest : public MapSceneTest, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(OrientationRuleTest, APortraitLastOrientationIsReplacedByARealDeviceOne) {
@@ -94,18 +98,19 @@ TEST_P(OrientationRuleTest, APortraitLastOrientationIsReplacedByARealDeviceOne) 
     EXPECT_EQ(Logged("Druga orijentacija"), c.logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OrientationRuleTest,
-                         ::testing::Values(RuleCase{ScreenOrientation::Portrait, DeviceOrientation::LandscapeRight,
-                                                    ScreenOrientation::LandscapeRight, true},
-                                           RuleCase{ScreenOrientation::PortraitUpsideDown,
-                                                    DeviceOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft,
-                                                    true},
-                                           RuleCase{ScreenOrientation::LandscapeRight, DeviceOrientation::Portrait,
-                                                    ScreenOrientation::LandscapeRight, false},
-                                           RuleCase{ScreenOrientation::Portrait, DeviceOrientation::FaceUp,
-                                                    ScreenOrientation::Portrait, true},
-                                           RuleCase{ScreenOrientation::Portrait, DeviceOrientation::Unknown,
-                                                    ScreenOrientation::Portrait, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrientationRuleTest,
+    ::testing::Values(RuleCase{"PortraitHeldRight", ScreenOrientation::Portrait, DeviceOrientation::LandscapeRight,
+                               ScreenOrientation::LandscapeRight, true},
+                      RuleCase{"UpsideDownHeldLeft", ScreenOrientation::PortraitUpsideDown,
+                               DeviceOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft, true},
+                      RuleCase{"LandscapeHeldUpright", ScreenOrientation::LandscapeRight, DeviceOrientation::Portrait,
+                               ScreenOrientation::LandscapeRight, false},
+                      RuleCase{"PortraitFaceUp", ScreenOrientation::Portrait, DeviceOrientation::FaceUp,
+                               ScreenOrientation::Portrait, true},
+                      RuleCase{"PortraitUnknown", ScreenOrientation::Portrait, DeviceOrientation::Unknown,
+                               ScreenOrientation::Portrait, true}),
+    CaseName());
 
 TEST_F(MapSceneTest, SaveMapOrientationStoresOnlyRealDeviceOrientations) {
     Arrive();
@@ -125,9 +130,12 @@ TEST_F(MapSceneTest, ArrivalRemovesTheEyeExaminationKey) {
 }
 
 struct IconCase {
+    const char* name;
     std::optional<int> soundOn;
     bool shown;
 };
+void PrintTo(const IconCase& c, std::ostream* out) { *out << c.name; }
+
 class SoundOffIconTest : public MapSceneTest, public ::testing::WithParamInterface<IconCase> {};
 
 TEST_P(SoundOffIconTest, TheIconShowsForAStoredOff) {
@@ -137,7 +145,8 @@ TEST_P(SoundOffIconTest, TheIconShowsForAStoredOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SoundOffIconTest,
-                         ::testing::Values(IconCase{std::nullopt, false}, IconCase{1, false}, IconCase{0, true},
-                                           IconCase{2, true}));
+                         ::testing::Values(IconCase{"Absent", std::nullopt, false}, IconCase{"On", 1, false},
+                                           IconCase{"OffAsZero", 0, true}, IconCase{"OffAsTwo", 2, true}),
+                         CaseName());
 
 }  // namespace

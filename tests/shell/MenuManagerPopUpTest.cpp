@@ -1,4 +1,5 @@
 #include "tests/shell/MenuSceneSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ struct CloseCase {
     const char* name;
     double seconds;
 };
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 class PopUpCloseTimingTest : public MenuManagerPopUpTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(PopUpCloseTimingTest, PopUpStaysActiveUntilItsCloseTimeHasPassed) {
@@ -77,7 +79,8 @@ TEST_P(PopUpCloseTimingTest, PopUpStaysActiveUntilItsCloseTimeHasPassed) {
 
 INSTANTIATE_TEST_SUITE_P(Names, PopUpCloseTimingTest,
                          ::testing::Values(CloseCase{"NailPanel", 0.2}, CloseCase{"LeftNailPanel2", 0.2},
-                                           CloseCase{"PopUpShop", 0.3}));
+                                           CloseCase{"PopUpShop", 0.3}),
+                         CaseName());
 
 TEST_F(MenuManagerPopUpTest, ShowingAPopUpAgainCancelsItsPendingClose) {
     manager->ShowPopUpMenu(message);

@@ -3,6 +3,7 @@
 #include "shell/AdsManager.h"
 #include "shell/GlobalVariables.h"
 #include "tests/shell/MenuSceneSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -169,7 +170,10 @@ TEST_F(MenuManagerSceneChangeTest, AsyncLoadCompletesAFrameLaterThanAPlainOne) {
 struct LoadingCase {
     const char* target;
     double seconds;
+    const char* name = target;
 };
+void PrintTo(const LoadingCase& c, std::ostream* out) { *out << c.name; }
+
 class LoadingScreenTest : public MenuManagerSceneChangeTest, public ::testing::WithParamInterface<LoadingCase> {};
 
 TEST_P(LoadingScreenTest, LoadingScreenArrivesThenTheTargetLoads) {
@@ -179,7 +183,8 @@ TEST_P(LoadingScreenTest, LoadingScreenArrivesThenTheTargetLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LoadingScreenTest,
-                         ::testing::Values(LoadingCase{"CharacterSelect", 2.1}, LoadingCase{"HomeScene", 2.0}));
+                         ::testing::Values(LoadingCase{"CharacterSelect", 2.1}, LoadingCase{"HomeScene", 2.0}),
+                         CaseName());
 
 TEST_F(MenuManagerSceneChangeTest, LoadingScreenBlocksInputAndPlaysItsArrival) {
     manager->LoadSceneWithLoading("HomeScene");

@@ -5,6 +5,7 @@
 #include "shell/Rate.h"
 #include "shell/SoundManager.h"
 #include "tests/shell/MenuSceneSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -113,10 +114,12 @@ TEST_F(MenuManagerServicesTest, PrivacyLinkOpensOnlyWhenThereIsOne) {
 }
 
 struct RateCase {
+    const char* name;
     std::optional<int> alreadyRated;
     std::optional<int> started;
     bool opens;
 };
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
 class RateCheckTest : public MenuManagerServicesTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RateCheckTest, MainSceneOpensTheRatingPopUpAfterMoreThanFiveStarts) {
@@ -136,8 +139,11 @@ TEST_P(RateCheckTest, MainSceneOpensTheRatingPopUpAfterMoreThanFiveStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RateCheckTest,
-                         ::testing::Values(RateCase{std::nullopt, 6, true}, RateCase{0, 5, false},
-                                           RateCase{std::nullopt, std::nullopt, false}, RateCase{1, 9, false}));
+                         ::testing::Values(RateCase{"SixthStart", std::nullopt, 6, true},
+                                           RateCase{"FifthStart", 0, 5, false},
+                                           RateCase{"FirstStart", std::nullopt, std::nullopt, false},
+                                           RateCase{"AlreadyRated", 1, 9, false}),
+                         CaseName());
 
 TEST_F(MenuManagerServicesTest, OtherScenesRunNoRatingCheck) {
     Settings::SetInt("appStartedNumber", 9);

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -82,9 +83,12 @@ TEST_F(SoundManagerTest, FirstRunIsOnAndTheToggleRoundTripStoresAndMutes) {
 
 // Absent or 1 is on, 0 and 2 are off: the toggle turns the stored state the other way.
 struct ToggleCase {
+    const char* name;
     std::optional<int> stored;
     bool onAfter;
 };
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.name; }
+
 class SoundToggleTest : public SoundManagerTest, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(SoundToggleTest, ToggleReadsTheStoredSwitchByTheSoundRule) {
@@ -94,8 +98,9 @@ TEST_P(SoundToggleTest, ToggleReadsTheStoredSwitchByTheSoundRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, SoundToggleTest,
-                         ::testing::Values(ToggleCase{std::nullopt, false}, ToggleCase{1, false}, ToggleCase{0, true},
-                                           ToggleCase{2, true}));
+                         ::testing::Values(ToggleCase{"Absent", std::nullopt, false}, ToggleCase{"On", 1, false},
+                                           ToggleCase{"OffAsZero", 0, true}, ToggleCase{"OffAsTwo", 2, true}),
+                         CaseName());
 
 TEST_F(SoundManagerTest, StartReadsTheStoreOnlyWhenSoundOnExists) {
     StartWith(0);

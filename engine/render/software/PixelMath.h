@@ -46,8 +46,13 @@ PIXEL_INLINE uint64_t LoadPair(const Color32* p) {
 PIXEL_INLINE void Unpair(uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3, u32x4& left, u32x4& right) {
     const u32x4 first = reinterpret_cast<u32x4>(u64x2{p0, p1});
     const u32x4 second = reinterpret_cast<u32x4>(u64x2{p2, p3});
+#if defined(__clang__)
+    left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+    right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+#else
     left = __builtin_shuffle(first, second, u32x4{0, 2, 4, 6});
     right = __builtin_shuffle(first, second, u32x4{1, 3, 5, 7});
+#endif
 }
 
 // x / 255 rounded, exact for x up to 255 * 255.

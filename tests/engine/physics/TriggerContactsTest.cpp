@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -42,14 +43,13 @@ public:
     void Input() override { ++inputs; }
 };
 
-// On its first contact adds what the run has not met yet: a 3D collider, an animator, a camera and a new
-// kind of system, all made while the engine is inside its physics step.
+// On its first contact adds what the run has not met yet: a 3D collider, an animator and a new kind of
+// system, all made while the engine is inside its physics step.
 class FirstOfEverything : public BehaviourOf<FirstOfEverything> {
 public:
     void OnTriggerEnter2D(Collider2D&) override {
         gameObject()->AddComponent<BoxCollider>();
         gameObject()->AddComponent<Animator>();
-        gameObject()->AddComponent<Camera>();
         Engine::Current().System<CountingSystem>();
     }
 };
@@ -313,6 +313,10 @@ TEST_F(TriggerContactsTest, ABodyThatStartsAsleepTouchesNothingUntilItMoves) {
 TEST_F(TriggerContactsTest, AHandlerMayAddTheRunsFirstComponentsOfOtherSystems) {
     Target("target", {0, 0})->AddComponent<FirstOfEverything>();
     Item("item", {0, 0});
+    // Systems the run met before the contact, so that others work after the physics step.
+    GameObject* bystander = GameObject::Create("bystander");
+    bystander->AddComponent<Camera>();
+    bystander->AddComponent<ParticleSystem>();
     FixedFrame();
     EXPECT_THAT(Messages(), ElementsAre("target.Enter:item", "item.Enter:target"));
     EXPECT_EQ(engine_.System<CountingSystem>().inputs, 1) << "a new system joins the phases of its frame";

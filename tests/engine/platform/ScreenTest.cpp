@@ -33,12 +33,36 @@ TEST_F(ScreenTest, FixedOrientationTurnsTheScreenShape) {
     EXPECT_EQ(Screen::height(), 1920);
     Screen::SetOrientation(ScreenOrientation::PortraitUpsideDown);
     EXPECT_EQ(Screen::width(), 1080);
-    Screen::SetOrientation(ScreenOrientation::AutoRotation);
-    EXPECT_EQ(Screen::width(), 1080) << "auto-rotation keeps the shape";
     Screen::SetOrientation(ScreenOrientation::LandscapeRight);
     EXPECT_EQ(Screen::width(), 1920);
     EXPECT_EQ(Screen::height(), 1080);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
+}
+
+TEST_F(ScreenTest, AutoRotationFollowsTheDeviceWhereAllowedAndReportsTheConcreteOrientation) {
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    EXPECT_TRUE(Screen::autoRotation());
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft) << "the device is held landscape left";
+    EXPECT_EQ(Screen::width(), 1920);
+
+    // Portrait only: the held landscape is refused, so the picture turns upright and stays so.
+    Screen::SetAutorotateToLandscapeLeft(false);
+    Screen::SetAutorotateToLandscapeRight(false);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::width(), 1080);
+    Screen::SetDeviceOrientation(DeviceOrientation::PortraitUpsideDown);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::PortraitUpsideDown);
+    Screen::SetDeviceOrientation(DeviceOrientation::LandscapeRight);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::PortraitUpsideDown);
+
+    // Landscape allowed again: the picture follows the device once more.
+    Screen::SetAutorotateToLandscapeRight(true);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
+    EXPECT_EQ(Screen::height(), 1080);
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::SetDeviceOrientation(DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait) << "a fixed orientation ignores the device";
 }
 
 TEST_F(ScreenTest, SettersChangeStateAndResetRestoresIt) {

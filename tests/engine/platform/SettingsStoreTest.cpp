@@ -66,6 +66,25 @@ TEST_F(SettingsStoreTest, ValuesAreTypedAndAnotherTypeReadsTheDefault) {
     EXPECT_EQ(store.GetString("count"), "seven");
 }
 
+TEST_F(SettingsStoreTest, ReadingAnotherTypeWarnsOnceNamingTheKeyUntilItIsWrittenAgain) {
+    SettingsStore store;
+    store.SetString("SoundOn", "yes");
+    EXPECT_EQ(store.GetInt("SoundOn", 1), 1);
+    EXPECT_EQ(store.GetInt("SoundOn", 1), 1);
+    EXPECT_EQ(Debug::Record().size(), 1u);
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "Settings: key \"SoundOn\" is not stored as an int"));
+
+    store.SetFloat("SoundOn", 0.5f);
+    EXPECT_EQ(store.GetString("SoundOn", "x"), "x");
+    EXPECT_EQ(Debug::Record().size(), 2u);
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "\"SoundOn\" is not stored as a string"));
+
+    // Absent keys and matching types stay quiet.
+    EXPECT_EQ(store.GetFloat("SoundOn"), 0.5f);
+    EXPECT_EQ(store.GetInt("Absent", 3), 3);
+    EXPECT_EQ(Debug::Record().size(), 2u);
+}
+
 TEST_F(SettingsStoreTest, HasKeyDeleteKeyAndDeleteAll) {
     SettingsStore store;
     store.SetInt("SoundOn", 1);

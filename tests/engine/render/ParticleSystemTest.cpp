@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/platform/Time.h"
 #include "tests/support/EngineTestSupport.h"
 
@@ -108,6 +109,16 @@ TEST_F(ParticleSystemTest, DeactivationClearsAndPlayOnAwakeStartsAgain) {
     p->gameObject()->SetActive(true);
     EXPECT_TRUE(p->isPlaying());
     EXPECT_FLOAT_EQ(p->time(), 0.0f);
+}
+
+TEST_F(ParticleSystemTest, TheStartColourIsASettingThatCopiesKeep) {
+    ParticleSystem* p = MakeEffect("Juice");
+    EXPECT_EQ(p->main.startColor, Color::white());
+    p->main.startColor = Color::red();
+    p->Play();
+    ParticleSystem* copy = Instantiate(p);
+    EXPECT_EQ(copy->main.startColor, Color::red());
+    EXPECT_FALSE(copy->isPlaying());
 }
 
 }  // namespace

@@ -322,6 +322,19 @@ TEST_F(RenderTest, CameraCanvasSortsAmongSpritesByDistanceAndOrder) {
     EXPECT_EQ(Render().GetPixel(100, 50), kBlue);
 }
 
+TEST_F(RenderTest, NestedCanvasOverridingTheSortingDrawsOverALaterCanvas) {
+    Canvas* lower = MakeCanvas(RenderMode::ScreenSpaceOverlay);
+    Image* bowl = MakeImage(lower, Rect(90, 40, 20, 20), Color::green());
+    Canvas* upper = MakeCanvas(RenderMode::ScreenSpaceOverlay);
+    upper->sortingOrder = 1;
+    MakeImage(upper, Rect(90, 40, 20, 20), Color::blue());
+    EXPECT_EQ(Render().GetPixel(100, 50), kBlue);
+    auto* nested = bowl->gameObject()->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 2;
+    EXPECT_EQ(Render().GetPixel(100, 50), kGreen);
+}
+
 TEST_F(RenderTest, ImagesShowTheirSpriteAndTextShowsInk) {
     Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceOverlay);
     auto tex = Texture2D::Create(4, 1);

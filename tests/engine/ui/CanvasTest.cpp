@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/UITestSupport.h"
 
 using namespace engine;
@@ -17,6 +18,8 @@ struct ScalerCase {
     float matchWidthOrHeight;
     float expected;  // for an 800 x 600 reference on the 1920 x 1080 screen
 };
+
+void PrintTo(const ScalerCase& c, std::ostream* out) { *out << c.name; }
 
 class CanvasScalerTest : public UITest, public ::testing::WithParamInterface<ScalerCase> {};
 
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerTest,
         ScalerCase{"Shrink", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0,
                    2.4f}),
                          // clang-format on
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class CanvasTest : public UITest {};
 
@@ -118,6 +121,32 @@ TEST_F(CanvasTest, SwitchedOffCanvasIsNeitherDrawnNorHit) {
     Tap({50, 50});
     EXPECT_TRUE(Calls("Item.").empty());
     EXPECT_TRUE(Canvas::DrawingOrder().empty());
+}
+
+TEST_F(CanvasTest, ANestedCanvasThatOverridesTheSortingIsDrawnAndHitByItsOwnOrder) {
+    Logged("Bowl", {0, 0, 100, 100});
+    auto* upper = GameObject::Create<RectTransform>("Upper")->AddComponent<Canvas>();
+    upper->sortingOrder = 1;
+    Logged("Cover", {0, 0, 100, 100}, upper->transform());
+    Tap({50, 50});
+    EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click"));
+
+    // Added at run time below the lower canvas; its order, not its root's, places it.
+    auto* nested = GameObject::Find("Bowl")->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 2;
+    EXPECT_THAT(Canvas::DrawingOrder(), ::testing::ElementsAre(canvas_, upper, nested));
+    EXPECT_TRUE(canvas_->DrawnGraphics().empty()) << "the bowl is drawn with its own canvas";
+    Tap({50, 50});
+    EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click", "Bowl.Click"));
+
+    nested->overrideSorting = false;
+    EXPECT_THAT(Canvas::DrawingOrder(), ::testing::ElementsAre(canvas_, upper));
+    Tap({50, 50});
+    nested->overrideSorting = true;
+    Object::DestroyImmediate(nested);
+    Tap({50, 50});
+    EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click", "Bowl.Click", "Cover.Click", "Cover.Click"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/UITestSupport.h"
 
 using namespace engine;
@@ -43,6 +44,8 @@ struct CoverCase {
     bool targetGetsPress;
 };
 
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
+
 class CoverTest : public EventSystemTest, public ::testing::WithParamInterface<CoverCase> {};
 
 TEST_P(CoverTest, DecidesWhetherThePressReachesTheTarget) {
@@ -75,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false}),
     // clang-format on
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EventSystemTest, NonBlockingParentGroupIsOverriddenByAChildThatIgnoresIt) {
     Logged("Target", {100, 100, 200, 200});

@@ -1,5 +1,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -12,6 +13,8 @@ struct Placement {
     Rect inParent;         // lower-left corner and size in the 400 x 200 parent, centred on the origin
     Rect afterParentGrew;  // the same once the parent is 800 x 400
 };
+
+void PrintTo(const Placement& c, std::ostream* out) { *out << c.name; }
 
 class RectTransformLayoutTest : public EngineTest, public ::testing::WithParamInterface<Placement> {
 protected:
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"OffCentrePivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}, {-25, -30, 100, 40},
                   {-25, -30, 100, 40}}),
     // clang-format on
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class RectTransformTest : public RectTransformLayoutTest {};
 

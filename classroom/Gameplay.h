@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunStatic.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace classroom {
+
+class MenuCleaningTools;
+class MenuDecorations;
+
+// The controller of the room scene "ClassroomCleanUpScene", on the main camera: runs a room's three phases
+// (junk, tools, decorating), gives the room's one star, and owns the room 6 washing machine, the room 5
+// drawer and the rules for leaving or replaying a room.
+class Gameplay : public engine::BehaviourOf<Gameplay> {
+public:
+    static constexpr int kRoomCount = 6;
+
+    // The room being played, 1 to 6.
+    static inline engine::RunStatic<int> roomNo{1};
+    static inline engine::RunStatic<int> childNo{0};
+    static inline engine::RunStatic<bool> bReturnFromMiniGame{false};
+    static Gameplay* Instance() { return instance_.get().get(); }
+
+    // Scene data.
+    std::vector<engine::Ref<engine::GameObject>> HideWhenMiniGame;
+    std::vector<engine::Ref<engine::GameObject>> MiniGameStartButtons;
+    engine::Ref<MenuCleaningTools> LeftMenuCleaning;
+    engine::Ref<MenuDecorations> LeftMenuDecorations;
+    engine::Ref<engine::GameObject> RightMenuButtons;
+    engine::Ref<engine::GameObject> ButtonFinish;
+    std::vector<engine::Ref<engine::GameObject>> DestroyIfDecorating;
+    std::vector<engine::Ref<engine::GameObject>> ShowIfDecorating;
+    bool Room6WashingMachineFull = false;
+    bool Room6CommodeClosed = false;
+    engine::Ref<engine::GameObject> DragItemParent;
+    engine::Ref<engine::GameObject> teacher;
+
+    // Run time.
+    int GamePhase = 0;
+    int GamePhase1Items = 0;
+    int GamePhase2Items = 0;
+    std::vector<bool> statusHideWhenMiniGame;
+    engine::Ref<engine::Animator> TrashCan;
+    int wmCycle = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void StartNextPhase();
+    void CollectingItemsFinished();
+    void ChangeProgressBar();
+    void ObjectCleaned(int toolNO);
+    void DetergentFinished();
+    void WashingMachineAnimationCycleFinished();
+    void ShowRoom();
+    // The decoration menu's end test lands here; nothing follows it yet.
+    void ShowChildGoToNextLevel() {}
+    void FinishLevel();
+
+    void ButtonMiniGamePaintingClicked();
+    void btnClosePaintingClick();
+    void btnHomeClicked();
+    void ButtonReplayClicked();
+    void ChildClickNextLevel();
+
+    // Started by name from the scene's animation events and the last laundry piece.
+    void CloseWashingMachine();
+    void HideDrawer();
+
+    // Whether the room's one star has been given.
+    bool starGiven() const { return starGiven_; }
+    // Room 6: the washed laundry lies in its basket.
+    bool laundryParked() const { return laundryParked_; }
+
+    // Entering or replaying room 2 starts its shape grid afresh (room 4's wires keep no progress here yet).
+    static void ResetRoomMiniGame(int room);
+
+    static void RegisterMethods(engine::MethodRegistrar<Gameplay>& m);
+
+private:
+    engine::Routine RoomStart();
+    engine::Routine ShowTrashCanLater();
+    engine::Routine NextPhaseAfter(float seconds);
+    engine::Routine CloseWashingMachineRoutine();
+    engine::Routine MoveClaenLaundry();
+    engine::Routine HideDrawerRoutine();
+    void OpenDecorating();
+    void CleaningFinished();
+    static void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
+    // Clears what a room keeps between visits; shared by replay and next room.
+    static void ResetRoomCounts();
+
+    bool starGiven_ = false;
+    bool phase1Ended_ = false;
+    bool laundryParked_ = false;
+
+    static inline engine::RunStatic<engine::Ref<Gameplay>> instance_{};
+};
+
+}  // namespace classroom

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace classroom {
+
+class Gameplay;
+class MenuCleaningTools;
+
+// One room scene serves all six rooms: each room's junk, dirty objects, tools and fittings lie below holders
+// that the scene data builds switched off. On creation this switches on the holders of the room
+// `Gameplay.roomNo` names (before any of their first frames, so their counting sees that room only), hands
+// the room's tool menu to the controller, and removes the other rooms.
+class RoomContent : public engine::BehaviourOf<RoomContent> {
+public:
+    struct Room {
+        std::vector<engine::Ref<engine::GameObject>> objects;
+        engine::Ref<MenuCleaningTools> toolMenu;
+        std::vector<engine::Ref<engine::GameObject>> destroyIfDecorating;
+        bool room6WashingMachineFull = false;
+        bool room6CommodeClosed = false;
+    };
+    // Index 0 is room 1.
+    std::vector<Room> rooms;
+    engine::Ref<Gameplay> gameplay;
+
+    void Awake() override;
+};
+
+}  // namespace classroom

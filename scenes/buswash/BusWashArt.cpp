@@ -1,0 +1,156 @@
+#include "scenes/buswash/BusWashArt.h"
+
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
+
+namespace scenes::art::buswash {
+
+namespace {
+using engine::Color;
+namespace p = ::scenes::art::palette;
+
+constexpr Color kGlass{0.75f, 0.88f, 0.97f, 1};
+constexpr Color kTrim{0.80f, 0.80f, 0.84f, 1};
+
+std::shared_ptr<engine::Sprite> Whole(const Painter& painter, const std::string& name) {
+    return painter.ToSprite(name);
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Panel() {
+    return Cached("BusWashPanel", [] {
+        Painter d(64, 64);
+        d.FillRoundedRect(0, 0, 64, 64, 14, Color::white());
+        return Whole(d, "BusWashPanel");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Disc() {
+    return Cached("BusWashDisc", [] {
+        Painter d(64, 64);
+        d.FillCircle(32, 32, 31, Color::white());
+        return Whole(d, "BusWashDisc");
+    });
+}
+
+std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind) {
+    const std::string name = "BusWashVehicle" + std::to_string(static_cast<int>(kind));
+    return Cached(name, [kind, name] {
+        Painter d(360, 160);
+        switch (kind) {
+            case VehicleKind::Bus:
+                d.FillRoundedRect(4, 30, 356, 150, 18, Color::white());
+                for (int i = 0; i < 6; ++i) d.FillRoundedRect(24 + i * 54, 95, 66 + i * 54, 135, 6, kGlass);
+                d.FillRect(4, 60, 356, 70, kTrim);
+                break;
+            case VehicleKind::Van:
+                d.FillRoundedRect(30, 30, 330, 140, 26, Color::white());
+                d.FillRoundedRect(230, 90, 310, 130, 10, kGlass);
+                d.FillRoundedRect(60, 90, 200, 130, 8, kGlass);
+                break;
+            case VehicleKind::Car:
+                d.FillRoundedRect(20, 30, 340, 90, 22, Color::white());
+                d.FillPolygon({{90, 88}, {130, 140}, {250, 140}, {290, 88}}, Color::white());
+                d.FillPolygon({{110, 90}, {138, 130}, {242, 130}, {270, 90}}, kGlass);
+                break;
+            case VehicleKind::Truck:
+                d.FillRoundedRect(4, 30, 240, 150, 8, Color::white());
+                d.FillRoundedRect(250, 30, 356, 120, 14, Color::white());
+                d.FillRoundedRect(280, 80, 340, 112, 6, kGlass);
+                break;
+            case VehicleKind::Trike:
+                d.FillRoundedRect(80, 30, 330, 110, 30, Color::white());
+                d.FillRoundedRect(200, 70, 300, 104, 10, kGlass);
+                d.FillRect(20, 40, 90, 60, kTrim);
+                break;
+            case VehicleKind::Boat:
+                d.FillPolygon({{4, 90}, {356, 90}, {320, 20}, {40, 20}}, Color::white());
+                d.FillRoundedRect(120, 90, 260, 140, 10, Color::white());
+                d.FillRoundedRect(140, 105, 240, 130, 6, kGlass);
+                d.FillRect(0, 0, 360, 24, p::Blue);
+                break;
+            case VehicleKind::Hovercraft:
+                d.FillEllipse(180, 45, 176, 30, p::Ink);
+                d.FillRoundedRect(40, 60, 320, 140, 30, Color::white());
+                d.FillRoundedRect(80, 95, 280, 128, 10, kGlass);
+                break;
+        }
+        return Whole(d, name);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Tyre() {
+    return Cached("BusWashTyre", [] {
+        Painter d(64, 64);
+        d.FillCircle(32, 32, 31, p::Ink);
+        d.FillCircle(32, 32, 15, p::Grey);
+        d.FillCircle(32, 32, 6, p::Ink);
+        return Whole(d, "BusWashTyre");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Hand() {
+    return Cached("BusWashHand", [] {
+        Painter d(64, 80);
+        d.FillRoundedRect(14, 0, 54, 44, 14, p::Cream);
+        d.FillRoundedRect(26, 36, 40, 78, 7, p::Cream);
+        d.Ring(32, 22, 20, 3, p::Ink);
+        return Whole(d, "BusWashHand");
+    });
+}
+
+std::shared_ptr<engine::Sprite> LeafPile() {
+    return Cached("BusWashLeaves", [] {
+        Painter d(64, 48);
+        d.FillEllipse(18, 18, 16, 10, p::Orange);
+        d.FillEllipse(40, 22, 18, 11, p::Brown);
+        d.FillEllipse(30, 30, 14, 9, p::Yellow);
+        return Whole(d, "BusWashLeaves");
+    });
+}
+
+std::shared_ptr<engine::Sprite> BranchTwig() {
+    return Cached("BusWashBranch", [] {
+        Painter d(80, 48);
+        d.Line(4, 8, 76, 40, 6, p::Brown);
+        d.FillEllipse(30, 30, 10, 6, p::DarkGrass);
+        d.FillEllipse(56, 18, 10, 6, p::Green);
+        return Whole(d, "BusWashBranch");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Blot() {
+    return Cached("BusWashBlot", [] {
+        Painter d(64, 64);
+        d.FillCircle(30, 30, 22, Color::white());
+        d.FillCircle(46, 40, 12, Color::white());
+        d.FillCircle(18, 46, 10, Color::white());
+        return Whole(d, "BusWashBlot");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WashHall() {
+    return Cached("BusWashHall", [] {
+        Painter d(192, 108, p::Sky);
+        d.FillRect(0, 0, 192, 30, p::Road);
+        for (int i = 0; i < 6; ++i) d.FillRect(10 + i * 32, 40, 26 + i * 32, 100, {0.60f, 0.80f, 0.95f, 1});
+        d.FillRect(0, 30, 192, 34, p::White);
+        return Whole(d, "BusWashHall");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Garage() {
+    return Cached("BusWashGarage", [] {
+        Painter d(192, 108, {0.45f, 0.42f, 0.40f, 1});
+        d.FillRect(0, 0, 192, 30, {0.30f, 0.30f, 0.32f, 1});
+        for (int i = 0; i < 5; ++i) d.FillRect(0, 40 + i * 14, 192, 44 + i * 14, {0.55f, 0.52f, 0.48f, 1});
+        return Whole(d, "BusWashGarage");
+    });
+}
+
+}  // namespace scenes::art::buswash

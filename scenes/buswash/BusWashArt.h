@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace scenes::art::buswash {
+
+// The vehicle shapes of the wash; each vehicle also has its own colour and number.
+enum class VehicleKind { Bus, Van, Car, Truck, Trike, Boat, Hovercraft };
+
+// A white rounded panel, tinted by the image that shows it.
+std::shared_ptr<engine::Sprite> Panel();
+// A white disc.
+std::shared_ptr<engine::Sprite> Disc();
+// A vehicle's body seen from the side, in white and greys for the image's colour to tint.
+std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind);
+// A tyre: dark ring with a grey hub.
+std::shared_ptr<engine::Sprite> Tyre();
+// A hand with a pointing finger.
+std::shared_ptr<engine::Sprite> Hand();
+// A leaf pile, a branch with leaves, a mud blot, a wax smear.
+std::shared_ptr<engine::Sprite> LeafPile();
+std::shared_ptr<engine::Sprite> BranchTwig();
+std::shared_ptr<engine::Sprite> Blot();
+// The wash hall and the garage behind the vehicle.
+std::shared_ptr<engine::Sprite> WashHall();
+std::shared_ptr<engine::Sprite> Garage();
+
+}  // namespace scenes::art::buswash

@@ -1,0 +1,571 @@
+#include <string>
+#include <vector>
+
+#include "buswash/Branch.h"
+#include "buswash/ButtonSelectTool.h"
+#include "buswash/CarWashLevelManager.h"
+#include "buswash/CarWashSoundManager.h"
+#include "buswash/CleaningCloth.h"
+#include "buswash/GasPump.h"
+#include "buswash/LeafBlower.h"
+#include "buswash/MoveVehicle.h"
+#include "buswash/Polisher.h"
+#include "buswash/Shears.h"
+#include "buswash/Sponge.h"
+#include "buswash/TirePump.h"
+#include "buswash/TutorialBusCleaning.h"
+#include "buswash/WaterGun.h"
+#include "buswash/WaterHose.h"
+#include "buswash/WheelBrush.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/buswash/BusWashArt.h"
+#include "scenes/buswash/BusWashScenes.h"
+#include "scenes/connectlines/ConnectLinesArt.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "shell/BlockClicks.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using ::scenes::art::AnimatedPose;
+using ::scenes::art::buswash::VehicleKind;
+namespace wash_art = ::scenes::art::buswash;
+namespace pal = ::scenes::art::palette;
+
+constexpr Vector2 kReference{1920, 1080};
+constexpr Vector2 kVehicleSize{900, 400};
+
+// The 22 vehicles: their shape and colour; the wheels they have are MoveVehicle's table.
+struct VehicleLook {
+    VehicleKind kind;
+    Color color;
+};
+// clang-format off
+constexpr VehicleLook kVehicles[buswash::MoveVehicle::kVehicles] = {
+    {VehicleKind::Bus, pal::Yellow},   {VehicleKind::Bus, pal::Orange},  {VehicleKind::Van, pal::Blue},
+    {VehicleKind::Van, pal::Green},    {VehicleKind::Car, pal::Red},     {VehicleKind::Car, pal::Purple},
+    {VehicleKind::Car, pal::Pink},     {VehicleKind::Truck, pal::Green}, {VehicleKind::Trike, pal::Red},
+    {VehicleKind::Bus, pal::Blue},     {VehicleKind::Trike, pal::Yellow},{VehicleKind::Trike, pal::Purple},
+    {VehicleKind::Truck, pal::Orange}, {VehicleKind::Van, pal::Pink},    {VehicleKind::Bus, pal::Red},
+    {VehicleKind::Boat, pal::White},   {VehicleKind::Car, pal::Green},   {VehicleKind::Truck, pal::Blue},
+    {VehicleKind::Van, pal::Yellow},   {VehicleKind::Trike, pal::Green}, {VehicleKind::Hovercraft, pal::Orange},
+    {VehicleKind::Hovercraft, pal::Blue},
+};
+// Where the five pieces of each kind of work sit on a vehicle, from its centre.
+constexpr Vector2 kSpots[5] = {{-300, 30}, {-150, 70}, {0, 20}, {150, 70}, {300, 30}};
+constexpr Vector2 kStainSpots[5] = {{-240, -20}, {-90, 110}, {60, -30}, {210, 110}, {330, 90}};
+constexpr Vector2 kTopSpots[5] = {{-330, 190}, {-170, 200}, {0, 205}, {170, 200}, {330, 190}};
+// clang-format on
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                       Vector2 position, Vector2 size, Color color = Color::white()) {
+    return UiImage(name, parent, std::move(sprite), Place::At({0.5f, 0.5f}, position, size), color);
+}
+
+void Label(engine::Transform* parent, const std::string& text, int size = 30, Color color = Color::white()) {
+    UiText("Label", parent, text, Place::Fill(), size, color)->raycastTarget = false;
+}
+
+engine::ParticleSystem* Effect(GameObject* object, Color color, bool loop = false) {
+    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->loop = loop;
+    effect->duration = 1;
+    effect->startLifetime = 0.5f;
+    effect->sortingOrder = 1;
+    effect->material().SetColor(color);
+    return effect;
+}
+
+// Flags the tools and buttons read, so that their animators know them.
+std::shared_ptr<const engine::AnimatorController> ToolAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("BusWashTool")
+                                       .Bool("clean")
+                                       .Bool("bPolish")
+                                       .Bool("active")
+                                       .Trigger("Cut")
+                                       .State("Idle")
+                                       .Loop()
+                                       .Build();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> ButtonAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("BusWashButton")
+                                       .Bool("bPointerIn")
+                                       .Trigger("Glow")
+                                       .Trigger("ActionComplete")
+                                       .Trigger("Highlighted")
+                                       .State("Normal")
+                                       .Loop()
+                                       .State("Glow", 0.6f)
+                                       .FromAnyState("Glow")
+                                       .If("Glow")
+                                       .Transition("Glow", "Normal")
+                                       .ExitTime(1)
+                                       .Build();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> StarAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("BusWashStar")
+                                       .Bool("starAchieved")
+                                       .State("Empty")
+                                       .Loop()
+                                       .State("Achieved", 0.3f)
+                                       .Loop()
+                                       .Transition("Empty", "Achieved")
+                                       .If("starAchieved")
+                                       .Transition("Achieved", "Empty")
+                                       .IfNot("starAchieved")
+                                       .Build();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> BubbleAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("BusWashBubble")
+                                       .Trigger("show")
+                                       .Trigger("disable")
+                                       .Trigger("activate")
+                                       .State("Idle")
+                                       .Loop()
+                                       .State("Shown", 0.3f)
+                                       .Loop()
+                                       .State("Gone", 0.3f)
+                                       .Loop()
+                                       .FromAnyState("Shown")
+                                       .If("show")
+                                       .FromAnyState("Gone")
+                                       .If("disable")
+                                       .FromAnyState("Idle")
+                                       .If("activate")
+                                       .Build();
+    return controller;
+}
+
+void Wheel(engine::Transform* vehicle, int n, float x) {
+    GameObject* wheel = UiObject(engine::Concat("Wheel", n), vehicle, Place::At({0.5f, 0.5f}, {x, -150}, {130, 130}));
+    Effect(UiObject("psDirt", wheel->transform(), Place::At({0.5f, 0.5f}, {0, -40}, {10, 10})), pal::Brown, true);
+    GameObject* holder = UiObject("AnimationHolder", wheel->transform(), Place::Fill());
+    GameObject* mask = UiObject("Mask", holder->transform(), Place::Fill());
+    engine::Image* tyre = Picture("Wheel", mask->transform(), wash_art::Tyre(), {0, -4}, {130, 130});
+    tyre->raycastTarget = false;
+    Picture(engine::Concat("WheelDirt0", n), tyre->transform(), wash_art::Blot(), {0, 0}, {120, 120}, pal::Brown);
+    Picture("FlatTire", holder->transform(), wash_art::Disc(), {0, -60}, {150, 30}, pal::Ink)->raycastTarget = false;
+    Picture("Valwe", wheel->transform(), wash_art::Disc(), {38, 38}, {22, 22}, pal::Red)->raycastTarget = false;
+}
+
+void Pieces(engine::Transform* parent, const char* prefix, const Vector2 (&at)[5],
+            std::shared_ptr<engine::Sprite> sprite, Vector2 size, Color color, bool raycast = true) {
+    for (int n = 1; n <= 5; ++n)
+        Picture(engine::Concat(prefix, n), parent, sprite, at[n - 1], size, color)->raycastTarget = raycast;
+}
+
+GameObject* VehicleTemplate(engine::Transform* holder, int index) {
+    const VehicleLook& look = kVehicles[index];
+    GameObject* vehicle =
+        UiObject(engine::Concat("Vehicle", index + 1), holder, Place::At({0.5f, 0.5f}, {}, kVehicleSize));
+    vehicle->AddComponent<engine::Animator>(
+        engine::AnimatorControllerBuilder("Vehicle").Bool("bDrive").State("Idle").Loop().Build());
+    engine::Image* body =
+        Picture("Body", vehicle->transform(), wash_art::VehicleBody(look.kind), {0, 20}, kVehicleSize, look.color);
+    body->raycastTarget = false;
+    UiText("Number", body->transform(), std::to_string(index + 1), Place::At({0.5f, 0.5f}, {0, -70}, {200, 80}), 64,
+           pal::Ink)
+        ->raycastTarget = false;
+    const int wheels = buswash::MoveVehicle::VehicleWheelsCount[index];
+    const float spacing = wheels == 3 ? 280.0f : 440.0f;
+    for (int n = 1; n <= wheels; ++n) Wheel(vehicle->transform(), n, (n - 1) * spacing - (wheels - 1) * spacing / 2);
+
+    engine::Transform* mask = UiObject("Mask", vehicle->transform(), Place::Fill())->transform();
+    Pieces(UiObject("Dirt", mask, Place::Fill())->transform(), "Dirt", kSpots, wash_art::Blot(), {120, 110},
+           pal::Brown);
+    Pieces(UiObject("Stains", mask, Place::Fill())->transform(), "stain", kStainSpots, wash_art::Blot(), {80, 70},
+           {0.3f, 0.35f, 0.2f, 1}, false);
+    Pieces(UiObject("Wax", mask, Place::Fill())->transform(), "Wax", kSpots, wash_art::Blot(), {130, 120},
+           {1, 0.95f, 0.6f, 0});
+    engine::Transform* sparkles = UiObject("Sparkles", vehicle->transform(), Place::Fill())->transform();
+    for (int n = 1; n <= 5; ++n)
+        Effect(UiObject(engine::Concat("sp", n), sparkles, Place::At({0.5f, 0.5f}, kSpots[n - 1], {10, 10})),
+               pal::Yellow, true);
+    engine::Transform* water = UiObject("MaskWater", vehicle->transform(), Place::Fill())->transform();
+    Picture("Water", water, wash_art::Panel(), {0, 350}, {600, 180}, {0.6f, 0.85f, 1, 0})->raycastTarget = false;
+
+    engine::Transform* leaves = UiObject("Leaves", vehicle->transform(), Place::Fill())->transform();
+    for (int n = 1; n <= 5; ++n) {
+        GameObject* cluster =
+            UiObject(engine::Concat("Leaves", n), leaves, Place::At({0.5f, 0.5f}, kTopSpots[n - 1], {100, 70}));
+        Effect(cluster, pal::Orange);
+        Picture("Pile", cluster->transform(), wash_art::LeafPile(), {}, {100, 70})->raycastTarget = false;
+    }
+    engine::Transform* branches = UiObject("Branches", vehicle->transform(), Place::Fill())->transform();
+    for (int n = 1; n <= 5; ++n) {
+        engine::Image* branch = Picture(engine::Concat("branch", n), branches, wash_art::BranchTwig(),
+                                        kTopSpots[n - 1] + Vector2{40, -20}, {110, 66});
+        branch->raycastTarget = false;
+        branch->gameObject()->AddComponent<buswash::Branch>();
+        branch->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({110, 66});
+    }
+    engine::Transform* bubbles = UiObject("Bubbles", vehicle->transform(), Place::Fill())->transform();
+    for (int i = 0; i < 20; ++i) {
+        const Vector2 at{-380.0f + (i % 10) * 84, i < 10 ? 90.0f : -40.0f};
+        engine::Image* point = Picture("BP", bubbles, wash_art::Disc(), at, {70, 70}, {1, 1, 1, 0.85f});
+        point->raycastTarget = false;
+        point->gameObject()->tag = "ANCHOR";
+        point->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(35);
+        point->gameObject()->AddComponent<engine::Animator>(BubbleAnimation());
+        point->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0.2f, 0.2f),
+                                                                    AnimatedPose::Scale("Shown", 0.2f, 1),
+                                                                    AnimatedPose::Scale("Gone", 1, 0)};
+    }
+    return vehicle;
+}
+
+void Sounds() {
+    GameObject* holder = GameObject::Create("CarWashSoundManager");
+    auto* manager = holder->AddComponent<buswash::CarWashSoundManager>();
+    using M = buswash::CarWashSoundManager;
+    const std::pair<const char*, engine::Ref<engine::AudioSource> M::*> sources[] = {
+        {"Correct", &M::Correct},
+        {"Error", &M::Error},
+        {"Error2", &M::Error2},
+        {"Fuel", &M::Fuel},
+        {"TirePump", &M::TirePump},
+        {"Sponge", &M::Sponge},
+        {"WaterHose", &M::WaterHose},
+        {"Compressor", &M::Compressor},
+        {"Shears", &M::Shears},
+        {"Leaves", &M::Leaves},
+        {"Air", &M::Air},
+        {"RotatingBrush", &M::RotatingBrush},
+        {"Star", &M::Star}};
+    for (const auto& [name, field] : sources) {
+        auto* source = GameObject::Create(name, holder->transform())->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->clip = engine::AudioClip::Create(name, 0.6f);
+        manager->*field = source;
+    }
+}
+
+template <class Tool>
+Tool* DragToolObject(engine::Transform* tools, const std::string& name, const std::string& label, Color color,
+                     Vector2 size = {170, 130}) {
+    engine::Image* image = Picture(name, tools, wash_art::Panel(), {}, size, color);
+    Label(image->transform(), label, 30, pal::Ink);
+    image->gameObject()->AddComponent<engine::Animator>(ToolAnimation());
+    return image->gameObject()->AddComponent<Tool>();
+}
+
+void BuildTools(buswash::CarWashLevelManager& wash) {
+    GameObject* canvas = UiCanvas("ToolsCanvas", kReference, 5);
+    engine::Transform* tools = UiObject("Tools", canvas->transform(), Place::Fill())->transform();
+    auto* blower = DragToolObject<buswash::LeafBlower>(tools, "LeafBlower", "BLOWER", pal::Green);
+    Picture("Air", blower->transform(), wash_art::Panel(), {-150, 0}, {140, 40}, {0.8f, 0.95f, 1, 0.8f})
+        ->raycastTarget = false;
+    UiObject("Target", blower->transform(), Place::At({0.5f, 0.5f}, {-160, 0}, {10, 10}));
+    auto* shears = DragToolObject<buswash::Shears>(tools, "Shears", "SHEARS", pal::Grey);
+    shears->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({120, 100});
+    shears->gameObject()->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    auto* body = shears->gameObject()->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // The cut waits on contact steps: the body must never sleep.
+    body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+    wash.wheelBrush = DragToolObject<buswash::WheelBrush>(tools, "WheelBrush", "BRUSH", pal::Purple)->gameObject();
+    auto* pump = DragToolObject<buswash::TirePump>(tools, "TirePump", "PUMP", pal::Yellow);
+    UiObject("PumpTip", pump->transform(), Place::At({0.5f, 0.5f}, {-95, -55}, {10, 10}));
+    wash.TirePump = pump->gameObject();
+    DragToolObject<buswash::Sponge>(tools, "Sponge", "SPONGE", pal::Yellow, {160, 110});
+    auto* cloth = DragToolObject<buswash::CleaningCloth>(tools, "CleaningCloth", "WAX", pal::Pink);
+    auto* polisher = DragToolObject<buswash::Polisher>(tools, "Polisher", "POLISH", pal::Blue);
+    cloth->polisher = polisher;
+
+    auto* gas = DragToolObject<buswash::GasPump>(canvas->transform(), "GasPump", "FUEL", pal::Red, {150, 220});
+    GameObject* nozzleMask = UiObject("NozzleMask", gas->transform(), Place::At({0.5f, 0.5f}, {-110, 60}, {80, 30}));
+    UiObject("NozzleTip", nozzleMask->transform(), Place::At({0.5f, 0.5f}, {-40, 0}, {8, 8}));
+    Picture("Nozzle", nozzleMask->transform(), wash_art::Panel(), {}, {80, 24}, pal::Ink)->raycastTarget = false;
+    UiObject("NozzleEnd", gas->transform(), Place::At({0.5f, 0.5f}, {-70, 60}, {8, 8}));
+}
+
+void BuildWaterTools(buswash::CarWashLevelManager& wash) {
+    GameObject* tools2 = GameObject::Create("Tools2");
+    GameObject* compressor = GameObject::Create("Compressor", tools2->transform());
+    compressor->transform()->SetPosition({6.5f, -3, 0});
+    auto* box = compressor->AddComponent<engine::SpriteRenderer>();
+    box->sprite = wash_art::Panel();
+    box->color = pal::Grey;
+    box->sortingOrder = 20;
+    const auto tool = [&](const char* name, const char* tag, Color color, Vector3 rest) {
+        GameObject* object = GameObject::Create(name, tools2->transform());
+        object->transform()->SetPosition(rest);
+        auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = wash_art::Disc();
+        sprite->color = color;
+        sprite->sortingOrder = 21;
+        object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
+        object->AddComponent<engine::Animator>(ToolAnimation());
+        GameObject* piece = GameObject::Create(engine::Concat(name, "Hose"), tools2->transform());
+        piece->tag = tag;
+        piece->transform()->SetPosition((rest + compressor->transform()->position()) * 0.5f);
+        piece->transform()->SetLocalScale({3, 0.15f, 1});
+        auto* hose = piece->AddComponent<engine::SpriteRenderer>();
+        hose->sprite = wash_art::Panel();
+        hose->color = pal::Ink;
+        hose->sortingOrder = 19;
+        return object;
+    };
+    GameObject* hose = tool("WaterHose", "T2", pal::Blue, {3.5f, 0.5f, -90});
+    GameObject* splash = GameObject::Create("splash", hose->transform());
+    GameObject::Create("testPos", splash->transform())->transform()->SetLocalPosition({-0.9f, 0, 0});
+    wash.waterHose = hose->AddComponent<buswash::WaterHose>();
+    GameObject* gun = tool("WaterGun", "T1", pal::Red, {0, 0, -90});
+    GameObject::Create("splash2", gun->transform())->transform()->SetLocalPosition({-0.7f, 0.2f, 0});
+    wash.waterGun = gun->AddComponent<buswash::WaterGun>();
+}
+
+buswash::ButtonSelectTool* TaskButton(engine::Transform* panel, const char* name, const char* label,
+                                      const char* handler, buswash::CarWashLevelManager& wash, Vector2 at) {
+    engine::Button* button = UiButton(name, panel, wash_art::Panel(), Place::At({0, 0.5f}, at, {220, 120}));
+    button->GetComponent<engine::Image>()->SetColor(pal::Blue);
+    UiText("Label", button->transform(), label, Place::At({0.5f, 0.5f}, {0, 14}, {220, 60}), 28, Color::white())
+        ->raycastTarget = false;
+    button->gameObject()->AddComponent<engine::Animator>(ButtonAnimation());
+    engine::Transform* stars =
+        UiObject("HolderStars", button->transform(), Place::At({0.5f, 0.5f}, {0, -32}, {200, 36}))->transform();
+    for (int n = 1; n <= 5; ++n) {
+        engine::Image* star =
+            Picture(engine::Concat("Star", n), stars, wash_art::Disc(), {(n - 3) * 38.0f, 0}, {30, 30}, pal::Yellow);
+        star->raycastTarget = false;
+        star->gameObject()->AddComponent<engine::Animator>(StarAnimation());
+        star->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Empty", 0.4f, 0.4f),
+                                                                   AnimatedPose::Scale("Achieved", 1, 1)};
+    }
+    button->onClick.AddPersistentListener(&wash, handler);
+    return button->gameObject()->AddComponent<buswash::ButtonSelectTool>();
+}
+
+void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswash::MoveVehicle& vehicle,
+                  shell::MenuManager* menu) {
+    struct Task {
+        const char* button;
+        const char* label;
+        const char* handler;
+    };
+    // clang-format off
+    const Task set1[] = {{"btnCleanLeaves", "LEAVES", "CleanLeaves"}, {"btnCutBranches", "BRANCHES", "CutBranches"},
+                         {"btnCleanDirt", "DIRT", "CleanDirt"},       {"btnCleanStains", "STAINS", "CleanStains"},
+                         {"btnWheelBrush", "WHEELS", "WheelBrush"},   {"btnBubbles", "SOAP", "Bubbles"},
+                         {"btnRotatingBrush", "BRUSH", "ClearBubbles"}};
+    const Task set2[] = {{"btnWaxCar", "WAX", "WaxCar"},              {"btnPolishCar", "POLISH", "PolishCar"},
+                         {"btnInflateTires", "TYRES", "InflateTyres"}, {"btnFuel", "FUEL", "Fuel"}};
+    // clang-format on
+    GameObject* holder1 = UiObject("ToolsButtonsHolder1", canvas->transform(), Place::Fill());
+    GameObject* holder2 = UiObject("ToolsButtonsHolder2", canvas->transform(), Place::Fill());
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 7; ++i)
+        made.push_back(TaskButton(holder1->transform(), set1[i].button, set1[i].label, set1[i].handler, wash,
+                                  {130, 420 - i * 140.0f})
+                           ->gameObject());
+    for (int i = 0; i < 4; ++i)
+        TaskButton(holder2->transform(), set2[i].button, set2[i].label, set2[i].handler, wash, {130, 300 - i * 150.0f});
+    // The buttons that the removal takes away: leaves, branches, dirt (never removed), stains, and the soap,
+    // whose bubble points go with code 05.
+    vehicle.buttons = {made[0], made[1], made[2], made[3], made[5]};
+    wash.ToolsButtonsHolder1 = holder1;
+    wash.ToolsButtonsHolder2 = holder2;
+
+    const auto bigButton = [&](const char* name, const char* label, Color color, Place place) {
+        engine::Button* button = UiButton(name, canvas->transform(), wash_art::Panel(), place);
+        button->GetComponent<engine::Image>()->SetColor(color);
+        Label(button->transform(), label, 40);
+        return button;
+    };
+    engine::Button* next = bigButton("btnNext", "NEXT", pal::Green, Place::At({1, 0}, {-160, 300}, {240, 120}));
+    next->onClick.AddPersistentListener(&wash, "btnNextClicked");
+    next->onClick.AddPersistentListener(&wash, "NextGarage");
+    wash.ButtonNext = next->gameObject();
+    engine::Button* finish =
+        bigButton("ButtonFinish", "DONE!", pal::Green, Place::At({0.5f, 0.5f}, {0, 300}, {360, 160}));
+    finish->onClick.AddPersistentListener(menu, "LoadSceneWithTransition", std::string("MapScene"));
+    finish->gameObject()->SetActive(false);
+    wash.ButtonFinish = finish->gameObject();
+    engine::Button* home = bigButton("ButtonHome", "HOME", pal::Orange, Place::At({1, 1}, {-140, -80}, {200, 110}));
+    home->onClick.AddPersistentListener(&wash, "btnHomeClicked");
+    home->onClick.AddPersistentListener(menu, "LoadSceneWithTransition", std::string("MapScene"));
+
+    engine::Image* pedal = Picture("GasPedal", canvas->transform(), wash_art::Panel(), {}, {150, 150}, pal::Ink);
+    static_cast<engine::RectTransform*>(pedal->transform())->SetAnchorMin({1, 0});
+    static_cast<engine::RectTransform*>(pedal->transform())->SetAnchorMax({1, 0});
+    static_cast<engine::RectTransform*>(pedal->transform())->SetAnchoredPosition({-140, 120});
+    Label(pedal->transform(), "GO", 40);
+    auto* trigger = pedal->gameObject()->AddComponent<engine::EventTrigger>();
+    trigger->pointerDown.AddPersistentListener(&vehicle, "btnGasPedalPressed");
+    trigger->pointerUp.AddPersistentListener(&vehicle, "btnGasPedalReleased");
+    engine::Image* needle =
+        Picture("IndicatorArrow", pedal->transform(), wash_art::Panel(), {0, 90}, {12, 70}, pal::Red);
+    needle->raycastTarget = false;
+    vehicle.IndicatorArrow = needle->gameObject();
+}
+
+void BuildPointer(GameObject* canvas) {
+    // The demonstrations start at the tools' side of the screen.
+    const char* states[] = {"clean_leaves", "cut_branches", "clean_dirt", "clean_stains",  "wheel_brush",
+                            "bubbles",      "wax_car",      "polisher",   "inflate_tires", "fuel"};
+    for (const char* state : states)
+        UiObject(std::string("TutPosStart_") + state, canvas->transform(),
+                 Place::At({0.5f, 0.5f}, {650, -300}, {10, 10}));
+    engine::Image* hand = Picture("Tutorial", canvas->transform(), wash_art::Hand(), {}, {90, 110});
+    hand->raycastTarget = false;
+    hand->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Pointer")
+                                                           .Trigger("moveStart")
+                                                           .Trigger("move")
+                                                           .Trigger("moveEnd")
+                                                           .Trigger("Hide")
+                                                           .State("Hidden")
+                                                           .Loop()
+                                                           .State("Shown")
+                                                           .Loop()
+                                                           .FromAnyState("Shown")
+                                                           .If("moveStart")
+                                                           .FromAnyState("Hidden")
+                                                           .If("Hide")
+                                                           .FromAnyState("Hidden")
+                                                           .If("moveEnd")
+                                                           .Build());
+    hand->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Hidden", 0, 0),
+                                                               AnimatedPose::Scale("Shown", 0.5f, 1)};
+    hand->gameObject()->AddComponent<buswash::TutorialBusCleaning>();
+}
+
+void BuildTeacher(buswash::CarWashLevelManager& wash) {
+    constexpr Vector3 kAway{-11, -4.8f, -5};
+    constexpr Vector3 kShown{-6.5f, -4.8f, -5};
+    GameObject* teacher = GameObject::Create("Teacher");
+    teacher->transform()->SetPosition(kAway);
+    teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
+                                                .State("Hidden")
+                                                .State("ShowStewardess", 0.5f)
+                                                .State("HideStewardess", 0.5f)
+                                                .Build());
+    teacher->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Hidden", kAway, kAway),
+                                                    AnimatedPose::Move("ShowStewardess", kAway, kShown),
+                                                    AnimatedPose::Move("HideStewardess", kShown, kAway)};
+    GameObject* figure = GameObject::Create("AnimationHolder", teacher->transform());
+    auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = ::scenes::art::connectlines::TeacherFigure(5);
+    sprite->sortingOrder = 30;
+    figure->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherFigure")
+                                               .State("CharacterIdle")
+                                               .Loop()
+                                               .State("CharacterIdle_Pointing")
+                                               .Loop()
+                                               .Build());
+    wash.teacher = teacher;
+}
+
+}  // namespace
+
+void BuildSchoolBusCleanUpScene() {
+    engine::SortingLayer::SetLayers({"Default", "UI"});
+    auto* camera = MainCamera(pal::Sky)->GetComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    camera->transform()->SetPosition({0, 0, -100});
+    TransitionCurtain();
+    EventSystem();
+    Sounds();
+
+    auto* wash = GameObject::Create("CarWashLevelManager")->AddComponent<buswash::CarWashLevelManager>();
+    auto* vehicle = GameObject::Create("MoveVehicle")->AddComponent<buswash::MoveVehicle>();
+
+    GameObject* canvas = UiCanvas("Canvas", kReference, 0);
+    vehicle->SalonBG = UiImage("SalonBG", canvas->transform(), wash_art::WashHall(), Place::Fill());
+    vehicle->GarargeBG = UiImage("GarargeBG", canvas->transform(), wash_art::Garage(), Place::Fill());
+    GameObject* platform =
+        UiObject("NextLevelPlatform", canvas->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {1200, 600}));
+    vehicle->NextLevelPlatform = platform;
+    vehicle->platformStartPos = {0, -60.0f / 108, 0};
+    engine::Image* bar = Picture("bar", platform->transform(), wash_art::Panel(), {0, -270}, {1100, 40}, pal::Grey);
+    bar->raycastTarget = false;
+    GameObject* holder =
+        UiObject("VehicleHolder", platform->transform(), Place::At({0.5f, 0.5f}, {0, 0}, kVehicleSize));
+    vehicle->CAR = UiObject("CAR", holder->transform(), Place::At({0.5f, 0.5f}, {}, kVehicleSize));
+    Effect(UiObject("psExhaustSmoke", holder->transform(), Place::At({0.5f, 0.5f}, {-470, -130}, {10, 10})), pal::Grey,
+           true);
+    GameObject* templates = UiObject("VehicleTemplates", canvas->transform(), Place::Fill());
+    for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i)
+        vehicle->VEHICLES.emplace_back(VehicleTemplate(templates->transform(), i));
+    templates->SetActive(false);
+    for (auto* image : {&vehicle->GarargeBGTop, &vehicle->GarargeBarMask, &vehicle->GarargeDoor}) {
+        *image = UiImage("Garage", canvas->transform(), wash_art::Panel(), Place::At({0.5f, 1}, {0, -40}, {1920, 80}),
+                         pal::Ink);
+        (*image)->raycastTarget = false;
+        (*image)->SetEnabled(false);
+    }
+    vehicle->GarargeBG->SetEnabled(false);
+    vehicle->GarargeBG->raycastTarget = false;
+    vehicle->SalonBG->raycastTarget = false;
+    engine::Image* tank = Picture("FuelTank", canvas->transform(), wash_art::Disc(), {300, 20}, {60, 60}, pal::Red);
+    tank->raycastTarget = false;
+
+    GameObject* brush = UiObject("RotatingBrush2", canvas->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {100, 600}));
+    GameObject* rod = Picture("rod1", brush->transform(), wash_art::Panel(), {}, {90, 560}, pal::Blue)->gameObject();
+    rod->GetComponent<engine::Image>()->raycastTarget = false;
+    rod->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("RotatingBrush")
+                                            .Bool("bClean")
+                                            .State("Idle")
+                                            .Loop()
+                                            .State("Clean", 12)
+                                            .Transition("Idle", "Clean")
+                                            .If("bClean")
+                                            .Transition("Clean", "Idle")
+                                            .IfNot("bClean")
+                                            .Build());
+    rod->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Idle", {-900, 0, 0}, {-900, 0, 0}),
+                                                AnimatedPose::Move("Clean", {-900, 0, 0}, {900, 0, 0})};
+    GameObject* rod2 = UiObject("rod2", rod->transform(), Place::Fill());
+    UiObject("CleaningPosition", UiObject("part1Holder", rod2->transform(), Place::Fill())->transform(), Place::Fill());
+    brush->SetActive(false);
+    wash->RotatingBrush = brush;
+
+    BuildTools(*wash);
+    BuildWaterTools(*wash);
+    auto* disable = UiObject("psDisableTool", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {10, 10}));
+    wash->psDisableTool = Effect(disable, pal::Yellow);
+    disable->transform()->SetLocalScale({200, 200, 200});
+
+    GameObject* ui = UiCanvas("CanvasUI", kReference, 10);
+    auto* menu = ui->AddComponent<shell::MenuManager>();
+    BuildButtons(ui, *wash, *vehicle, menu);
+    BuildPointer(ui);
+    BuildTeacher(*wash);
+    engine::Image* blockAll = UiImage("BlockAll", ui->transform(), nullptr, Place::Fill(), Color::clear());
+    blockAll->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    ui->AddComponent<shell::BlockClicks>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,409 @@
+#include "scenes/classroom/ClassroomArt.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/render/Sprite.h"
+#include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
+
+namespace scenes::art::classroom {
+
+namespace {
+
+using engine::Color;
+namespace p = ::scenes::art::palette;
+
+constexpr int kSize = 128;
+
+std::shared_ptr<engine::Sprite> SpriteOf(const Painter& painter, const std::string& name, float worldWidth) {
+    const float w = static_cast<float>(painter.width());
+    const float h = static_cast<float>(painter.height());
+    auto sprite = engine::Sprite::Create(painter.ToTexture(name), {0, 0, w, h}, {0.5f, 0.5f}, w / worldWidth);
+    if (sprite) sprite->SetName(name);
+    return sprite;
+}
+
+void Tool(Painter& d, Color handle, const std::function<void(Painter&)>& head) {
+    d.Line(64, 20, 64, 86, 10, handle);
+    head(d);
+}
+
+using Drawing = std::function<void(Painter&)>;
+
+// Every picture of the classroom, by name. Tools have a handle and a head of their own shape and colour, so
+// that a child tells them apart; junk and dirt are drawn in the colours of what they are.
+const std::map<std::string, Drawing>& Drawings() {
+    static const std::map<std::string, Drawing> drawings = {
+        // Junk.
+        {"PaperBall",
+         [](Painter& d) {
+             d.FillCircle(64, 64, 40, p::White);
+             d.Line(40, 60, 88, 70, 4, p::Grey);
+             d.Line(50, 88, 80, 40, 4, p::Grey);
+         }},
+        {"Banana",
+         [](Painter& d) {
+             d.FillEllipse(64, 64, 50, 18, p::Yellow);
+             d.FillEllipse(64, 74, 44, 12, p::Cream);
+             d.FillCircle(14, 64, 6, p::Brown);
+         }},
+        {"Can",
+         [](Painter& d) {
+             d.FillRoundedRect(40, 20, 88, 108, 8, p::Red);
+             d.FillRect(40, 56, 88, 72, p::White);
+         }},
+        {"Bottle",
+         [](Painter& d) {
+             d.FillRoundedRect(44, 14, 84, 90, 10, p::Green);
+             d.FillRect(56, 90, 72, 116, p::Green);
+             d.FillRect(54, 110, 74, 118, p::Blue);
+         }},
+        {"AppleCore",
+         [](Painter& d) {
+             d.FillEllipse(64, 64, 22, 40, p::Cream);
+             d.FillCircle(64, 104, 16, p::Red);
+             d.FillCircle(64, 24, 16, p::Red);
+             d.Line(64, 118, 70, 126, 4, p::Brown);
+         }},
+        {"Book",
+         [](Painter& d) {
+             d.FillRoundedRect(24, 30, 104, 98, 6, p::Blue);
+             d.FillRect(30, 36, 98, 92, p::Cream);
+             d.Line(64, 36, 64, 92, 4, p::Blue);
+         }},
+        {"Pencil",
+         [](Painter& d) {
+             d.Line(20, 30, 96, 106, 16, p::Yellow);
+             d.FillPolygon({{96, 120}, {110, 92}, {124, 106}}, p::Wood);
+         }},
+        {"Shirt",
+         [](Painter& d) {
+             d.FillPolygon({{30, 100},
+                            {50, 112},
+                            {78, 112},
+                            {98, 100},
+                            {112, 80},
+                            {92, 70},
+                            {92, 18},
+                            {36, 18},
+                            {36, 70},
+                            {16, 80}},
+                           p::Blue);
+         }},
+        {"Sock",
+         [](Painter& d) {
+             d.FillRoundedRect(50, 40, 80, 116, 10, p::Pink);
+             d.FillEllipse(56, 36, 34, 18, p::Pink);
+         }},
+        {"Towel",
+         [](Painter& d) {
+             d.FillRoundedRect(20, 28, 108, 100, 8, p::Orange);
+             d.FillRect(20, 40, 108, 48, p::White);
+             d.FillRect(20, 80, 108, 88, p::White);
+         }},
+        {"Toy",
+         [](Painter& d) {
+             d.FillRoundedRect(30, 30, 98, 98, 10, p::Purple);
+             d.FillCircle(64, 64, 18, p::Yellow);
+         }},
+        {"Detergent",
+         [](Painter& d) {
+             d.FillRoundedRect(34, 10, 94, 100, 14, p::Blue);
+             d.FillRect(52, 100, 76, 120, p::White);
+             d.FillCircle(64, 56, 18, p::White);
+         }},
+        // Dirt and damage.
+        {"Mud",
+         [](Painter& d) {
+             d.FillEllipse(64, 64, 56, 34, p::Brown);
+             d.FillCircle(30, 84, 14, p::Brown);
+             d.FillCircle(96, 44, 12, p::Brown);
+         }},
+        {"Dust",
+         [](Painter& d) {
+             for (int i = 0; i < 7; ++i)
+                 d.FillCircle(24.0f + i * 13, 50.0f + (i % 3) * 14, 14, {0.6f, 0.58f, 0.55f, 0.8f});
+         }},
+        {"Cobweb",
+         [](Painter& d) {
+             for (int r = 16; r <= 56; r += 20) d.Ring(64, 64, r, 3, p::Ink);
+             d.Line(8, 64, 120, 64, 3, p::Ink);
+             d.Line(64, 8, 64, 120, 3, p::Ink);
+             d.Line(20, 20, 108, 108, 3, p::Ink);
+             d.Line(20, 108, 108, 20, 3, p::Ink);
+         }},
+        {"Scribble",
+         [](Painter& d) {
+             d.Line(14, 40, 60, 90, 8, p::Red);
+             d.Line(60, 90, 80, 30, 8, p::Blue);
+             d.Line(80, 30, 116, 96, 8, p::Green);
+         }},
+        {"Crack",
+         [](Painter& d) {
+             d.FillRoundedRect(4, 30, 124, 98, 8, p::Wood);
+             d.Line(20, 64, 52, 80, 6, p::Ink);
+             d.Line(52, 80, 76, 50, 6, p::Ink);
+             d.Line(76, 50, 108, 70, 6, p::Ink);
+         }},
+        {"FloorFixed",
+         [](Painter& d) {
+             d.FillRoundedRect(4, 30, 124, 98, 8, p::Wood);
+             d.Line(4, 64, 124, 64, 3, p::Brown);
+         }},
+        {"Puddle",
+         [](Painter& d) {
+             d.FillEllipse(64, 60, 58, 26, {0.45f, 0.65f, 0.9f, 0.85f});
+         }},
+        {"Crumbs",
+         [](Painter& d) {
+             for (int i = 0; i < 12; ++i) d.FillCircle(16.0f + (i * 37) % 96, 24.0f + (i * 53) % 80, 7, p::Wood);
+         }},
+        {"Smudge",
+         [](Painter& d) {
+             d.FillRoundedRect(8, 8, 120, 120, 10, {0.75f, 0.9f, 1, 1});
+             d.FillEllipse(60, 70, 34, 22, {0.45f, 0.42f, 0.4f, 0.8f});
+         }},
+        {"CleanGlass",
+         [](Painter& d) {
+             d.FillRoundedRect(8, 8, 120, 120, 10, {0.75f, 0.9f, 1, 1});
+             d.Line(30, 90, 60, 110, 6, p::White);
+         }},
+        {"PeelingWall",
+         [](Painter& d) {
+             d.FillRoundedRect(8, 8, 120, 120, 10, p::Grey);
+             d.FillEllipse(54, 60, 34, 24, p::Brown);
+         }},
+        {"PaintedWall", [](Painter& d) { d.FillRoundedRect(8, 8, 120, 120, 10, p::Cream); }},
+        {"Weeds",
+         [](Painter& d) {
+             for (int i = 0; i < 5; ++i)
+                 d.FillPolygon({{14.0f + i * 24, 10}, {26.0f + i * 24, 10}, {20.0f + i * 24, 110}}, p::DarkGrass);
+         }},
+        {"Bush",
+         [](Painter& d) {
+             d.FillCircle(44, 54, 34, p::DarkGrass);
+             d.FillCircle(84, 60, 36, p::DarkGrass);
+             d.FillCircle(64, 90, 30, p::Green);
+             d.Line(10, 100, 30, 124, 6, p::DarkGrass);
+             d.Line(110, 100, 96, 126, 6, p::DarkGrass);
+         }},
+        {"BushTrim", [](Painter& d) { d.FillRoundedRect(24, 20, 104, 96, 30, p::Green); }},
+        {"Leaves",
+         [](Painter& d) {
+             for (int i = 0; i < 8; ++i)
+                 d.FillEllipse(18.0f + (i * 29) % 96, 28.0f + (i * 41) % 70, 14, 8, i % 2 ? p::Orange : p::Red);
+         }},
+        {"TallGrass",
+         [](Painter& d) {
+             for (int i = 0; i < 9; ++i) d.Line(10.0f + i * 13, 10, 14.0f + i * 13, 118, 6, p::DarkGrass);
+         }},
+        {"Lawn", [](Painter& d) { d.FillRoundedRect(4, 10, 124, 40, 8, p::Grass); }},
+        {"DryPlant",
+         [](Painter& d) {
+             d.FillRoundedRect(40, 8, 88, 46, 6, p::Brown);
+             d.Line(64, 46, 60, 110, 5, p::Wood);
+             d.FillEllipse(50, 96, 12, 6, p::Wood);
+         }},
+        {"Plant",
+         [](Painter& d) {
+             d.FillRoundedRect(40, 8, 88, 46, 6, p::Brown);
+             d.Line(64, 46, 64, 110, 5, p::Green);
+             d.FillCircle(48, 96, 16, p::Green);
+             d.FillCircle(82, 104, 16, p::Green);
+             d.FillCircle(64, 118, 9, p::Pink);
+         }},
+        // Tools.
+        {"Broom",
+         [](Painter& d) {
+             Tool(d, p::Wood, [](Painter& q) { q.FillPolygon({{30, 6}, {98, 6}, {80, 36}, {48, 36}}, p::Yellow); });
+         }},
+        {"Mop",
+         [](Painter& d) {
+             Tool(d, p::Wood, [](Painter& q) {
+                 for (int i = 0; i < 6; ++i) q.Line(40.0f + i * 10, 30, 36.0f + i * 11, 4, 6, p::White);
+             });
+         }},
+        {"Sponge",
+         [](Painter& d) {
+             d.FillRoundedRect(24, 36, 104, 92, 10, p::Yellow);
+             d.FillRoundedRect(24, 36, 104, 52, 6, p::Green);
+         }},
+        {"RollerBrush",
+         [](Painter& d) { Tool(d, p::Ink, [](Painter& q) { q.FillRoundedRect(24, 86, 104, 114, 10, p::Pink); }); }},
+        {"Duster",
+         [](Painter& d) {
+             Tool(d, p::Brown, [](Painter& q) {
+                 for (int i = 0; i < 7; ++i)
+                     q.FillEllipse(40.0f + i * 8, 100.0f + (i % 2) * 8, 9, 20, i % 2 ? p::Pink : p::Purple);
+             });
+         }},
+        {"Cloth",
+         [](Painter& d) {
+             d.FillPolygon({{22, 30}, {106, 22}, {98, 100}, {30, 106}}, p::Blue);
+             d.Line(30, 60, 100, 56, 4, p::White);
+         }},
+        {"Brush",
+         [](Painter& d) {
+             d.FillRoundedRect(20, 64, 108, 92, 8, p::Wood);
+             for (int i = 0; i < 9; ++i) d.Line(26.0f + i * 10, 64, 26.0f + i * 10, 40, 4, p::Ink);
+         }},
+        {"FixFloor",
+         [](Painter& d) { Tool(d, p::Wood, [](Painter& q) { q.FillRoundedRect(30, 90, 98, 116, 6, p::Grey); }); }},
+        {"WateringCan",
+         [](Painter& d) {
+             d.FillRoundedRect(30, 20, 90, 80, 10, p::Green);
+             d.Line(90, 60, 118, 92, 8, p::Green);
+             d.Ring(46, 82, 16, 6, p::Green);
+         }},
+        {"GardenShears",
+         [](Painter& d) {
+             d.Line(30, 20, 98, 108, 8, p::Grey);
+             d.Line(98, 20, 30, 108, 8, p::Grey);
+             d.Ring(28, 18, 12, 6, p::Red);
+             d.Ring(100, 18, 12, 6, p::Red);
+         }},
+        {"Rake",
+         [](Painter& d) {
+             Tool(d, p::Wood, [](Painter& q) {
+                 q.FillRect(26, 96, 102, 104, p::Grey);
+                 for (int i = 0; i < 7; ++i) q.Line(28.0f + i * 12, 96, 28.0f + i * 12, 120, 4, p::Grey);
+             });
+         }},
+        {"LawnMower",
+         [](Painter& d) {
+             d.FillRoundedRect(20, 30, 100, 70, 10, p::Red);
+             d.FillCircle(34, 28, 12, p::Ink);
+             d.FillCircle(88, 28, 12, p::Ink);
+             d.Line(96, 66, 118, 116, 6, p::Ink);
+         }},
+        {"GlassSpray",
+         [](Painter& d) {
+             d.FillRoundedRect(40, 10, 88, 84, 12, {0.4f, 0.75f, 1, 1});
+             d.FillRect(52, 84, 76, 100, p::White);
+             d.FillRect(44, 100, 100, 112, p::White);
+         }},
+        {"CrumbsCleaner",
+         [](Painter& d) {
+             d.FillRoundedRect(20, 40, 96, 80, 18, p::Orange);
+             d.FillRect(90, 50, 124, 64, p::Ink);
+             d.Line(30, 80, 50, 112, 8, p::Ink);
+         }},
+        // Furniture and fittings.
+        {"TrashCan",
+         [](Painter& d) {
+             d.FillPolygon({{28, 110}, {100, 110}, {90, 8}, {38, 8}}, p::Grey);
+             d.FillRoundedRect(20, 108, 108, 122, 5, p::Ink);
+             for (int i = 0; i < 3; ++i) d.Line(50.0f + i * 14, 20, 50.0f + i * 14, 96, 4, p::White);
+         }},
+        {"Drawer",
+         [](Painter& d) {
+             d.FillRoundedRect(8, 20, 120, 108, 8, p::Wood);
+             d.FillRoundedRect(16, 60, 112, 100, 6, p::Brown);
+             d.FillRoundedRect(52, 74, 76, 84, 4, p::Yellow);
+         }},
+        {"Commode",
+         [](Painter& d) {
+             d.FillRoundedRect(10, 8, 118, 120, 8, p::Wood);
+             d.Line(64, 14, 64, 114, 4, p::Brown);
+             d.FillCircle(54, 64, 5, p::Yellow);
+             d.FillCircle(74, 64, 5, p::Yellow);
+         }},
+        {"WashingMachine",
+         [](Painter& d) {
+             d.FillRoundedRect(8, 4, 120, 124, 10, p::White);
+             d.FillRect(8, 100, 120, 104, p::Grey);
+             d.FillCircle(100, 112, 6, p::Blue);
+         }},
+        {"DoorOpened",
+         [](Painter& d) {
+             d.Ring(64, 54, 38, 8, p::Grey);
+             d.FillCircle(64, 54, 30, p::Ink);
+         }},
+        {"DoorClosed",
+         [](Painter& d) {
+             d.Ring(64, 54, 38, 8, p::Grey);
+             d.FillCircle(64, 54, 30, {0.55f, 0.8f, 1, 1});
+         }},
+        {"Lid", [](Painter& d) { d.FillRoundedRect(20, 50, 108, 78, 8, p::Yellow); }},
+        {"LaundryBasket",
+         [](Painter& d) {
+             d.FillPolygon({{14, 80}, {114, 80}, {100, 10}, {28, 10}}, p::Wood);
+             for (int i = 0; i < 4; ++i) d.Line(36.0f + i * 18, 20, 36.0f + i * 18, 70, 4, p::Brown);
+         }},
+        {"CleanLaundry",
+         [](Painter& d) {
+             d.FillRoundedRect(14, 30, 114, 98, 20, p::White);
+             d.FillRoundedRect(24, 60, 104, 90, 14, p::Pink);
+         }},
+        {"Window",
+         [](Painter& d) {
+             d.FillRoundedRect(4, 4, 124, 124, 8, p::White);
+             d.FillRect(12, 12, 116, 116, p::Sky);
+             d.FillRect(60, 12, 68, 116, p::White);
+         }},
+        {"Star",
+         [](Painter& d) {
+             std::vector<engine::Vector2> points;
+             for (int i = 0; i < 10; ++i) {
+                 const float a = 3.14159265f / 2 + i * 3.14159265f / 5;
+                 const float r = i % 2 ? 26.0f : 60.0f;
+                 points.push_back({64 + r * std::cos(a), 64 + r * std::sin(a)});
+             }
+             d.FillPolygon(points, p::Yellow);
+         }},
+        {"Padlock",
+         [](Painter& d) {
+             d.Ring(64, 80, 26, 10, p::Grey);
+             d.FillRoundedRect(30, 16, 98, 76, 10, p::Yellow);
+             d.FillCircle(64, 46, 8, p::Ink);
+         }},
+        {"Speaker",
+         [](Painter& d) {
+             d.FillPolygon({{24, 48}, {50, 48}, {84, 16}, {84, 112}, {50, 80}, {24, 80}}, p::White);
+             d.Ring(84, 64, 26, 6, p::White);
+         }},
+        {"Cross", [](Painter& d) { d.Line(20, 20, 108, 108, 14, p::Red); }},
+        {"Teacher",
+         [](Painter& d) {
+             d.FillRoundedRect(36, 4, 92, 76, 18, p::Purple);
+             d.FillCircle(64, 96, 24, p::Cream);
+             d.FillEllipse(64, 112, 30, 14, p::Brown);
+             d.FillCircle(56, 98, 3, p::Ink);
+             d.FillCircle(72, 98, 3, p::Ink);
+         }},
+    };
+    return drawings;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth) {
+    return Cached(engine::Concat("Classroom_", name, "_", worldWidth), [&] {
+        Painter painter(kSize, kSize);
+        const auto found = Drawings().find(name);
+        if (found != Drawings().end())
+            found->second(painter);
+        else
+            engine::Debug::LogError(engine::Concat("Classroom art: no picture \"", name, "\""));
+        return SpriteOf(painter, name, worldWidth);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare) {
+    return Cached(engine::Concat("ClassroomBlock_", size.x, "_", size.y, "_", color.r, color.g, color.b, color.a, "_",
+                                 cornerShare),
+                  [&] {
+                      const float scale = 128 / std::max(size.x, size.y);
+                      const int w = std::max(4, static_cast<int>(size.x * scale));
+                      const int h = std::max(4, static_cast<int>(size.y * scale));
+                      Painter painter(w, h);
+                      painter.FillRoundedRect(0, 0, w, h, std::min(w, h) * cornerShare, color);
+                      return SpriteOf(painter, "Block", size.x);
+                  });
+}
+
+}  // namespace scenes::art::classroom

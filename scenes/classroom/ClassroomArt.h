@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The classroom's flat pictures: junk, tools, dirt, furniture and decorations, drawn once and shared.
+namespace scenes::art::classroom {
+
+// A picture by name (see ClassroomArt.cpp for the list), `worldWidth` units wide.
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth);
+// A flat rounded block of one colour, `size` units (or reference pixels) large.
+std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare = 0.15f);
+
+}  // namespace scenes::art::classroom

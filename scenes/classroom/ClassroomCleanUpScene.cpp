@@ -1,0 +1,476 @@
+#include <string>
+
+#include "classroom/AnimationEventsClassroomCleaning.h"
+#include "classroom/Clean.h"
+#include "classroom/CleaningTool.h"
+#include "classroom/DecorationData.h"
+#include "classroom/DragToLocation.h"
+#include "classroom/Gameplay.h"
+#include "classroom/MenuCleaningTools.h"
+#include "classroom/MenuDecorations.h"
+#include "classroom/RoomContent.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/classroom/ClassroomArt.h"
+#include "scenes/classroom/ClassroomKit.h"
+#include "scenes/classroom/ClassroomRooms.h"
+#include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "shell/BlockClicks.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+using ::classroom::ToolType;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using ::scenes::art::AnimatedPose;
+namespace cart = ::scenes::art::classroom;
+namespace palette = ::scenes::art::palette;
+namespace rooms = ::scenes::classroom_rooms;
+
+constexpr int kFirstToolLayer = 9;
+constexpr float kToolSize = 1.2f;
+// The tool menu at the left edge, slid out of view while hidden.
+constexpr Vector3 kMenuShown{0, 0, 0};
+constexpr Vector3 kMenuHidden{-4, 0, 0};
+
+// Sorting orders of the world, back to front.
+enum Order {
+    kWall = -30,
+    kFurniture = -20,
+    kDecoration = -10,
+    kFittings = 0,
+    kDirt = 10,
+    kJunk = 20,
+    kTools = 40,
+    kTeacher = 60
+};
+
+GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
+                   float width, int order) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    classroom_kit::Draw(object, cart::Picture(picture, width), order);
+    return object;
+}
+
+void RegisterToolLayers() {
+    for (int slot = 1; slot <= ::classroom::MenuCleaningTools::kSlotCount; ++slot)
+        engine::LayerMask::SetLayerName(kFirstToolLayer + slot - 1, ::classroom::MenuCleaningTools::SlotLayer(slot));
+}
+
+// The shared room: wall, window, board, shelves, benches and chairs below "CanvasBG/SceneGraphics", with the
+// room 6 machine and laundry basket switched off until the room is chosen.
+struct SharedRoom {
+    GameObject* washingMachine;
+    GameObject* laundryCorner;
+};
+
+void DecorationSets(GameObject* graphics, const char* holderName, const char* picture, float y, int sets) {
+    GameObject* holder =
+        classroom_kit::WorldObject("AnimationHolder", classroom_kit::WorldObject(holderName, graphics));
+    const Color tints[] = {palette::Wood, palette::Blue, palette::Red, palette::Green};
+    for (int set = 0; set < sets; ++set) {
+        GameObject* group = classroom_kit::WorldObject("Set" + std::to_string(set), holder);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* piece = classroom_kit::WorldObject(picture, group, {-4.0f + i * 4, y, 0});
+            classroom_kit::Draw(
+                piece,
+                cart::Block(std::string(picture) == "Bench" ? Vector2{2.6f, 0.9f} : Vector2{1.0f, 1.3f}, tints[set]),
+                kFurniture);
+        }
+        group->SetActive(set == 0);
+    }
+}
+
+SharedRoom BuildSharedRoom() {
+    GameObject* canvasBG = classroom_kit::WorldObject("CanvasBG");
+    GameObject* graphics = classroom_kit::WorldObject("SceneGraphics", canvasBG);
+    GameObject* decorations = classroom_kit::WorldObject("Decorations", graphics);
+    // The wall covers the widest screens; the incoming wall fades in over it during a change.
+    GameObject* wall = classroom_kit::WorldObject("P1", decorations);
+    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
+    classroom_kit::Draw(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1,
+                        {1, 1, 1, 0});
+    classroom_kit::Draw(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}),
+                        cart::Block({24, 3}, palette::Wood, 0), kWall + 2);
+    Sprite("Window", graphics, "Window", {3.4f, 2.4f, 0}, 2.2f, kFurniture);
+    GameObject* shelves = classroom_kit::WorldObject("P4", decorations);
+    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}),
+                        classroom_kit::ShelfSprite(0), kDecoration);
+    GameObject* board = classroom_kit::WorldObject("P5", decorations);
+    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", board, {0, 3.0f, 0}), classroom_kit::BoardSprite(0),
+                        kDecoration);
+    DecorationSets(graphics, "SchoolBenches", "Bench", -2.4f, 3);
+    DecorationSets(graphics, "Chairs", "Chair", -3.2f, 3);
+    classroom_kit::WorldObject("DecorationsStatic", graphics);
+
+    // Room 6: the washing machine with its door, lid and the laundry target, and the basket for the washed laundry.
+    GameObject* machine = Sprite("WashingMachine", graphics, "WashingMachine", {5.2f, -1.6f, 0}, 2.6f, kFittings);
+    machine->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("WashingMachine")
+                                                .Bool("bWashing")
+                                                .State("Idle")
+                                                .State("Washing", 0.4f)
+                                                .Loop()
+                                                .Event(1.0f, "WashingMachineAnimationFinished")
+                                                .Transition("Idle", "Washing")
+                                                .If("bWashing")
+                                                .Transition("Washing", "Idle")
+                                                .IfNot("bWashing")
+                                                .Build());
+    machine->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
+    machine->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Washing", 1.0f, 1.06f)};
+    Sprite("DoorOpened", machine, "DoorOpened", {0, -0.3f, 0}, 1.6f, kFittings + 1);
+    Sprite("DoorClosed", machine, "DoorClosed", {0, -0.3f, 0}, 1.6f, kFittings + 1)->SetActive(false);
+    Sprite("Lid", machine, "Lid", {0, 1.05f, 0}, 1.4f, kFittings + 2)->SetActive(false);
+    classroom_kit::WorldObject("WashingMachineTarget", machine, {0, -0.3f, 0});
+    classroom_kit::Particles("ParticlesWashingMachine", machine, {0, 0.4f, 0});
+    machine->SetActive(false);
+
+    GameObject* corner = classroom_kit::WorldObject("P32", decorations);
+    Sprite("CleanLaundryTarget", corner, "LaundryBasket", {2.6f, -3.6f, 0}, 1.8f, kFittings);
+    Sprite("CleanLaundry", corner, "CleanLaundry", {5.2f, -1.9f, 0}, 1.2f, kJunk)->SetActive(false);
+    corner->SetActive(false);
+    return {machine, corner};
+}
+
+// A side menu that slides in while its bool "Show" is set and out again when it is cleared; it starts out.
+std::shared_ptr<const engine::AnimatorController> SlidingMenu(const std::string& name) {
+    return engine::AnimatorControllerBuilder(name)
+        .Bool("Show")
+        .State("Off")
+        .State("Shown", 0.5f)
+        .State("Hidden", 0.5f)
+        .Transition("Off", "Shown")
+        .If("Show")
+        .Transition("Shown", "Hidden")
+        .IfNot("Show")
+        .Transition("Hidden", "Shown")
+        .If("Show")
+        .Build();
+}
+
+void SlidePose(GameObject* object, engine::Animator* animator, Vector3 hidden, Vector3 shown) {
+    auto* pose = object->AddComponent<AnimatedPose>();
+    pose->animator = animator;
+    pose->poses = {AnimatedPose::Move("Off", hidden, hidden), AnimatedPose::Move("Shown", hidden, shown),
+                   AnimatedPose::Move("Hidden", shown, hidden)};
+}
+
+// A junk piece with its collider, counted by its destination.
+void BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
+    GameObject* object =
+        Sprite(piece.name, holder, piece.picture, {piece.position.x, piece.position.y, 0}, 1.0f, kJunk);
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    auto* junk = object->AddComponent<::classroom::DragToLocation>();
+    junk->bLocation2 = piece.destination == rooms::Destination::Commode;
+    if (piece.destination == rooms::Destination::Detergent) {
+        junk->bPlayAnimation = true;
+        // Poured only once the machine is closed; the controller switches it on then.
+        junk->SetEnabled(false);
+        object->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Detergent")
+                                                   .Trigger("tStart")
+                                                   .State("Idle")
+                                                   .State("Pour", 0.8f)
+                                                   .Event(1.0f, "AnimationFinished")
+                                                   .Transition("Idle", "Pour")
+                                                   .If("tStart")
+                                                   .Transition("Pour", "Idle")
+                                                   .ExitTime(1)
+                                                   .Build());
+        Sprite("Detergent2", holder, "Detergent", {piece.position.x + 0.9f, piece.position.y, 0}, 0.8f, kJunk - 1);
+    }
+}
+
+void BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
+    GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
+    classroom_kit::Draw(object, cart::Picture(dirt.picture, dirt.size), kDirt);
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
+    for (size_t i = 0; i < dirt.pictures.size(); ++i)
+        Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
+    classroom_kit::Particles("ParticlesFinishCleaning", object, {});
+    auto* clean = object->AddComponent<::classroom::Clean>();
+    clean->InteractWithTool = dirt.tool;
+    clean->InteractWithTool2 = dirt.secondTool;
+    clean->CleaningTransitionsAlpha = dirt.fadeSteps;
+    clean->CleaningTransitionsScale = dirt.shrinkSteps;
+    clean->bFallDown = dirt.fallDown;
+    clean->bDestroyOnEnd = dirt.destroyOnEnd;
+}
+
+// A tool's cleaning animation: its trigger starts one pass that ends with the event the tool counts; the
+// watering can waters from the drag start until it is stopped.
+std::shared_ptr<const engine::AnimatorController> ToolAnimation(ToolType type, const std::string& trigger) {
+    engine::AnimatorControllerBuilder builder("Tool" + std::to_string(static_cast<int>(type)));
+    builder.Trigger("tStop");
+    if (type == ToolType::watering_can) {
+        return builder.Trigger("tWateringCan")
+            .State("Idle")
+            .State("WateringCanStartMoving", 0.3f)
+            .State("WateringCanWatering", 0.6f)
+            .Loop()
+            .Event(1.0f, "CleaningAnimationFinished")
+            .State("WateringCanEnd", 0.3f)
+            .Transition("Idle", "WateringCanStartMoving")
+            .If("tWateringCan")
+            .Transition("WateringCanStartMoving", "WateringCanWatering")
+            .ExitTime(1)
+            .Transition("WateringCanWatering", "WateringCanEnd")
+            .If("tStop")
+            .Transition("WateringCanEnd", "Idle")
+            .ExitTime(1)
+            .Build();
+    }
+    return builder.Trigger(trigger)
+        .State("Idle")
+        .State("Clean", 0.6f)
+        .Event(1.0f, "CleaningAnimationFinished")
+        .Transition("Idle", "Clean")
+        .If(trigger)
+        .Transition("Clean", "Idle")
+        .ExitTime(1)
+        .Build();
+}
+
+const char* ToolTrigger(ToolType type) {
+    switch (type) {
+        case ToolType::broom: return "tBroomClean";
+        case ToolType::mop: return "tMopClean";
+        case ToolType::sponge: return "tUpDownClean";
+        case ToolType::roller_brush: return "tRollerBrush";
+        case ToolType::duster: return "tDusterClean";
+        case ToolType::cloth: return "tCloth";
+        case ToolType::brush: return "tLeftRightClean";
+        case ToolType::fix_floor: return "tFixFloor";
+        case ToolType::garden_shears: return "tGardenShears";
+        case ToolType::rake: return "tRake";
+        case ToolType::lawn_mower: return "tLawnMower";
+        case ToolType::glass_spray: return "tGlassSpary";
+        case ToolType::crumbs_cleaner: return "tCrumbsCleaner";
+        default: return "tWateringCan";
+    }
+}
+
+engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, int room) {
+    GameObject* menu = classroom_kit::WorldObject("LeftMenuCleaning", holder, {-5.4f, 0, 0});
+    auto* component = menu->AddComponent<::classroom::MenuCleaningTools>();
+    GameObject* animationHolder = classroom_kit::WorldObject("AnimationHolder", menu, kMenuHidden);
+    animationHolder->AddComponent<engine::Animator>(SlidingMenu("LeftMenuCleaning"));
+    SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
+    classroom_kit::Draw(classroom_kit::WorldObject("Panel", animationHolder),
+                        cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}), kTools - 2);
+    const std::vector<ToolType> tools = ::classroom::MenuCleaningTools::ReturnRoomTools(room);
+    GameObject* markers = classroom_kit::WorldObject("Room" + std::to_string(room) + "Positions", animationHolder);
+    for (int slot = 1; slot <= static_cast<int>(tools.size()); ++slot) {
+        const ToolType type = tools[slot - 1];
+        const Vector3 place{0, 3.2f - (slot - 1) * 1.6f, 0};
+        classroom_kit::WorldObject("T" + std::to_string(slot), markers, place);
+        GameObject* tool =
+            classroom_kit::WorldObject(::classroom::MenuCleaningTools::ToolName(type), animationHolder, place);
+        tool->AddComponent<engine::BoxCollider2D>()->SetSize({kToolSize, kToolSize});
+        GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
+        GameObject* picture =
+            classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
+        classroom_kit::Draw(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
+        picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
+        picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
+        picture->AddComponent<AnimatedPose>()->poses = {
+            AnimatedPose::Move("Clean", {0, 0.25f, 0}, {0, -0.25f, 0}),
+            AnimatedPose::Move("WateringCanWatering", {0, 0, 0}, {0.15f, -0.1f, 0}),
+            AnimatedPose::Move("Idle", {}, {})};
+        if (type == ToolType::lawn_mower) classroom_kit::Particles("SmokeParticles1", picture, {});
+        if (type == ToolType::glass_spray) classroom_kit::Particles("Particles", picture, {});
+        classroom_kit::WorldObject("TestPoint", tool, {0, -0.2f, 0});
+        Sprite("Finished", tool, "Star", {0.45f, 0.45f, 0}, 0.5f, kTools + 1)->SetActive(false);
+        auto* cleaningTool = tool->AddComponent<::classroom::CleaningTool>();
+        cleaningTool->toolType = type;
+        cleaningTool->ToolNo = slot;
+        if (type == ToolType::watering_can || type == ToolType::lawn_mower)
+            cleaningTool->toolBehavior = ::classroom::ToolBehavior::AnimateWhenHoveringOverObject;
+    }
+    return component;
+}
+
+::classroom::RoomContent::Room BuildRoom(int room, const rooms::RoomData& data, const SharedRoom& shared) {
+    ::classroom::RoomContent::Room content;
+    GameObject* holder = classroom_kit::WorldObject("Room" + std::to_string(room));
+    content.objects.push_back(holder);
+    if (room <= 4) {
+        GameObject* can = Sprite("TrashCan", holder, "TrashCan", {5.6f, -2.6f, 0}, 1.8f, kFittings);
+        can->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TrashCan")
+                                                .Bool("Show")
+                                                .Trigger("tOpenLead")
+                                                .State("Away")
+                                                .State("ShowIn", 0.5f)
+                                                .State("OpenLead", 0.3f)
+                                                .Transition("Away", "ShowIn")
+                                                .If("Show")
+                                                .Transition("ShowIn", "OpenLead")
+                                                .If("tOpenLead")
+                                                .Transition("OpenLead", "ShowIn")
+                                                .ExitTime(1)
+                                                .Build());
+        can->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", {9, -2.6f, 0}, {9, -2.6f, 0}),
+                                                    AnimatedPose::Move("ShowIn", {9, -2.6f, 0}, {5.6f, -2.6f, 0}),
+                                                    AnimatedPose::Scale("OpenLead", 1.1f, 1.0f)};
+        classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
+    } else if (room == 5) {
+        GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
+        drawer->AddComponent<engine::CanvasGroup>();
+        classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
+        classroom_kit::Particles("ParticlesDrawer", drawer, {});
+    } else {
+        content.objects.push_back(shared.washingMachine);
+        content.objects.push_back(shared.laundryCorner);
+        GameObject* commode = Sprite("Commode", holder, "Commode", {5.2f, 2.0f, 0}, 2.2f, kFittings);
+        classroom_kit::WorldObject("CommodeTarget", commode, {0, 0, 0});
+        classroom_kit::WorldObject("DetergentTarget", holder, {5.0f, 0.3f, 0});
+        content.room6WashingMachineFull = true;
+        content.room6CommodeClosed = true;
+    }
+    for (const rooms::JunkPiece& piece : data.junk) BuildJunk(holder, piece);
+    for (const rooms::DirtyObject& dirt : data.dirt) BuildDirt(holder, dirt);
+    content.toolMenu = BuildToolMenu(holder, room);
+    holder->SetActive(false);
+    return content;
+}
+
+std::shared_ptr<const ::classroom::DecorationData> Catalogue() {
+    static const auto catalogue = [] {
+        auto data = std::make_shared<::classroom::DecorationData>();
+        for (int i = 0; i < 4; ++i) {
+            const bool locked = i >= 2;
+            data->walls.push_back({locked, classroom_kit::WallIcon(i), classroom_kit::WallSprite(i), i});
+            data->boards.push_back({locked, classroom_kit::BoardIcon(i), classroom_kit::BoardSprite(i), i});
+            data->shelves.push_back({locked, classroom_kit::ShelfIcon(i), classroom_kit::ShelfSprite(i), i});
+        }
+        for (int i = 0; i < 3; ++i) {
+            data->benches.push_back({i == 2, classroom_kit::SetIcon(i, true), nullptr, i});
+            data->chairs.push_back({i == 2, classroom_kit::SetIcon(i, false), nullptr, i});
+        }
+        return data;
+    }();
+    return catalogue;
+}
+
+GameObject* Teacher() {
+    constexpr Vector3 kAway{-11, -2.2f, 0};
+    constexpr Vector3 kShown{-6.2f, -2.2f, 0};
+    GameObject* teacher = classroom_kit::WorldObject("Stewardess", nullptr, kAway);
+    teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Stewardess")
+                                                .State("Hidden")
+                                                .State("ShowStewardess", 0.5f)
+                                                .State("HideStewardess", 0.5f)
+                                                .Build());
+    teacher->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Hidden", kAway, kAway),
+                                                    AnimatedPose::Move("ShowStewardess", kAway, kShown),
+                                                    AnimatedPose::Move("HideStewardess", kShown, kAway)};
+    GameObject* body = Sprite("AnimationHolder", teacher, "Teacher", {}, 3.2f, kTeacher);
+    body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
+                                             .State("CharacterIdle", 1)
+                                             .Loop()
+                                             .State("CharacterIdle_Pointing", 1)
+                                             .Loop()
+                                             .Build());
+    return teacher;
+}
+
+void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
+    GameObject* menu = UiObject("LeftMenuDecorations", canvas->transform(), Place::At({0, 0.5f}, {150, 0}, {280, 900}));
+    auto* decorations = menu->AddComponent<::classroom::MenuDecorations>();
+    decorations->asset = Catalogue();
+    auto* animator = menu->AddComponent<engine::Animator>(SlidingMenu("LeftMenuDecorations"));
+    decorations->AnimLeftMenuDecorations = animator;
+    GameObject* holder = UiObject("AnimationHolder", menu->transform(), Place::Fill());
+    // A user-interface pose moves in the menu's own units, reference pixels.
+    SlidePose(holder, animator, {-600, 0, 0}, {});
+    UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
+    const char* categories[][2] = {{"ButtonWalls", "OpenWallsCategory"},
+                                   {"ButtonBenches", "OpenBenchesCategory"},
+                                   {"ButtonShelves", "OpenShelvesCategory"},
+                                   {"ButtonBoards", "OpenBoardsCategory"},
+                                   {"ButtonChairs", "OpenChairsCategory"}};
+    const Color colours[] = {palette::Pink, palette::Wood, palette::Brown, palette::Board, palette::Blue};
+    for (int i = 0; i < 5; ++i) {
+        engine::Button* button = UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, colours[i]),
+                                          Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        button->onClick.AddPersistentListener(decorations, categories[i][1]);
+    }
+    GameObject* scroll = UiPath(holder->transform(), "SubMenu/BG/ScrollButtons");
+    auto* rect = static_cast<engine::RectTransform*>(scroll->transform());
+    rect->SetAnchorMin({0.45f, 0});
+    rect->SetAnchorMax({1, 1});
+    GameObject* strip = UiObject("Holder", scroll->transform(), Place::Fill());
+    scroll->AddComponent<engine::ScrollRect>()->content = static_cast<engine::RectTransform*>(strip->transform());
+    engine::Button* item =
+        UiButton("ItemButton", strip->transform(), nullptr, Place::At({0.5f, 1}, {0, -90}, {130, 130}));
+    UiImage("Lock", item->transform(), cart::Picture("Padlock", 60), Place::At({1, 0}, {-25, 25}, {60, 60}))
+        ->raycastTarget = false;
+    gameplay.LeftMenuDecorations = decorations;
+    menu->SetActive(false);
+}
+
+void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::Gameplay& gameplay) {
+    GameObject* right = UiObject("RightMenuButtons", canvas->transform(), Place::Fill());
+    engine::Button* home = classroom_kit::LabelledButton(
+        "ButtonHome", right, Place::At({1, 1}, {-110, -80}, {180, 100}), "HOME", palette::Orange);
+    home->onClick.AddPersistentListener(&gameplay, "btnHomeClicked");
+    home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
+    gameplay.RightMenuButtons = right;
+    engine::Button* finish = classroom_kit::LabelledButton(
+        "ButtonFinish", canvas, Place::At({1, 0}, {-130, 90}, {220, 110}), "FINISH", palette::Green);
+    finish->onClick.AddPersistentListener(&gameplay, "FinishLevel");
+    finish->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
+    gameplay.ButtonFinish = finish->gameObject();
+}
+
+}  // namespace
+
+void BuildClassroomCleanUpScene() {
+    RegisterToolLayers();
+    const SceneFrame frame = MenuSceneFrame(palette::Cream);
+    frame.camera->orthographic = true;
+    frame.camera->orthographicSize = 5;
+    auto* gameplay = frame.camera->gameObject()->AddComponent<::classroom::Gameplay>();
+    classroom_kit::SoundManager();
+    const SharedRoom shared = BuildSharedRoom();
+    gameplay->DragItemParent = classroom_kit::WorldObject("DragItemParent");
+    classroom_kit::WorldObject("TopLimit", nullptr, {0, 4.2f, 0});
+    gameplay->teacher = Teacher();
+
+    auto* content = classroom_kit::WorldObject("RoomContent")->AddComponent<::classroom::RoomContent>();
+    content->gameplay = gameplay;
+    for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room)
+        content->rooms.push_back(BuildRoom(room, rooms::Rooms()[room - 1], shared));
+
+    GameObject* canvas = frame.canvas;
+    // Over the room's world pictures.
+    canvas->GetComponent<engine::Canvas>()->sortingOrder = 100;
+    shell::MenuManager* menuManager = frame.menuManager;
+    BuildDecorationMenu(canvas, *gameplay);
+    BuildButtons(canvas, menuManager, *gameplay);
+    classroom_kit::VideoPopUps(canvas, menuManager);
+    BlockAll(canvas->transform());
+}
+
+}  // namespace scenes

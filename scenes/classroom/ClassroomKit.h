@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+namespace shell {
+class MenuManager;
+}
+namespace scenes {
+struct Place;
+}
+
+// Recipes that the classroom's two scenes share.
+namespace scenes::classroom_kit {
+
+engine::GameObject* WorldObject(const std::string& name, engine::GameObject* parent = nullptr,
+                                engine::Vector3 position = {});
+engine::SpriteRenderer* Draw(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
+                             engine::Color tint = engine::Color::white());
+void Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
+// The classroom sound manager with its named sources.
+void SoundManager();
+// A rounded button of one colour with a label and the global click sound.
+engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const Place& place,
+                               const std::string& label, engine::Color color);
+// "PopUps/PopUpDialogWatchVideo" (yes and no) and "PopUps/PopUpMessage" on the canvas.
+void VideoPopUps(engine::GameObject* canvas, shell::MenuManager* menuManager);
+
+// The decorations: wall, board and shelf variants with their menu icons, and bench and chair set icons.
+std::shared_ptr<engine::Sprite> WallSprite(int variant);
+std::shared_ptr<engine::Sprite> WallIcon(int variant);
+std::shared_ptr<engine::Sprite> BoardSprite(int variant);
+std::shared_ptr<engine::Sprite> BoardIcon(int variant);
+std::shared_ptr<engine::Sprite> ShelfSprite(int variant);
+std::shared_ptr<engine::Sprite> ShelfIcon(int variant);
+std::shared_ptr<engine::Sprite> SetIcon(int set, bool bench);
+
+}  // namespace scenes::classroom_kit

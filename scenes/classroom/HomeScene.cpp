@@ -1,0 +1,200 @@
+#include <string>
+
+#include "classroom/AnimationEventsClassroomCleaning.h"
+#include "classroom/HomeScene.h"
+#include "classroom/ItemsSlider.h"
+#include "classroom/KidsCarousel.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/classroom/ClassroomArt.h"
+#include "scenes/classroom/ClassroomKit.h"
+#include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using ::scenes::art::AnimatedPose;
+namespace cart = ::scenes::art::classroom;
+namespace palette = ::scenes::art::palette;
+
+const Color kChildColours[] = {palette::Orange, palette::Green, palette::Purple, palette::Pink};
+const Color kRoomColours[] = {palette::Sky,  palette::Grey, palette::Grass, palette::Yellow,
+                              palette::Pink, palette::Wood, palette::Blue};
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                       const Place& place) {
+    engine::Image* image = UiImage(name, parent, std::move(sprite), place);
+    image->raycastTarget = false;
+    return image;
+}
+
+void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
+    GameObject* carousel =
+        UiImage("KidsCarousel", canvas->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
+    auto* kids = carousel->AddComponent<::classroom::KidsCarousel>();
+    GameObject* holder = UiObject("ContentHolder", carousel->transform(), Place::Fill());
+    kids->ContentHolder = holder;
+    const auto panel = [&](const std::string& name, Color colour, bool child) {
+        GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {460, 620}));
+        UiImage("Child", object->transform(), cart::Block({460, 620}, colour), Place::Fill());
+        if (child)
+            Picture("Figure", object->transform(), cart::Picture("Teacher", 380),
+                    Place::At({0.5f, 0.5f}, {0, 0}, {380, 380}));
+        engine::Image* mark = Picture("ImageSelected", object->transform(), cart::Picture("Star", 200),
+                                      Place::At({0.5f, 1}, {0, 0}, {200, 200}));
+        auto* animator =
+            mark->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("ChildSelected")
+                                                                   .Trigger("tShow")
+                                                                   .State("Idle")
+                                                                   .State("Selected", 0.6f)
+                                                                   .Event(1.0f, "CarouselSelectedAnimationOver")
+                                                                   .Transition("Idle", "Selected")
+                                                                   .If("tShow")
+                                                                   .Transition("Selected", "Idle")
+                                                                   .ExitTime(1)
+                                                                   .Build());
+        (void)animator;
+        mark->gameObject()->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
+        mark->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
+                                                                   AnimatedPose::Scale("Selected", 0.2f, 1.3f)};
+        kids->ItemPanels.push_back(object);
+    };
+    panel("Panel01", kChildColours[0], true);
+    panel("NativeAdsPanel", palette::Grey, false);
+    panel("Panel02", kChildColours[1], true);
+    panel("Panel03", kChildColours[2], true);
+    panel("Panel04", kChildColours[3], true);
+    home.kidsCarousel = kids;
+}
+
+void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
+    GameObject* select = UiObject("RoomSelect", canvas->transform(), Place::Fill());
+    auto* animator = select->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("RoomSelect")
+                                                                .Bool("bDefaultVisible")
+                                                                .Trigger("tShow")
+                                                                .Trigger("tHide")
+                                                                .State("Hidden")
+                                                                .State("Show", 0.4f)
+                                                                .State("Visible")
+                                                                .State("Hide", 0.4f)
+                                                                .Transition("Hidden", "Show")
+                                                                .If("tShow")
+                                                                .Transition("Hidden", "Visible")
+                                                                .If("bDefaultVisible")
+                                                                .Transition("Show", "Visible")
+                                                                .ExitTime(1)
+                                                                .Transition("Visible", "Hide")
+                                                                .If("tHide")
+                                                                .Transition("Show", "Hide")
+                                                                .If("tHide")
+                                                                .Transition("Hide", "Hidden")
+                                                                .ExitTime(1)
+                                                                .Build());
+    // The carousel slides in sideways, so that its height stays where the panels rest.
+    const engine::Vector3 away{4000, 0, 0};
+    select->AddComponent<AnimatedPose>()->poses = {
+        AnimatedPose::Move("Hidden", away, away), AnimatedPose::Move("Show", away, {}),
+        AnimatedPose::Move("Visible", {}, {}), AnimatedPose::Move("Hide", {}, away)};
+    home.roomCarouselAnim = animator;
+    GameObject* carousel =
+        UiImage("RoomCarousel", select->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
+    auto* slider = carousel->AddComponent<::classroom::ItemsSlider>();
+    for (int i = 0; i < 7; ++i) slider->ItemSprites.push_back(cart::Block({520, 400}, kRoomColours[i]));
+    const char* names[] = {"PanelPrevious", "PanelCentre", "PanelNext"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* panel =
+            UiObject(names[i], carousel->transform(), Place::At({0.5f, 0.5f}, {(i - 1) * 640.0f, -120}, {520, 400}));
+        UiImage("Room", panel->transform(), nullptr, Place::Fill());
+        Picture("TextBG", panel->transform(), cart::Block({260, 90}, {0, 0, 0, 0.5f}),
+                Place::At({0.5f, 0}, {0, 60}, {260, 90}));
+        engine::Text* text =
+            UiText("Text", panel->transform(), "", Place::At({0.5f, 0}, {0, 60}, {260, 90}), 48, Color::white());
+        (void)text;
+        Picture("Lock", panel->transform(), cart::Picture("Padlock", 160),
+                Place::At({0.5f, 0.5f}, {0, 40}, {160, 160}));
+        Picture("ImageSelected", panel->transform(), cart::Picture("Star", 100),
+                Place::At({1, 1}, {-50, -50}, {100, 100}))
+            ->gameObject()
+            ->SetActive(false);
+        slider->ItemPanels[i] = panel;
+    }
+    slider->NativaAdsPanel = UiImage("NativaAdsPanel", carousel->transform(), cart::Block({520, 400}, palette::Grey),
+                                     Place::At({0.5f, 0.5f}, {0, -120}, {520, 400}))
+                                 ->gameObject();
+    engine::Button* next = classroom_kit::LabelledButton(
+        "ButtonNext", select, Place::At({1, 0.5f}, {-120, -120}, {140, 140}), ">", palette::Orange);
+    next->onClick.AddPersistentListener(slider, "btnNext");
+    engine::Button* previous = classroom_kit::LabelledButton(
+        "ButtonPrevious", select, Place::At({0, 0.5f}, {120, -120}, {140, 140}), "<", palette::Orange);
+    previous->onClick.AddPersistentListener(slider, "btnPrevious");
+    slider->Next = next;
+    slider->Prev = previous;
+    home.roomCarousel = slider;
+}
+
+void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::HomeScene& home) {
+    Picture("StarIcon", canvas->transform(), cart::Picture("Star", 110), Place::At({0.5f, 1}, {-60, -80}, {110, 110}));
+    home.txtStars =
+        UiText("TextStars", canvas->transform(), "0", Place::At({0.5f, 1}, {60, -80}, {140, 110}), 64, palette::Ink);
+    engine::Button* sound = classroom_kit::LabelledButton(
+        "ButtonSound", canvas, Place::At({1, 1}, {-110, -80}, {130, 110}), "", palette::Blue);
+    Picture("Speaker", sound->transform(), cart::Picture("Speaker", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
+    home.SoundOff =
+        Picture("SoundOff", sound->transform(), cart::Picture("Cross", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
+    sound->onClick.AddPersistentListener(&home, "btnSoundClicked");
+    engine::Button* map = classroom_kit::LabelledButton("ButtonMap", canvas, Place::At({0, 1}, {130, -80}, {200, 110}),
+                                                        "MAP", palette::Orange);
+    map->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
+    engine::Button* back = classroom_kit::LabelledButton("BtnBack", canvas, Place::At({0, 1}, {360, -80}, {200, 110}),
+                                                         "BACK", palette::Purple);
+    back->onClick.AddPersistentListener(&home, "btnShowKidsCarousel");
+    home.BtnBack = back->gameObject();
+    GameObject* star = UiObject("BigStar", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {400, 400}));
+    engine::Image* shine = Picture("StarShine", star->transform(), cart::Picture("Star", 400), Place::Fill());
+    shine->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("BigStar")
+                                                            .Trigger("tShow")
+                                                            .State("Idle")
+                                                            .State("Show", 2)
+                                                            .Transition("Idle", "Show")
+                                                            .If("tShow")
+                                                            .Build());
+    shine->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
+                                                                AnimatedPose::Scale("Show", 0.2f, 1.2f)};
+    home.BigStar = star;
+}
+
+}  // namespace
+
+void BuildClassroomHomeScene() {
+    const SceneFrame frame = MenuSceneFrame(palette::Sky);
+    frame.camera->orthographic = true;
+    frame.camera->orthographicSize = 5;
+    classroom_kit::SoundManager();
+    GameObject* canvas = frame.canvas;
+    shell::MenuManager* menuManager = frame.menuManager;
+    Picture("Background", canvas->transform(), cart::Block({1920, 1080}, palette::Sky, 0), Place::Fill());
+    auto* home = canvas->AddComponent<::classroom::HomeScene>();
+    BuildKids(canvas, *home);
+    BuildRooms(canvas, *home);
+    BuildTopBar(canvas, menuManager, *home);
+    home->onRoomSelected.AddPersistentListener(menuManager, "LoadSceneWithTransition",
+                                               std::string("ClassroomCleanUpScene"));
+    BlockAll(canvas->transform());
+}
+
+}  // namespace scenes

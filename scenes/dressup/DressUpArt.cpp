@@ -1,0 +1,287 @@
+#include "scenes/dressup/DressUpArt.h"
+
+#include <string>
+
+#include "engine/platform/Format.h"
+#include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
+
+namespace scenes::art::dressup {
+
+namespace {
+
+namespace p = ::scenes::art::palette;
+using engine::Color;
+
+constexpr Color kSkin = p::FromBytes(245, 205, 170);
+constexpr Color kHairBrown = p::FromBytes(110, 70, 40);
+constexpr Color kHairBlond = p::FromBytes(240, 190, 90);
+
+Color Darker(Color c, float f = 0.7f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// Draws in figure coordinates (300 x 600, origin bottom left) into a picture at scale `s` from `(ox, oy)`.
+struct Pen {
+    Painter& p;
+    float ox = 0, oy = 0, s = 1;
+
+    float X(float x) const { return ox + x * s; }
+    float Y(float y) const { return oy + y * s; }
+    void Rect(float x0, float y0, float x1, float y1, float r, Color c) const {
+        p.FillRoundedRect(X(x0), Y(y0), X(x1), Y(y1), r * s, c);
+    }
+    void Circle(float x, float y, float r, Color c) const { p.FillCircle(X(x), Y(y), r * s, c); }
+    void Ellipse(float x, float y, float rx, float ry, Color c) const { p.FillEllipse(X(x), Y(y), rx * s, ry * s, c); }
+    void Ring(float x, float y, float r, float t, Color c) const { p.Ring(X(x), Y(y), r * s, t * s, c); }
+    void Line(float x0, float y0, float x1, float y1, float t, Color c) const {
+        p.Line(X(x0), Y(y0), X(x1), Y(y1), t * s, c);
+    }
+    void Polygon(std::vector<engine::Vector2> points, Color c) const {
+        for (engine::Vector2& v : points) v = {X(v.x), Y(v.y)};
+        p.FillPolygon(points, c);
+    }
+};
+
+// Each garment in figure coordinates, with the box it occupies (for its icon).
+struct GarmentShape {
+    float x0, y0, x1, y1;
+    void (*draw)(const Pen&, Color, int);
+};
+
+void DrawShirt(const Pen& d, Color c, int style) {
+    d.Rect(55, 300, 95, 395, 14, c);
+    d.Rect(205, 300, 245, 395, 14, c);
+    d.Rect(90, 240, 210, 398, 18, c);
+    d.Rect(125, 372, 175, 398, 10, Darker(c));
+    if (style % 2 == 1) d.Rect(90, 300, 210, 322, 0, p::White);  // a stripe
+    d.Rect(135, 255, 165, 285, 8, Darker(c, 0.85f));             // the pocket
+}
+
+void DrawPants(const Pen& d, Color c, int) {
+    d.Rect(100, 200, 200, 252, 10, c);
+    d.Rect(100, 70, 147, 230, 10, c);
+    d.Rect(153, 70, 200, 230, 10, c);
+    d.Rect(100, 238, 200, 252, 4, Darker(c));
+}
+
+void DrawShoes(const Pen& d, Color c, int) {
+    d.Ellipse(118, 50, 34, 18, c);
+    d.Ellipse(182, 50, 34, 18, c);
+    d.Rect(86, 34, 150, 44, 4, p::White);
+    d.Rect(150, 34, 214, 44, 4, p::White);
+}
+
+void DrawCap(const Pen& d, Color c, int style) {
+    if (style == 2) {  // a woolly hat with a bobble
+        d.Rect(78, 500, 222, 570, 40, c);
+        d.Rect(74, 490, 226, 515, 8, Darker(c));
+        d.Circle(150, 585, 18, p::White);
+        return;
+    }
+    d.Ellipse(150, 535, 76, 52, c);
+    d.Rect(72, 505, 228, 525, 6, Darker(c));
+    d.Ellipse(style == 1 ? 72 : 228, 512, 48, 12, Darker(c));
+    d.Circle(150, 585, 8, Darker(c));
+}
+
+void DrawDress(const Pen& d, Color c, int style) {
+    d.Polygon({{100, 395}, {200, 395}, {210, 300}, {245, 130}, {55, 130}, {90, 300}}, c);
+    d.Rect(85, 290, 215, 308, 6, Darker(c));
+    if (style % 2 == 1)
+        for (float x = 85; x <= 215; x += 32) d.Circle(x, 180, 10, p::White);
+    else
+        d.Rect(60, 135, 240, 155, 4, Darker(c, 0.8f));
+}
+
+void DrawGirlHat(const Pen& d, Color c, int style) {
+    switch (style % 3) {
+        case 0:  // a bow
+            d.Polygon({{150, 560}, {100, 590}, {100, 530}}, c);
+            d.Polygon({{150, 560}, {200, 590}, {200, 530}}, c);
+            d.Circle(150, 560, 14, Darker(c));
+            break;
+        case 1:  // a sun hat
+            d.Ellipse(150, 520, 120, 22, c);
+            d.Ellipse(150, 545, 62, 40, c);
+            d.Rect(90, 522, 210, 536, 4, Darker(c));
+            break;
+        default:  // a crown
+            d.Polygon({{90, 520}, {90, 585}, {120, 555}, {150, 595}, {180, 555}, {210, 585}, {210, 520}}, c);
+            d.Circle(150, 540, 9, p::Red);
+            break;
+    }
+}
+
+void DrawBracelet(const Pen& d, Color c, int) {
+    d.Ring(223, 262, 17, 8, c);
+    d.Circle(223, 245, 6, Darker(c));
+}
+
+GarmentShape ShapeOf(Garment garment) {
+    switch (garment) {
+        case Garment::Shirt: return {50, 235, 250, 400, DrawShirt};
+        case Garment::Pants: return {95, 65, 205, 255, DrawPants};
+        case Garment::Shoes: return {80, 28, 220, 72, DrawShoes};
+        case Garment::Cap: return {20, 495, 280, 605, DrawCap};
+        case Garment::Dress: return {50, 125, 250, 400, DrawDress};
+        case Garment::GirlHat: return {25, 495, 275, 600, DrawGirlHat};
+        case Garment::Bracelet: return {200, 235, 245, 285, DrawBracelet};
+    }
+    return {0, 0, kFigureWidth, kFigureHeight, DrawShirt};
+}
+
+std::string Key(const char* kind, Color c, int style) {
+    return engine::Concat("DressUp", kind, c.r, ",", c.g, ",", c.b, "#", style);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
+    return Cached(Key("Room", wall, shelf ? 1 : 0), [wall, shelf] {
+        Painter d(270, 480, wall);
+        d.FillRect(0, 0, 270, 150, p::Wood);
+        d.FillRect(0, 146, 270, 154, Darker(p::Wood));
+        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 146, Darker(p::Wood, 0.85f));
+        if (shelf) {  // where the things to pack wait
+            d.FillRoundedRect(20, 300, 250, 312, 4, Darker(p::Wood));
+            d.FillRect(40, 270, 50, 300, Darker(p::Wood, 0.6f));
+            d.FillRect(220, 270, 230, 300, Darker(p::Wood, 0.6f));
+        }
+        return d.ToSprite("DressUpRoom");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Body(Figure figure) {
+    const bool girl = figure == Figure::Girl;
+    return Cached(girl ? "DressUpBodyGirl" : "DressUpBodyBoy", [girl] {
+        Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
+        const Pen d{canvas};
+        const Color hair = girl ? kHairBlond : kHairBrown;
+        if (girl) d.Rect(78, 360, 222, 520, 50, hair);  // long hair behind the head
+        d.Rect(105, 60, 145, 250, 16, kSkin);           // legs
+        d.Rect(155, 60, 195, 250, 16, kSkin);
+        d.Rect(62, 260, 92, 390, 14, kSkin);  // arms
+        d.Rect(208, 260, 238, 390, 14, kSkin);
+        d.Circle(77, 252, 16, kSkin);
+        d.Circle(223, 252, 16, kSkin);
+        d.Rect(95, 240, 205, 395, 20, p::White);  // vest
+        d.Rect(100, 200, 200, 250, 10, p::Grey);  // shorts
+        d.Rect(135, 390, 165, 420, 6, kSkin);     // neck
+        d.Circle(150, 470, 68, kSkin);
+        d.Ellipse(150, 525, 70, 30, hair);
+        d.Circle(126, 478, 8, p::Ink);
+        d.Circle(174, 478, 8, p::Ink);
+        d.Circle(110, 455, 9, p::FromBytes(250, 160, 160));
+        d.Circle(190, 455, 9, p::FromBytes(250, 160, 160));
+        d.Line(130, 440, 150, 432, 5, p::DarkRed);
+        d.Line(150, 432, 170, 440, 5, p::DarkRed);
+        return canvas.ToSprite(girl ? "DressUpBodyGirl" : "DressUpBodyBoy");
+    });
+}
+
+std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, Color color, int style) {
+    return Cached(Key("Garment", color, static_cast<int>(garment) * 16 + style), [=] {
+        Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
+        ShapeOf(garment).draw(Pen{canvas}, color, style);
+        return canvas.ToSprite("Garment");
+    });
+}
+
+std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int style) {
+    return Cached(Key("Icon", color, static_cast<int>(garment) * 16 + style), [=] {
+        constexpr float kSize = 128, kMargin = 12;
+        Painter canvas(static_cast<int>(kSize), static_cast<int>(kSize));
+        const GarmentShape shape = ShapeOf(garment);
+        const float w = shape.x1 - shape.x0, h = shape.y1 - shape.y0;
+        const float s = (kSize - 2 * kMargin) / std::max(w, h);
+        const Pen d{canvas, kSize / 2 - (shape.x0 + w / 2) * s, kSize / 2 - (shape.y0 + h / 2) * s, s};
+        shape.draw(d, color, style);
+        return canvas.ToSprite("GarmentIcon");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Suitcase() {
+    return Cached("DressUpSuitcase", [] {
+        Painter d(400, 300);
+        d.FillRoundedRect(150, 250, 250, 295, 14, Darker(p::Brown, 0.6f));  // handle
+        d.FillRoundedRect(170, 250, 230, 280, 8, Color::clear());
+        d.FillRoundedRect(10, 10, 390, 262, 28, p::Brown);
+        d.FillRoundedRect(28, 28, 372, 244, 20, Darker(p::Brown, 0.8f));
+        d.FillRect(90, 10, 110, 262, Darker(p::Brown, 0.6f));
+        d.FillRect(290, 10, 310, 262, Darker(p::Brown, 0.6f));
+        return d.ToSprite("DressUpSuitcase");
+    });
+}
+
+namespace {
+void DrawLuggage(Painter& d, Luggage item, bool shadow) {
+    const auto c = [shadow](Color color) { return shadow ? Color{0, 0, 0, 0.28f} : color; };
+    switch (item) {
+        case Luggage::Shirt:
+            d.FillRoundedRect(8, 60, 40, 110, 8, c(p::Red));
+            d.FillRoundedRect(88, 60, 120, 110, 8, c(p::Red));
+            d.FillRoundedRect(30, 10, 98, 115, 10, c(p::Red));
+            if (!shadow) d.FillRoundedRect(50, 100, 78, 115, 6, Darker(p::Red));
+            break;
+        case Luggage::Shoes:
+            d.FillEllipse(38, 50, 32, 20, c(p::Blue));
+            d.FillEllipse(90, 50, 32, 20, c(p::Blue));
+            if (!shadow) d.FillRect(8, 30, 120, 38, p::White);
+            break;
+        case Luggage::Book:
+            d.FillRoundedRect(14, 14, 114, 114, 8, c(p::Green));
+            if (!shadow) {
+                d.FillRect(24, 14, 32, 114, Darker(p::Green));
+                d.FillRoundedRect(46, 70, 100, 90, 4, p::Cream);
+            }
+            break;
+        case Luggage::Ball:
+            d.FillCircle(64, 64, 52, c(p::Yellow));
+            if (!shadow) {
+                d.Ring(64, 64, 52, 6, p::Orange);
+                d.Line(20, 64, 108, 64, 6, p::Orange);
+                d.Line(64, 20, 64, 108, 6, p::Orange);
+            }
+            break;
+    }
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> LuggagePicture(Luggage item) {
+    return Cached(engine::Concat("DressUpLuggage", static_cast<int>(item)), [item] {
+        Painter d(128, 128);
+        DrawLuggage(d, item, false);
+        return d.ToSprite("DressUpLuggage");
+    });
+}
+
+std::shared_ptr<engine::Sprite> LuggageShadow(Luggage item) {
+    return Cached(engine::Concat("DressUpLuggageShadow", static_cast<int>(item)), [item] {
+        Painter d(128, 128);
+        DrawLuggage(d, item, true);
+        return d.ToSprite("DressUpLuggageShadow");
+    });
+}
+
+std::shared_ptr<engine::Sprite> TickMark() {
+    return Cached("DressUpTick", [] {
+        Painter d(64, 64);
+        d.FillCircle(32, 32, 30, p::Green);
+        d.Line(17, 33, 28, 21, 7, p::White);
+        d.Line(28, 21, 48, 44, 7, p::White);
+        return d.ToSprite("DressUpTick");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Hand() {
+    return Cached("DressUpHand", [] {
+        Painter d(96, 128);
+        d.FillRoundedRect(34, 60, 56, 124, 11, kSkin);  // the pointing finger
+        d.FillRoundedRect(18, 8, 82, 78, 22, kSkin);
+        d.Ring(45, 118, 1, 1, Darker(kSkin));
+        d.FillRoundedRect(20, 8, 80, 20, 6, Darker(kSkin, 0.9f));
+        return d.ToSprite("DressUpHand");
+    });
+}
+
+}  // namespace scenes::art::dressup

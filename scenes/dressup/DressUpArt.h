@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The flat pictures of the packing and dress-up scenes. Clothes are drawn in the frame of the whole
+// figure (a 300 x 600 picture), so that each garment's image lies exactly over the body; their icons show
+// the same garment alone, filling a square.
+namespace scenes::art::dressup {
+
+enum class Garment { Shirt, Pants, Shoes, Cap, Dress, GirlHat, Bracelet };
+enum class Figure { Boy, Girl };
+enum class Luggage { Shirt, Shoes, Book, Ball };
+
+constexpr float kFigureWidth = 300;
+constexpr float kFigureHeight = 600;
+
+// A room; `shelf` adds the shelf that the things to pack wait on.
+std::shared_ptr<engine::Sprite> RoomBackground(engine::Color wall, bool shelf);
+std::shared_ptr<engine::Sprite> Body(Figure figure);
+// `style` picks one of a garment's shapes (hats and dresses have several).
+std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, engine::Color color, int style);
+std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, engine::Color color, int style);
+
+std::shared_ptr<engine::Sprite> Suitcase();
+std::shared_ptr<engine::Sprite> LuggagePicture(Luggage item);
+// The outline of an item's place in the suitcase.
+std::shared_ptr<engine::Sprite> LuggageShadow(Luggage item);
+std::shared_ptr<engine::Sprite> TickMark();
+std::shared_ptr<engine::Sprite> Hand();
+
+}  // namespace scenes::art::dressup

@@ -1,0 +1,38 @@
+#include "dressup/DressUpLogic.h"
+#include "scenes/dressup/DressUpCatalogues.h"
+#include "scenes/dressup/DressUpSceneBuilder.h"
+#include "scenes/dressup/DressUpScenes.h"
+#include "scenes/kit/art/Palette.h"
+
+namespace scenes {
+
+void BuildDressUpBoyScene() {
+    using ::dressup::CharacterStruct;
+    using ::dressup::DressUpLogic;
+    const auto catalogue = dressup::BoyCatalogue();
+    dressup::BuildDressUpScene({
+        art::dressup::Figure::Boy,
+        art::palette::FromBytes(200, 230, 200),
+        "Dress the boys!",
+        {"CharacterBoy", "CharacterBoy2"},
+        {
+            {"Shirts", "ShowShirts", &DressUpLogic::categoryShirtAnimator, &DressUpLogic::categoryShirtButton,
+             catalogue->hoodies.size(), catalogue->hoodies.front().icon},
+            {"Pants", "ShowPants", &DressUpLogic::categoryPantsAnimator, &DressUpLogic::categoryPantsButton,
+             catalogue->pants.size(), catalogue->pants.front().icon},
+            {"Caps", "ShowHairs", &DressUpLogic::categoryHairAnimator, &DressUpLogic::categoryHairButton,
+             catalogue->hats.size(), catalogue->hats.front().icon},
+            {"Shoes", "ShowShoes", &DressUpLogic::categoryShoesAnimator, &DressUpLogic::categoryShoesButton,
+             catalogue->shoes.size(), catalogue->shoes.front().icon},
+        },
+        {
+            {"Pants", &CharacterStruct::pants, catalogue->pants.front().sprite},
+            {"Shirt", &CharacterStruct::shirt, catalogue->hoodies.front().sprite},
+            {"Shoes", &CharacterStruct::shoeRight, catalogue->shoes.front().sprite},
+            {"Cap", &CharacterStruct::frontHair, catalogue->hats.front().sprite},
+        },
+        [catalogue](DressUpLogic& logic) { logic.boyData = catalogue; },
+    });
+}
+
+}  // namespace scenes

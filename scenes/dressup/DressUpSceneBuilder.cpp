@@ -1,0 +1,138 @@
+#include "scenes/dressup/DressUpSceneBuilder.h"
+
+#include "dressup/DressUpManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/connectlines/ConnectLinesArt.h"
+#include "scenes/dressup/DressUpSceneParts.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/shell/ShellArt.h"
+
+namespace scenes::dressup {
+
+namespace {
+
+namespace p = ::scenes::art::palette;
+using art::AnimatedPose;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr Vector2 kFigureSize{450, 900};
+// Tabs and panels: narrow enough for the narrowest phone held upright.
+constexpr float kStripWidth = 940;
+constexpr Vector2 kButtonSize{132, 132};
+constexpr float kButtonStep = 150;
+constexpr Vector3 kPanelShown{0, 0, 0};
+constexpr Vector3 kPanelAway{0, -700, 0};
+
+std::shared_ptr<const engine::AnimatorController> PanelAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("ClothesPanel")
+                                       .State("Away", 0.1f)
+                                       .State("Arive", 0.35f)
+                                       .State("Depart", 0.35f)
+                                       .Build();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> ChangeItemAnimation() {
+    static const auto controller =
+        engine::AnimatorControllerBuilder("Garment").State("Worn", 0.1f).State("ChangeItem", 0.3f).Build();
+    return controller;
+}
+
+void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data) {
+    Transform* figure = UiObject("Figure", character, Place::At({0.5f, 1}, {0, -620}, kFigureSize))->transform();
+    UiImage("Body", figure, art::dressup::Body(data.figure), Place::Fill())->raycastTarget = false;
+    for (const DressUpLayer& layer : data.layers) {
+        engine::Image* image = UiImage(layer.name, figure, layer.sprite, Place::Fill());
+        image->raycastTarget = false;
+        image->gameObject()->AddComponent<engine::Animator>(ChangeItemAnimation());
+        image->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("ChangeItem", 1.06f, 1.0f)};
+        logic.Character.*layer.image = image;
+    }
+}
+
+void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUpTab& tab) {
+    engine::Image* panel =
+        UiImage(engine::Concat("Panel", tab.name), panels,
+                ::scenes::art::connectlines::RoundedPanel({kStripWidth, 220}, 40), Place::Fill(), {1, 1, 1, 0.9f});
+    panel->transform()->SetLocalPosition(kPanelAway);
+    GameObject* object = panel->gameObject();
+    logic.*tab.panel = object->AddComponent<engine::Animator>(PanelAnimation());
+    object->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", kPanelAway, kPanelAway),
+                                                   AnimatedPose::Move("Arive", kPanelAway, kPanelShown),
+                                                   AnimatedPose::Move("Depart", kPanelAway, kPanelAway)};
+    Transform* holder = UiPath(panel->transform(), ::dressup::DressUpLogic::kItemHolder)->transform();
+    const auto padlock = ::scenes::art::connectlines::Padlock();
+    const float first = -kButtonStep * static_cast<float>(tab.items - 1) / 2;
+    for (size_t i = 0; i < tab.items; ++i) {
+        engine::Button* button =
+            UiButton(engine::Concat("Item", i), holder, nullptr,
+                     Place::At({0.5f, 0.5f}, {first + kButtonStep * static_cast<float>(i), 0}, kButtonSize));
+        // Child 0: the lock, over the icon's lower corner.
+        engine::Image* lock = UiImage("Lock", button->transform(), ::scenes::art::RoundButton(p::Grey),
+                                      Place::At({1, 0}, {-22, 22}, {64, 64}));
+        lock->raycastTarget = false;
+        UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {44, 44}))->raycastTarget = false;
+        lock->gameObject()->SetActive(false);
+    }
+}
+
+void BuildTabs(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data) {
+    Transform* tabs = UiObject("Tabs", character, Place::At({0.5f, 0}, {0, 520}, {kStripWidth, 170}))->transform();
+    Transform* panels = UiObject("Panels", character, Place::At({0.5f, 0}, {0, 250}, {kStripWidth, 220}))->transform();
+    const float step = kStripWidth / static_cast<float>(data.tabs.size());
+    for (size_t i = 0; i < data.tabs.size(); ++i) {
+        const DressUpTab& tab = data.tabs[i];
+        const float x = -kStripWidth / 2 + step * (static_cast<float>(i) + 0.5f);
+        engine::Button* button = UiButton(engine::Concat("Tab", tab.name), tabs, ::scenes::art::RoundButton(p::Cream),
+                                          Place::At({0.5f, 0.5f}, {x, 0}, {150, 150}));
+        UiImage("Icon", button->transform(), tab.icon, Place::At({0.5f, 0.5f}, {}, {110, 110}))->raycastTarget = false;
+        UiText("Label", button->transform(), tab.name, Place::At({0.5f, 0}, {0, -30}, {240, 56}), 36, p::Ink)
+            ->raycastTarget = false;
+        button->onClick.AddPersistentListener(&logic, tab.opener);
+        ClickSound(button);
+        engine::Image* selected = UiImage("Selected", button->transform(), ::scenes::art::RoundButton(p::Yellow),
+                                          Place::Fill(), {1, 1, 1, 0.55f});
+        selected->raycastTarget = false;
+        logic.*tab.selected = selected->gameObject();
+        BuildPanel(panels, logic, tab);
+    }
+}
+
+GameObject* BuildCharacter(Transform* holder, const char* name, const DressUpSceneData& data) {
+    GameObject* character = UiObject(name, holder, Place::Fill());
+    auto* logic = character->AddComponent<::dressup::DressUpLogic>();
+    data.catalogue(*logic);
+    BuildFigure(character->transform(), *logic, data);
+    BuildTabs(character->transform(), *logic, data);
+    return character;
+}
+
+}  // namespace
+
+void BuildDressUpScene(const DressUpSceneData& data) {
+    const PortraitScene scene = PortraitSceneFrame(data.wall);
+    auto* manager = GameObject::Create("DressUpManager")->AddComponent<::dressup::DressUpManager>();
+    Transform* canvas = scene.canvas->transform();
+    UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 60, p::Ink)->raycastTarget = false;
+    Transform* holder = UiPath(canvas, "Gameplay/AnimationHolder")->transform();
+    BuildCharacter(holder, data.characters[0], data);
+    BuildCharacter(holder, data.characters[1], data)->SetActive(false);
+
+    HomeButton(scene);
+    engine::Button* finish = IconButton(canvas, "ButtonFinish", p::Green, ::scenes::art::TickIcon(),
+                                        Place::At({1, 1}, {-120, -120}, {150, 150}));
+    finish->onClick.AddPersistentListener(manager, "DressUpFinished");
+    VideoPopUps(scene);
+    FinishCanvas(scene);
+}
+
+}  // namespace scenes::dressup

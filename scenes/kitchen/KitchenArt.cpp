@@ -1,0 +1,239 @@
+#include "scenes/kitchen/KitchenArt.h"
+
+#include "engine/platform/Format.h"
+#include "engine/render/Sprite.h"
+#include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
+
+namespace scenes::art::kitchen {
+
+namespace {
+
+using engine::Color;
+namespace pal = ::scenes::art::palette;
+
+constexpr Color kLettuce = pal::FromBytes(120, 200, 80);
+constexpr Color kRice = pal::FromBytes(250, 250, 240);
+constexpr Color kSalmon = pal::FromBytes(250, 130, 100);
+constexpr Color kGlassBlue = pal::FromBytes(200, 230, 250, 170);
+
+std::shared_ptr<engine::Sprite> Drawn(const std::string& name, int w, int h, void (*draw)(Painter&)) {
+    return Cached(name, [&] {
+        Painter p(w, h);
+        draw(p);
+        return p.ToSprite(name);
+    });
+}
+
+void DrawFood(Painter& p, Food food) {
+    switch (food) {
+        case Food::Bread:
+            p.FillRoundedRect(10, 14, 86, 70, 14, pal::Brown);
+            p.FillCircle(30, 70, 20, pal::Brown);
+            p.FillCircle(66, 70, 20, pal::Brown);
+            p.FillRoundedRect(16, 20, 80, 66, 10, pal::Wood);
+            break;
+        case Food::Cheese:
+            p.FillPolygon({{8, 16}, {88, 16}, {88, 56}, {8, 76}}, pal::Yellow);
+            p.FillCircle(30, 40, 6, pal::Orange);
+            p.FillCircle(62, 32, 8, pal::Orange);
+            break;
+        case Food::Tomato:
+            p.FillCircle(48, 44, 34, pal::Red);
+            p.FillEllipse(48, 78, 14, 6, pal::Green);
+            break;
+        case Food::Lettuce:
+            p.FillEllipse(48, 46, 38, 30, kLettuce);
+            p.Line(48, 20, 48, 72, 4, pal::DarkGrass);
+            break;
+        case Food::Egg:
+            p.FillEllipse(48, 48, 38, 32, pal::White);
+            p.FillCircle(48, 48, 15, pal::Yellow);
+            break;
+        case Food::Carrot:
+            p.FillPolygon({{20, 80}, {40, 84}, {80, 10}}, pal::Orange);
+            p.Line(30, 82, 20, 92, 5, pal::Green);
+            p.Line(34, 84, 40, 94, 5, pal::Green);
+            break;
+        case Food::Rice:
+            p.FillEllipse(48, 34, 40, 20, pal::Blue);
+            p.FillEllipse(48, 48, 34, 22, kRice);
+            break;
+        case Food::Fish:
+            p.FillEllipse(44, 48, 32, 18, kSalmon);
+            p.FillPolygon({{70, 48}, {92, 66}, {92, 30}}, kSalmon);
+            p.FillCircle(26, 52, 4, pal::Ink);
+            break;
+    }
+}
+
+void DrawDish(Painter& p, Dish dish) {
+    p.FillEllipse(64, 40, 60, 26, pal::White);
+    p.Ring(64, 40, 50, 3, pal::Grey);
+    switch (dish) {
+        case Dish::Sandwich:
+            p.FillPolygon({{24, 46}, {104, 46}, {64, 100}}, pal::Wood);
+            p.FillRect(28, 50, 100, 56, kLettuce);
+            p.FillRect(32, 58, 96, 62, pal::Red);
+            p.FillRect(36, 64, 92, 68, pal::Yellow);
+            break;
+        case Dish::Salad:
+            p.FillEllipse(64, 56, 44, 24, kLettuce);
+            p.FillCircle(50, 62, 9, pal::Red);
+            p.FillCircle(78, 60, 9, pal::Orange);
+            break;
+        case Dish::Omelette:
+            p.FillEllipse(64, 50, 44, 22, pal::Yellow);
+            p.FillCircle(54, 54, 6, pal::Red);
+            p.FillCircle(76, 50, 6, pal::Red);
+            break;
+        case Dish::Sushi:
+            for (float x : {36.0f, 64.0f, 92.0f}) {
+                p.FillCircle(x, 52, 13, pal::Ink);
+                p.FillCircle(x, 52, 9, kRice);
+                p.FillCircle(x, 52, 4, kSalmon);
+            }
+            break;
+        case Dish::RiceBowl:
+            p.FillEllipse(64, 48, 40, 22, pal::Blue);
+            p.FillEllipse(64, 60, 36, 16, kRice);
+            p.FillCircle(64, 64, 9, pal::Yellow);
+            p.FillRect(80, 58, 92, 64, pal::Orange);
+            break;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> FoodPicture(Food food) {
+    return Cached(engine::Concat("KitchenFood", static_cast<int>(food)), [food] {
+        Painter p(96, 96);
+        DrawFood(p, food);
+        return p.ToSprite(engine::Concat("KitchenFood", static_cast<int>(food)));
+    });
+}
+
+std::shared_ptr<engine::Sprite> DishPicture(Dish dish) {
+    return Cached(engine::Concat("KitchenDish", static_cast<int>(dish)), [dish] {
+        Painter p(128, 112);
+        DrawDish(p, dish);
+        return p.ToSprite(engine::Concat("KitchenDish", static_cast<int>(dish)));
+    });
+}
+
+std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
+    const std::string key = engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius);
+    return Cached(key, [&] {
+        const float scale = 0.25f;
+        Painter p(static_cast<int>(size.x * scale), static_cast<int>(size.y * scale));
+        p.FillRoundedRect(0, 0, size.x * scale, size.y * scale, radius * scale, pal::White);
+        return p.ToSprite(key);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Bottle(Color juice) {
+    const std::string key = engine::Concat("KitchenBottle", juice.r, "_", juice.g, "_", juice.b);
+    return Cached(key, [&] {
+        Painter p(64, 128);
+        p.FillRoundedRect(6, 4, 58, 88, 14, kGlassBlue);
+        p.FillRoundedRect(10, 8, 54, 70, 10, juice);
+        p.FillRect(22, 86, 42, 112, kGlassBlue);
+        p.FillRoundedRect(18, 108, 46, 124, 4, pal::Brown);
+        return p.ToSprite(key);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Glass() {
+    return Drawn("KitchenGlass", 64, 96, [](Painter& p) {
+        p.FillPolygon({{6, 92}, {58, 92}, {50, 4}, {14, 4}}, kGlassBlue);
+    });
+}
+
+std::shared_ptr<engine::Sprite> BlenderJar() {
+    return Drawn("KitchenBlenderJar", 128, 160, [](Painter& p) {
+        p.FillPolygon({{10, 156}, {118, 156}, {100, 4}, {28, 4}}, kGlassBlue);
+        p.FillRect(4, 150, 124, 160, pal::Grey);
+    });
+}
+
+std::shared_ptr<engine::Sprite> BlenderBase() {
+    return Drawn("KitchenBlenderBase", 128, 64, [](Painter& p) {
+        p.FillRoundedRect(4, 4, 124, 60, 12, pal::Red);
+        p.FillCircle(64, 30, 12, pal::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MixerBowl() {
+    return Drawn("KitchenMixerBowl", 160, 128, [](Painter& p) {
+        p.FillRoundedRect(20, 4, 140, 24, 8, pal::DarkRed);
+        p.FillEllipse(80, 80, 76, 44, pal::Grey);
+        p.FillEllipse(80, 90, 66, 30, pal::Ink);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MixerBowlFront() {
+    return Drawn("KitchenMixerBowlFront", 160, 96, [](Painter& p) {
+        p.FillShape(
+            0, 0, 160, 96,
+            [](float x, float y) {
+                const float dx = (x - 80) / 78, dy = (y - 90) / 86;
+                return dx * dx + dy * dy < 1 && y < 90;
+            },
+            pal::Grey);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Plate() {
+    return Drawn("KitchenPlate", 128, 64, [](Painter& p) {
+        p.FillEllipse(64, 32, 62, 28, pal::White);
+        p.Ring(64, 32, 44, 3, pal::Grey);
+    });
+}
+
+std::shared_ptr<engine::Sprite> CheckMark() {
+    return Drawn("KitchenCheckMark", 64, 64, [](Painter& p) {
+        p.FillCircle(32, 32, 30, pal::Green);
+        p.Line(16, 34, 28, 20, 7, pal::White);
+        p.Line(28, 20, 48, 46, 7, pal::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Arrow(bool right) {
+    return Cached(right ? "KitchenArrowRight" : "KitchenArrowLeft", [right] {
+        Painter p(64, 64);
+        p.FillCircle(32, 32, 30, pal::Orange);
+        if (right)
+            p.FillPolygon({{22, 14}, {22, 50}, {50, 32}}, pal::White);
+        else
+            p.FillPolygon({{42, 14}, {42, 50}, {14, 32}}, pal::White);
+        return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Hand() {
+    return Drawn("KitchenHand", 64, 80, [](Painter& p) {
+        p.FillRoundedRect(14, 4, 54, 46, 12, pal::Pink);
+        p.FillRoundedRect(26, 40, 40, 78, 7, pal::Pink);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Cook() {
+    return Drawn("KitchenCook", 96, 192, [](Painter& p) {
+        p.FillRoundedRect(16, 0, 80, 110, 20, pal::White);
+        p.FillCircle(48, 128, 26, pal::Pink);
+        p.FillCircle(40, 132, 3, pal::Ink);
+        p.FillCircle(56, 132, 3, pal::Ink);
+        p.FillRoundedRect(24, 150, 72, 176, 10, pal::White);
+        p.FillCircle(48, 178, 16, pal::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Plus() {
+    return Drawn("KitchenPlus", 48, 48, [](Painter& p) {
+        p.Line(24, 8, 24, 40, 8, pal::Ink);
+        p.Line(8, 24, 40, 24, 8, pal::Ink);
+    });
+}
+
+}  // namespace scenes::art::kitchen

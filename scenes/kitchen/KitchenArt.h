@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The flat pictures of the school lunch kitchen.
+namespace scenes::art::kitchen {
+
+enum class Food { Bread, Cheese, Tomato, Lettuce, Egg, Carrot, Rice, Fish };
+enum class Dish { Sandwich, Salad, Omelette, Sushi, RiceBowl };
+
+std::shared_ptr<engine::Sprite> FoodPicture(Food food);
+std::shared_ptr<engine::Sprite> DishPicture(Dish dish);
+// A white rounded panel for tinting.
+std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius);
+std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
+std::shared_ptr<engine::Sprite> Glass();
+std::shared_ptr<engine::Sprite> BlenderJar();
+std::shared_ptr<engine::Sprite> BlenderBase();
+std::shared_ptr<engine::Sprite> MixerBowl();
+std::shared_ptr<engine::Sprite> MixerBowlFront();
+std::shared_ptr<engine::Sprite> Plate();
+std::shared_ptr<engine::Sprite> CheckMark();
+std::shared_ptr<engine::Sprite> Arrow(bool right);
+std::shared_ptr<engine::Sprite> Hand();
+std::shared_ptr<engine::Sprite> Cook();
+std::shared_ptr<engine::Sprite> Plus();
+
+}  // namespace scenes::art::kitchen

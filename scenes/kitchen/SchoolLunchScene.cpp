@@ -1,0 +1,417 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dragkit/ItemDrag.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "kitchen/AnimEventsFoodMaker.h"
+#include "kitchen/AnimEventsPotionGame.h"
+#include "kitchen/FoodManager.h"
+#include "kitchen/MagicPotionManager.h"
+#include "kitchen/PotionScript.h"
+#include "kitchen/SchoolLunchGameManager.h"
+#include "kitchen/SoundManagerPotionMaker.h"
+#include "scenes/SceneList.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/TransitionCurtain.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/kitchen/KitchenArt.h"
+#include "scenes/kitchen/KitchenScenes.h"
+#include "shell/BlockClicks.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using ::scenes::art::AnimatedPose;
+using namespace ::scenes::art::kitchen;
+namespace pal = ::scenes::art::palette;
+
+constexpr const char* kSceneName = "SchoolLunchScene";
+// Portrait; the whole reference area shows on every screen shape.
+constexpr Vector2 kReference{1080, 1920};
+// The camera sees the reference height in world units, so the game's distances read as reference pixels.
+constexpr float kCameraHalfHeight = 960;
+
+constexpr Food kShelf[] = {Food::Bread, Food::Cheese, Food::Tomato, Food::Lettuce,
+                           Food::Egg,   Food::Carrot, Food::Rice,   Food::Fish};
+struct RecipeRow {
+    Dish dish;
+    std::vector<Food> ingredients;
+};
+const std::vector<RecipeRow> kRecipes = {
+    {Dish::Sandwich, {Food::Bread, Food::Cheese, Food::Tomato, Food::Lettuce}},
+    {Dish::Salad, {Food::Lettuce, Food::Tomato, Food::Carrot}},
+    {Dish::Omelette, {Food::Egg, Food::Cheese, Food::Tomato}},
+    {Dish::Sushi, {Food::Rice, Food::Fish, Food::Carrot}},
+    {Dish::RiceBowl, {Food::Rice, Food::Egg, Food::Carrot}},
+};
+// The bottles' juices, bottle i at position i.
+constexpr Color kJuices[] = {pal::Red,  pal::Orange, pal::Yellow, pal::Green,
+                             pal::Blue, pal::Purple, pal::Pink,   pal::Brown};
+
+constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
+constexpr Color kButtonOrange{0.95f, 0.60f, 0.15f, 1};
+constexpr Color kCard{1.0f, 0.97f, 0.88f, 1};
+
+Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
+
+engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,
+                               const std::string& label, Color color) {
+    engine::Button* button = UiButton(name, parent, Panel(place.size, 30), place);
+    button->GetComponent<engine::Image>()->SetColor(color);
+    UiText("Label", button->transform(), label, Place::Fill(), 44, Color::white());
+    return button;
+}
+
+// An animator whose states only name what the scene's animations would show.
+engine::Animator* Animated(GameObject* object, engine::AnimatorControllerBuilder builder) {
+    return object->AddComponent<engine::Animator>(builder.Build());
+}
+
+engine::ParticleSystem* Effect(GameObject* object, Color color, float duration) {
+    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->loop = false;
+    effect->duration = duration;
+    effect->startLifetime = 0.5f;
+    effect->main.startColor = color;
+    return effect;
+}
+
+std::shared_ptr<kitchen::FoodData> Content() {
+    auto data = std::make_shared<kitchen::FoodData>();
+    for (Food food : kShelf) data->ingredients.push_back({FoodPicture(food)});
+    for (const RecipeRow& row : kRecipes) {
+        kitchen::Recipe recipe{{}, DishPicture(row.dish)};
+        for (Food food : row.ingredients) recipe.ingredients.push_back({FoodPicture(food)});
+        data->recipes.push_back(std::move(recipe));
+    }
+    return data;
+}
+
+int BuildIndexOf(const std::string& scene) {
+    const auto list = GameSceneList();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == scene) return static_cast<int>(i);
+    return -1;
+}
+
+void BuildSoundManager() {
+    GameObject* holder = GameObject::Create("SoundManagerPotionMaker");
+    auto* manager = holder->AddComponent<kitchen::SoundManagerPotionMaker>();
+    for (const auto& [name, member] : kitchen::SoundManagerPotionMaker::SoundTable()) {
+        auto* source = GameObject::Create(std::string(name), holder->transform())->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->clip = engine::AudioClip::Create(std::string(name), name == "Music" ? 60.0f : 0.6f);
+        source->loop = name == "Music";
+        manager->*member = source;
+    }
+    manager->musicSceneIndices = {BuildIndexOf(kSceneName)};
+}
+
+// The kitchen behind both stages: wall, floor, the cook and the table with the tray of plates and glasses.
+void BuildKitchen(GameObject* canvas) {
+    GameObject* kitchen = UiObject("Kitchen", canvas->transform(), Place::Fill());
+    // Larger than any screen shape, so the room covers it.
+    UiImage("Wall", kitchen->transform(), nullptr, At({0, 400}, {2400, 2400}), pal::Cream);
+    UiImage("Floor", kitchen->transform(), nullptr, At({0, -1100}, {2400, 900}), pal::Wood);
+    UiImage("Cook", kitchen->transform(), Cook(), At({-470, -640}, {120, 240}));
+    GameObject* table =
+        UiImage("Table", kitchen->transform(), nullptr, At({0, -850}, {2400, 220}), pal::Brown)->gameObject();
+    GameObject* tray =
+        UiImage("Tray", table->transform(), Panel({1000, 170}, 40), At({0, 0}, {1000, 170}), pal::Grey)->gameObject();
+    for (int n = 1; n <= 4; ++n) {
+        const float x = -375.0f + 250.0f * static_cast<float>(n - 1);
+        engine::Image* plate =
+            UiImage(engine::Concat("Plate", n), tray->transform(), Plate(), At({x - 30, -10}, {170, 85}));
+        engine::Image* food = UiImage("Food", plate->transform(), nullptr, At({0, 30}, {130, 114}));
+        food->SetEnabled(false);
+        food->raycastTarget = false;
+        engine::Image* glass =
+            UiImage(engine::Concat("Glass", n), tray->transform(), Glass(), At({x + 80, 20}, {60, 90}));
+        engine::Image* juice = UiImage("Juice", glass->transform(), nullptr, At({0, -4}, {44, 74}));
+        juice->type = engine::Image::Type::Filled;
+        juice->fillMethod = engine::Image::FillMethod::Vertical;
+        juice->SetFillAmount(0);
+        juice->raycastTarget = false;
+    }
+}
+
+// A recipe card: the dish on the right, its ingredients listed down the left with a tick for each one in
+// the mixer.
+GameObject* BuildCard(const std::string& name, engine::Transform* parent, Vector2 position) {
+    engine::Image* card = UiImage(name, parent, Panel({480, 860}, 40), At(position, {480, 860}), kCard);
+    GameObject* object = card->gameObject();
+    Animated(object, engine::AnimatorControllerBuilder(name)
+                         .State("Shown")
+                         .State(name + "MoveRightToLeft", 0.3f)
+                         .Transition(name + "MoveRightToLeft", "Shown")
+                         .ExitTime(1)
+                         .State(name + "MoveLeftToRight", 0.3f)
+                         .Transition(name + "MoveLeftToRight", "Shown")
+                         .ExitTime(1));
+    UiImage("ItemResult", object->transform(), nullptr, At({110, 0}, {220, 192}));
+    GameObject* rows = UiObject("Ingredients", object->transform(), At({-110, 0}, {200, 800}));
+    const auto item = [&](int n) {
+        engine::Image* slot = UiImage(engine::Concat("Item", n), rows->transform(), nullptr, At({0, 0}, {84, 84}));
+        UiImage("CheckMark", slot->transform(), CheckMark(), At({36, -30}, {40, 40}))->SetEnabled(false);
+    };
+    for (int n = 1; n <= 4; ++n) {
+        item(n);
+        if (n < 4) UiImage(engine::Concat("Plus", n), rows->transform(), Plus(), At({0, 0}, {36, 36}));
+    }
+    return object;
+}
+
+void BuildMixer(engine::Transform* panel) {
+    engine::Image* mixer = UiImage("MixerBottom", panel, MixerBowl(), At({0, -600}, {400, 320}));
+    GameObject* object = mixer->gameObject();
+    engine::Animator* animator = Animated(object, engine::AnimatorControllerBuilder("Mixer")
+                                                      .Trigger("Finished")
+                                                      .State("MixerNormalState")
+                                                      .State("MixerTopRotateDown", 1.0f)
+                                                      .Event(0.5f, "PlayMixer")
+                                                      .State("MixerMixing", 1.0f)
+                                                      .Loop()
+                                                      .Transition("MixerTopRotateDown", "MixerMixing")
+                                                      .ExitTime(1)
+                                                      .State("MixerFoodOut", 1.0f)
+                                                      .Event(0.2f, "FoodExitsMixer")
+                                                      .Transition("MixerMixing", "MixerFoodOut")
+                                                      .If("Finished"));
+    object->AddComponent<kitchen::AnimEventsFoodMaker>();
+    engine::Image* result = UiImage("RecipeResult", object->transform(), nullptr, At({0, 220}, {240, 210}));
+    result->raycastTarget = false;
+    auto* pose = result->gameObject()->AddComponent<AnimatedPose>();
+    pose->animator = animator;
+    pose->poses = {AnimatedPose::Scale("MixerNormalState", 0, 0), AnimatedPose::Scale("MixerTopRotateDown", 0, 0),
+                   AnimatedPose::Scale("MixerMixing", 0, 0), AnimatedPose::Scale("MixerFoodOut", 0.2f, 1)};
+    // The bowl's front rim covers the ingredients falling in once its canvas sorts above the rest.
+    engine::Image* front = UiImage("BowlFront", object->transform(), MixerBowlFront(), At({0, 40}, {400, 240}));
+    auto* sorting = front->gameObject()->AddComponent<engine::Canvas>();
+    sorting->sortingOrder = 5;
+    front->raycastTarget = false;
+}
+
+void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>& content) {
+    GameObject* shop = UiObject("FoodShop", canvas->transform(), Place::Fill());
+    shop->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    auto* food = shop->AddComponent<kitchen::FoodManager>();
+    food->foodData = content;
+    GameObject* holder = UiObject("AnimationHolder", shop->transform(), Place::Fill());
+    UiObject("AllCategories", holder->transform(), At({-1200, 0}, {1080, 1920}));
+    GameObject* panel = UiObject("MakeYourOwnFood", holder->transform(), Place::Fill());
+    Animated(panel, engine::AnimatorControllerBuilder("MakeYourOwnFood").State("InstantShow").State("InstantBack"));
+
+    BuildCard("Recipe1", panel->transform(), {-265, 400});
+    BuildCard("Recipe2", panel->transform(), {265, 400});
+    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-480, 400}, {100, 100}));
+    left->onClick.AddPersistentListener(food, "PreviousRecipes");
+    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({480, 400}, {100, 100}));
+    right->onClick.AddPersistentListener(food, "NextRecipes");
+    food->arrowLeft = left;
+    food->arrowRight = right;
+
+    GameObject* shelf =
+        UiImage("ShelfHolder", panel->transform(), Panel({1040, 360}, 40), At({0, -180}, {1040, 360}), pal::Wood)
+            ->gameObject();
+    GameObject* ingredients = UiObject("Ingredients", shelf->transform(), Place::Fill());
+    for (size_t k = 0; k < content->ingredients.size(); ++k) {
+        const float x = -390.0f + 260.0f * static_cast<float>(k % 4);
+        const float y = k < 4 ? 80.0f : -80.0f;
+        engine::Button* button =
+            UiButton(engine::Concat("Item", k), ingredients->transform(), nullptr, At({x, y}, {140, 140}));
+        engine::Image* flying = UiImage("Flying", button->transform(), nullptr, Place::Fill());
+        flying->SetEnabled(false);
+        flying->raycastTarget = false;
+    }
+
+    BuildMixer(panel->transform());
+    engine::Button* reset =
+        LabelledButton("ButtonResetMixer", panel->transform(), At({360, -600}, {220, 110}), "EMPTY", pal::Red);
+    reset->onClick.AddPersistentListener(food, "ResetMixer");
+    UiImage("HandHolder", reset->transform(), Hand(), At({40, -90}, {64, 80}))->gameObject()->SetActive(false);
+    reset->gameObject()->SetActive(false);
+    Effect(UiObject("SuccessParticle", UiObject("ParticleHolder", panel->transform(), Place::Fill())->transform(),
+                    At({0, -300}, {600, 600})),
+           pal::Yellow, 2);
+
+    // The first thing the player sees: what to do.
+    engine::Image* tutorial =
+        UiImage("PopUpTutorial", holder->transform(), Panel({860, 520}, 50), At({0, 100}, {860, 520}), kCard);
+    engine::Animator* popUp =
+        Animated(tutorial->gameObject(),
+                 engine::AnimatorControllerBuilder("PopUpTutorial").State("Shown").State("MainMenuClosed", 0.5f));
+    auto* pose = tutorial->gameObject()->AddComponent<AnimatedPose>();
+    pose->animator = popUp;
+    pose->poses = {AnimatedPose::Scale("MainMenuClosed", 1, 0)};
+    UiText("Text", tutorial->transform(), "Tap the food to drop it\ninto the mixer.\nMake 4 dishes!",
+           At({0, 60}, {800, 300}), 52, pal::Ink);
+    engine::Button* ok =
+        LabelledButton("ButtonOk", tutorial->transform(), At({0, -170}, {240, 110}), "OK", kButtonGreen);
+    ok->onClick.AddPersistentListener(food, "CloseTutorialMakeYourOwnFood");
+}
+
+GameObject* BuildBottle(int index, engine::Transform* parent, kitchen::MagicPotionManager& stage) {
+    const float x = -420.0f + 120.0f * static_cast<float>(index);
+    engine::Image* image =
+        UiImage(engine::Concat("Bottle", index), parent, Bottle(kJuices[index]), At({x, -430}, {100, 200}));
+    GameObject* bottle = image->gameObject();
+    bottle->AddComponent<engine::BoxCollider2D>()->SetSize({100, 200});
+    auto* body = bottle->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+    auto* drag = bottle->AddComponent<dragkit::ItemDrag>();
+    drag->lepring = true;
+    drag->draggingSpeed = stage.potionsDraggingSpeed;
+    drag->backToStartPosition = true;
+    drag->scaleWhenGrabbed = true;
+    drag->scaleVector = {1.15f, 1.15f, 1};
+    auto* script = bottle->AddComponent<kitchen::PotionScript>();
+    script->potion = true;
+    script->potionIndex = index;
+    Animated(bottle, engine::AnimatorControllerBuilder("Bottle")
+                         .State("PotionIdle")
+                         .State("PotionPour", 0.9f)
+                         .State("PotionAppear", 0.4f)
+                         .Transition("PotionAppear", "PotionIdle")
+                         .ExitTime(1));
+    auto* pose = bottle->AddComponent<AnimatedPose>();
+    pose->poses = {AnimatedPose::Scale("PotionAppear", 0.3f, 1)};
+    Effect(UiObject("Stream", bottle->transform(), At({0, 120}, {40, 200})), kJuices[index], 0.5f);
+    return bottle;
+}
+
+void BuildJuiceStage(GameObject* canvas) {
+    GameObject* stageObject = UiObject("MagicPotionGame", canvas->transform(), Place::Fill());
+    stageObject->SetActive(false);
+    auto* stage = stageObject->AddComponent<kitchen::MagicPotionManager>();
+    stage->potionsDraggingSpeed = 10;
+    stage->potionsReturningSpeed = 8;
+
+    GameObject* missions =
+        UiImage("Missions", stageObject->transform(), Panel({760, 300}, 40), At({0, 700}, {760, 300}), kCard)
+            ->gameObject();
+    Animated(missions,
+             engine::AnimatorControllerBuilder("Missions").State("MissionsShown").State("SwapMissionPotions", 0.3f));
+    UiText("Title", missions->transform(), "MAKE THIS JUICE", At({0, 110}, {700, 60}), 40, pal::Ink);
+    for (int slot = 0; slot < 3; ++slot) {
+        engine::Image* mission =
+            UiImage(engine::Concat("Mission", slot + 1), missions->transform(), Bottle(Color::white()),
+                    At({-220.0f + 220.0f * static_cast<float>(slot), -30}, {90, 180}));
+        mission->raycastTarget = false;
+        mission->gameObject()->AddComponent<kitchen::PotionScript>();
+        Animated(mission->gameObject(), engine::AnimatorControllerBuilder("Mission")
+                                            .State("MissionPotionIdle", 0.2f)
+                                            .State("MissionPotionUsed", 0.3f));
+        // A poured mission shrinks and shows its tick.
+        auto* pose = mission->gameObject()->AddComponent<AnimatedPose>();
+        pose->poses = {AnimatedPose::Scale("MissionPotionIdle", 1, 1),
+                       AnimatedPose::Scale("MissionPotionUsed", 1, 0.6f)};
+        stage->missionItems.emplace_back(mission->gameObject());
+    }
+
+    GameObject* blender = UiObject("Blender", stageObject->transform(), At({0, -40}, {400, 560}));
+    GameObject* body = UiObject("BlenderBody", blender->transform(), Place::Fill());
+    Animated(body, engine::AnimatorControllerBuilder("Blender")
+                       .State("BlenderIdle")
+                       .State("BlenderPour", 1.0f)
+                       .Transition("BlenderPour", "BlenderIdle")
+                       .ExitTime(1));
+    UiImage("Base", body->transform(), BlenderBase(), At({0, -230}, {360, 130}));
+    engine::Image* jar = UiImage("BlenderImage", body->transform(), BlenderJar(), At({0, 40}, {320, 400}));
+    auto* drop = jar->gameObject()->AddComponent<engine::BoxCollider2D>();
+    drop->SetSize({320, 400});
+    drop->SetIsTrigger(true);
+    const auto liquid = [&](const char* name, float y) {
+        engine::Image* image = UiImage(name, jar->transform(), nullptr, At({0, y}, {220, 100}), Color::clear());
+        image->raycastTarget = false;
+        return engine::Ref<engine::Image>(image);
+    };
+    stage->liquidImage1 = liquid("Liquid1", -130);
+    stage->liquidImage2 = liquid("Liquid2", -30);
+    stage->liquidImage3 = liquid("Liquid3", 70);
+    Effect(UiObject("Liquid", UiObject("AnimationHolder", blender->transform(), Place::Fill())->transform(),
+                    At({0, 0}, {200, 200})),
+           Color::white(), 0.5f);
+    stage->blender = blender;
+    GameObject* liquidEffect = UiObject("LiquidParticle", blender->transform(), At({0, 100}, {300, 300}));
+    Effect(liquidEffect, Color::white(), 0.5f);
+    stage->liquidParticle = liquidEffect;
+    GameObject* puff = UiObject("PuffParticle", blender->transform(), At({0, 260}, {400, 300}));
+    Effect(puff, Color::white(), 0.6f);
+    stage->puffParticleHolder = puff;
+    stage->potionPouringPosition = UiObject("PouringPosition", stageObject->transform(), At({120, 240}, {10, 10}));
+
+    GameObject* glass = UiImage("Glass", stageObject->transform(), Glass(), At({420, 150}, {110, 165}))->gameObject();
+    UiImage("Colour", glass->transform(), nullptr, At({0, -10}, {80, 120}), Color::clear())->raycastTarget = false;
+    stage->glass = glass;
+
+    GameObject* bottles = UiObject("Bottles", stageObject->transform(), Place::Fill());
+    for (int i = 0; i < kitchen::MagicPotionManager::kBottleCount; ++i) {
+        stage->potionObjects.emplace_back(BuildBottle(i, bottles->transform(), *stage));
+        stage->allPotions.push_back(Bottle(kJuices[i]));
+    }
+    engine::Image* blocker = UiImage("ClickBlocker", stageObject->transform(), nullptr, Place::Fill(), Color::clear());
+    blocker->gameObject()->SetActive(false);
+    stage->clickBlocker = blocker->gameObject();
+}
+
+void BuildTopButtons(GameObject* canvas, shell::MenuManager* menus) {
+    GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
+    engine::Button* home =
+        LabelledButton("ButtonHome", top->transform(), At({-400, 880}, {220, 110}), "HOME", kButtonOrange);
+    home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
+    engine::Button* next =
+        LabelledButton("ButtonNext", top->transform(), At({400, 880}, {220, 110}), "NEXT", kButtonGreen);
+    next->onClick.AddPersistentListener(next->gameObject(), "SetActive", false);
+    next->gameObject()->SetActive(false);
+    engine::Button* finish =
+        LabelledButton("FinishButton", top->transform(), At({0, 200}, {420, 160}), "FINISH", kButtonGreen);
+    finish->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
+    finish->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void BuildSchoolLunchScene() {
+    auto* view = MainCamera(pal::Cream)->GetComponent<engine::Camera>();
+    view->orthographic = true;
+    view->orthographicSize = kCameraHalfHeight;
+    EventSystem();
+    TransitionCurtain();
+    BuildSoundManager();
+    GameObject::Create("SchoolLunchGameManager")->AddComponent<kitchen::SchoolLunchGameManager>();
+
+    GameObject* canvas = UiCanvas("Canvas", kReference);
+    canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    auto* menus = canvas->AddComponent<shell::MenuManager>();
+    BuildKitchen(canvas);
+    BuildFoodShop(canvas, Content());
+    BuildJuiceStage(canvas);
+    BuildTopButtons(canvas, menus);
+    UiObject("TopLimit", canvas->transform(), At({0, 860}, {10, 10}));
+    engine::Image* blockAll = UiImage("BlockAll", canvas->transform(), nullptr, Place::Fill(), Color::clear());
+    blockAll->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    canvas->AddComponent<shell::BlockClicks>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,281 @@
+#include <memory>
+#include <string>
+
+#include "dragkit/ItemDrag.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILineRenderer.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/schooltest/SchoolTestArt.h"
+#include "scenes/schooltest/SchoolTestScenes.h"
+#include "schooltest/Difference.h"
+#include "schooltest/FindTheDifferenceGameManager.h"
+#include "schooltest/MatchTheColorGameManager.h"
+#include "schooltest/MatchTheColorItem.h"
+#include "schooltest/PuzzleGameManager.h"
+#include "schooltest/PuzzlePiece.h"
+#include "schooltest/PuzzleSlot.h"
+#include "schooltest/SchoolTestGameManager.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+namespace p = art::palette;
+namespace a = art::schooltest;
+using art::AnimatedPose;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kBookPath = "AnimationHolder/BookHolder/AnimationHolder";
+constexpr float kSlotSize = 170;
+constexpr float kPartGap = 180;
+
+std::shared_ptr<const engine::AnimatorController> TeacherAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("Teacher")
+                                       .State("Away")
+                                       .Loop()
+                                       .State("ShowStewardess", 0.6f)
+                                       .State("Shown")
+                                       .Loop()
+                                       .State("HideStewardess", 0.6f)
+                                       .Transition("ShowStewardess", "Shown")
+                                       .ExitTime(1.0f)
+                                       .Transition("HideStewardess", "Away")
+                                       .ExitTime(1.0f)
+                                       .Build();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("TeacherPose")
+                                       .State("CharacterIdle")
+                                       .Loop()
+                                       .State("CharacterIdle_Pointing")
+                                       .Loop()
+                                       .Build();
+    return controller;
+}
+
+GameObject* Teacher(Transform* canvas) {
+    // Poses are local positions from the canvas's centre: she walks in from the left to beside the board.
+    const Vector3 away{-1300, 60, 0}, shown{-640, 60, 0};
+    GameObject* teacher = UiObject("Teacher", canvas, Place::At({0.5f, 0.5f}, {away.x, away.y}, {300, 600}));
+    teacher->AddComponent<engine::Animator>(TeacherAnimation());
+    teacher->AddComponent<AnimatedPose>()->poses = {
+        AnimatedPose::Move("Away", away, away), AnimatedPose::Move("ShowStewardess", away, shown),
+        AnimatedPose::Move("Shown", shown, shown), AnimatedPose::Move("HideStewardess", shown, away)};
+    GameObject* pose = UiObject("AnimationHolder", teacher->transform(), Place::Fill());
+    pose->AddComponent<engine::Animator>(PointingAnimation());
+    UiImage("Picture", pose->transform(), a::Teacher(), Place::Fill())->raycastTarget = false;
+    UiText("Speech", pose->transform(), "Test time!", Place::At({0.5f, 1}, {0, 60}, {360, 90}), 52, p::Ink);
+    return teacher;
+}
+
+void Children(Transform* canvas) {
+    Transform* holder = UiPath(canvas, "SceneGraphics/Characters/AnimationHolder")->transform();
+    for (int i = 0; i < schooltest::SchoolTestGameManager::kChildCount; ++i) {
+        const Vector2 at{-660.0f + 440.0f * i, -250};
+        engine::Button* child =
+            UiButton("Child" + std::to_string(i + 1), holder, a::Child(i), Place::At({0.5f, 0.5f}, at, {300, 360}));
+        ClickSound(child);
+        GameObject* cloud = UiImage("Cloud", UiPath(child->transform(), "AnimationHolder")->transform(),
+                                    a::SpeechCloud(), Place::At({0.5f, 1}, {90, 70}, {220, 165}))
+                                ->gameObject();
+        // A tap on the cloud reaches the child's button, its nearest ancestor that takes clicks.
+        cloud->SetActive(false);
+    }
+}
+
+// A game panel: full screen, with its own opacity, over the classroom until the game fades it out.
+GameObject* GamePanel(Transform* canvas, const std::string& name) {
+    GameObject* panel = UiImage(name, canvas, nullptr, Place::Fill(), {0, 0, 0, 0.35f})->gameObject();
+    panel->AddComponent<engine::CanvasGroup>();
+    UiImage("Page", UiPath(panel->transform(), "AnimationHolder/BookHolder")->transform(), a::BookPage(),
+            Place::At({0.5f, 0.5f}, {0, -30}, {1800, 960}));
+    UiPath(panel->transform(), kBookPath);
+    return panel;
+}
+
+engine::Button* HelpButton(GameObject* panel) {
+    engine::Button* help = LabelledButton("ButtonHelp", panel->transform(), a::ButtonFace(),
+                                          Place::At({1, 1}, {-110, -90}, {160, 110}), {"Help", 44, p::Ink});
+    ClickSound(help);
+    return help;
+}
+
+std::shared_ptr<schooltest::PuzzleData> Puzzles() {
+    auto data = std::make_shared<schooltest::PuzzleData>();
+    for (int i = 0; i < a::kPuzzleCount; ++i) data->puzzles.push_back({a::PuzzlePicture(i), a::PuzzleParts(i)});
+    return data;
+}
+
+void PuzzleGame(Transform* canvas) {
+    GameObject* panel = GamePanel(canvas, "MiniGamePuzzle");
+    auto* game = panel->AddComponent<schooltest::PuzzleGameManager>();
+    game->data = Puzzles();
+    Transform* book = panel->transform()->Find(kBookPath);
+    const Vector2 board{-430, -30};
+    game->darkenPuzzleImage =
+        UiImage("DarkenPuzzleImage", book, nullptr, Place::At({0.5f, 0.5f}, board, {3 * kPartGap, 3 * kPartGap}),
+                {0.3f, 0.3f, 0.35f, 1});
+    game->darkenPuzzleImage->raycastTarget = false;
+
+    GameObject* slots = UiObject("PuzzleHolder", book, Place::At({0.5f, 0.5f}, board, {3 * kPartGap, 3 * kPartGap}));
+    for (int i = 0; i < schooltest::PuzzleGameManager::kPartCount; ++i) {
+        const Vector2 at{(i % 3 - 1) * kPartGap, (1 - i / 3) * kPartGap};
+        GameObject* slot = UiImage("Part" + std::to_string(i + 1), slots->transform(), a::PuzzleSlotFrame(),
+                                   Place::At({0.5f, 0.5f}, at, {kSlotSize, kSlotSize}))
+                               ->gameObject();
+        slot->GetComponent<engine::Image>()->raycastTarget = false;
+        slot->tag = schooltest::PuzzleSlot::kTag;
+        auto* trigger = slot->AddComponent<engine::BoxCollider2D>();
+        // Smaller than the slot, so a piece snaps only when it is brought well over its place.
+        trigger->SetSize({kSlotSize * 0.4f, kSlotSize * 0.4f});
+        trigger->SetIsTrigger(true);
+        slot->AddComponent<schooltest::PuzzleSlot>();
+    }
+    game->puzzleHolder = slots;
+
+    GameObject* parts = UiObject("PartsHolder", book, Place::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
+    UiObject("Part", parts->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {kSlotSize, kSlotSize}));
+
+    GameObject* pieces = UiObject("PiecesHolder", book, Place::At({0.5f, 0.5f}, {430, -30}, {600, 600}));
+    for (int i = 0; i < schooltest::PuzzleGameManager::kPartCount; ++i) {
+        const Vector2 at{(i % 3 - 1) * 200.0f, (1 - i / 3) * 200.0f};
+        GameObject* piece =
+            UiImage("Piece" + std::to_string(i + 1), pieces->transform(), nullptr,
+                    Place::At({0.5f, 0.5f}, at,
+                              {schooltest::PuzzleGameManager::kPieceSize, schooltest::PuzzleGameManager::kPieceSize}))
+                ->gameObject();
+        piece->AddComponent<engine::BoxCollider2D>()->SetSize({kSlotSize * 0.4f, kSlotSize * 0.4f});
+        auto* body = piece->AddComponent<engine::Rigidbody2D>();
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+        auto* drag = piece->AddComponent<dragkit::ItemDrag>();
+        drag->backToStartPosition = true;
+        auto* puzzlePiece = piece->AddComponent<schooltest::PuzzlePiece>();
+        puzzlePiece->PartsHolder = parts;
+        drag->beginDrag.AddPersistentListener(puzzlePiece, "ScaleToTarget");
+        drag->endDrag.AddPersistentListener(puzzlePiece, "DragEndedCallback");
+    }
+    game->piecesHolder = pieces;
+    panel->SetActive(false);
+}
+
+void MatchTheColorGame(Transform* canvas) {
+    GameObject* panel = GamePanel(canvas, "MiniGameMatchTheColor");
+    auto* game = panel->AddComponent<schooltest::MatchTheColorGameManager>();
+    Transform* book = panel->transform()->Find(kBookPath);
+    const auto column = [&](const char* name, float x, auto picture, int shift) {
+        Transform* holder = UiObject(name, book, Place::At({0.5f, 0.5f}, {x, -30}, {200, 840}))->transform();
+        for (int i = 0; i < a::kColourPairCount; ++i) {
+            // The shapes stand in another order than the fruits, so each line crosses the page.
+            const int index = (i + shift) % a::kColourPairCount;
+            const Vector2 at{0, 300.0f - 200.0f * i};
+            GameObject* item = UiImage(std::string(name) + std::to_string(index + 1), holder, picture(index),
+                                       Place::At({0.5f, 0.5f}, at, {170, 170}))
+                                   ->gameObject();
+            // The line starts at the item's centre; the game moves only its end.
+            auto* line = UiObject("Line", item->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {0, 0}))
+                             ->AddComponent<engine::UILineRenderer>();
+            line->points = {{0, 0}, {0, 0}};
+            line->thickness = 14;
+            line->SetColor(a::PairColour(index));
+            line->raycastTarget = false;
+            item->AddComponent<schooltest::MatchTheColorItem>()->index = index;
+        }
+    };
+    column("Fruits", -450, a::Fruit, 0);
+    column("ColorShape", 450, a::ColourShape, 2);
+    HelpButton(panel)->onClick.AddPersistentListener(game, "Help");
+    GameObject* hand = UiImage("HandPointer", panel->transform(), a::HandPointer(),
+                               Place::At({0.5f, 0.5f}, {0, 0}, {130, 156}), {1, 1, 1, 0})
+                           ->gameObject();
+    hand->GetComponent<engine::Image>()->raycastTarget = false;
+    panel->SetActive(false);
+}
+
+std::shared_ptr<schooltest::FindTheDifferenceData> DifferenceLevels() {
+    auto data = std::make_shared<schooltest::FindTheDifferenceData>();
+    for (int level = 0; level < a::kDifferenceLevelCount; ++level) {
+        schooltest::FindTheDifferenceLevel entry{
+            a::DifferencePicture(level, false), a::DifferencePicture(level, true), {}};
+        for (const a::DifferenceSpot& spot : a::DifferenceSpots(level)) {
+            schooltest::DifferenceObject difference;
+            difference.pictureId =
+                spot.onRight ? schooltest::DifferencePicture::RightPicture : schooltest::DifferencePicture::LeftPicture;
+            difference.anchoredPosition3D = {spot.centre.x, spot.centre.y, 0};
+            difference.sizeDelta = spot.size;
+            entry.differences.push_back(difference);
+        }
+        data->levels.push_back(std::move(entry));
+    }
+    return data;
+}
+
+void FindTheDifferenceGame(Transform* canvas) {
+    GameObject* panel = GamePanel(canvas, "MiniGameFindTheDifference");
+    Transform* book = panel->transform()->Find(kBookPath);
+    for (const auto& [name, x] : {std::pair{"LeftPicture", -440.0f}, std::pair{"RightPicture", 440.0f}}) {
+        engine::Image* picture =
+            UiImage(name, book, nullptr, Place::At({0.5f, 0.5f}, {x, -30}, a::kDifferencePictureSize));
+        UiObject(schooltest::FindTheDifferenceGameManager::kDifferencesName, picture->transform(), Place::Fill());
+    }
+    // Made once the pictures it finds on creation are there.
+    auto* game = panel->AddComponent<schooltest::FindTheDifferenceGameManager>();
+    game->m_data = DifferenceLevels();
+    game->selectorCircleSprite = a::SelectorCircle();
+    HelpButton(panel)->onClick.AddPersistentListener(game, "Help");
+    panel->SetActive(false);
+}
+
+void TopButtons(Transform* canvas, shell::MenuManager* manager) {
+    Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
+    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(), Place::At({0, 1}, {110, -90}, {170, 110}),
+                                          {"Home", 44, p::Ink});
+    ClickSound(home);
+    home->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
+    engine::Button* finish = LabelledButton("ButtonFinish", top, a::ButtonFace(),
+                                            Place::At({1, 1}, {-150, -90}, {250, 110}), {"Finish", 48, p::Green});
+    ClickSound(finish);
+    finish->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
+    finish->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void BuildSchoolTestScene() {
+    SceneFrame frame = MenuSceneFrame(p::Cream);
+    Transform* canvas = frame.canvas->transform();
+    UiImage("Background", UiPath(canvas, "SceneGraphics")->transform(), a::Classroom(), Place::Fill())->raycastTarget =
+        false;
+    GameObject* teacher = Teacher(canvas);
+    Children(canvas);
+    UiObject("TopLimit", canvas, Place::At({0.5f, 1}, {0, -40}, {0, 0}));
+    PuzzleGame(canvas);
+    MatchTheColorGame(canvas);
+    FindTheDifferenceGame(canvas);
+    TopButtons(canvas, frame.menuManager);
+    BlockAll(canvas);
+
+    auto* manager = GameObject::Create("SchoolTestGameManager")->AddComponent<schooltest::SchoolTestGameManager>();
+    manager->teacher = teacher;
+}
+
+}  // namespace scenes

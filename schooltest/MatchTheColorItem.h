@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+class UILineRenderer;
+}
+
+namespace schooltest {
+
+// A fruit or a colour shape of match the colour. Its line (a polyline on its first child, point 0 at the
+// item) follows the finger while a drag that began here goes on; point 1 is the line's end relative to the
+// item, in canvas reference units. A switched-off item receives no pointer events, so a matched line stays.
+class MatchTheColorItem : public engine::BehaviourOf<MatchTheColorItem>,
+                          public engine::IBeginDragHandler,
+                          public engine::IDragHandler,
+                          public engine::IEndDragHandler,
+                          public engine::IPointerEnterHandler {
+public:
+    // Scene data: a fruit and its shape share the index.
+    int index = 0;
+
+    engine::Ref<engine::UILineRenderer> lineRenderer;
+    // Screen pixels per canvas reference unit, per axis.
+    engine::Vector3 ratio{1, 1, 1};
+    engine::Vector3 pos{};
+    bool matched = false;
+
+    void Awake() override;
+
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+
+    // Moves the line's end, relative to the item.
+    void SetEndOffset(engine::Vector2 offset);
+    engine::Vector2 EndOffset() const;
+
+private:
+    engine::Vector2 ScreenPosition() const;
+};
+
+}  // namespace schooltest

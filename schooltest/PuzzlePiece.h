@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace schooltest {
+
+// A piece of the puzzle, beside an image, a 2D collider and the drag kit's ItemDrag: touching the slot of
+// its own part it snaps in and can no longer be dragged. A snapped piece keeps out of every further contact
+// until a new game takes it out of its slot.
+class PuzzlePiece : public engine::BehaviourOf<PuzzlePiece> {
+public:
+    // Scene data: its first child has the size a dragged piece takes.
+    engine::Ref<engine::GameObject> PartsHolder;
+    engine::Vector2 sizeDelta{};
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    void ScaleToTarget();
+    void DragEndedCallback();
+    // A new game takes the piece out of its slot: it can snap again.
+    void LeaveSlot();
+    bool snapped() const { return snapped_; }
+
+    static void RegisterMethods(engine::MethodRegistrar<PuzzlePiece>& m);
+
+private:
+    bool snapped_ = false;
+};
+
+}  // namespace schooltest

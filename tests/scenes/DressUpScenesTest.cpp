@@ -1,0 +1,217 @@
+// The packing and dress-up road played through its real scenes: packing by drag and drop, the choices of
+// each character applied, saved and restored, locked clothes opened by a rewarded video, and the four
+// characters in turn.
+#include <gtest/gtest.h>
+
+#include "dressup/DressUpLogic.h"
+#include "dressup/PackingItem.h"
+#include "engine/ads/Adverts.h"
+#include "engine/ads/ManualAdvertBackend.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Settings.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::InputScript;
+using engine::Settings;
+using engine::ads::AdvertFormat;
+
+constexpr const char* kBoy = "Canvas/Gameplay/AnimationHolder/CharacterBoy";
+constexpr const char* kBoy2 = "Canvas/Gameplay/AnimationHolder/CharacterBoy2";
+constexpr const char* kYes = "Canvas/PopUps/PopUpDialogWatchVideo/AnimationHolder/Body/ButtonsHolder/ButtonYes";
+
+std::string Item(const char* character, const char* panel, int index) {
+    return engine::Concat(character, "/Panels/Panel", panel, "/Image/ScrollView/CategoryHolder/Item", index);
+}
+
+class DressUpScenesTest : public ::testing::Test {
+protected:
+    DressUpScenesTest() : engine_(Options()), backend(engine::ads::Adverts::UseManualBackend()) {
+        engine::Debug::ClearRecord();
+        engine_.Start();
+        Seconds(0.1);  // the splash brings the advert manager
+    }
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.scenes = scenes::GameSceneList();
+        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
+        return options;
+    }
+
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) engine_.Step(0.01f);
+    }
+    void Open(const char* scene) {
+        engine::SceneManager::LoadScene(scene);
+        Seconds(0.1);
+    }
+    void Play(InputScript script, double seconds) {
+        engine::Input::Play(std::move(script));
+        Seconds(seconds);
+    }
+    void Tap(const std::string& path) { Play(InputScript().TapObject(path), 0.3); }
+    void Pack(const std::string& item, const std::string& place) {
+        Play(InputScript().PressObject(item).MoveToObject(place, 0.4f).Wait(0.1f).Release(), 0.7);
+    }
+
+    static GameObject* Find(const std::string& path) { return GameObject::Find(path); }
+    static bool Active(const std::string& path) {
+        GameObject* object = Find(path);
+        return object && object->activeInHierarchy();
+    }
+    static dressup::DressUpLogic& Logic(const char* path) {
+        return *engine::GameObject::Find(path)->GetComponent<dressup::DressUpLogic>();
+    }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+
+    engine::Engine engine_;
+    engine::ads::ManualAdvertBackend& backend;
+};
+
+TEST_F(DressUpScenesTest, PackingTakesEachItemOnlyOnItsOwnPlaceThenOpensTheDonePopUpASecondAfterTheLast) {
+    Open("PackingHome");
+    Pack("ItemShirt", "PlaceBook");
+    EXPECT_EQ(Find("ItemShirt")->transform()->parent()->gameObject()->name, "Items");
+
+    const char* kinds[] = {"Shirt", "Shoes", "Book", "Ball"};
+    auto* suitcase = Find("Canvas/Suitcase")->GetComponent<engine::Animator>();
+    for (int i = 0; i < 4; ++i) {
+        const std::string item = engine::Concat("Item", kinds[i]);
+        Pack(item, engine::Concat("Place", kinds[i]));
+        GameObject* packed = Find(item);
+        EXPECT_EQ(packed->transform()->parent()->gameObject()->name, "Anchor") << item;
+        EXPECT_TRUE(Active(item + "/Check"));
+        EXPECT_FALSE(packed->GetComponent<dressup::PackingItem>()->isDragable);
+        EXPECT_EQ(suitcase->GetInteger("Phase"), i + 1);
+    }
+    EXPECT_FALSE(Active("Canvas/PopUps/PackingDonePopUp"));
+    Seconds(0.8);
+    EXPECT_TRUE(Active("Canvas/PopUps/PackingDonePopUp"));
+    Tap("PackingDonePopUp/AnimationHolder/Body/ButtonNext");
+    Seconds(2.5);
+    EXPECT_EQ(Scene(), "DressUpBoy");
+}
+
+TEST_F(DressUpScenesTest, ThePackingHandStopsForGoodOnceAnItemIsPlacedEvenBeforeItsDelay) {
+    Open("PackingHome");
+    Pack("ItemBook", "PlaceBook");
+    Seconds(6);
+    EXPECT_FALSE(Active("Canvas/Tutorial/Hand"));
+}
+
+TEST_F(DressUpScenesTest, TheFirstVisitWearsTheFirstEntryOfEachListAndShowsTheLocksOfTheCatalogue) {
+    Open("DressUpBoy");
+    dressup::DressUpLogic& boy = Logic(kBoy);
+    EXPECT_EQ(boy.Character.pants->sprite(), boy.boyData->pants[0].sprite);
+    EXPECT_EQ(boy.Character.shirt->sprite(), boy.boyData->hoodies[0].sprite);
+    EXPECT_EQ(boy.Character.frontHair->sprite(), boy.boyData->hats[0].sprite);
+    EXPECT_EQ(boy.Character.shoeRight->sprite(), boy.boyData->shoes[0].sprite);
+    EXPECT_TRUE(Active(Item(kBoy, "Shirts", 4) + "/Lock"));
+    EXPECT_FALSE(Active(Item(kBoy, "Shirts", 0) + "/Lock"));
+}
+
+TEST_F(DressUpScenesTest, ATappedItemIsWornAndSavedAndWornAgainOnTheNextVisit) {
+    Open("DressUpBoy");
+    Tap(kBoy + std::string("/Tabs/TabPants"));
+    Tap(Item(kBoy, "Pants", 2));
+    EXPECT_EQ(Settings::GetInt("Boy1Pants", -1), 2);
+    EXPECT_EQ(Logic(kBoy).Character.pants->sprite(), Logic(kBoy).boyData->pants[2].sprite);
+
+    Open("DressUpBoy");
+    EXPECT_EQ(Logic(kBoy).Character.pants->sprite(), Logic(kBoy).boyData->pants[2].sprite);
+}
+
+TEST_F(DressUpScenesTest, ALockedItemOffersAVideoWhoseRewardUnlocksItForGoodWithoutWearingIt) {
+    Settings::SetString("BoyShirtsUnlocked", "11,");
+    backend.CompleteLoad(AdvertFormat::RewardedVideo);
+    Open("DressUpBoy");
+    Tap(Item(kBoy, "Shirts", 4));
+    EXPECT_TRUE(Active("Canvas/PopUps/PopUpDialogWatchVideo"));
+    EXPECT_EQ(Logic(kBoy).Character.shirt->sprite(), Logic(kBoy).boyData->hoodies[0].sprite);
+    Tap(kYes);
+    ASSERT_EQ(backend.ShowRequests(AdvertFormat::RewardedVideo), 1);
+    backend.WatchVideo({1.0, "coins"});
+    Seconds(0.1);
+    EXPECT_EQ(Settings::GetString("BoyShirtsUnlocked", ""), "11,4,");
+    EXPECT_FALSE(Active(Item(kBoy, "Shirts", 4) + "/Lock"));
+    EXPECT_FALSE(Settings::HasKey("Boy1Hoodie"));
+
+    Tap(Item(kBoy, "Shirts", 4));
+    EXPECT_EQ(Settings::GetInt("Boy1Hoodie", -1), 4);
+    Open("DressUpBoy");
+    EXPECT_FALSE(Active(Item(kBoy, "Shirts", 4) + "/Lock"));
+    EXPECT_EQ(Logic(kBoy).Character.shirt->sprite(), Logic(kBoy).boyData->hoodies[4].sprite);
+}
+
+TEST_F(DressUpScenesTest, WithNoVideoReadyTheMessageOpensAndNothingIsUnlocked) {
+    Open("DressUpBoy");
+    Tap(Item(kBoy, "Shirts", 5));
+    Tap(kYes);
+    EXPECT_TRUE(Active("Canvas/PopUps/PopUpMessage"));
+    EXPECT_EQ(backend.ShowRequests(AdvertFormat::RewardedVideo), 0);
+    EXPECT_FALSE(Settings::HasKey("BoyShirtsUnlocked"));
+    EXPECT_TRUE(Active(Item(kBoy, "Shirts", 5) + "/Lock"));
+}
+
+TEST_F(DressUpScenesTest, ARewardThatArrivesAfterTheSceneIsGoneUnlocksNothing) {
+    backend.CompleteLoad(AdvertFormat::RewardedVideo);
+    Open("DressUpBoy");
+    Tap(Item(kBoy, "Shirts", 5));
+    Tap(kYes);
+    ASSERT_EQ(backend.ShowRequests(AdvertFormat::RewardedVideo), 1);
+    Open("MapScene");
+    backend.WatchVideo({1.0, "coins"});
+    Seconds(0.1);
+    EXPECT_FALSE(Settings::HasKey("BoyShirtsUnlocked"));
+}
+
+TEST_F(DressUpScenesTest, StoredEntriesBeyondTheCataloguesAreSkippedAndTheFirstEntryWorn) {
+    Settings::SetInt("Boy1Pants", 99);
+    Settings::SetInt("Boy1Shoes", -3);
+    Settings::SetString("BoyShirtsUnlocked", "5,99,123456789012345678901,");
+    Open("DressUpBoy");
+    EXPECT_EQ(Logic(kBoy).Character.pants->sprite(), Logic(kBoy).boyData->pants[0].sprite);
+    EXPECT_EQ(Logic(kBoy).Character.shoeRight->sprite(), Logic(kBoy).boyData->shoes[0].sprite);
+    EXPECT_FALSE(Active(Item(kBoy, "Shirts", 5) + "/Lock"));
+    EXPECT_TRUE(Active(Item(kBoy, "Shirts", 4) + "/Lock"));
+    EXPECT_EQ(Settings::GetInt("Boy1Pants", -1), 99);  // nothing the player saved is rewritten
+}
+
+TEST_F(DressUpScenesTest, TwoBoysThenTwoGirlsThenTheMapBehindAnInterstitial) {
+    Settings::SetInt("Boy2Pants", 3);
+    backend.CompleteLoad(AdvertFormat::Interstitial);
+    Open("DressUpBoy");
+    Tap("ButtonFinish");
+    Tap("ButtonFinish");  // a second press during the switch is not a second finish
+    Seconds(1.5);
+    EXPECT_EQ(Scene(), "DressUpBoy");
+    EXPECT_FALSE(Active(kBoy));
+    ASSERT_TRUE(Active(kBoy2));
+    EXPECT_EQ(Logic(kBoy2).Character.pants->sprite(), Logic(kBoy2).boyData->pants[3].sprite);
+    Seconds(1);  // the second boy's shirts slide in
+    Tap(kBoy2 + std::string("/Tabs/TabCaps"));
+    Tap(Item(kBoy2, "Caps", 1));
+    EXPECT_EQ(Settings::GetInt("Boy2Hat", -1), 1);
+
+    EXPECT_FALSE(Settings::HasKey("Boy1Hat"));
+
+    Tap("ButtonFinish");
+    Seconds(2.5);
+    ASSERT_EQ(Scene(), "DressUpGirl");
+    Tap("ButtonFinish");
+    Seconds(1.6);
+    EXPECT_TRUE(Active("Canvas/Gameplay/AnimationHolder/CharacterGirl2"));
+    Tap("ButtonFinish");
+    Seconds(2.5);
+    EXPECT_EQ(Scene(), "MapScene");
+    EXPECT_EQ(backend.ShowRequests(AdvertFormat::Interstitial), 1);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UILineRenderer.h"
+#include "schooltest/MatchTheColorGameManager.h"
+#include "schooltest/MatchTheColorItem.h"
+#include "tests/schooltest/SchoolTestFixture.h"
+
+namespace schooltest::testing {
+namespace {
+
+class MatchTheColorTest : public SchoolTestTest {
+protected:
+    // Match the colour is the first child's game (start value 0, child 1).
+    void SetUp() override {
+        OpenToFirstTurn({0, 0});
+        TapChild(0);
+        Frames(1);
+        game = Component<MatchTheColorGameManager>(SchoolTestGameManager::kMatchTheColorPanelPath);
+        ASSERT_TRUE(game && game->gameObject()->activeSelf());
+    }
+    static std::string Fruit(int index) { return "Fruits" + std::to_string(index + 1); }
+    static std::string Shape(int index) { return "ColorShape" + std::to_string(index + 1); }
+    static MatchTheColorItem* Item(const std::string& name) {
+        return engine::GameObject::Find(name)->GetComponent<MatchTheColorItem>();
+    }
+    void DrawLine(const std::string& from, const std::string& to) {
+        Play(engine::InputScript().DragObject(from, to, 0.3f));
+    }
+
+    MatchTheColorGameManager* game = nullptr;
+};
+
+TEST_F(MatchTheColorTest, ALineFromAnItemToItsPartnerMatchesBothWhicheverEndItStartsFrom) {
+    for (const auto& [from, to] : {std::pair{Fruit(0), Shape(0)}, std::pair{Shape(1), Fruit(1)}}) {
+        DrawLine(from, to);
+        EXPECT_TRUE(Item(to)->matched) << from;
+        EXPECT_FALSE(Item(from)->enabled()) << from;
+        EXPECT_FALSE(Item(to)->enabled()) << to;
+        EXPECT_NE(Item(from)->EndOffset(), engine::Vector2(0, 0)) << "the line stays on " << to;
+    }
+    EXPECT_EQ(game->toBeMatched.size(), 2u);
+}
+
+TEST_F(MatchTheColorTest, ALineReleasedElsewhereOrOverAnotherColourSnapsBack) {
+    // The shape at the top of its column, straight across from the first fruit, is of another colour.
+    DrawLine(Fruit(0), Shape(2));
+    DrawLine(Fruit(2), Fruit(3));
+    for (const std::string& name : {Fruit(0), Shape(2), Fruit(2)}) {
+        EXPECT_FALSE(Item(name)->matched) << name;
+        EXPECT_TRUE(Item(name)->enabled()) << name;
+        EXPECT_EQ(Item(name)->EndOffset(), engine::Vector2(0, 0)) << name;
+    }
+    EXPECT_EQ(game->toBeMatched.size(), 4u);
+    EXPECT_FALSE(MatchTheColorGameManager::startedMatching.get());
+}
+
+TEST_F(MatchTheColorTest, EveryPairMatchedSolvesTheGame) {
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(Logged("MATCH THE COLOR IGRA ZAVRSENA!!!"));
+        DrawLine(Fruit(i), Shape(i));
+    }
+    EXPECT_TRUE(Logged("MATCH THE COLOR IGRA ZAVRSENA!!!"));
+    EXPECT_EQ(Manager()->miniGamesFinished, 1);
+    Seconds(1.1);
+    EXPECT_FALSE(game->gameObject()->activeSelf());
+}
+
+TEST_F(MatchTheColorTest, HelpMovesTheHandFromTheFirstUnmatchedFruitToItsShape) {
+    DrawLine(Fruit(0), Shape(0));
+    game->Help();
+    engine::GameObject* hand = Object(std::string(SchoolTestGameManager::kMatchTheColorPanelPath) + "/HandPointer");
+    EXPECT_EQ(hand->transform()->position(), Item(Fruit(1))->transform()->position());
+    EXPECT_FLOAT_EQ(hand->GetComponent<engine::Image>()->color().a, 1);
+    Seconds(1.05);
+    EXPECT_FLOAT_EQ(hand->GetComponent<engine::Image>()->color().a, 0);
+    EXPECT_LT((hand->transform()->position() - Item(Shape(1))->transform()->position()).magnitude(), 20);
+
+    for (int i = 1; i < 4; ++i) DrawLine(Fruit(i), Shape(i));
+    hand->transform()->SetPosition({});
+    game->Help();
+    EXPECT_EQ(hand->transform()->position(), engine::Vector3()) << "nothing left to help with";
+}
+
+TEST_F(MatchTheColorTest, ASecondGameStartsWithEveryItemInPlayAndEveryLineAtItsItem) {
+    DrawLine(Fruit(0), Shape(0));
+    DrawLine(Shape(2), Fruit(2));
+    game->Restart();
+    for (int i = 0; i < 4; ++i)
+        for (const std::string& name : {Fruit(i), Shape(i)}) {
+            EXPECT_TRUE(Item(name)->enabled()) << name;
+            EXPECT_FALSE(Item(name)->matched) << name;
+            EXPECT_EQ(Item(name)->EndOffset(), engine::Vector2(0, 0)) << name;
+        }
+    EXPECT_EQ(game->toBeMatched.size(), 4u);
+}
+
+}  // namespace
+}  // namespace schooltest::testing

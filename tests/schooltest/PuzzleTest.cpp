@@ -1,0 +1,116 @@
+#include <memory>
+#include <set>
+#include <string>
+
+#include "dragkit/ItemDrag.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "schooltest/PuzzleGameManager.h"
+#include "schooltest/PuzzlePiece.h"
+#include "schooltest/PuzzleSlot.h"
+#include "tests/schooltest/SchoolTestFixture.h"
+
+namespace schooltest::testing {
+namespace {
+
+class PuzzleTest : public SchoolTestTest {
+protected:
+    // The puzzle is the first child's game (start value 1, child 1).
+    void SetUp() override {
+        OpenToFirstTurn({1, 0});
+        TapChild(0);
+        Frames(1);
+        game = Component<PuzzleGameManager>(SchoolTestGameManager::kPuzzlePanelPath);
+        ASSERT_TRUE(game && game->gameObject()->activeSelf());
+    }
+
+    engine::GameObject* Piece(int n) const {
+        return game->piecesHolder->transform()->Find("Piece" + std::to_string(n))->gameObject();
+    }
+    PuzzleSlot* Slot(int n) const {
+        return game->puzzleHolder->transform()
+            ->Find("Part" + std::to_string(n))
+            ->gameObject()
+            ->GetComponent<PuzzleSlot>();
+    }
+    // The slot that takes the piece's part, and one that does not.
+    int RightSlotOf(engine::GameObject* piece) const {
+        for (int n = 1; n <= 9; ++n)
+            if (Slot(n)->desiredSprite == piece->GetComponent<engine::Image>()->sprite()) return n;
+        return -1;
+    }
+    // Holds the piece over a slot for a few physics steps, as a finger would.
+    void HoldOver(engine::GameObject* piece, int slot) {
+        piece->transform()->SetPosition(Slot(slot)->transform()->position());
+        Frames(5);
+    }
+
+    PuzzleGameManager* game = nullptr;
+};
+
+TEST_F(PuzzleTest, EachPieceCarriesADifferentPartOfTheChosenPicture) {
+    std::set<const engine::Sprite*> dealt;
+    for (int n = 1; n <= 9; ++n) dealt.insert(Piece(n)->GetComponent<engine::Image>()->sprite().get());
+    std::set<const engine::Sprite*> parts;
+    for (const auto& part : game->randomPuzzle->parts) parts.insert(part.get());
+    EXPECT_EQ(dealt, parts);
+    EXPECT_EQ(game->darkenPuzzleImage->sprite(), game->randomPuzzle->fullImage);
+}
+
+TEST_F(PuzzleTest, APieceSnapsOnlyIntoTheSlotOfItsOwnPart) {
+    engine::GameObject* piece = Piece(1);
+    const int right = RightSlotOf(piece);
+    const int wrong = right == 1 ? 2 : 1;
+    HoldOver(piece, wrong);
+    EXPECT_FALSE(piece->GetComponent<PuzzlePiece>()->snapped());
+    EXPECT_TRUE(piece->GetComponent<dragkit::ItemDrag>()->enabled()) << "a wrong slot does not stop the drag";
+
+    HoldOver(piece, right);
+    EXPECT_TRUE(piece->GetComponent<PuzzlePiece>()->snapped());
+    EXPECT_EQ(piece->transform()->parent(), Slot(right)->transform());
+    EXPECT_FALSE(piece->GetComponent<dragkit::ItemDrag>()->enabled());
+    EXPECT_FALSE(piece->GetComponent<engine::Collider2D>()->enabled()) << "a snapped piece takes no more contacts";
+    EXPECT_TRUE(Slot(right)->RightSprite());
+}
+
+TEST_F(PuzzleTest, TheNinthSnapSolvesThePuzzleAndThePanelFadesOut) {
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_FALSE(Logged("Puzzle Finished!")) << "before piece " << n;
+        HoldOver(Piece(n), RightSlotOf(Piece(n)));
+    }
+    EXPECT_TRUE(Logged("Puzzle Finished!"));
+    EXPECT_EQ(Manager()->miniGamesFinished, 1);
+    EXPECT_TRUE(game->gameObject()->activeSelf());
+    Seconds(1.1);
+    EXPECT_FALSE(game->gameObject()->activeSelf());
+}
+
+TEST_F(PuzzleTest, ASecondGameTakesEverySnappedPieceBackAndDealsAgain) {
+    for (int n = 1; n <= 9; ++n) HoldOver(Piece(n), RightSlotOf(Piece(n)));
+    game->StartNewGame();
+    std::set<const engine::Sprite*> dealt;
+    for (int n = 1; n <= 9; ++n) {
+        engine::GameObject* piece = Piece(n);
+        EXPECT_EQ(piece->transform()->parent(), game->piecesHolder->transform());
+        EXPECT_EQ(static_cast<engine::RectTransform*>(piece->transform())->sizeDelta(), engine::Vector2(170, 170));
+        EXPECT_TRUE(piece->GetComponent<dragkit::ItemDrag>()->enabled());
+        EXPECT_FALSE(piece->GetComponent<PuzzlePiece>()->snapped());
+        dealt.insert(piece->GetComponent<engine::Image>()->sprite().get());
+    }
+    EXPECT_EQ(dealt.size(), 9u);
+}
+
+TEST_F(PuzzleTest, PuzzleDataThatCannotMakeNinePartsIsRefusedWithALogLine) {
+    auto shortData = std::make_shared<PuzzleData>(*game->data);
+    for (Puzzle& puzzle : shortData->puzzles) puzzle.parts.resize(8);
+    game->data = shortData;
+    game->StartNewGame();
+    EXPECT_TRUE(Logged("has 8 parts instead of 9"));
+    game->data = std::make_shared<PuzzleData>();
+    game->StartNewGame();
+    EXPECT_TRUE(Logged("no puzzles in the data"));
+}
+
+}  // namespace
+}  // namespace schooltest::testing
