@@ -15,17 +15,12 @@
 
 namespace dragkit {
 
-namespace {
-engine::RectTransform* RectOf(engine::Transform* transform) { return dynamic_cast<engine::RectTransform*>(transform); }
-}  // namespace
+GrabSettings ItemDrag::grabSettings() const {
+    return {scaleWhenGrabbed, scaleVector, resizeWhenGrabbed, resizeVector, rotateWenGrabbed, rotationVector};
+}
 
 void ItemDrag::Start() {
-    engine::Transform* own = transform();
-    startParent_ = engine::Ref<engine::Transform>(own->parent());
-    startLocalPosition_ = own->localPosition();
-    startLocalScale_ = own->localScale();
-    if (auto* rect = RectOf(own)) startSize_ = rect->sizeDelta();
-    startRotation_ = own->rotation();
+    startPose_.Remember(transform());
     targetsDone = 0;
     engine::GameObject* limit = engine::GameObject::Find(kTopLimitPath);
     if (!limit) throw std::runtime_error("There is no 'TopLimit' game object on the scene!");
@@ -34,12 +29,7 @@ void ItemDrag::Start() {
 
 void ItemDrag::OnBeginDrag(engine::PointerEventData& eventData) {
     if (!isDraggable) return;
-    engine::Transform* own = transform();
-    if (scaleWhenGrabbed) own->SetLocalScale(scaleVector);
-    if (resizeWhenGrabbed)
-        if (auto* rect = RectOf(own)) rect->SetSizeDelta(resizeVector);
-    if (rotateWenGrabbed) own->SetRotation(engine::Quaternion::Euler(rotationVector));
-    if (engine::GameObject* canvas = engine::GameObject::Find(kCanvasPath)) own->SetParent(canvas->transform(), true);
+    startPose_.Grab(transform(), grabSettings());
     lastPointerPosition_ = eventData.position;
     beginDrag.Invoke();
 }
@@ -66,39 +56,21 @@ void ItemDrag::OnDrag(engine::PointerEventData& eventData) {
 void ItemDrag::OnEndDrag(engine::PointerEventData& /*eventData*/) {
     if (backToStartPosition)
         BackToStartPosition();
-    else if (startParent_)
-        transform()->SetParent(startParent_.get(), true);
+    else
+        startPose_.ReturnToParent(transform());
     endDrag.Invoke();
 }
 
 void ItemDrag::BackToStartPosition() {
-    engine::Transform* own = transform();
-    if (startParent_) own->SetParent(startParent_.get(), true);
-    if (scaleWhenGrabbed) own->SetLocalScale(startLocalScale_);
-    if (resizeWhenGrabbed)
-        if (auto* rect = RectOf(own)) rect->SetSizeDelta(startSize_);
-    if (rotateWenGrabbed) own->SetRotation(startRotation_);
+    startPose_.Restore(transform(), grabSettings());
     StopBackToStartPos();
-    glideRoutine_ = StartRoutine(GlideToStart());
+    glideRoutine_ =
+        StartRoutine(GlideToLocal(engine::Ref<engine::Transform>(transform()), startPose_.startLocalPosition()));
 }
 
 void ItemDrag::StopBackToStartPos() {
     if (glideRoutine_) StopRoutine(glideRoutine_);
     glideRoutine_ = {};
-}
-
-engine::Routine ItemDrag::GlideToStart() {
-    co_await engine::FixedStep();
-    const float factor = engine::Time::fixedDeltaTime() * 30.0f / 1.5f;
-    while (true) {
-        engine::Transform* own = transform();
-        own->SetLocalPosition(engine::Vector3::Lerp(own->localPosition(), startLocalPosition_, factor));
-        if (engine::Vector3::Distance(own->localPosition(), startLocalPosition_) < kSnapDistance) {
-            own->SetLocalPosition(startLocalPosition_);
-            co_return;
-        }
-        co_await engine::FixedStep();
-    }
 }
 
 void ItemDrag::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dragkit/GrabPose.h"
 #include "dragkit/TargetConditionBase.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -29,12 +30,11 @@ class ItemDrag : public engine::BehaviourOf<ItemDrag>,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
 public:
-    static constexpr const char* kCanvasPath = "Canvas";
     static constexpr const char* kTopLimitPath = "Canvas/TopLimit";
     // Squared pixels the pointer must move between two fixed steps to count as rubbing.
     static constexpr float kRubDistanceSqr = 0.5f;
-    // Closer than this (in local units) a glide or a smooth follow snaps onto its goal.
-    static constexpr float kSnapDistance = 0.2f;
+    // Closer than this (in local units) a smooth follow snaps onto its goal.
+    static constexpr float kSnapDistance = kGlideSnapDistance;
 
     bool isDraggable = true;
     int targetsToBeDone = 0;
@@ -80,17 +80,13 @@ private:
     void StartConditionRoutine(engine::Routine routine);
     engine::Routine StayOnTarget(engine::Ref<TargetConditionBase> target);
     engine::Routine RubOnTarget(engine::Ref<TargetConditionBase> target);
-    engine::Routine GlideToStart();
+    GrabSettings grabSettings() const;
     engine::Routine RaiseItemDoneLater();
     void TargetDone();
     void ItemIsDone();
     void DisconnectFromTarget();
 
-    engine::Ref<engine::Transform> startParent_;
-    engine::Vector3 startLocalPosition_{};
-    engine::Vector3 startLocalScale_{1, 1, 1};
-    engine::Vector2 startSize_{};
-    engine::Quaternion startRotation_{};
+    GrabPose startPose_;
     engine::Vector3 lastDragPoint_{};
     engine::Vector2 lastPointerPosition_{};
     engine::RoutineHandle conditionRoutine_;

@@ -14,6 +14,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/shell/DailyRewardPanel.h"
 #include "scenes/shell/MiniGameIcons.h"
 #include "scenes/shell/ShellArt.h"
 #include "scenes/shell/ShellScenes.h"
@@ -167,6 +168,7 @@ void BuildMapScene() {
     MessagePopUp(manager, popUps);
     VideoDialog(manager, popUps);
     MainMenu(manager, c);
+    DailyRewardPanel(c);
     popUps->SetAsLastSibling();
     LoadingHolder(manager, c);
     BlockAll(c);

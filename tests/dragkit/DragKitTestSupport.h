@@ -36,7 +36,8 @@ protected:
     }
 
     // A draggable 100 x 100 item centred at `at`, below the shelf, with a kinematic body that never sleeps.
-    dragkit::ItemDrag* Item(engine::Vector3 at, const std::string& name = "Item") {
+    template <class T = dragkit::ItemDrag>
+    T* Item(engine::Vector3 at, const std::string& name = "Item") {
         engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name, holder_->transform());
         go->transform()->SetPosition(at);
         go->AddComponent<engine::Image>();
@@ -44,7 +45,7 @@ protected:
         auto* body = go->AddComponent<engine::Rigidbody2D>();
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
-        return go->AddComponent<dragkit::ItemDrag>();
+        return go->AddComponent<T>();
     }
 
     // A 100 x 100 trigger target centred at `at` with the condition T.
@@ -65,7 +66,7 @@ protected:
     void Seconds(double seconds) { Steps(static_cast<int>(seconds / kStep + 0.5)); }
 
     // Puts the item somewhere at once and lets the physics see it there.
-    void Put(dragkit::ItemDrag* item, engine::Vector3 at) {
+    void Put(engine::Component* item, engine::Vector3 at) {
         item->transform()->SetPosition(at);
         Steps(1);
     }
