@@ -38,6 +38,7 @@
 #include "scenes/buswash/BusWashScenes.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
@@ -464,16 +465,7 @@ void BuildPointer(GameObject* canvas) {
 void BuildTeacher(buswash::CarWashLevelManager& wash) {
     constexpr Vector3 kAway{-11, -4.8f, -5};
     constexpr Vector3 kShown{-6.5f, -4.8f, -5};
-    GameObject* teacher = GameObject::Create("Teacher");
-    teacher->transform()->SetPosition(kAway);
-    teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
-                                                .State("Hidden")
-                                                .State("ShowStewardess", 0.5f)
-                                                .State("HideStewardess", 0.5f)
-                                                .Build());
-    teacher->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Hidden", kAway, kAway),
-                                                    AnimatedPose::Move("ShowStewardess", kAway, kShown),
-                                                    AnimatedPose::Move("HideStewardess", kShown, kAway)};
+    GameObject* teacher = WalkingTeacher("Teacher", kAway, kShown);
     GameObject* figure = GameObject::Create("AnimationHolder", teacher->transform());
     auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = ::scenes::art::connectlines::TeacherFigure(5);

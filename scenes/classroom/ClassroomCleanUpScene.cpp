@@ -29,6 +29,7 @@
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
@@ -376,15 +377,7 @@ std::shared_ptr<const ::classroom::DecorationData> Catalogue() {
 GameObject* Teacher() {
     constexpr Vector3 kAway{-11, -2.2f, 0};
     constexpr Vector3 kShown{-6.2f, -2.2f, 0};
-    GameObject* teacher = classroom_kit::WorldObject("Stewardess", nullptr, kAway);
-    teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Stewardess")
-                                                .State("Hidden")
-                                                .State("ShowStewardess", 0.5f)
-                                                .State("HideStewardess", 0.5f)
-                                                .Build());
-    teacher->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Hidden", kAway, kAway),
-                                                    AnimatedPose::Move("ShowStewardess", kAway, kShown),
-                                                    AnimatedPose::Move("HideStewardess", kShown, kAway)};
+    GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = Sprite("AnimationHolder", teacher, "Teacher", {}, 3.2f, kTeacher);
     body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
                                              .State("CharacterIdle", 1)

@@ -24,6 +24,7 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/SoundSource.h"
+#include "scenes/kit/Teacher.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "shell/MenuManager.h"
 
@@ -119,18 +120,7 @@ void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
 void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     constexpr engine::Vector3 kAway{-6.5f, -2.45f, -1};
     constexpr engine::Vector3 kShown{-3.3f, -2.45f, -1};
-    GameObject* teacher = WorldObject("Stewardess");
-    teacher->transform()->SetPosition(kAway);
-    teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Stewardess")
-                                                .State("Hidden")
-                                                .State("ShowStewardess", 0.5f)
-                                                .State("HideStewardess", 0.5f)
-                                                .Build());
-    teacher->AddComponent<::scenes::art::AnimatedPose>()->poses = {
-        ::scenes::art::AnimatedPose::Move("Hidden", kAway, kAway),
-        ::scenes::art::AnimatedPose::Move("ShowStewardess", kAway, kShown),
-        ::scenes::art::AnimatedPose::Move("HideStewardess", kShown, kAway),
-    };
+    GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = WorldObject("StewardessCharacter", teacher);
     DrawSprite(body, TeacherFigure(3.2f), 10);
     puzzle.animStewardes1 =
