@@ -65,9 +65,6 @@ engine::Routine PaintingSoundManager::FadeOutRoutine(engine::Ref<engine::AudioSo
 void PaintingSoundManager::MuteAllSounds() { SetChildrenMute(true); }
 void PaintingSoundManager::UnmuteAllSounds() { SetChildrenMute(false); }
 
-void PaintingSoundManager::SetChildrenMute(bool mute) {
-    for (engine::Transform* child : transform()->children())
-        if (auto* source = child->gameObject()->GetComponent<engine::AudioSource>()) source->mute = mute;
-}
+void PaintingSoundManager::SetChildrenMute(bool mute) { shell::SoundSwitch::MuteChildSources(*transform(), mute); }
 
 }  // namespace artschool

@@ -64,10 +64,7 @@ void CarWashSoundManager::SetSound(int on) {
 void CarWashSoundManager::MuteAllSounds() { SetChildrenMute(true); }
 void CarWashSoundManager::UnmuteAllSounds() { SetChildrenMute(false); }
 
-void CarWashSoundManager::SetChildrenMute(bool mute) {
-    for (engine::Transform* child : transform()->children())
-        if (auto* source = child->gameObject()->GetComponent<engine::AudioSource>()) source->mute = mute;
-}
+void CarWashSoundManager::SetChildrenMute(bool mute) { shell::SoundSwitch::MuteChildSources(*transform(), mute); }
 
 void CarWashSoundManager::RegisterMethods(engine::MethodRegistrar<CarWashSoundManager>& m) {
     using Self = CarWashSoundManager;

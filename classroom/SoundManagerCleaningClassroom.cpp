@@ -61,8 +61,7 @@ void SoundManagerCleaningClassroom::SetSound(bool enabled) {
 }
 
 void SoundManagerCleaningClassroom::SetChildrenMute(bool mute) {
-    for (engine::Transform* child : transform()->children())
-        if (auto* source = child->gameObject()->GetComponent<engine::AudioSource>()) source->mute = mute;
+    shell::SoundSwitch::MuteChildSources(*transform(), mute);
 }
 
 void SoundManagerCleaningClassroom::RegisterMethods(engine::MethodRegistrar<SoundManagerCleaningClassroom>& m) {

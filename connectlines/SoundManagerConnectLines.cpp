@@ -62,10 +62,7 @@ void SoundManagerConnectLines::SetSound(bool on) {
 void SoundManagerConnectLines::MuteAllSounds() { SetChildrenMute(true); }
 void SoundManagerConnectLines::UnmuteAllSounds() { SetChildrenMute(false); }
 
-void SoundManagerConnectLines::SetChildrenMute(bool mute) {
-    for (engine::Transform* child : transform()->children())
-        if (auto* source = child->gameObject()->GetComponent<engine::AudioSource>()) source->mute = mute;
-}
+void SoundManagerConnectLines::SetChildrenMute(bool mute) { shell::SoundSwitch::MuteChildSources(*transform(), mute); }
 
 void SoundManagerConnectLines::Play_Sound(engine::AudioSource* source) {
     if (!Usable(source, "Play_Sound")) return;

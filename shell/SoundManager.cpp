@@ -56,10 +56,7 @@ void SoundManager::Stop_GameplayMusic() {
     if (Playable(gameplayMusic) && SoundSwitch::IsOn(musicOn)) gameplayMusic->Stop();
 }
 
-void SoundManager::SetChildrenMuted(bool muted) {
-    for (engine::Transform* child : transform()->children())
-        if (auto* source = child->gameObject()->GetComponent<AudioSource>()) source->mute = muted;
-}
+void SoundManager::SetChildrenMuted(bool muted) { SoundSwitch::MuteChildSources(*transform(), muted); }
 
 void SoundManager::MuteAllSounds() { SetChildrenMuted(true); }
 void SoundManager::UnmuteAllSounds() { SetChildrenMuted(false); }

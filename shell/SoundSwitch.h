@@ -4,6 +4,10 @@
 
 #include "engine/platform/Settings.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace shell {
 
 // The one meaning of the sound keys "SoundOn" and "MusicOn" (and of the switches read from them) for every
@@ -17,6 +21,8 @@ struct SoundSwitch {
     static bool IsStoredOn(std::string_view key) {
         return !engine::Settings::HasKey(key) || IsOn(engine::Settings::GetInt(key, On));
     }
+    // How the sound managers mute and unmute their sounds: the audio source of each direct child.
+    static void MuteChildSources(const engine::Transform& parent, bool mute);
 };
 
 }  // namespace shell

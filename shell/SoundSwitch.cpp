@@ -1,0 +1,14 @@
+#include "shell/SoundSwitch.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace shell {
+
+void SoundSwitch::MuteChildSources(const engine::Transform& parent, bool mute) {
+    for (engine::Transform* child : parent.children())
+        if (auto* source = child->gameObject()->GetComponent<engine::AudioSource>()) source->mute = mute;
+}
+
+}  // namespace shell
