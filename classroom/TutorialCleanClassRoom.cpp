@@ -126,10 +126,12 @@ void TutorialCleanClassRoom::CopyPicture(engine::GameObject* from) {
                 engine::Vector3::Scale({rect->rect().width, rect->rect().height, 0}, from->transform()->lossyScale());
     }
     DragImage->SetSprite(sprite);
-    DragImage->transform()->SetPosition(from->transform()->position());
-    // The copy's size in its own parent's units, so that it covers the original on the screen.
-    engine::Transform* parent = DragImage->transform()->parent();
-    const engine::Vector3 unit = parent ? parent->lossyScale() : engine::Vector3{1, 1, 1};
+    // The pointer itself stands on the start object, and the copy rides on it at its centre. The pointer's
+    // own scale is animated (nothing while hidden), so the copy is sized in the units of the pointer's
+    // parent, which its shown scale of 1 keeps.
+    DragImage->transform()->SetLocalPosition({});
+    engine::Transform* frame = transform()->parent();
+    const engine::Vector3 unit = frame ? frame->lossyScale() : engine::Vector3{1, 1, 1};
     if (auto* rect = dynamic_cast<engine::RectTransform*>(DragImage->transform()); rect && unit.x != 0 && unit.y != 0)
         rect->SetSizeDelta({size.x / unit.x, size.y / unit.y});
 }
@@ -137,7 +139,8 @@ void TutorialCleanClassRoom::CopyPicture(engine::GameObject* from) {
 engine::Routine TutorialCleanClassRoom::Demonstrate() {
     transform()->SetPosition(startPos);
     co_await engine::Wait(0.8f);
-    if (DragImage) DragImage->SetColor(visibleCol);
+    // Without a picture the copy would show as a bare square.
+    if (DragImage && DragImage->sprite()) DragImage->SetColor(visibleCol);
     SetTrigger("move");
     co_await engine::Wait(0.8f);
     for (float t = 0; t < 1;) {

@@ -184,12 +184,16 @@ void SlidePose(GameObject* object, engine::Animator* animator, Vector3 hidden, V
 
 // A junk piece with its collider, counted by its destination.
 GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
-    GameObject* object =
-        Sprite(piece.name, holder, piece.picture, {piece.position.x, piece.position.y, 0}, 1.0f, kJunk);
+    const Vector3 place{piece.position.x, piece.position.y, 0};
+    const bool detergent = piece.destination == rooms::Destination::Detergent;
+    // The detergent's picture is its child "DetergentBottle", which the idle help carries to the machine.
+    GameObject* object = detergent ? classroom_kit::WorldObject(piece.name, holder, place)
+                                   : Sprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
+    if (detergent) Sprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     auto* junk = object->AddComponent<::classroom::DragToLocation>();
     junk->bLocation2 = piece.destination == rooms::Destination::Commode;
-    if (piece.destination == rooms::Destination::Detergent) {
+    if (detergent) {
         junk->bPlayAnimation = true;
         // Poured only once the machine is closed; the controller switches it on then.
         junk->SetEnabled(false);

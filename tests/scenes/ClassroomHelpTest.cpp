@@ -108,6 +108,19 @@ TEST_F(ClassroomHelpTest, PhaseTwoShowsTheFirstToolOnItsWorkUntilItsFirstObjectI
     EXPECT_FALSE(Help().gameObject()->activeSelf());
 }
 
+TEST_F(ClassroomHelpTest, TheClosedWashingMachineHasTheDetergentShownToItsLidUntilItIsPoured) {
+    Enter(6, 2.5f);  // the checks have begun
+    Room().CloseWashingMachine();
+    engine::Debug::ClearRecord();
+    Play(0.99f);
+    EXPECT_FALSE(Demonstrating());
+    Play(0.15f);
+    EXPECT_TRUE(engine::Debug::Contains("Help: OVERRIDE from DetergentBottle to Lid"));
+    Room().DetergentFinished();
+    EXPECT_FALSE(Help().bOverrideTutorial);
+    EXPECT_TRUE(TutorialCleanClassRoom::bPause);
+}
+
 TEST_F(ClassroomHelpTest, TheDecoratingPhaseHasNothingToDemonstrate) {
     classroom::Gameplay::bReturnFromMiniGame = true;
     Enter(1, 10);
