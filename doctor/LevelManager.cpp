@@ -1,10 +1,16 @@
 #include "doctor/LevelManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "doctor/HoldItemOverItem.h"
+#include "doctor/InstrumentMovement.h"
+#include "doctor/ItemDragScript.h"
 #include "doctor/PatientLevelFile.h"
 #include "doctor/SoundManagerEyeExamination.h"
+#include "doctor/SpotDraw.h"
+#include "doctor/TapingItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
@@ -94,9 +100,35 @@ void LevelManager::SetUpPhases(const PatientLevel& level) {
     }
 }
 
-void LevelManager::ArmItem(engine::GameObject& /*item*/) {}
+// Only the two instrument kinds that draw spots are armed; the others work as they are.
+void LevelManager::ArmItem(engine::GameObject& item) {
+    auto* drag = item.GetComponent<ItemDragScript>();
+    if (auto* instrument = item.GetComponent<HoldItemOverItem>()) {
+        instrument->SetItemAwake();
+    } else if (auto* tape = item.GetComponent<TapingItem>()) {
+        tape->SetItemAwake();
+    } else {
+        return;
+    }
+    if (drag) drag->ItemDragAwake();
+}
 
-void LevelManager::RemoveUnlistedItems() {}
+void LevelManager::RemoveUnlistedItems() {
+    for (int i = 0; i < static_cast<int>(allItems.size()); ++i) {
+        engine::GameObject* item = allItems[i].get();
+        if (!item || std::find(thisCharacterItemsIndices.begin(), thisCharacterItemsIndices.end(), i) !=
+                         thisCharacterItemsIndices.end())
+            continue;
+        if (auto* instrument = item->GetComponent<HoldItemOverItem>()) {
+            DestroyAll(instrument->allTargetItems);
+        } else if (auto* tape = item->GetComponent<TapingItem>()) {
+            DestroyAll(tape->allTargetItems);
+        } else {
+            continue;
+        }
+        engine::Object::Destroy(item);
+    }
+}
 
 void LevelManager::PlacePatient() {
     const int patient = shell::GlobalVariables::selectedCharacterIndex();
@@ -252,9 +284,13 @@ void LevelManager::MoveEyeballsOntoMarkers() {
 void LevelManager::ActivateInnerItemsMovement() { SetInnerItemsMovement(true); }
 void LevelManager::DeactivateInnerItemsMovement() { SetInnerItemsMovement(false); }
 
-void LevelManager::SetInnerItemsMovement(bool /*on*/) {}
+void LevelManager::SetInnerItemsMovement(bool on) {
+    if (!innerItemsHolder) return;
+    for (engine::Transform* child : innerItemsHolder->transform()->children())
+        if (auto* drag = child->gameObject()->GetComponent<ItemDragScript>()) drag->SetEnabled(on);
+}
 
-void LevelManager::DeactivateOuterItemsMovement() {}
+void LevelManager::DeactivateOuterItemsMovement() { DisableOuterDrags(); }
 
 void LevelManager::ResetCheckMarks() {
     for (const auto& marker : finishedItemsMarkers)
