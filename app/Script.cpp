@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/input/Input.h"
+
 namespace app {
 
 namespace {
@@ -75,7 +77,8 @@ bool HashArgs(const std::vector<std::string>& a) {
     return a.size() == 2 && IsPath(a[0]) && !a[1].empty() &&
            a[1].find_first_not_of("0123456789abcdef") == std::string::npos;
 }
-bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] == "escape"; }
+// "escape" or one letter
+bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && engine::KeyCodeNamed(a[0]).has_value(); }
 // A seed: a whole number that fits the generator's 64 bits.
 bool SeedArgs(const std::vector<std::string>& a) {
     uint64_t seed;
