@@ -72,8 +72,6 @@ shell::MenuManager* Menus() {
     return controller ? controller->menuManager.get() : nullptr;
 }
 
-float PendingAxis(std::string_view) { return 1; }
-
 bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
 }  // namespace
@@ -333,7 +331,8 @@ void HoldItemOverItem::KeepSoundPlaying() {
 void HoldItemOverItem::OnTriggerStay2D(engine::Collider2D& other) {
     if (!Held() || justDragToAppropriatePlace) return;
     // Rubbing counts only while the pointer moves right or up.
-    if (rub && PendingAxis("Mouse X") <= kRubThreshold && PendingAxis("Mouse Y") <= kRubThreshold) return;
+    if (rub && engine::Input::GetAxis("Mouse X") <= kRubThreshold && engine::Input::GetAxis("Mouse Y") <= kRubThreshold)
+        return;
     engine::GameObject* spot = other.gameObject();
     const int t = SpotIndex(*spot);
     if (t < 0 || BlockedByNeededItem(*spot) || itemsDone[t]) return;

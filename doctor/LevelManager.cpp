@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ParticleSystem.h"
@@ -151,7 +152,9 @@ void LevelManager::PlacePatient() {
     characterAnimator = engine::Ref<engine::Animator>(AnimatorOfFirstChild(copy));
 }
 
-void LevelManager::Update() {}
+void LevelManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::N)) NextPhaseClicked();
+}
 
 bool LevelManager::CheckIfPhaseIsFinished() {
     if (currentPhase < 0 || currentPhase >= static_cast<int>(phaseQuests.size())) return false;

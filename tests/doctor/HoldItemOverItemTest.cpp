@@ -1,5 +1,6 @@
 #include "doctor/HoldItemOverItem.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -118,6 +119,29 @@ TEST_F(HoldItemOverItemTest, FadingHalvesTheSpotPictureOverTheTreatmentAndClears
     Stay(instrument, 0, 1.1);
     EXPECT_EQ(picture->color().a, 0.0f);
     EXPECT_TRUE(instrument->CheckIfAllItemsAreFinished());
+}
+
+TEST_F(HoldItemOverItemTest, RubbingCountsOnlyWhileThePointerMovesRightOrUp) {
+    StartRun();
+    HoldItemOverItem* instrument = Instrument("Brush", 1);
+    instrument->rub = true;
+    instrument->progressTime = 0.3f;
+    instrument->SetItemAwake();
+    Hold(instrument);
+    const auto rub = [&](engine::Vector2 step) {
+        engine::Vector2 at{900, 500};
+        for (int frame = 0; frame < 60; ++frame) {
+            at = at + step;
+            engine::Input::MouseMove(at);
+            Frames(1);
+            instrument->OnTriggerStay2D(SpotCollider(instrument, 0));
+        }
+    };
+    rub({-5, 0});
+    rub({0, -5});
+    EXPECT_THAT(instrument->itemsDone, ElementsAre(false));
+    rub({5, 0});
+    EXPECT_THAT(instrument->itemsDone, ElementsAre(true));
 }
 
 TEST_F(HoldItemOverItemTest, ANotHeldInstrumentOrAForeignObjectTreatsNothing) {

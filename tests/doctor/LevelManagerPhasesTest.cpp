@@ -1,6 +1,7 @@
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/TapingItem.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "shell/GlobalVariables.h"
 #include "tests/doctor/DoctorTestSupport.h"
 
@@ -145,6 +146,16 @@ TEST_F(LevelManagerPhasesTest, SevenPressesReachTheEndAndShowTheNextPatientButto
     Seconds(0.3);
     EXPECT_TRUE(nextPatient_->activeSelf());
     EXPECT_TRUE(Logged("Game Over ==> Next Patient"));
+}
+
+TEST_F(LevelManagerPhasesTest, TheKeyNMovesToTheNextPhaseOncePerPress) {
+    WriteLevels(OnePatient("1", "0", ""));
+    LevelManager* controller = MakeController();
+    engine::Input::KeyDown(engine::KeyCode::N);
+    Frames(3);
+    engine::Input::KeyUp(engine::KeyCode::N);
+    Frames(1);
+    EXPECT_EQ(controller->currentPhase, 1);
 }
 
 TEST_F(LevelManagerPhasesTest, TwoQuickPressesEachPlayTheirOwnPhase) {
