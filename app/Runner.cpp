@@ -3,6 +3,7 @@
 #include "app/Gesture.h"
 #include "engine/platform/Random.h"
 
+#include <charconv>
 #include <iostream>
 
 #include "engine/ads/Adverts.h"
@@ -52,6 +53,16 @@ std::string SettingText(const std::string& key) {
     if (const int* i = std::get_if<int>(value)) return std::to_string(*i);
     if (const float* f = std::get_if<float>(value)) return engine::ToString(*f);
     return std::get<std::string>(*value);
+}
+// A whole decimal number is stored as a number, anything else as text, as the game stores them.
+void StoreSetting(const std::string& key, const std::string& value) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && end == value.data() + value.size())
+        engine::Settings::SetInt(key, number);
+    else
+        engine::Settings::SetString(key, value);
+    engine::Settings::Save();
 }
 // The texture an object shows: its raw image's, else its image's sprite's.
 const engine::Texture2D* ShownTexture(const engine::GameObject& object) {
@@ -178,6 +189,10 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
     }
     if (c == "seed") {
         engine::Random::InitState(std::stoull(line.args[0]));
+        return std::nullopt;
+    }
+    if (c == "setting") {
+        StoreSetting(line.args[0], line.args[1]);
         return std::nullopt;
     }
     if (c.rfind("expect-", 0) == 0) {

@@ -101,8 +101,9 @@ std::shared_ptr<engine::Sprite> Socket() {
 
 std::shared_ptr<engine::Sprite> Cap() {
     return Drawn("Cap", 200, [](Painter& d) {
-        d.FillRoundedRect(20, 30, 108, 98, 20, p::Ink);
-        d.FillRoundedRect(30, 40, 98, 88, 14, p::FromBytes(90, 90, 110));
+        d.FillRoundedRect(46, 14, 82, 114, 10, p::Ink);
+        d.FillRect(52, 30, 76, 36, p::FromBytes(90, 90, 110));
+        d.FillRect(52, 92, 76, 98, p::FromBytes(90, 90, 110));
     });
 }
 

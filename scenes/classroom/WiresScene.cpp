@@ -38,20 +38,21 @@ namespace cart = ::scenes::art::classroom;
 namespace mart = ::scenes::art::classroom_minigames;
 namespace palette = ::scenes::art::palette;
 
-// The camera sees 7.2 units from bottom to top around y = -1: the sockets near x = 3.5 stay on a 4:3
+// The camera sees 7.2 units from bottom to top around (0.4, -1): the sockets up to x = 4.8 stay on a 4:3
 // screen (4.8 units either side), and the cables come in from beyond the widest (8 units).
-constexpr Vector3 kCameraPosition{0, -1, -10};
+constexpr Vector3 kCameraPosition{0.4f, -1, -10};
 constexpr float kCameraHalfHeight = 3.6f;
-constexpr float kCableEnd = 9.5f;
+constexpr float kCableEnd = 9.9f;
 constexpr int kSegments = 5;
-constexpr float kCableWidth = 0.22f;
+constexpr float kCableWidth = 0.25f;
 
-// Where the plugs start, from the top, and the four sockets, from the top (socket k takes colour k).
+// Where the plugs start, from the top, and the four sockets, from the top (socket k takes colour k), each just
+// right of where a connected plug comes to rest.
 const Vector2 kPlugs[] = {{-3.0f, 0.9f}, {-3.0f, -0.3f}, {-3.0f, -1.5f}, {-3.0f, -2.7f}};
-const Vector2 kSockets[] = {{3.85f, -0.15f}, {3.6f, -0.95f}, {3.35f, -1.7f}, {3.2f, -2.5f}};
-// The caps hang below a holder turned half round, where their fitted positions lie beside the sockets.
-constexpr Vector3 kCapHolder{5.5f, -1.78f, 0};
-constexpr float kCapHolderScale = 0.83f;
+const Vector2 kSockets[] = {{4.4f, -0.15f}, {4.1f, -0.95f}, {3.8f, -1.7f}, {3.65f, -2.6f}};
+// The caps hang below a holder turned half round, where their fitted positions lie on the plugs' prongs.
+constexpr Vector3 kCapHolder{6.8f, -1.9f, 0};
+constexpr Vector3 kCapHolderScale{1.21f, 0.866f, 1};
 const Vector2 kCapStart[] = {{2.23f, -2.02f}, {2.34f, -1.12f}, {2.8f, -0.16f}, {2.85f, 0.81f}};
 
 enum Order { kPanel = -10, kCable = 0, kSocket = 4, kPlug = 5, kCap = 6, kHand = 30 };
@@ -62,7 +63,7 @@ engine::SpriteRenderer* Draw(GameObject* object, std::shared_ptr<engine::Sprite>
 }
 
 // A cable from `root` to `end` as a bone chain whose first segments bend towards the end; drawn as a line
-// through its bones and the end.
+// through the bending bones and the end (the last bone runs ahead of the end while the cable stretches).
 Cable3d* BuildCable(const std::string& name, Vector2 root, engine::Transform* end, GameObject* anchorTemplate) {
     GameObject* object = classroom_kit::WorldObject(name);
     auto* cable = object->AddComponent<Cable3d>();
@@ -85,7 +86,7 @@ Cable3d* BuildCable(const std::string& name, Vector2 root, engine::Transform* en
     }
     GameObject* line = classroom_kit::WorldObject("Cable", object);
     auto* renderer = line->AddComponent<engine::BoneChainRenderer>();
-    for (size_t i = 1; i < cable->Bones.size(); ++i) renderer->bones.push_back(cable->Bones[i]);
+    for (int i = 1; i <= Cable3d::kBendingBones; ++i) renderer->bones.push_back(cable->Bones[static_cast<size_t>(i)]);
     renderer->bones.emplace_back(end);
     renderer->width = kCableWidth;
     renderer->textureCoord = {0.5f, mart::kCableBandCoord};
@@ -109,13 +110,17 @@ std::shared_ptr<const engine::AnimatorController> HandAnimation() {
 void BuildHand(GameObject* camera, ::classroom::MiniGameConnectWires& game) {
     auto* animator = camera->AddComponent<engine::Animator>(HandAnimation());
     GameObject* hand = classroom_kit::WorldObject("HandPointer");
-    GameObject* picture = classroom_kit::WorldObject("Hand", hand);
+    // The outer part shows and hides the hand, the inner one taps.
+    GameObject* shown = classroom_kit::WorldObject("Hand", hand);
+    auto* showing = shown->AddComponent<AnimatedPose>();
+    showing->animator = animator;
+    showing->poses = {AnimatedPose::Scale("ShowPointer", 1, 1), AnimatedPose::Scale("Hidden", 0, 0)};
+    shown->transform()->SetLocalScale({0, 0, 0});
+    GameObject* picture = classroom_kit::WorldObject("Picture", shown);
     Draw(picture, mart::Hand(), kHand);
-    auto* pose = picture->AddComponent<AnimatedPose>();
-    pose->animator = animator;
-    pose->poses = {AnimatedPose::Move("ShowPointer", {0.3f, -0.6f, 0}, {0, -0.3f, 0}),
-                   AnimatedPose::Scale("Hidden", 0, 0)};
-    picture->transform()->SetLocalScale({0, 0, 0});
+    auto* tapping = picture->AddComponent<AnimatedPose>();
+    tapping->animator = animator;
+    tapping->poses = {AnimatedPose::Move("ShowPointer", {0.3f, -0.7f, 0}, {0.1f, -0.35f, 0})};
     game.HandPointer = hand;
     game.animHandPointer = animator;
 }
@@ -145,7 +150,7 @@ void BuildClassroomWiresScene() {
     anchorTemplate->SetActive(false);
     GameObject* caps = classroom_kit::WorldObject("Isolations", nullptr, kCapHolder);
     caps->transform()->SetLocalEulerAngles({0, 0, 180});
-    caps->transform()->SetLocalScale({kCapHolderScale, kCapHolderScale, kCapHolderScale});
+    caps->transform()->SetLocalScale(kCapHolderScale);
     for (int k = 0; k < ::classroom::MiniGameConnectWires::kWireCount; ++k) {
         const std::string number = std::to_string(k + 1);
         GameObject* socket = classroom_kit::WorldObject(::classroom::MoveCable::kSocketName + number, nullptr,
