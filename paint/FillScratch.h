@@ -16,6 +16,23 @@ struct FillScratch {
     std::vector<uint8_t> paintRow;
     std::vector<uint8_t> markRow;
 
+    // A horizontal run of pixels, as pixel indexes (inclusive).
+    struct Span {
+        size_t first, last;
+        bool operator==(const Span&) const = default;
+    };
+    // What the last fill that recorded a lock wrote into lockMaskPixels: its spans in buffer order, and
+    // the buffer (address and size) they were written into. Another buffer, or none recorded, means the
+    // lock's contents are unknown and it is cleared whole.
+    std::vector<Span> lockSpans;
+    const uint8_t* lockBuffer = nullptr;
+    size_t lockSize = 0;
+    // The spans of the fill in progress.
+    std::vector<Span> regionSpans;
+
+    // For writers of the lock other than the fills.
+    void ForgetLock() { lockBuffer = nullptr; }
+
     FillScratch() = default;
     FillScratch(const FillScratch&) {}
     FillScratch(FillScratch&&) noexcept = default;
