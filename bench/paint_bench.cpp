@@ -134,15 +134,17 @@ size_t RegionSize(const PaintCanvas& before, const PaintCanvas& after) {
     return count;
 }
 
-// Each fill taps the same place again and again; the picture is put back between taps (not timed), the
-// lock stays as the previous tap left it, as when a child taps one region after another.
+// Each fill taps the same place again and again; the picture is put back between taps (not timed) when
+// the fill paints it, the lock stays as the previous tap left it.
 void OurFill(benchmark::State& state, const Fill& fill, const Page& page) {
     PaintCanvas canvas = CanvasOf(page);
     const PaintCanvas original = canvas;
     for (auto _ : state) {
-        state.PauseTiming();
-        canvas.pixels = original.pixels;
-        state.ResumeTiming();
+        if (fill.writes != Writes::Lock) {
+            state.PauseTiming();
+            canvas.pixels = original.pixels;
+            state.ResumeTiming();
+        }
         fill.run(page.startX, page.startY, canvas);
         benchmark::DoNotOptimize(canvas.pixels.data());
     }
@@ -177,7 +179,7 @@ void OpenCvFill(benchmark::State& state, const Fill& fill, const Page& page) {
     int area = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        original.copyTo(image);
+        if (fill.writes != Writes::Lock) original.copyTo(image);
         if (records) mask.setTo(0);
         state.ResumeTiming();
         // Without a mask of its own the masked form would make one and keep it from call to call.
@@ -401,7 +403,7 @@ void BM_CanvasMemory(benchmark::State& state) {
     c.undo.UndoLastStep();
     const Tintora& t = c.canvas;
     const FillScratch& f = t.fillScratch;
-    const size_t scratch = Bytes(f.state) + Bytes(f.rowTested) + f.seeds.capacity() * sizeof(size_t) +
+    const size_t scratch = Bytes(f.state) + Bytes(f.segmentTested) + f.seeds.capacity() * sizeof(size_t) +
                            Bytes(f.paintRow) + Bytes(f.markRow);
     const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) + Bytes(t.undoPixels) +
                            Bytes(t.clearPixels) + Bytes(t.customBrushBytes) + Bytes(t.patternBrushBytes);

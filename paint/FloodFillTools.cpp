@@ -112,20 +112,27 @@ bool Refused(StartRefusal refusal, const Rgba& start, const PaintCanvas& canvas)
     return false;
 }
 
-// The value repeated across a row of the canvas.
+// The value repeated across a row of the canvas; kept from the last fill when it is the same.
 const uint8_t* RepeatedRow(std::vector<uint8_t>& row, const Rgba& value, int width) {
-    row.resize(size_t(width) * 4);
+    const size_t size = size_t(width) * 4;
+    if (row.size() == size && std::memcmp(row.data(), value.data(), 4) == 0) return row.data();
+    row.resize(size);
     for (size_t i = 0; i < row.size(); i += 4) std::memcpy(row.data() + i, value.data(), 4);
     return row.data();
 }
 
 using Span = FillScratch::Span;
 
-size_t RowOf(const Span& span, size_t width) { return span.first / width; }
+// The end of the run of spans (in buffer order) from `from` on that start before `limit`.
+size_t SpansBefore(const std::vector<Span>& spans, size_t from, size_t limit) {
+    while (from < spans.size() && spans[from].first < limit) ++from;
+    return from;
+}
 
-// Makes the lock hold exactly the marks (1, 0, 0, 0) of the region's spans (in buffer order) on zeros. A lock that
-// this canvas's last lock fill wrote, as the record says, changes only in the rows where the two regions
-// differ: the old spans there are zeroed and the new ones marked. Any other lock is cleared whole.
+// Makes the lock hold exactly the marks (1, 0, 0, 0) of the region's spans (in buffer order) on zeros. A
+// lock that this canvas's last lock fill wrote, as the record says, changes only in the rows where the
+// two regions differ: the old spans there are zeroed and the new ones marked. Any other lock is cleared
+// whole.
 void WriteLock(PaintCanvas& canvas) {
     FillScratch& scratch = canvas.fillScratch;
     const std::vector<Span>& spans = scratch.regionSpans;
@@ -140,11 +147,10 @@ void WriteLock(PaintCanvas& canvas) {
     const size_t width = size_t(canvas.texWidth);
     size_t o = 0, n = 0;
     while (o < old.size() || n < spans.size()) {
-        const size_t row = std::min(o < old.size() ? RowOf(old[o], width) : SIZE_MAX,
-                                    n < spans.size() ? RowOf(spans[n], width) : SIZE_MAX);
-        size_t oEnd = o, nEnd = n;
-        while (oEnd < old.size() && RowOf(old[oEnd], width) == row) ++oEnd;
-        while (nEnd < spans.size() && RowOf(spans[nEnd], width) == row) ++nEnd;
+        const size_t first =
+            std::min(o < old.size() ? old[o].first : SIZE_MAX, n < spans.size() ? spans[n].first : SIZE_MAX);
+        const size_t rowEnd = (first / width + 1) * width;
+        const size_t oEnd = SpansBefore(old, o, rowEnd), nEnd = SpansBefore(spans, n, rowEnd);
         const bool same = oEnd - o == nEnd - n && std::equal(old.begin() + o, old.begin() + oEnd, spans.begin() + n);
         if (!same) {
             for (; o < oEnd; ++o) std::memset(bytes + old[o].first * 4, 0, (old[o].last - old[o].first + 1) * 4);
@@ -175,7 +181,9 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
     const size_t width = size_t(canvas.texWidth);
     RegionFill::Around(
         x, y, canvas.texWidth, canvas.texHeight, scratch,
-        [&](size_t row, uint8_t* passes) { test.ClassifyRow(source + row * width * 4, width, passes); },
+        [&](size_t row, size_t first, size_t count, uint8_t* passes) {
+            test.ClassifyRow(source + (row * width + first) * 4, count, passes);
+        },
         [&](size_t first, size_t last) {
             if (picture) std::memcpy(picture + first * 4, paint, (last - first + 1) * 4);
             if (records) spans.push_back({first, last});
