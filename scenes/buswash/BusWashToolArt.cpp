@@ -93,8 +93,8 @@ void WaxCloth(Painter& d) {
 void Polisher(Painter& d) {
     d.FillEllipse(85, 24, 74, 20, p::White);
     d.Ring(85, 24, 20, 2, p::Grey);
-    d.FillEllipse(85, 44, 62, 18, p::Blue);
-    d.FillEllipse(85, 64, 38, 26, p::Blue);
+    d.FillEllipse(85, 44, 62, 18, p::Green);
+    d.FillEllipse(85, 64, 38, 26, p::Green);
     d.FillEllipse(76, 72, 14, 8, kShine);
     d.Line(38, 114, 132, 114, 12, p::Ink);
     d.Line(58, 110, 70, 86, 9, p::Ink);
@@ -120,8 +120,8 @@ void FuelNozzle(Painter& d) {
 
 void HoseNozzle(Painter& d) {
     d.FillPolygon({{0, 14}, {0, 46}, {28, 38}, {28, 22}}, kSteel);
-    d.FillRoundedRect(22, 22, 86, 40, 8, p::Blue);
-    d.FillRoundedRect(66, 2, 94, 38, 9, p::Blue);
+    d.FillRoundedRect(22, 22, 86, 40, 8, p::Orange);
+    d.FillRoundedRect(66, 2, 94, 38, 9, p::Orange);
     d.Line(58, 22, 62, 10, 5, p::Ink);
     d.FillRoundedRect(68, 0, 92, 8, 3, p::Ink);
     d.FillRoundedRect(28, 32, 80, 36, 2, kShine);
@@ -267,17 +267,25 @@ std::shared_ptr<engine::Sprite> SignPicture(Sign sign) { return Drawn(kSigns[sta
 
 std::shared_ptr<engine::Sprite> HoseLink() {
     return Cached("BusWashHoseLink", [] {
+        // Drawn squeezed along its length by the stretch it has when the links lie kHoseLinkSpacing apart,
+        // so that there its round ends are round: each link's front end covers the bend onto the next.
         constexpr float kPixelsPerUnit = 400;
-        constexpr float kFrontOverlap = 0.02f;
-        const int length = static_cast<int>((kHoseLinkLength + kFrontOverlap) * kPixelsPerUnit);
-        Painter d(length, 80);
-        // Square ends: the links overlap a little at each bend, and a round end would stretch with the link.
-        d.FillRect(0, 4, static_cast<float>(length), 76, {0.75f, 0.75f, 0.75f, 1});
-        d.FillRect(0, 50, static_cast<float>(length), 60, Color::white());
-        const float pivot = kHoseLinkLength / (kHoseLinkLength + kFrontOverlap);
-        auto sprite =
-            engine::Sprite::Create(d.ToTexture("BusWashHoseLink"), engine::Rect(0, 0, static_cast<float>(length), 80),
-                                   {pivot, 0.5f}, kPixelsPerUnit);
+        constexpr float kStretch = kHoseLinkSpacing / kHoseLinkLength;
+        constexpr float kThickness = 0.2f * kPixelsPerUnit;
+        constexpr float kEndRadius = kThickness / 2 - 4;
+        constexpr float kEnd = kEndRadius / kStretch;
+        constexpr float kBody = kHoseLinkLength * kPixelsPerUnit;
+        const int width = static_cast<int>(kBody + 2 * kEnd) + 2;
+        Painter d(width, static_cast<int>(kThickness));
+        const Color rubber{0.75f, 0.75f, 0.75f, 1};
+        const float back = kEnd + 1, front = back + kBody, middle = kThickness / 2;
+        d.FillEllipse(back, middle, kEnd, kEndRadius, rubber);
+        d.FillEllipse(front, middle, kEnd, kEndRadius, rubber);
+        d.FillRect(back, middle - kEndRadius, front, middle + kEndRadius, rubber);
+        d.FillRect(back, middle + kEndRadius * 0.35f, front, middle + kEndRadius * 0.6f, Color::white());
+        auto sprite = engine::Sprite::Create(d.ToTexture("BusWashHoseLink"),
+                                             engine::Rect(0, 0, static_cast<float>(width), kThickness),
+                                             {front / static_cast<float>(width), 0.5f}, kPixelsPerUnit);
         if (sprite) sprite->SetName("BusWashHoseLink");
         return sprite;
     });

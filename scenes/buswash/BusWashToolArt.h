@@ -32,10 +32,11 @@ std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 enum class Sign { Next, Done, Home, Star, Roller, Air, FuelCap };
 std::shared_ptr<engine::Sprite> SignPicture(Sign sign);
 
-// One link of a hose, in white and greys for the renderer's colour to tint: a short piece of tube
-// 0.1 world units long and 0.2 thick, whose pivot sits at its front end, so that it reaches back towards
-// the link it hangs on (a link's scale stretches it to the gap).
+// One link of a hose, in white and greys for the renderer's colour to tint: a piece of tube 0.2 thick and,
+// at scale 1, kHoseLinkLength long, reaching back from its pivot at its front end (a link's x scale
+// stretches it to the gap to the link it hangs on); it looks its best stretched to kHoseLinkSpacing.
 std::shared_ptr<engine::Sprite> HoseLink();
 inline constexpr float kHoseLinkLength = 0.1f;
+inline constexpr float kHoseLinkSpacing = 0.25f;
 
 }  // namespace scenes::art::buswash

@@ -346,8 +346,8 @@ engine::HingeJoint2D* Hinge(GameObject* object, engine::Rigidbody2D* to, Vector2
 // of the one before and bending at most kBend from it; the first leaves the outlet pointing left, and the
 // tool's socket hangs on the last. The links start hidden: the tool shows them while it is out.
 constexpr int kHoseLinks = 34;
-constexpr float kLinkSpacing = 0.25f;
-constexpr float kBend = 30;
+constexpr float kLinkSpacing = wash_art::kHoseLinkSpacing;
+constexpr float kBend = 15;
 
 void Hose(engine::Transform* tools2, const char* name, const char* tag, Color color, engine::Rigidbody2D* outlet,
           GameObject* tool, Vector2 socket) {
@@ -361,10 +361,11 @@ void Hose(engine::Transform* tools2, const char* name, const char* tag, Color co
         link->transform()->SetEulerAngles({0, 0, 180});
         WorldPicture(link, wash_art::HoseLink(), 19, color)->SetEnabled(false);
         engine::Rigidbody2D* body = Body(link, engine::RigidbodyType2D::Dynamic);
-        // A thin tube turns easily about its front; drag calms the swing when the tool first pulls it up.
+        // A thin tube turns easily about its front; a heavy drag calms the swing when the tool first pulls
+        // it up.
         body->SetInertia(0.02f);
-        body->SetDrag(4);
-        body->SetAngularDrag(4);
+        body->SetDrag(8);
+        body->SetAngularDrag(8);
         engine::HingeJoint2D* joint = Hinge(link, previous, {}, i == 0 ? Vector2{} : Vector2{kLinkSpacing, 0});
         if (i == 0) {
             link->AddComponent<buswash::LimitRotation>();
@@ -382,7 +383,7 @@ void Hose(engine::Transform* tools2, const char* name, const char* tag, Color co
 void BuildWaterTools(buswash::CarWashLevelManager& wash) {
     GameObject* tools2 = GameObject::Create("Tools2");
     GameObject* compressor = GameObject::Create("Compressor", tools2->transform());
-    compressor->transform()->SetPosition({4.8f, -3.7f, 0});
+    compressor->transform()->SetPosition({3.6f, -3.9f, 0});
     WorldPicture(compressor, wash_art::ToolPicture(Tool::Compressor), 20);
     const auto outlet = [&](const char* name, float y) {
         GameObject* object = GameObject::Create(name, compressor->transform());
