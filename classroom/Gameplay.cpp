@@ -8,7 +8,9 @@
 #include "classroom/ItemsSlider.h"
 #include "classroom/MenuCleaningTools.h"
 #include "classroom/MenuDecorations.h"
+#include "classroom/MiniGameConnectWires.h"
 #include "classroom/MiniGamePainting.h"
+#include "classroom/MiniGame_DrawShapes.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
 #include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
@@ -345,7 +347,11 @@ void Gameplay::btnHomeClicked() {
 }
 
 void Gameplay::ResetRoomMiniGame(int room) {
-    if (room == 2) shell::GlobalVariables::SetMgDrawShaper_SavedProgres("");
+    if (room == 2) {
+        shell::GlobalVariables::SetMgDrawShaper_SavedProgres("");
+        MiniGame_DrawShapes::screenshot = nullptr;
+    }
+    if (room == 4) MiniGameConnectWires::ConnectedWires = 0;
 }
 
 void Gameplay::ResetRoomCounts() {

@@ -93,7 +93,7 @@ public:
     // room carousel reopens on it. Clicks are blocked for the scene change.
     static void LeaveForHome();
 
-    // Entering or replaying room 2 starts its shape grid afresh (room 4's wires keep no progress here yet).
+    // Entering or replaying room 2 starts its shape grid afresh, room 4 its wires.
     static void ResetRoomMiniGame(int room);
 
     static void RegisterMethods(engine::MethodRegistrar<Gameplay>& m);

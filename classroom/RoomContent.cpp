@@ -14,6 +14,8 @@ void RoomContent::Awake() {
         if (index == chosen - 1) continue;
         for (const auto& object : rooms[index].objects)
             if (object) engine::Object::Destroy(object.get());
+        for (const auto& button : rooms[index].miniGameButtons)
+            if (button) engine::Object::Destroy(button.get());
     }
     if (chosen < 1 || chosen > static_cast<int>(rooms.size())) return;
     const Room& room = rooms[chosen - 1];
@@ -22,7 +24,7 @@ void RoomContent::Awake() {
         gameplay->DestroyIfDecorating = room.destroyIfDecorating;
         gameplay->Room6WashingMachineFull = room.room6WashingMachineFull;
         gameplay->Room6CommodeClosed = room.room6CommodeClosed;
-        gameplay->MiniGameStartButtons = room.miniGameButtons;
+        for (const auto& button : room.miniGameButtons) gameplay->MiniGameStartButtons.push_back(button);
     }
     if (help) {
         help->Phase1StartPositions = room.helpPieces;

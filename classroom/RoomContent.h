@@ -23,9 +23,10 @@ public:
         std::vector<engine::Ref<engine::GameObject>> objects;
         engine::Ref<MenuCleaningTools> toolMenu;
         std::vector<engine::Ref<engine::GameObject>> destroyIfDecorating;
+        // The room's buttons that open its mini-game scene, shown in the decoration phase.
+        std::vector<engine::Ref<engine::GameObject>> miniGameButtons;
         bool room6WashingMachineFull = false;
         bool room6CommodeClosed = false;
-        std::vector<engine::Ref<engine::GameObject>> miniGameButtons;
         // The idle help's demonstrations: the pieces that go to `helpDestination` in phase 1, and the dirty
         // objects that the first tool works on in phase 2.
         std::vector<engine::Ref<engine::GameObject>> helpPieces;

@@ -241,8 +241,8 @@ classroom::MiniGamePainting* PaintingPanel(GameObject* canvas, ::classroom::Game
 }
 
 GameObject* PaintingButton(GameObject* canvas, ::classroom::Gameplay& gameplay) {
-    engine::Button* button = IconButton("ButtonPainting", canvas->transform(),
-                                        Place::At({1, 0}, {-320, 90}, {130, 130}), palette::Yellow, "Painting");
+    engine::Button* button = classroom_kit::LabelledButton(
+        "ButtonPainting", canvas, Place::At({1, 0}, {-130, 230}, {220, 110}), "PAINT", palette::Purple);
     button->onClick.AddPersistentListener(&gameplay, "ButtonMiniGamePaintingClicked");
     button->gameObject()->SetActive(false);
     return button->gameObject();
