@@ -34,8 +34,8 @@ namespace cart = ::scenes::art::classroom;
 namespace palette = ::scenes::art::palette;
 
 const Color kChildColours[] = {palette::Orange, palette::Green, palette::Purple, palette::Pink};
-const Color kRoomColours[] = {palette::Sky,  palette::Grey, palette::Grass, palette::Yellow,
-                              palette::Pink, palette::Wood, palette::Blue};
+const Color kRoomColours[] = {palette::Purple, palette::Grey, palette::Grass, palette::Yellow,
+                              palette::Pink,   palette::Wood, palette::Blue};
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                        const Place& place) {
