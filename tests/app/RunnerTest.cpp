@@ -7,6 +7,7 @@
 #include "app/Runner.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -56,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
              app::RunResult::Finished, ""},
         Case{"KeysPlayToTheirEnd", "key escape\nkey n\nkey Q\nexpect-scene SplashScene\n", app::RunResult::Finished,
              ""},
+        Case{"SetSettingWithoutAValue", "set-setting Stars\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'set-setting'"},
         Case{"KeyWithAnUnknownName", "key nn\n", app::RunResult::BadScript, ":1: wrong arguments for 'key'"},
         Case{"PinchWithoutItsDistances", "pinch 500 500 100\n", app::RunResult::BadScript,
              ":1: wrong arguments for 'pinch'"},
@@ -144,6 +147,20 @@ TEST_F(RunnerFolderTest, ScreenSizeIsTheDevicesScreen) {
     EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
     EXPECT_EQ(engine::Screen::width(), 2048);
     EXPECT_EQ(engine::Screen::height(), 1536);
+}
+
+TEST_F(RunnerFolderTest, SetSettingWritesTheTypeTheValueReadsAs) {
+    app::RunnerOptions options = Options();
+    options.script = folder.Write("play.script",
+                                  "set-setting Stars 100\nset-setting Volume 0.5\nset-setting Name \"12\"\n"
+                                  "set-setting Data1 zRNjMTup\nset-setting Stars 101\nexpect-setting Stars 101\n");
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::Settings::GetInt("Stars", -1), 101);
+    EXPECT_EQ(engine::Settings::GetFloat("Volume", -1), 0.5f);
+    EXPECT_EQ(engine::Settings::GetString("Name", ""), "12");
+    EXPECT_EQ(engine::Settings::GetInt("Name", -1), -1);
+    EXPECT_EQ(engine::Settings::GetString("Data1", ""), "zRNjMTup");
 }
 
 }  // namespace
