@@ -19,6 +19,8 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ConnectLinesScene", BuildConnectLinesScene},
         {"HomeScene", BuildClassroomHomeScene},
         {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
+        {"ClassroomShapeGridScene", BuildClassroomShapeGridScene},
+        {"ClassroomWiresScene", BuildClassroomWiresScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
         {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
@@ -26,6 +28,9 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"DressUpBoy", BuildDressUpBoyScene},
         {"DressUpGirl", BuildDressUpGirlScene},
         {"SchoolLunchScene", BuildSchoolLunchScene},
+        {"MainScene", BuildDoctorHomeScene},
+        {"CharacterSelect", BuildCharacterSelectScene},
+        {"Level", BuildPatientLevelScene},
         {"EyeExamination", BuildEyeExaminationScene},
     };
 }

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "doctor/EyesExaminationGameManager.h"
-#include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
@@ -9,11 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "scenes/doctor/DoctorScenes.h"
+#include "scenes/doctor/DoctorSoundManager.h"
 #include "scenes/doctor/EyeExamArt.h"
 #include "scenes/doctor/EyeTestPopUps.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/SceneBuilder.h"
-#include "scenes/kit/SoundSource.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
@@ -37,17 +36,9 @@ constexpr engine::Vector2 kChildSize{390, 520};
 // Where the children's eyes are drawn (65 px above the middle of the 400 px picture), for the glasses' drop zone.
 constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y * 65 / 400};
 
-// The doctor scenes' kept sound manager, with one source per sound it knows.
-void SoundManager() {
-    GameObject* holder = GameObject::Create("SoundManagerEyeExamination");
-    auto* manager = holder->AddComponent<doctor::SoundManagerEyeExamination>();
-    for (const auto& [name, member] : doctor::SoundManagerEyeExamination::SoundTable())
-        manager->*member = SoundSource(holder->transform(), std::string(name), 0.8f);
-}
-
 void Children(Transform* canvas) {
-    Transform* holder = UiPath(canvas, doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();
-    for (int i = 0; i < doctor::EyesExaminationGameManager::kCharacterCount; ++i) {
+    Transform* holder = UiPath(canvas, ::doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();
+    for (int i = 0; i < ::doctor::EyesExaminationGameManager::kCharacterCount; ++i) {
         engine::Image* child = UiImage(engine::Concat("Character", i), holder, pics::Child(i),
                                        Place::At({0.5f, 0.5f}, kChildAt, kChildSize));
         child->raycastTarget = false;
@@ -55,7 +46,7 @@ void Children(Transform* canvas) {
     }
 }
 
-// Home (to the map) and the finish button that the end of the last test shows.
+// Home (to the map) and the finish button that the end of the last test shows (back to the doctor's door).
 void TopButtons(Transform* canvas, shell::MenuManager* menus) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
     engine::Button* home = LabelledButton("ButtonHome", top, art::RoundButton(p::Orange),
@@ -65,7 +56,7 @@ void TopButtons(Transform* canvas, shell::MenuManager* menus) {
     engine::Button* finish = LabelledButton("FinishButton", top, art::RoundButton(p::Green),
                                             Place::At({0.5f, 0.5f}, {0, -300}, {320, 320}), {"DONE!", 60});
     ClickSound(finish);
-    finish->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
+    finish->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MainScene"));
     finish->gameObject()->SetActive(false);
 }
 
@@ -89,7 +80,7 @@ void BuildEyeExaminationScene() {
     MainCamera(p::FromBytes(205, 235, 230));
     EventSystem();
     TransitionCurtain();
-    SoundManager();
+    doctor::BuildDoctorSoundManager();
     GameObject* canvas = UiCanvas("Canvas", kUpright);
     auto* menus = canvas->AddComponent<shell::MenuManager>();
     UiImage("Background", canvas->transform(), pics::RoomBackground(), Place::Fill())->raycastTarget = false;
@@ -97,7 +88,7 @@ void BuildEyeExaminationScene() {
 
     // The glasses are never dragged above the child's forehead.
     UiObject("TopLimit", canvas->transform(), Place::At({0.5f, 0.5f}, {0, kEyesAt.y + 60}, {10, 10}));
-    auto* exam = GameObject::Create("EyesExaminationGameManager")->AddComponent<doctor::EyesExaminationGameManager>();
+    auto* exam = GameObject::Create("EyesExaminationGameManager")->AddComponent<::doctor::EyesExaminationGameManager>();
     Transform* popUps = UiObject("PopUps", canvas->transform(), Place::Fill())->transform();
     exam->miniGameAcuityTest = eyeexam::VisualAcuityPopUp(popUps, kEyesAt);
     exam->miniGameShortVisionTest =

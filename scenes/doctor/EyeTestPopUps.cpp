@@ -54,7 +54,7 @@ TestPopUp EyeTestPopUp(Transform* popUps, const std::string& name, const std::st
     look.bodySize = kBodySize;
     look.bodyOffset = kBodyOffset;
     const PopUp made = MenuPopUp(popUps, name, look);
-    made.popUp->AddComponent<doctor::ItemGame>();
+    made.popUp->AddComponent<::doctor::ItemGame>();
     UiText("Title", made.body, title, Place::At({0.5f, 1}, {0, -80}, {860, 100}), 54, p::Ink);
     return {made.popUp, made.body};
 }
@@ -84,7 +84,7 @@ void QuestionSlot(Transform* slots, int index, engine::Vector2 size) {
 
 // An answer button: it bounces on a right answer and shrinks for a moment on a wrong one.
 void AnswerButton(Transform* answers, int index, float x, std::shared_ptr<engine::Sprite> picture,
-                  doctor::QuizGameManager& quiz) {
+                  ::doctor::QuizGameManager& quiz) {
     static const auto answerAnimation = engine::AnimatorControllerBuilder("AnswerButton")
                                             .State("AnswerIdle", kAnswerSeconds)
                                             .Loop()
@@ -166,7 +166,7 @@ std::shared_ptr<const engine::AnimatorController> ProgressAnimation() {
 }
 
 // The stars under the board light up one by one as the pairs are found.
-void ProgressStars(Transform* body, doctor::CheckVisualAcuityManager& manager) {
+void ProgressStars(Transform* body, ::doctor::CheckVisualAcuityManager& manager) {
     GameObject* progress = UiObject("Progress", body, Place::At({0.5f, 0.5f}, {0, -150}, {400, 100}));
     auto* animator = progress->AddComponent<engine::Animator>(ProgressAnimation());
     manager.mainAnimator = animator;
@@ -205,12 +205,12 @@ void GlassesPair(Transform* row, int index, GameObject* eyes) {
     auto* body = pair->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
-    auto* drag = pair->AddComponent<doctor::ItemDragScript>();
+    auto* drag = pair->AddComponent<::doctor::ItemDragScript>();
     drag->draggingSpeed = 15;
     drag->returnToStartPosition = true;
     drag->scaleWhenGrabbed = true;
     drag->scaleVector = {1.15f, 1.15f, 1};
-    pair->AddComponent<doctor::CheckVisualAcuityItem>()->targetItem = eyes;
+    pair->AddComponent<::doctor::CheckVisualAcuityItem>()->targetItem = eyes;
     pair->AddComponent<engine::Animator>(GlassesAnimation());
     pair->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("ItemOnTarget", 1.25f, 1)};
 }
@@ -219,9 +219,9 @@ void GlassesPair(Transform* row, int index, GameObject* eyes) {
 
 GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes) {
     const TestPopUp test = EyeTestPopUp(popUps, "CheckVisualAcuity", "Which glasses make the board sharp?");
-    auto* manager = test.popUp->AddComponent<doctor::CheckVisualAcuityManager>();
+    auto* manager = test.popUp->AddComponent<::doctor::CheckVisualAcuityManager>();
     manager->itemsToFind = kPairsToFind;
-    manager->itemGame = test.popUp->GetComponent<doctor::ItemGame>();
+    manager->itemGame = test.popUp->GetComponent<::doctor::ItemGame>();
     engine::Image* board =
         UiImage("Board", test.body, pics::SightBoard(kGlassesCount), Place::At({0.5f, 0.5f}, {0, 170}, {300, 375}));
     board->raycastTarget = false;
@@ -249,9 +249,9 @@ GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes) {
 GameObject* PictureQuizPopUp(Transform* popUps, const std::string& name, QuizKind kind) {
     const QuizContent content = ContentOf(kind);
     const TestPopUp test = EyeTestPopUp(popUps, name, content.title);
-    auto* quiz = test.popUp->AddComponent<doctor::QuizGameManager>();
+    auto* quiz = test.popUp->AddComponent<::doctor::QuizGameManager>();
     quiz->answersToDisplay = content.shown;
-    auto questions = std::make_shared<doctor::QuestionContainer>();
+    auto questions = std::make_shared<::doctor::QuestionContainer>();
     for (Shape shape : content.answers) questions->questions.push_back({content.variants(shape)});
     quiz->questionSprites = questions;
 
@@ -275,7 +275,7 @@ GameObject* PictureQuizPopUp(Transform* popUps, const std::string& name, QuizKin
 
 GameObject* AxisAimingPopUp(Transform* popUps) {
     const TestPopUp test = EyeTestPopUp(popUps, "CalibrateDevice", "Tap when the line is on a circle!");
-    auto* axis = test.popUp->AddComponent<doctor::AxisCheckManager>();
+    auto* axis = test.popUp->AddComponent<::doctor::AxisCheckManager>();
     // The whole field takes the tap.
     engine::Button* field =
         UiButton("AimField", test.body, art::RoundButton(p::Cream), Place::At({0.5f, 0.5f}, {0, -40}, {800, 800}));
