@@ -150,7 +150,7 @@ void MoveCable::ShortCircuit(engine::Vector3 at) {
     cable->bIskoriscen = true;
     MiniGameConnectWires::ConnectedWires = -1;
     engine::Debug::Log("KRATAK SPOJ!!!");
-    if (MiniGameConnectWires* controller = MiniGameConnectWires::Instance()) controller->ShortCircut(at);
+    SendToController("ShortCircut", at);
     SendToController("TestEndGame");
 }
 
