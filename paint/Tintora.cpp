@@ -106,7 +106,10 @@ void Tintora::Start() {
             Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     }
     if (undoEnabled) undoPixels = pixels;
-    if (useLockArea) lockMaskPixels.assign(BufferSize(), 0);
+    if (useLockArea) {
+        lockMaskPixels.assign(BufferSize(), 0);
+        fillScratch.ForgetLock();
+    }
     if (customBrush) ReadCurrentCustomBrush();
 }
 

@@ -62,6 +62,8 @@ protected:
 
 TEST_F(HingeJointTest, APendulumOnAWorldPointSwingsOnItsArmAndComesToHangBelowIt) {
     Rigidbody2D* bob = Body("bob", {1, 0});
+    // A stretched picture does not move the pin: anchors do not grow with the scale.
+    bob->transform()->SetLocalScale({3, 1, 1});
     bob->SetDrag(2);
     bob->SetInertia(0.05f);
     Pin(bob, nullptr, {-1, 0}, {0, 0});
