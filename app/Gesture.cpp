@@ -28,7 +28,7 @@ engine::InputScript GestureOf(const ScriptLine& line) {
     if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(a[0]);
     if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);
     if (c == "release") return s.Release();
-    if (c == "key") return s.Key(engine::KeyCode::Escape);
+    if (c == "key") return s.Key(engine::KeyCodeNamed(a[0]).value_or(engine::KeyCode::None));
     if (c == "pinch") {
         // Centred on a point, or on an object where it shows now; a missing object pinches nothing.
         const size_t first = a.size() == 5 ? 2 : 1;

@@ -3,6 +3,8 @@
 #include "app/Gesture.h"
 #include "engine/platform/Random.h"
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
 
 #include "engine/ads/Adverts.h"
@@ -53,6 +55,22 @@ std::string SettingText(const std::string& key) {
     if (const float* f = std::get_if<float>(value)) return engine::ToString(*f);
     return std::get<std::string>(*value);
 }
+// Writes a setting as the game would: a whole number as an int, another number as a float, anything else
+// (and anything in double quotes) as text.
+void WriteSetting(const std::string& key, const std::string& value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return engine::Settings::SetString(key, value.substr(1, value.size() - 2));
+    int whole;
+    if (auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), whole);
+        ec == std::errc() && end == value.data() + value.size())
+        return engine::Settings::SetInt(key, whole);
+    float number;
+    if (auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        ec == std::errc() && end == value.data() + value.size() && std::isfinite(number))
+        return engine::Settings::SetFloat(key, number);
+    engine::Settings::SetString(key, value);
+}
+
 // The texture an object shows: its raw image's, else its image's sprite's.
 const engine::Texture2D* ShownTexture(const engine::GameObject& object) {
     if (auto* raw = object.GetComponent<engine::RawImage>(); raw && raw->texture()) return raw->texture().get();
@@ -174,6 +192,10 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
     const std::string& c = line.command;
     if (c == "wait") {
         Advance(std::stof(line.args[0]));
+        return std::nullopt;
+    }
+    if (c == "set-setting") {
+        WriteSetting(line.args[0], line.args[1]);
         return std::nullopt;
     }
     if (c == "seed") {

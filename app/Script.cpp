@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/input/Input.h"
+
 namespace app {
 
 namespace {
@@ -75,7 +77,8 @@ bool HashArgs(const std::vector<std::string>& a) {
     return a.size() == 2 && IsPath(a[0]) && !a[1].empty() &&
            a[1].find_first_not_of("0123456789abcdef") == std::string::npos;
 }
-bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && a[0] == "escape"; }
+// "escape" or one letter
+bool KeyArgs(const std::vector<std::string>& a) { return a.size() == 1 && engine::KeyCodeNamed(a[0]).has_value(); }
 // A seed: a whole number that fits the generator's 64 bits.
 bool SeedArgs(const std::vector<std::string>& a) {
     uint64_t seed;
@@ -90,7 +93,7 @@ const std::map<std::string, Shape>& Commands() {
         {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
         {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, OnePath}}, {"expect-inactive", {1, 1, OnePath}},
         {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, OnePath}},
-        {"seed", {1, 1, SeedArgs}},          {"quit", {0, 0, AnyArgs}},
+        {"set-setting", {2, 2, AnyArgs}},    {"seed", {1, 1, SeedArgs}},         {"quit", {0, 0, AnyArgs}},
     };
     return commands;
 }
@@ -166,8 +169,9 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string
         std::string rest = space == std::string::npos ? "" : Trim(text.substr(space));
         auto it = Commands().find(line.command);
         if (it == Commands().end()) return ScriptError{number, text, "unknown command '" + line.command + "'"};
-        if (TakesRestOfLine(line.command) || line.command == "expect-setting") {
-            if (line.command == "expect-setting") {
+        const bool keyAndValue = line.command == "expect-setting" || line.command == "set-setting";
+        if (TakesRestOfLine(line.command) || keyAndValue) {
+            if (keyAndValue) {
                 size_t gap = rest.find_first_of(" \t");
                 if (gap != std::string::npos) {
                     line.args = {rest.substr(0, gap), Trim(rest.substr(gap))};

@@ -7,6 +7,8 @@
 #include "classroom/ItemsSlider.h"
 #include "classroom/MenuCleaningTools.h"
 #include "classroom/MenuDecorations.h"
+#include "classroom/MiniGameConnectWires.h"
+#include "classroom/MiniGame_DrawShapes.h"
 #include "classroom/RoomHooks.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
 #include "engine/animation/Animator.h"
@@ -287,7 +289,11 @@ void Gameplay::btnHomeClicked() {
 }
 
 void Gameplay::ResetRoomMiniGame(int room) {
-    if (room == 2) shell::GlobalVariables::SetMgDrawShaper_SavedProgres("");
+    if (room == 2) {
+        shell::GlobalVariables::SetMgDrawShaper_SavedProgres("");
+        MiniGame_DrawShapes::screenshot = nullptr;
+    }
+    if (room == 4) MiniGameConnectWires::ConnectedWires = 0;
 }
 
 void Gameplay::ResetRoomCounts() {

@@ -82,7 +82,7 @@ public:
     // Room 6: the washed laundry lies in its basket.
     bool laundryParked() const { return laundryParked_; }
 
-    // Entering or replaying room 2 starts its shape grid afresh (room 4's wires keep no progress here yet).
+    // Entering or replaying room 2 starts its shape grid afresh, room 4 its wires.
     static void ResetRoomMiniGame(int room);
 
     static void RegisterMethods(engine::MethodRegistrar<Gameplay>& m);

@@ -88,6 +88,8 @@ void HomeScene::CarouselSelected() {
         GameData::CheckedRooms[room - 1] = false;
     }
     Gameplay::ResetRoomMiniGame(room);
+    // A mini-game left some other way than its own end (the app sent home) must not open the room decorated.
+    Gameplay::bReturnFromMiniGame = false;
     onRoomSelected.Invoke();
 }
 

@@ -14,13 +14,15 @@ class MenuCleaningTools;
 // One room scene serves all six rooms: each room's junk, dirty objects, tools and fittings lie below holders
 // that the scene data builds switched off. On creation this switches on the holders of the room
 // `Gameplay.roomNo` names (before any of their first frames, so their counting sees that room only), hands
-// the room's tool menu to the controller, and removes the other rooms.
+// the room's tool menu and mini-game buttons to the controller, and removes the other rooms.
 class RoomContent : public engine::BehaviourOf<RoomContent> {
 public:
     struct Room {
         std::vector<engine::Ref<engine::GameObject>> objects;
         engine::Ref<MenuCleaningTools> toolMenu;
         std::vector<engine::Ref<engine::GameObject>> destroyIfDecorating;
+        // The room's buttons that open its mini-game scene, shown in the decoration phase.
+        std::vector<engine::Ref<engine::GameObject>> miniGameButtons;
         bool room6WashingMachineFull = false;
         bool room6CommodeClosed = false;
     };

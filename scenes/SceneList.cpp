@@ -18,6 +18,8 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ConnectLinesScene", BuildConnectLinesScene},
         {"HomeScene", BuildClassroomHomeScene},
         {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
+        {"ClassroomShapeGridScene", BuildClassroomShapeGridScene},
+        {"ClassroomWiresScene", BuildClassroomWiresScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
         {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},

@@ -74,7 +74,7 @@ namespace {
 RunStatic<std::set<std::pair<const MethodTable::Method*, size_t>>> reportedWrongArguments;
 
 const char* KindOf(const Value& v) {
-    static constexpr const char* kKinds[] = {"nothing", "bool", "int", "float", "text", "object"};
+    static constexpr const char* kKinds[] = {"nothing", "bool", "int", "float", "text", "object", "Vector2", "Vector3"};
     static_assert(std::size(kKinds) == std::variant_size_v<Value>);
     return kKinds[v.index()];
 }

@@ -563,6 +563,9 @@ void Engine::LoadSceneNow(int buildIndex) {
     std::vector<Behaviour*> arrived = std::move(pendingAwake_);
     pendingAwake_.clear();
     Activate(arrived);
+    // What the scene's first Awake and OnEnable destroyed (a duplicate of a kept singleton, a piece the
+    // room does not use) goes now: it must not start, update or touch anything in the scene's first frame.
+    RunDeferredDestruction();
 
     Scene scene = activeScene_;
     std::vector<Ref<Behaviour>> everyone;

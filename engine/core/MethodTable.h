@@ -40,6 +40,9 @@ template <class A>
 using Plain = std::remove_cvref_t<A>;
 
 // Converts a by-name argument to a parameter; an absent argument gives the type's zero value.
+template <class P>
+constexpr bool kIsVector = std::is_same_v<P, Vector2> || std::is_same_v<P, Vector3>;
+
 template <class A>
 Plain<A> ArgumentAs(const Value& v) {
     using P = Plain<A>;
@@ -53,8 +56,13 @@ Plain<A> ArgumentAs(const Value& v) {
     } else if constexpr (std::is_pointer_v<P>) {
         if (auto* r = std::get_if<Ref<Object>>(&v)) return dynamic_cast<P>(r->get());
         return nullptr;
+    } else if constexpr (kIsVector<P>) {
+        if (auto* p = std::get_if<Vector2>(&v)) return P(Vector3(*p));
+        if (auto* p = std::get_if<Vector3>(&v)) return P(*p);
+        return P{};
     } else {
-        static_assert(sizeof(P) == 0, "named methods take no argument or one bool, int, float, text or object");
+        static_assert(sizeof(P) == 0,
+                      "named methods take no argument or one bool, int, float, text, object, Vector2 or Vector3");
     }
 }
 
@@ -67,6 +75,8 @@ bool Accepts(const Value& v) {
         return r && (!r->get() || dynamic_cast<P>(r->get()));
     } else if constexpr (std::is_same_v<P, float>) {
         return std::holds_alternative<float>(v) || std::holds_alternative<int>(v);
+    } else if constexpr (kIsVector<P>) {
+        return std::holds_alternative<Vector2>(v) || std::holds_alternative<Vector3>(v);
     } else {
         return std::holds_alternative<P>(v);
     }
@@ -79,6 +89,8 @@ constexpr const char* ParameterName() {
     if constexpr (std::is_same_v<P, int>) return "int";
     if constexpr (std::is_same_v<P, float>) return "float";
     if constexpr (std::is_same_v<P, std::string>) return "text";
+    if constexpr (std::is_same_v<P, Vector2>) return "Vector2";
+    if constexpr (std::is_same_v<P, Vector3>) return "Vector3";
     return "object";
 }
 

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <cctype>
+
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
@@ -10,7 +12,15 @@ namespace engine {
 namespace {
 InputDevice& Device() { return EventSystemModule::Current().device(); }
 using Kind = InputDevice::EventKind;
+constexpr float kPixelsPerAxisUnit = 10.0f;
 }  // namespace
+
+std::optional<KeyCode> KeyCodeNamed(std::string_view name) {
+    if (name == "escape") return KeyCode::Escape;
+    if (name.size() != 1 || !std::isalpha(static_cast<unsigned char>(name[0]))) return std::nullopt;
+    const int letter = std::tolower(static_cast<unsigned char>(name[0])) - 'a';
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + letter);
+}
 
 std::string ToString(TouchPhase phase) {
     switch (phase) {
@@ -56,6 +66,14 @@ Vector3 Input::mousePosition() { return Vector3(Device().mousePosition()); }
 bool Input::GetKey(KeyCode key) { return Device().keyHeld(key); }
 bool Input::GetKeyDown(KeyCode key) { return Device().keyWentDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return Device().keyWentUp(key); }
+
+float Input::GetAxis(std::string_view axisName) {
+    const Vector2 moved = Device().pointerMovement();
+    if (axisName == "Mouse X") return moved.x / kPixelsPerAxisUnit;
+    if (axisName == "Mouse Y") return moved.y / kPixelsPerAxisUnit;
+    Debug::LogError(Concat("Input.GetAxis: no axis \"", axisName, "\""));
+    return 0;
+}
 
 bool Input::multiTouchEnabled() { return Device().multiTouchEnabled; }
 void Input::SetMultiTouchEnabled(bool on) { Device().multiTouchEnabled = on; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -22,8 +24,49 @@ struct Touch {
     int tapCount = 1;
 };
 
-// Escape is the back key of a phone.
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow, Menu };
+// Escape is the back key of a phone. The letters follow one another from A to Z.
+enum class KeyCode {
+    None,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Menu,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z
+};
+
+// The key a script names: "escape", or one letter "a".."z" (either case); nothing for any other name.
+std::optional<KeyCode> KeyCodeNamed(std::string_view name);
 
 std::string ToString(TouchPhase phase);
 
@@ -47,6 +90,11 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+
+    // The movement axes "Mouse X" and "Mouse Y": how far the first touch, or else the mouse, moved since the
+    // previous frame, in units of 10 screen pixels (right and up positive). Any other axis name is logged
+    // and reads 0.
+    static float GetAxis(std::string_view axisName);
 
     // With multi-touch off, a finger that lands while another one touches is ignored for its whole life.
     static bool multiTouchEnabled();

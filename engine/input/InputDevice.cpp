@@ -47,6 +47,7 @@ long InputDevice::Channel(const Pending& event) {
 
 void InputDevice::AdvanceFrame(double now, float dt) {
     if (!scripts_.empty() && scripts_.front().Advance(now, *this)) scripts_.pop_front();
+    const Vector2 mouseBefore = mousePosition_;
 
     std::erase_if(touches_, Finished);
     begunThisFrame_.clear();
@@ -73,6 +74,7 @@ void InputDevice::AdvanceFrame(double now, float dt) {
     touchHeldBefore_ = touchHeld_;
     touchHeld_ = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return !Finished(t); });
     if (!touches_.empty()) mousePosition_ = touches_.front().position;
+    pointerMovement_ = touches_.empty() ? mousePosition_ - mouseBefore : touches_.front().deltaPosition;
 }
 
 bool InputDevice::Apply(const Pending& event, double now, float dt) {

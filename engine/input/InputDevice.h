@@ -46,6 +46,8 @@ public:
     bool mouseWentUp(int button) const { return Valid(button) && mouse_[button].up; }
     // The injected mouse position, or the first touch's while fingers touch (kept after they lift).
     Vector2 mousePosition() const { return mousePosition_; }
+    // How far the first touch, or else the mouse, moved in this frame (screen pixels).
+    Vector2 pointerMovement() const { return pointerMovement_; }
     // True once a mouse event was injected: the mouse is then a pointer of its own.
     bool mouseUsed() const { return mouseUsed_; }
 
@@ -100,6 +102,7 @@ private:
 
     std::array<MouseButton, kMouseButtons> mouse_{};
     Vector2 mousePosition_;
+    Vector2 pointerMovement_;
     bool mouseUsed_ = false;
 
     std::set<KeyCode> keysHeld_, keysDown_, keysUp_;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Time.h"
@@ -63,6 +64,10 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D* body) {
     }
 }
 
+void PhysicsWorld2D::AddJoint(HingeJoint2D* joint) { InsertById(joints_, joint); }
+
+void PhysicsWorld2D::RemoveJoint(HingeJoint2D* joint) { std::erase(joints_, joint); }
+
 Rigidbody2D* PhysicsWorld2D::BodyAbove(const GameObject* object) const {
     if (bodyOfObject_.empty()) return nullptr;
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
@@ -104,7 +109,9 @@ std::vector<Collider2D*> PhysicsWorld2D::QueryableColliders(int layerMask) const
 // ---- step ------------------------------------------------------------------------------------------
 
 void PhysicsWorld2D::FixedStep() {
+    JointSolver2D::TakeReferenceAngles(joints_);
     MoveBodies();
+    jointSolver_.Solve(joints_, Time::fixedDeltaTime());
     GatherColliders();
     FindTouchingPairs();
     CompareWithContacts();

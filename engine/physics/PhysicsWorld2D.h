@@ -9,20 +9,22 @@
 #include "engine/math/Aabb2D.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Broadphase2D.h"
+#include "engine/physics/JointSolver2D.h"
 
 namespace engine {
 
 class Collider2D;
 class GameObject;
+class HingeJoint2D;
 class Rigidbody2D;
 
 // The 2D physics of one run: every 2D collider and body, the trigger contacts between them, and the step
 // that the engine runs after the FixedUpdates of each fixed step.
 //
-// A step moves the bodies, then finds the touching pairs: at least one of the two colliders a trigger, at
-// least one on a simulated dynamic or kinematic body, not both on the same body, and at least one body awake.
-// Then it sends, to the enabled behaviours of each collider's object (and of its body's object, when that
-// is another one): first the exits, then the enters, then the stays, each in creation order of the pairs.
+// A step moves the bodies, then holds the hinge joints (JointSolver2D), then finds the touching pairs: at least one of
+// the two colliders a trigger, at least one on a simulated dynamic or kinematic body, not both on the same body, and at
+// least one body awake. Then it sends, to the enabled behaviours of each collider's object (and of its body's object,
+// when that is another one): first the exits, then the enters, then the stays, each in creation order of the pairs.
 // - Enter in the first step in which a pair touches.
 // - Stay in each later step while it touches and a body is awake.
 // - Exit in the first step in which it no longer touches (with a body awake), or after a collider of it was
@@ -45,6 +47,8 @@ public:
     void ColliderSwitchedOff(Collider2D* collider);
     void AddBody(Rigidbody2D* body);
     void RemoveBody(Rigidbody2D* body);
+    void AddJoint(HingeJoint2D* joint);
+    void RemoveJoint(HingeJoint2D* joint);
     // The body on the object or the nearest above it.
     Rigidbody2D* BodyAbove(const GameObject* object) const;
 
@@ -88,6 +92,7 @@ private:
     Vector2 gravity_{0, -9.81f};
     std::vector<Collider2D*> colliders_;                                // by instance id
     std::vector<Rigidbody2D*> bodies_;                                  // by instance id
+    std::vector<HingeJoint2D*> joints_;                                 // by instance id
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOfObject_;  // the first body of each object
     std::vector<Contact> contacts_;                                     // by (idA, idB), idA < idB
 
@@ -95,6 +100,7 @@ private:
     std::vector<Live> live_;
     std::vector<uint32_t> liveOfBox_;
     std::vector<Aabb2D> boxes_;
+    JointSolver2D jointSolver_;
     Broadphase2D broadphase_;
     std::vector<Touching> touching_;
     std::vector<Contact> nextContacts_;

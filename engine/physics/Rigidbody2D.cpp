@@ -16,7 +16,11 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       awake_(other.sleepMode_ != RigidbodySleepMode2D::StartAsleep),
       velocity_(other.velocity_),
       angularVelocity_(other.angularVelocity_),
-      gravityScale_(other.gravityScale_) {}
+      gravityScale_(other.gravityScale_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      mass_(other.mass_),
+      inertia_(other.inertia_) {}
 
 void Rigidbody2D::OnAttached() { Engine::Current().System<PhysicsWorld2D>().AddBody(this); }
 
@@ -98,6 +102,8 @@ void Rigidbody2D::PhysicsStep(float dt, Vector2 gravity) {
 
     if (IsAwake()) {
         if (bodyType_ == RigidbodyType2D::Dynamic) velocity_ += gravity * gravityScale_ * dt;
+        if (drag_ > 0) velocity_ = velocity_ / (1 + drag_ * dt);
+        if (angularDrag_ > 0) angularVelocity_ /= 1 + angularDrag_ * dt;
         if (velocity_ != Vector2{}) t->SetPosition(t->position() + Vector3(velocity_ * dt));
         if (angularVelocity_ != 0)
             t->SetRotation(Quaternion::AngleAxis(angularVelocity_ * dt, Vector3::forward()) * t->rotation());
@@ -114,6 +120,22 @@ void Rigidbody2D::PhysicsStep(float dt, Vector2 gravity) {
     lastRotation_ = t->rotation();
     hasPose_ = true;
     stepped_ = true;
+}
+
+void Rigidbody2D::TakeJointPose(Vector2 position, float degrees, float dt) {
+    Transform* t = transform();
+    const Vector3 before = t->position();
+    const float turned = std::remainder(degrees - rotation(), 360.0f);
+    if (dt > 0) {
+        velocity_ += (position - Vector2(before)) / dt;
+        angularVelocity_ += turned / dt;
+    }
+    t->SetPosition({position.x, position.y, before.z});
+    const Vector3 euler = t->eulerAngles();
+    t->SetRotation(Quaternion::Euler(euler.x, euler.y, degrees));
+    WakeUp();
+    lastPosition_ = t->position();
+    lastRotation_ = t->rotation();
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@ enum class RigidbodySleepMode2D { NeverSleep, StartAwake, StartAsleep };
 
 // A 2D body: it moves its object's transform and lets the colliders on the object and below it take part in
 // trigger contacts. Dynamic bodies fall with gravity, kinematic ones move only by their velocity, static
-// ones not at all; nothing pushes anything else, the game moves objects by their transforms.
+// ones not at all; colliders push nothing, the game moves objects by their transforms. Hinge joints pull
+// dynamic bodies along (see HingeJoint2D); mass and inertia share a joint's pull between two dynamic bodies.
 //
 // Sleeping: a body that is not NeverSleep falls asleep after 0.5 s in which it did not move. Moving its
 // transform, MovePosition, a velocity, WakeUp or switching to NeverSleep wakes it. Contacts between two
@@ -49,6 +50,17 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale) { gravityScale_ = scale; }
+    // Velocity lost per second, as a fraction: v' = v / (1 + drag * dt).
+    float drag() const { return drag_; }
+    void SetDrag(float drag) { drag_ = drag > 0 ? drag : 0; }
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag) { angularDrag_ = drag > 0 ? drag : 0; }
+    // Below a tiny floor a mass or inertia is taken as the floor: a joint never divides by zero.
+    float mass() const { return mass_; }
+    void SetMass(float mass) { mass_ = mass > kMinimumMass ? mass : kMinimumMass; }
+    // About the body's position, in mass times world units squared.
+    float inertia() const { return inertia_; }
+    void SetInertia(float inertia) { inertia_ = inertia > kMinimumMass ? inertia : kMinimumMass; }
 
     Vector2 position() const;
     // Degrees about z.
@@ -60,6 +72,9 @@ public:
     // One physics step: applies pending moves, integrates the velocity, tracks sleeping. Called by the
     // physics world.
     void PhysicsStep(float dt, Vector2 gravity);
+    // The pose the joints solved for this step: set without counting as a move, and the change turned into
+    // velocity, so a body pulled along keeps its swing. Called by the physics world.
+    void TakeJointPose(Vector2 position, float degrees, float dt);
     // The world stops watching the pose while the body is out of the simulation; it picks it up again
     // without counting that as a move.
     void ForgetPose() { hasPose_ = false; }
@@ -72,6 +87,7 @@ private:
     // Below these speeds a body counts as resting.
     static constexpr float kLinearSleepTolerance = 0.01f;
     static constexpr float kAngularSleepTolerance = 2.0f;
+    static constexpr float kMinimumMass = 1e-4f;
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
@@ -81,6 +97,10 @@ private:
     Vector2 velocity_{};
     float angularVelocity_ = 0;
     float gravityScale_ = 1;
+    float drag_ = 0;
+    float angularDrag_ = 0;
+    float mass_ = 1;
+    float inertia_ = 1;
     std::optional<Vector2> pendingPosition_;
     std::optional<float> pendingRotation_;
     bool stepped_ = false;  // StartAsleep set before the first step still starts the body asleep

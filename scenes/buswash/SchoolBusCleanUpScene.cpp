@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "buswash/CleaningCloth.h"
 #include "buswash/GasPump.h"
 #include "buswash/LeafBlower.h"
+#include "buswash/LimitRotation.h"
 #include "buswash/MoveVehicle.h"
 #include "buswash/Polisher.h"
+#include "buswash/SegmentDistanceScale.h"
 #include "buswash/Shears.h"
 #include "buswash/Sponge.h"
 #include "buswash/TirePump.h"
@@ -22,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -36,6 +40,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/buswash/BusWashArt.h"
 #include "scenes/buswash/BusWashScenes.h"
+#include "scenes/buswash/BusWashToolArt.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/Teacher.h"
@@ -54,6 +59,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using ::scenes::art::AnimatedPose;
+using ::scenes::art::buswash::Sign;
+using ::scenes::art::buswash::Tool;
 using ::scenes::art::buswash::VehicleKind;
 namespace wash_art = ::scenes::art::buswash;
 namespace pal = ::scenes::art::palette;
@@ -77,6 +84,9 @@ constexpr VehicleLook kVehicles[buswash::MoveVehicle::kVehicles] = {
     {VehicleKind::Van, pal::Yellow},   {VehicleKind::Trike, pal::Green}, {VehicleKind::Hovercraft, pal::Orange},
     {VehicleKind::Hovercraft, pal::Blue},
 };
+// The fuel pump's nozzle on the pump, and the nozzle's tip on the nozzle.
+constexpr Vector2 kNozzleAt{-110, 60};
+constexpr Vector2 kNozzleTip{-40, 0};
 // Where the five pieces of each kind of work sit on a vehicle, from its centre.
 constexpr Vector2 kSpots[5] = {{-300, 30}, {-150, 70}, {0, 20}, {150, 70}, {300, 30}};
 constexpr Vector2 kStainSpots[5] = {{-240, -20}, {-90, 110}, {60, -30}, {210, 110}, {330, 90}};
@@ -86,10 +96,6 @@ constexpr Vector2 kTopSpots[5] = {{-330, 190}, {-170, 200}, {0, 205}, {170, 200}
 engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                        Vector2 position, Vector2 size, Color color = Color::white()) {
     return UiImage(name, parent, std::move(sprite), Place::At({0.5f, 0.5f}, position, size), color);
-}
-
-void Label(engine::Transform* parent, const std::string& text, int size = 30, Color color = Color::white()) {
-    UiText("Label", parent, text, Place::Fill(), size, color)->raycastTarget = false;
 }
 
 engine::ParticleSystem* Effect(GameObject* object, Color color, bool loop = false) {
@@ -274,10 +280,9 @@ void Sounds() {
 }
 
 template <class Tool>
-Tool* DragToolObject(engine::Transform* tools, const std::string& name, const std::string& label, Color color,
+Tool* DragToolObject(engine::Transform* tools, const std::string& name, wash_art::Tool picture,
                      Vector2 size = {170, 130}) {
-    engine::Image* image = Picture(name, tools, wash_art::Panel(), {}, size, color);
-    Label(image->transform(), label, 30, pal::Ink);
+    engine::Image* image = Picture(name, tools, wash_art::ToolPicture(picture), {}, size);
     image->gameObject()->AddComponent<engine::Animator>(ToolAnimation());
     return image->gameObject()->AddComponent<Tool>();
 }
@@ -285,81 +290,152 @@ Tool* DragToolObject(engine::Transform* tools, const std::string& name, const st
 void BuildTools(buswash::CarWashLevelManager& wash) {
     GameObject* canvas = UiCanvas("ToolsCanvas", kReference, 5);
     engine::Transform* tools = UiObject("Tools", canvas->transform(), Place::Fill())->transform();
-    auto* blower = DragToolObject<buswash::LeafBlower>(tools, "LeafBlower", "BLOWER", pal::Green);
-    Picture("Air", blower->transform(), wash_art::Panel(), {-150, 0}, {140, 40}, {0.8f, 0.95f, 1, 0.8f})
+    auto* blower = DragToolObject<buswash::LeafBlower>(tools, "LeafBlower", Tool::LeafBlower);
+    Picture("Air", blower->transform(), wash_art::SignPicture(Sign::Air), {-150, 0}, {140, 40}, {0.8f, 0.95f, 1, 0.8f})
         ->raycastTarget = false;
     UiObject("Target", blower->transform(), Place::At({0.5f, 0.5f}, {-160, 0}, {10, 10}));
-    auto* shears = DragToolObject<buswash::Shears>(tools, "Shears", "SHEARS", pal::Grey);
+    auto* shears = DragToolObject<buswash::Shears>(tools, "Shears", Tool::Shears);
     shears->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({120, 100});
     shears->gameObject()->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     auto* body = shears->gameObject()->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     // The cut waits on contact steps: the body must never sleep.
     body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
-    wash.wheelBrush = DragToolObject<buswash::WheelBrush>(tools, "WheelBrush", "BRUSH", pal::Purple)->gameObject();
-    auto* pump = DragToolObject<buswash::TirePump>(tools, "TirePump", "PUMP", pal::Yellow);
-    UiObject("PumpTip", pump->transform(), Place::At({0.5f, 0.5f}, {-95, -55}, {10, 10}));
+    wash.wheelBrush = DragToolObject<buswash::WheelBrush>(tools, "WheelBrush", Tool::WheelBrush)->gameObject();
+    auto* pump = DragToolObject<buswash::TirePump>(tools, "TirePump", Tool::TirePump);
+    // The tip of the pump's hose, on its picture: the finger can take the pump by it.
+    UiObject("PumpTip", pump->transform(), Place::At({0.5f, 0.5f}, {-76, -51}, {10, 10}));
     wash.TirePump = pump->gameObject();
-    DragToolObject<buswash::Sponge>(tools, "Sponge", "SPONGE", pal::Yellow, {160, 110});
-    auto* cloth = DragToolObject<buswash::CleaningCloth>(tools, "CleaningCloth", "WAX", pal::Pink);
-    auto* polisher = DragToolObject<buswash::Polisher>(tools, "Polisher", "POLISH", pal::Blue);
+    DragToolObject<buswash::Sponge>(tools, "Sponge", Tool::Sponge, {160, 110});
+    auto* cloth = DragToolObject<buswash::CleaningCloth>(tools, "CleaningCloth", Tool::WaxCloth);
+    auto* polisher = DragToolObject<buswash::Polisher>(tools, "Polisher", Tool::Polisher);
     cloth->polisher = polisher;
 
-    auto* gas = DragToolObject<buswash::GasPump>(canvas->transform(), "GasPump", "FUEL", pal::Red, {150, 220});
-    GameObject* nozzleMask = UiObject("NozzleMask", gas->transform(), Place::At({0.5f, 0.5f}, {-110, 60}, {80, 30}));
-    UiObject("NozzleTip", nozzleMask->transform(), Place::At({0.5f, 0.5f}, {-40, 0}, {8, 8}));
-    Picture("Nozzle", nozzleMask->transform(), wash_art::Panel(), {}, {80, 24}, pal::Ink)->raycastTarget = false;
+    auto* gas = DragToolObject<buswash::GasPump>(canvas->transform(), "GasPump", Tool::GasPump, {150, 220});
+    GameObject* nozzleMask = UiObject("NozzleMask", gas->transform(), Place::At({0.5f, 0.5f}, kNozzleAt, {80, 30}));
+    // The nozzle takes the finger for the pump as well.
+    UiObject("NozzleTip", nozzleMask->transform(), Place::At({0.5f, 0.5f}, kNozzleTip, {8, 8}));
+    Picture("Nozzle", nozzleMask->transform(), wash_art::ToolPicture(Tool::FuelNozzle), {}, {80, 24});
     UiObject("NozzleEnd", gas->transform(), Place::At({0.5f, 0.5f}, {-70, 60}, {8, 8}));
+}
+
+engine::SpriteRenderer* WorldPicture(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
+                                     Color color = Color::white()) {
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->color = color;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::Rigidbody2D* Body(GameObject* object, engine::RigidbodyType2D type) {
+    auto* body = object->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(type);
+    return body;
+}
+
+engine::HingeJoint2D* Hinge(GameObject* object, engine::Rigidbody2D* to, Vector2 anchor, Vector2 connectedAnchor) {
+    auto* joint = object->AddComponent<engine::HingeJoint2D>();
+    joint->SetConnectedBody(to);
+    joint->SetAnchor(anchor);
+    joint->SetConnectedAnchor(connectedAnchor);
+    return joint;
+}
+
+// The hose from a compressor outlet to a water tool: a chain of links, each hinged by its front to the back
+// of the one before and bending at most kBend from it; the first leaves the outlet pointing left, and the
+// tool's socket hangs on the last. The links start hidden: the tool shows them while it is out.
+constexpr int kHoseLinks = 34;
+constexpr float kLinkSpacing = wash_art::kHoseLinkSpacing;
+constexpr float kBend = 15;
+
+void Hose(engine::Transform* tools2, const char* name, const char* tag, Color color, engine::Rigidbody2D* outlet,
+          GameObject* tool, Vector2 socket) {
+    engine::Transform* chain = GameObject::Create(name, tools2)->transform();
+    engine::Rigidbody2D* previous = outlet;
+    const Vector3 start = outlet->transform()->position();
+    for (int i = 0; i < kHoseLinks; ++i) {
+        GameObject* link = GameObject::Create(engine::Concat("Link", i + 1), chain);
+        link->tag = tag;
+        link->transform()->SetPosition(start + Vector3{-kLinkSpacing * i, 0, 0});
+        link->transform()->SetEulerAngles({0, 0, 180});
+        WorldPicture(link, wash_art::HoseLink(), 19, color)->SetEnabled(false);
+        engine::Rigidbody2D* body = Body(link, engine::RigidbodyType2D::Dynamic);
+        // A thin tube turns easily about its front; a heavy drag calms the swing when the tool first pulls
+        // it up.
+        body->SetInertia(0.02f);
+        body->SetDrag(8);
+        body->SetAngularDrag(8);
+        engine::HingeJoint2D* joint = Hinge(link, previous, {}, i == 0 ? Vector2{} : Vector2{kLinkSpacing, 0});
+        if (i == 0) {
+            link->AddComponent<buswash::LimitRotation>();
+        } else {
+            joint->SetUseLimits(true);
+            joint->SetLimits({-kBend, kBend});
+        }
+        link->AddComponent<buswash::SegmentDistanceScale>();
+        previous = body;
+    }
+    Body(tool, engine::RigidbodyType2D::Kinematic);
+    Hinge(tool, previous, socket, {});
 }
 
 void BuildWaterTools(buswash::CarWashLevelManager& wash) {
     GameObject* tools2 = GameObject::Create("Tools2");
     GameObject* compressor = GameObject::Create("Compressor", tools2->transform());
-    compressor->transform()->SetPosition({6.5f, -3, 0});
-    auto* box = compressor->AddComponent<engine::SpriteRenderer>();
-    box->sprite = wash_art::Panel();
-    box->color = pal::Grey;
-    box->sortingOrder = 20;
-    const auto tool = [&](const char* name, const char* tag, Color color, Vector3 rest) {
+    compressor->transform()->SetPosition({3.6f, -3.9f, 0});
+    WorldPicture(compressor, wash_art::ToolPicture(Tool::Compressor), 20);
+    const auto outlet = [&](const char* name, float y) {
+        GameObject* object = GameObject::Create(name, compressor->transform());
+        object->transform()->SetLocalPosition({-0.78f, y, 0});
+        return Body(object, engine::RigidbodyType2D::Static);
+    };
+    // A water tool takes the finger on its picture and where its water hits (`jet`, in its own frame), so
+    // that a finger put down on the jet steers the water itself.
+    const auto tool = [&](const char* name, Tool picture, Vector3 rest, Vector2 jet) {
         GameObject* object = GameObject::Create(name, tools2->transform());
         object->transform()->SetPosition(rest);
-        auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = wash_art::Disc();
-        sprite->color = color;
-        sprite->sortingOrder = 21;
-        object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
+        WorldPicture(object, wash_art::ToolPicture(picture), 21);
+        auto* grip = object->AddComponent<engine::CircleCollider2D>();
+        grip->SetOffset(jet * 0.4f);
+        grip->SetRadius(jet.magnitude() * 0.6f + 0.15f);
         object->AddComponent<engine::Animator>(ToolAnimation());
-        GameObject* piece = GameObject::Create(engine::Concat(name, "Hose"), tools2->transform());
-        piece->tag = tag;
-        piece->transform()->SetPosition((rest + compressor->transform()->position()) * 0.5f);
-        piece->transform()->SetLocalScale({3, 0.15f, 1});
-        auto* hose = piece->AddComponent<engine::SpriteRenderer>();
-        hose->sprite = wash_art::Panel();
-        hose->color = pal::Ink;
-        hose->sortingOrder = 19;
         return object;
     };
-    GameObject* hose = tool("WaterHose", "T2", pal::Blue, {3.5f, 0.5f, -90});
+    constexpr Vector2 kHoseJet{-0.9f, 0};
+    GameObject* hose = tool("WaterHose", Tool::HoseNozzle, {3.5f, 0.5f, -90}, kHoseJet);
+    // Aimed down at the vehicle from the start, as it turns when moved, so a finger on its jet stays there.
+    hose->transform()->SetEulerAngles({0, 0, 90});
     GameObject* splash = GameObject::Create("splash", hose->transform());
-    GameObject::Create("testPos", splash->transform())->transform()->SetLocalPosition({-0.9f, 0, 0});
+    GameObject::Create("testPos", splash->transform())->transform()->SetLocalPosition({kHoseJet.x, kHoseJet.y, 0});
+    Hose(tools2->transform(), "HoseOfWaterHose", "T2", pal::Green, outlet("OutletHose", 0.08f), hose, {0.33f, -0.2f});
     wash.waterHose = hose->AddComponent<buswash::WaterHose>();
-    GameObject* gun = tool("WaterGun", "T1", pal::Red, {0, 0, -90});
-    GameObject::Create("splash2", gun->transform())->transform()->SetLocalPosition({-0.7f, 0.2f, 0});
+    constexpr Vector2 kGunJet{-0.7f, 0.2f};
+    GameObject* gun = tool("WaterGun", Tool::WaterGun, {0, 0, -90}, kGunJet);
+    GameObject::Create("splash2", gun->transform())->transform()->SetLocalPosition({kGunJet.x, kGunJet.y, 0});
+    Hose(tools2->transform(), "HoseOfWaterGun", "T1", pal::Ink, outlet("OutletGun", -0.14f), gun, {0.42f, -0.33f});
     wash.waterGun = gun->AddComponent<buswash::WaterGun>();
 }
 
-buswash::ButtonSelectTool* TaskButton(engine::Transform* panel, const char* name, const char* label,
+// The picture at its own shape, as large as fits in `box`.
+Vector2 Fitted(const engine::Sprite& sprite, Vector2 box) {
+    const engine::Rect rect = sprite.rect();
+    const float scale = std::min(box.x / rect.width, box.y / rect.height);
+    return {rect.width * scale, rect.height * scale};
+}
+
+buswash::ButtonSelectTool* TaskButton(engine::Transform* panel, const char* name, std::shared_ptr<engine::Sprite> icon,
                                       const char* handler, buswash::CarWashLevelManager& wash, Vector2 at) {
     engine::Button* button = UiButton(name, panel, wash_art::Panel(), Place::At({0, 0.5f}, at, {220, 120}));
     button->GetComponent<engine::Image>()->SetColor(pal::Blue);
-    UiText("Label", button->transform(), label, Place::At({0.5f, 0.5f}, {0, 14}, {220, 60}), 28, Color::white())
-        ->raycastTarget = false;
+    const Vector2 iconSize = Fitted(*icon, {170, 74});
+    Picture("Icon", button->transform(), std::move(icon), {0, 16}, iconSize)->raycastTarget = false;
     button->gameObject()->AddComponent<engine::Animator>(ButtonAnimation());
     engine::Transform* stars =
         UiObject("HolderStars", button->transform(), Place::At({0.5f, 0.5f}, {0, -32}, {200, 36}))->transform();
     for (int n = 1; n <= 5; ++n) {
-        engine::Image* star =
-            Picture(engine::Concat("Star", n), stars, wash_art::Disc(), {(n - 3) * 38.0f, 0}, {30, 30}, pal::Yellow);
+        engine::Image* star = Picture(engine::Concat("Star", n), stars, wash_art::SignPicture(Sign::Star),
+                                      {(n - 3) * 38.0f, 0}, {32, 32}, pal::Yellow);
         star->raycastTarget = false;
         star->gameObject()->AddComponent<engine::Animator>(StarAnimation());
         star->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Empty", 0.4f, 0.4f),
@@ -371,58 +447,59 @@ buswash::ButtonSelectTool* TaskButton(engine::Transform* panel, const char* name
 
 void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswash::MoveVehicle& vehicle,
                   shell::MenuManager* menu) {
+    // Each button shows the tool it picks.
     struct Task {
         const char* button;
-        const char* label;
+        std::shared_ptr<engine::Sprite> icon;
         const char* handler;
     };
-    // clang-format off
-    const Task set1[] = {{"btnCleanLeaves", "LEAVES", "CleanLeaves"}, {"btnCutBranches", "BRANCHES", "CutBranches"},
-                         {"btnCleanDirt", "DIRT", "CleanDirt"},       {"btnCleanStains", "STAINS", "CleanStains"},
-                         {"btnWheelBrush", "WHEELS", "WheelBrush"},   {"btnBubbles", "SOAP", "Bubbles"},
-                         {"btnRotatingBrush", "BRUSH", "ClearBubbles"}};
-    const Task set2[] = {{"btnWaxCar", "WAX", "WaxCar"},              {"btnPolishCar", "POLISH", "PolishCar"},
-                         {"btnInflateTires", "TYRES", "InflateTyres"}, {"btnFuel", "FUEL", "Fuel"}};
-    // clang-format on
+    const auto tool = wash_art::ToolPicture;
+    const Task set1[] = {{"btnCleanLeaves", tool(Tool::LeafBlower), "CleanLeaves"},
+                         {"btnCutBranches", tool(Tool::Shears), "CutBranches"},
+                         {"btnCleanDirt", tool(Tool::HoseNozzle), "CleanDirt"},
+                         {"btnCleanStains", tool(Tool::WaterGun), "CleanStains"},
+                         {"btnWheelBrush", tool(Tool::WheelBrush), "WheelBrush"},
+                         {"btnBubbles", tool(Tool::Sponge), "Bubbles"},
+                         {"btnRotatingBrush", wash_art::SignPicture(Sign::Roller), "ClearBubbles"}};
+    const Task set2[] = {{"btnWaxCar", tool(Tool::WaxCloth), "WaxCar"},
+                         {"btnPolishCar", tool(Tool::Polisher), "PolishCar"},
+                         {"btnInflateTires", tool(Tool::TirePump), "InflateTyres"},
+                         {"btnFuel", tool(Tool::GasPump), "Fuel"}};
     GameObject* holder1 = UiObject("ToolsButtonsHolder1", canvas->transform(), Place::Fill());
     GameObject* holder2 = UiObject("ToolsButtonsHolder2", canvas->transform(), Place::Fill());
     std::vector<GameObject*> made;
     for (int i = 0; i < 7; ++i)
-        made.push_back(TaskButton(holder1->transform(), set1[i].button, set1[i].label, set1[i].handler, wash,
+        made.push_back(TaskButton(holder1->transform(), set1[i].button, set1[i].icon, set1[i].handler, wash,
                                   {130, 420 - i * 140.0f})
                            ->gameObject());
     for (int i = 0; i < 4; ++i)
-        TaskButton(holder2->transform(), set2[i].button, set2[i].label, set2[i].handler, wash, {130, 300 - i * 150.0f});
+        TaskButton(holder2->transform(), set2[i].button, set2[i].icon, set2[i].handler, wash, {130, 300 - i * 150.0f});
     // The buttons that the removal takes away: leaves, branches, dirt (never removed), stains, and the soap,
     // whose bubble points go with code 05.
     vehicle.buttons = {made[0], made[1], made[2], made[3], made[5]};
     wash.ToolsButtonsHolder1 = holder1;
     wash.ToolsButtonsHolder2 = holder2;
 
-    const auto bigButton = [&](const char* name, const char* label, Color color, Place place) {
-        engine::Button* button = UiButton(name, canvas->transform(), wash_art::Panel(), place);
-        button->GetComponent<engine::Image>()->SetColor(color);
-        Label(button->transform(), label, 40);
-        return button;
+    const auto bigButton = [&](const char* name, Sign sign, Place place) {
+        return UiButton(name, canvas->transform(), wash_art::SignPicture(sign), place);
     };
-    engine::Button* next = bigButton("btnNext", "NEXT", pal::Green, Place::At({1, 0}, {-160, 300}, {240, 120}));
+    engine::Button* next = bigButton("btnNext", Sign::Next, Place::At({1, 0}, {-160, 300}, {240, 120}));
     next->onClick.AddPersistentListener(&wash, "btnNextClicked");
     next->onClick.AddPersistentListener(&wash, "NextGarage");
     wash.ButtonNext = next->gameObject();
-    engine::Button* finish =
-        bigButton("ButtonFinish", "DONE!", pal::Green, Place::At({0.5f, 0.5f}, {0, 300}, {360, 160}));
+    engine::Button* finish = bigButton("ButtonFinish", Sign::Done, Place::At({0.5f, 0.5f}, {0, 300}, {360, 160}));
     finish->onClick.AddPersistentListener(menu, "LoadSceneWithTransition", std::string("MapScene"));
     finish->gameObject()->SetActive(false);
     wash.ButtonFinish = finish->gameObject();
-    engine::Button* home = bigButton("ButtonHome", "HOME", pal::Orange, Place::At({1, 1}, {-140, -80}, {200, 110}));
+    engine::Button* home = bigButton("ButtonHome", Sign::Home, Place::At({1, 1}, {-140, -80}, {200, 110}));
     home->onClick.AddPersistentListener(&wash, "btnHomeClicked");
     home->onClick.AddPersistentListener(menu, "LoadSceneWithTransition", std::string("MapScene"));
 
-    engine::Image* pedal = Picture("GasPedal", canvas->transform(), wash_art::Panel(), {}, {150, 150}, pal::Ink);
+    engine::Image* pedal =
+        Picture("GasPedal", canvas->transform(), wash_art::ToolPicture(Tool::GasPedal), {}, {150, 150});
     static_cast<engine::RectTransform*>(pedal->transform())->SetAnchorMin({1, 0});
     static_cast<engine::RectTransform*>(pedal->transform())->SetAnchorMax({1, 0});
     static_cast<engine::RectTransform*>(pedal->transform())->SetAnchoredPosition({-140, 120});
-    Label(pedal->transform(), "GO", 40);
     auto* trigger = pedal->gameObject()->AddComponent<engine::EventTrigger>();
     trigger->pointerDown.AddPersistentListener(&vehicle, "btnGasPedalPressed");
     trigger->pointerUp.AddPersistentListener(&vehicle, "btnGasPedalReleased");
@@ -521,11 +598,15 @@ void BuildSchoolBusCleanUpScene() {
     vehicle->GarargeBG->SetEnabled(false);
     vehicle->GarargeBG->raycastTarget = false;
     vehicle->SalonBG->raycastTarget = false;
-    engine::Image* tank = Picture("FuelTank", canvas->transform(), wash_art::Disc(), {300, 20}, {60, 60}, pal::Red);
+    engine::Image* tank =
+        Picture("FuelTank", canvas->transform(), wash_art::SignPicture(Sign::FuelCap), {300, 20}, {60, 60});
+    // Where the pump stands while its nozzle's tip is in the tank: the pump follows the finger there.
+    UiObject("PumpStand", tank->transform(), Place::At({0.5f, 0.5f}, -(kNozzleAt + kNozzleTip), {8, 8}));
     tank->raycastTarget = false;
 
     GameObject* brush = UiObject("RotatingBrush2", canvas->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {100, 600}));
-    GameObject* rod = Picture("rod1", brush->transform(), wash_art::Panel(), {}, {90, 560}, pal::Blue)->gameObject();
+    GameObject* rod =
+        Picture("rod1", brush->transform(), wash_art::ToolPicture(Tool::RollerBrush), {}, {90, 560})->gameObject();
     rod->GetComponent<engine::Image>()->raycastTarget = false;
     rod->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("RotatingBrush")
                                             .Bool("bClean")

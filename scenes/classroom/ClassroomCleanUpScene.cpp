@@ -437,6 +437,26 @@ void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classro
     gameplay.ButtonFinish = finish->gameObject();
 }
 
+// The rooms whose mini-game is a scene of its own, with the button that opens it in the decoration phase.
+struct MiniGameScene {
+    int room;
+    const char* scene;
+    const char* label;
+};
+constexpr MiniGameScene kMiniGameScenes[] = {{2, "ClassroomShapeGridScene", "SHAPES"},
+                                             {4, "ClassroomWiresScene", "WIRES"}};
+
+void BuildMiniGameButtons(GameObject* canvas, shell::MenuManager* menuManager,
+                          std::vector<::classroom::RoomContent::Room>& rooms) {
+    for (const MiniGameScene& game : kMiniGameScenes) {
+        engine::Button* button =
+            classroom_kit::LabelledButton("ButtonMiniGame" + std::to_string(game.room), canvas,
+                                          Place::At({1, 0}, {-130, 230}, {220, 110}), game.label, palette::Purple);
+        button->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string(game.scene));
+        rooms[static_cast<size_t>(game.room - 1)].miniGameButtons.emplace_back(button->gameObject());
+    }
+}
+
 }  // namespace
 
 void BuildClassroomCleanUpScene() {
@@ -462,6 +482,7 @@ void BuildClassroomCleanUpScene() {
     shell::MenuManager* menuManager = frame.menuManager;
     BuildDecorationMenu(canvas, *gameplay);
     BuildButtons(canvas, menuManager, *gameplay);
+    BuildMiniGameButtons(canvas, menuManager, content->rooms);
     classroom_kit::VideoPopUps(canvas, menuManager);
     BlockAll(canvas->transform());
 }

@@ -7,6 +7,7 @@
 #include "app/Runner.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -54,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PinchesPlayToTheirEnd",
              "pinch 500 500 100 300 0.3\npinch \"No Such Object\" 300 100 0.2\nexpect-scene SplashScene\n",
              app::RunResult::Finished, ""},
+        Case{"KeysPlayToTheirEnd", "key escape\nkey n\nkey Q\nexpect-scene SplashScene\n", app::RunResult::Finished,
+             ""},
+        Case{"SetSettingWithoutAValue", "set-setting Stars\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'set-setting'"},
+        Case{"KeyWithAnUnknownName", "key nn\n", app::RunResult::BadScript, ":1: wrong arguments for 'key'"},
         Case{"PinchWithoutItsDistances", "pinch 500 500 100\n", app::RunResult::BadScript,
              ":1: wrong arguments for 'pinch'"},
         Case{"HashNeedsHexadecimal", "expect-hash Canvas 12xy\n", app::RunResult::BadScript,
@@ -61,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HashOfAMissingObject", "expect-hash Nobody/Here 0123abcd\n", app::RunResult::ExpectationFailed,
              "no such object"},
         Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
+        Case{"StoredSettingsReadBack",
+             "set-setting Count 12\nset-setting Name two words\nexpect-setting Count 12\n"
+             "expect-setting Name two words\n",
+             app::RunResult::Finished, ""},
         Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
         Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
         Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"},
@@ -141,6 +151,20 @@ TEST_F(RunnerFolderTest, ScreenSizeIsTheDevicesScreen) {
     EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
     EXPECT_EQ(engine::Screen::width(), 2048);
     EXPECT_EQ(engine::Screen::height(), 1536);
+}
+
+TEST_F(RunnerFolderTest, SetSettingWritesTheTypeTheValueReadsAs) {
+    app::RunnerOptions options = Options();
+    options.script = folder.Write("play.script",
+                                  "set-setting Stars 100\nset-setting Volume 0.5\nset-setting Name \"12\"\n"
+                                  "set-setting Data1 zRNjMTup\nset-setting Stars 101\nexpect-setting Stars 101\n");
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::Settings::GetInt("Stars", -1), 101);
+    EXPECT_EQ(engine::Settings::GetFloat("Volume", -1), 0.5f);
+    EXPECT_EQ(engine::Settings::GetString("Name", ""), "12");
+    EXPECT_EQ(engine::Settings::GetInt("Name", -1), -1);
+    EXPECT_EQ(engine::Settings::GetString("Data1", ""), "zRNjMTup");
 }
 
 }  // namespace

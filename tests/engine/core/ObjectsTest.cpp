@@ -17,9 +17,15 @@ public:
     Event<int> onCount;
     int pings = 0;
     int lastCount = -1;
+    Vector3 lastPlace{-1, -1, -1};
+    Vector2 lastAim{-1, -1};
     void Ping() { ++pings; }
     void Take(int n) { lastCount = n; }
-    static void RegisterMethods(MethodRegistrar<Linker>& m) { m.Add("Ping", &Linker::Ping).Add("Take", &Linker::Take); }
+    void Place(Vector3 at) { lastPlace = at; }
+    void Aim(const Vector2& at) { lastAim = at; }
+    static void RegisterMethods(MethodRegistrar<Linker>& m) {
+        m.Add("Ping", &Linker::Ping).Add("Take", &Linker::Take).Add("Place", &Linker::Place).Add("Aim", &Linker::Aim);
+    }
 };
 
 class DerivedLinker : public BehaviourOf<DerivedLinker, Linker> {
@@ -167,6 +173,26 @@ TEST_F(ObjectsTest, ACallWithAnArgumentOfTheWrongTypeIsABindingErrorLoggedOnce) 
     l->gameObject()->SendMessage("Take");
     EXPECT_EQ(l->lastCount, 0);
     EXPECT_FALSE(Debug::Contains("Binding error")) << "no argument at all gives zero without an error";
+}
+
+TEST_F(ObjectsTest, PositionsGoByNameAsEitherVectorKind) {
+    auto* l = GameObject::Create("L")->AddComponent<Linker>();
+    l->gameObject()->SendMessage("Place", Vector3{1, 2, 3});
+    EXPECT_EQ(l->lastPlace, Vector3(1, 2, 3));
+    l->gameObject()->SendMessage("Place", Vector2{4, 5});
+    EXPECT_EQ(l->lastPlace, Vector3(4, 5, 0));
+    l->gameObject()->SendMessage("Aim", Vector3{6, 7, 8});
+    EXPECT_EQ(l->lastAim, Vector2(6, 7));
+    l->onFire.AddPersistentListener(l, "Place", Vector3{9, 9, 9});
+    l->onFire.Invoke();
+    EXPECT_EQ(l->lastPlace, Vector3(9, 9, 9));
+    EXPECT_FALSE(Debug::Contains("Binding error"));
+
+    l->gameObject()->SendMessage("Place", 3);
+    EXPECT_EQ(l->lastPlace, Vector3::zero());
+    EXPECT_TRUE(Debug::Contains("Linker.Place takes Vector3 but SendMessage passes int"));
+    l->gameObject()->SendMessage("Take", Vector2{1, 1});
+    EXPECT_TRUE(Debug::Contains("Linker.Take takes int but SendMessage passes Vector2"));
 }
 
 TEST_F(ObjectsTest, ABoundCallToADestroyedTargetIsSkipped) {

@@ -1,8 +1,11 @@
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -22,6 +25,31 @@ public:
     }
 };
 
+// Goes as soon as it awakes, as a duplicate of a kept singleton does.
+class SelfDestroyer : public BehaviourOf<SelfDestroyer> {
+public:
+    void Awake() override { Destroy(gameObject()); }
+};
+
+// Notes the contacts it gets as "<object>.Enter:<other>".
+class Toucher : public BehaviourOf<Toucher> {
+public:
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (sceneJournal) sceneJournal->push_back(name() + ".Enter:" + other.name());
+    }
+};
+
+// A trigger box on a body that never sleeps, at the origin: two of them touch.
+GameObject* TouchingBox(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto* body = go->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    go->AddComponent<Toucher>();
+    return go;
+}
+
 EngineOptions TwoScenes() {
     EngineOptions o;
     o.scenes = {{"First",
@@ -34,7 +62,13 @@ EngineOptions TwoScenes() {
                      GameObject::Create("SecondObject")->AddComponent<Recorder>("second");
                      GameObject::Create("Leaver")->AddComponent<Leaver>();
                  }},
-                {"Third", [] { GameObject::Create("ThirdObject"); }}};
+                {"Third", [] { GameObject::Create("ThirdObject"); }},
+                {"Doomed", [] {
+                     GameObject* doomed = TouchingBox("Doomed");
+                     doomed->AddComponent<Recorder>("doomed");
+                     doomed->AddComponent<SelfDestroyer>();
+                     TouchingBox("Witness")->AddComponent<Recorder>("witness");
+                 }}};
     return o;
 }
 
@@ -69,6 +103,19 @@ TEST_F(ScenesTest, ALoadTakesEffectAtTheEndOfTheFrameAndKeptObjectsSurvive) {
     journal_.clear();
     Frame();
     EXPECT_EQ(journal_.front(), "second.Start");
+}
+
+TEST_F(ScenesTest, AnObjectDestroyedInTheLoadsFirstAwakeGoesBeforeItsFirstFrame) {
+    SceneManager::LoadScene("Doomed");
+    Frame();
+    EXPECT_THAT(Calls("doomed"),
+                ElementsAre("doomed.Awake", "doomed.OnEnable", "doomed.OnDisable", "doomed.OnDestroy"));
+    journal_.clear();
+    for (int i = 0; i < 5; ++i) Frame(0.02f);
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+    EXPECT_THAT(Calls("doomed"), IsEmpty());
+    EXPECT_THAT(Calls("Enter"), IsEmpty());
+    EXPECT_THAT(Calls("witness.Start"), ElementsAre("witness.Start"));
 }
 
 TEST_F(ScenesTest, TheLastRequestOfAFrameWins) {

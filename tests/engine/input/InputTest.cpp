@@ -86,6 +86,67 @@ TEST_F(InputTest, KeysGoDownAndUp) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 }
 
+TEST_F(InputTest, LetterKeysAreKeysOfTheirOwn) {
+    Input::KeyDown(KeyCode::N);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::N));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::M));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST(KeyNames, AreEscapeAndTheLettersInEitherCase) {
+    EXPECT_EQ(KeyCodeNamed("escape"), KeyCode::Escape);
+    EXPECT_EQ(KeyCodeNamed("a"), KeyCode::A);
+    EXPECT_EQ(KeyCodeNamed("n"), KeyCode::N);
+    EXPECT_EQ(KeyCodeNamed("Z"), KeyCode::Z);
+    for (const char* unknown : {"", "nn", "1", "-", "Escape", "space"}) EXPECT_FALSE(KeyCodeNamed(unknown)) << unknown;
+}
+
+// The movement axes read 10 pixels as one unit.
+TEST_F(InputTest, MouseAxesFollowTheFirstTouchFrameByFrame) {
+    Input::TouchBegin(0, {100, 100});
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);  // a touch that lands has not moved
+    Input::TouchMove(0, {130, 80});
+    Input::TouchBegin(1, {500, 500});
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.0f);
+    Input::TouchMove(1, {900, 900});  // only the first touch counts
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+}
+
+TEST_F(InputTest, MouseAxesFollowTheMouseWithoutTouches) {
+    Input::MouseMove({200, 200});
+    Frame();
+    Input::MouseMove({195, 212});
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 1.2f);
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+}
+
+TEST_F(InputTest, TheReadingsOfAGlideAddUpToItsLength) {
+    Input::Play(InputScript().Press({0, 0}).MoveTo({100, 0}, 0.1f).Release());
+    float total = 0;
+    int movingFrames = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        total += Input::GetAxis("Mouse X");
+        movingFrames += Input::GetAxis("Mouse X") > 0;
+    }
+    EXPECT_FLOAT_EQ(total, 10.0f);
+    EXPECT_GE(movingFrames, 9);  // spread over the glide's frames, not one jump
+}
+
+TEST_F(InputTest, AnUnknownAxisIsLoggedAndReadsZero) {
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(Debug::Contains("no axis \"Horizontal\""));
+}
+
 TEST_F(InputTest, WithoutMultiTouchAFingerLandingOnAnotherIsIgnoredForItsLife) {
     EXPECT_TRUE(Input::multiTouchEnabled());
     Input::SetMultiTouchEnabled(false);
