@@ -31,6 +31,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"MainScene", BuildDoctorHomeScene},
         {"CharacterSelect", BuildCharacterSelectScene},
         {"Level", BuildPatientLevelScene},
+        {"EyeExamination", BuildEyeExaminationScene},
     };
 }
 

@@ -67,6 +67,10 @@ void BuildDoctorHomeScene() {
     engine::Button* play = RoundButton("ButtonPlay", canvas, At({0, -300}, {420, 160}), "PLAY", pal::Green, 72);
     play->onClick.AddPersistentListener(menus, "PlayButtonPressed");
     ClickSound(play);
+    engine::Button* eyes =
+        RoundButton("ButtonEyeExamination", canvas, At({480, -300}, {360, 140}), "EYES", pal::Blue, 60);
+    eyes->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("EyeExamination"));
+    ClickSound(eyes);
     engine::Button* home =
         RoundButton("ButtonHome", canvas, Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));

@@ -6,7 +6,6 @@
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
-#include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/doctor/DoctorArt.h"
 #include "scenes/doctor/DoctorScenes.h"
+#include "scenes/doctor/DoctorSoundManager.h"
 #include "scenes/doctor/PatientFigure.h"
 #include "scenes/doctor/PatientLevelParts.h"
 #include "scenes/doctor/Patients.h"
@@ -28,7 +28,6 @@
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
-#include "scenes/kit/SoundSource.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
@@ -55,13 +54,6 @@ engine::Button* Labelled(const std::string& name, Transform* parent, const Place
     engine::Button* button = LabelledButton(name, parent, RoundedBox(place.size, 40), place, {label, fontSize}, color);
     ClickSound(button);
     return button;
-}
-
-void BuildSoundManager() {
-    GameObject* holder = GameObject::Create("SoundManagerEyeExamination");
-    auto* manager = holder->AddComponent<::doctor::SoundManagerEyeExamination>();
-    for (const auto& [name, member] : ::doctor::SoundManagerEyeExamination::SoundTable())
-        manager->*member = SoundSource(holder->transform(), std::string(name), 0.6f);
 }
 
 engine::ParticleSystem* Burst(GameObject* object, engine::Color color) {
@@ -203,7 +195,7 @@ void BuildPatientLevelScene() {
     const SceneFrame frame = MenuSceneFrame(pal::Sky);
     frame.camera->orthographic = true;
     frame.camera->orthographicSize = kCameraHalfHeight;
-    BuildSoundManager();
+    BuildDoctorSoundManager();
     shell::MenuManager* menus = frame.menuManager;
     Transform* canvas = frame.canvas->transform();
     auto* controller = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
