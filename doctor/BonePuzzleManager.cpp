@@ -62,7 +62,7 @@ engine::Routine BonePuzzleManager::Complete() {
     SoundManagerEyeExamination::PlaySound("BigParticle");
     if (closeButton) closeButton->SetInteractable(false);
     co_await engine::Wait(0.2f);
-    gameObject()->SendMessage("GameFinished");
+    gameObject()->SendMessage("GameFinished", {}, engine::SendMessageOptions::DontRequireReceiver);
     if (HoldItemOverItem* xray = rendgenItem.get()) {
         xray->MarkSpotTreated(xray->activeGameobject.get());
         if (xray->CheckIfAllItemsAreFinished() && xray->finishedUsingItemMarkHolder)

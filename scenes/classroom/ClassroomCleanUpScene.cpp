@@ -160,12 +160,14 @@ SharedRoom BuildSharedRoom() {
 }
 
 // A side menu that slides in while its bool "Show" is set and out again when it is cleared; it starts out.
-std::shared_ptr<const engine::AnimatorController> SlidingMenu(const std::string& name) {
-    return engine::AnimatorControllerBuilder(name)
-        .Bool("Show")
-        .State("Off")
-        .State("Shown", 0.5f)
-        .State("Hidden", 0.5f)
+// A menu that slides in while its bool "Show" is set; `whenShown` names an animation event at the end of
+// the slide in, when there is one.
+std::shared_ptr<const engine::AnimatorController> SlidingMenu(const std::string& name,
+                                                              const char* whenShown = nullptr) {
+    engine::AnimatorControllerBuilder builder(name);
+    builder.Bool("Show").State("Off").State("Shown", 0.5f);
+    if (whenShown) builder.Event(1.0f, whenShown);
+    return builder.State("Hidden", 0.5f)
         .Transition("Off", "Shown")
         .If("Show")
         .Transition("Shown", "Hidden")
@@ -286,7 +288,10 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     GameObject* menu = classroom_kit::WorldObject("LeftMenuCleaning", holder, {-5.4f, 0, 0});
     auto* component = menu->AddComponent<::classroom::MenuCleaningTools>();
     GameObject* animationHolder = classroom_kit::WorldObject("AnimationHolder", menu, kMenuHidden);
-    animationHolder->AddComponent<engine::Animator>(SlidingMenu("LeftMenuCleaning"));
+    // In room 5 the tool menu's arrival (phase 2) sends the filled drawer away.
+    animationHolder->AddComponent<engine::Animator>(
+        SlidingMenu("LeftMenuCleaning", room == 5 ? "HideDrawer" : nullptr));
+    if (room == 5) animationHolder->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
     SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
     classroom_kit::Draw(classroom_kit::WorldObject("Panel", animationHolder),
                         cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}), kTools - 2);
