@@ -6,6 +6,7 @@
 #include "classroom/Gameplay.h"
 #include "classroom/MenuDecorations.h"
 #include "classroom/MiniGamePainting.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Texture2D.h"
@@ -13,6 +14,7 @@
 #include "paint/PaintUtils.h"
 #include "paint/Tintora.h"
 #include "tests/scenes/ClassroomRoomRun.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -98,6 +100,17 @@ TEST_F(ClassroomPaintingTest, RoomFiveColoursOneOfTheFivePagesByTappingAndTheEra
 
     Panel().Eraser();
     EXPECT_EQ(CanvasHash(), blank);
+}
+
+TEST_F(ClassroomPaintingTest, AMissingColouringPageGivesABlankPageToColourInstead) {
+    ScratchFolder emptyAssets;
+    engine::Resources::SetRoot(emptyAssets.path());
+    OpenPanel(5);
+    EXPECT_TRUE(engine::Debug::Contains("MiniGamePainting: no colouring page Bojanka/"));
+    EXPECT_EQ(Canvas().texWidth, 1200);
+    EXPECT_EQ(CanvasHash(), WhiteHash());
+    Input(engine::InputScript().Tap(OnCanvas(0, 0)));
+    EXPECT_EQ(PixelUnder(OnCanvas(0, 0)), engine::Color32(Panel().PaintingColors[9]));
 }
 
 TEST_F(ClassroomPaintingTest, AColourChangeSettlesForHalfASecondButClosingCannotLockTheColours) {
