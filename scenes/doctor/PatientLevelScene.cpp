@@ -5,6 +5,7 @@
 #include "doctor/BonePuzzleManager.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
+#include "doctor/ItemGame.h"
 #include "doctor/LevelManager.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
@@ -111,8 +112,11 @@ GameObject* BuildTapPopUp(Transform* popUps, const std::string& name, const std:
     const Vector2 bodySize{900, 640};
     const auto [popUp, body] =
         MenuPopUp(popUps, name, {{0, 0, 0, 0.5f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Cream});
+    auto* game = popUp->AddComponent<::doctor::ItemGame>();
+    game->partOfPhase = true;
     UiText("Text", body, text, Place::At({0.5f, 1}, {0, -90}, {820, 100}), 56, pal::Ink);
     engine::Button* button = UiButton("ButtonPlay", body, ToolPicture(picture), At({0, -40}, {300, 300}));
+    button->onClick.AddPersistentListener(game, "GameFinished");
     button->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
     button->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
     ClickSound(button);
@@ -126,6 +130,7 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
     const Vector2 bodySize{1400, 860};
     const auto [popUp, body] =
         MenuPopUp(popUps, "PopUpXRay", {{0, 0, 0, 0.6f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Ink});
+    popUp->AddComponent<::doctor::ItemGame>()->partOfPhase = true;
     auto* puzzle = popUp->AddComponent<::doctor::BonePuzzleManager>();
     puzzle->maxPoints = 3;
     puzzle->bonePartsReturningSpeed = 30;
