@@ -64,11 +64,12 @@ engine::GameObject* PatientFigure(const std::string& name, engine::Transform* pa
     Part("Legs", hip, RoundedBox({200, 300}, 40), {0, -300}, {200, 300}, pal::Blue);
     engine::Transform* body = Holder("BodyHolder", hip);
     Part("Gown", body, RoundedBox({340, 380}, 80), {0, -60}, {340, 380}, pal::White);
-    engine::Image* shirt = Part("Shirt", body, ToolPicture(Tool::Shirt), {0, -70}, {400, 400}, patient.shirt);
-    // The clothes go on when the patient is dressed.
+    engine::Image* shirt = Part("Shirt", body, RoundedBox({360, 400}, 80), {0, -50}, {360, 400}, patient.shirt);
+    // The clothes go on when the patient is dressed, at once (the state may start again when the patient
+    // stands still and moves on).
     auto* dressed = shirt->gameObject()->AddComponent<art::AnimatedPose>();
     dressed->animator = animator;
-    dressed->poses = {art::AnimatedPose::Scale("CharacterClothes", 0, 1)};
+    dressed->poses = {art::AnimatedPose::Scale("CharacterClothes", 1, 1)};
     shirt->transform()->SetLocalScale({0, 0, 1});
     Part("ArmLeft", body, RoundedBox({90, 300}, 40), {-210, -80}, {90, 300}, patient.skin);
     Part("ArmRight", body, RoundedBox({90, 300}, 40), {210, -80}, {90, 300}, patient.skin);

@@ -283,12 +283,12 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
                        MakeSpot("EyeRight", sets.third, kRightEyeAt, Injury::Fever, {70, 70})});
     drops->justDragToAppropriatePlace = true;
 
-    // 9: the shirt dresses the patient once the eye drops are done.
+    // 9: the shirt dresses the patient once the teeth are clean.
     HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt, 9);
     GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, -90}), Injury::Fever, {300, 300})});
     shirt->allFadeoutImages.front()->SetEnabled(false);
     shirt->justDragToAppropriatePlace = true;
-    shirt->gameObject()->AddComponent<::doctor::DressingItem>()->lastTwoItems = {drops->gameObject()};
+    shirt->gameObject()->AddComponent<::doctor::DressingItem>()->lastTwoItems = {brush->gameObject()};
 
     // Not in the level file: the water tool works on the mouth whenever it is used, and the star sticker
     // can go on the patient's badge; neither counts a quest.

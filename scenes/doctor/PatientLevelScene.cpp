@@ -5,6 +5,7 @@
 #include "doctor/BonePuzzleManager.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
+#include "doctor/ItemGame.h"
 #include "doctor/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
@@ -103,8 +104,11 @@ GameObject* BuildTapPopUp(Transform* popUps, const std::string& name, const std:
     const Vector2 bodySize{900, 640};
     const auto [popUp, body] =
         MenuPopUp(popUps, name, {{0, 0, 0, 0.5f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Cream});
+    auto* game = popUp->AddComponent<::doctor::ItemGame>();
+    game->partOfPhase = true;
     UiText("Text", body, text, Place::At({0.5f, 1}, {0, -90}, {820, 100}), 56, pal::Ink);
     engine::Button* button = UiButton("ButtonPlay", body, ToolPicture(picture), At({0, -40}, {300, 300}));
+    button->onClick.AddPersistentListener(game, "GameFinished");
     button->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
     button->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
     ClickSound(button);
@@ -118,6 +122,7 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
     const Vector2 bodySize{1400, 860};
     const auto [popUp, body] =
         MenuPopUp(popUps, "PopUpXRay", {{0, 0, 0, 0.6f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Ink});
+    popUp->AddComponent<::doctor::ItemGame>()->partOfPhase = true;
     auto* puzzle = popUp->AddComponent<::doctor::BonePuzzleManager>();
     puzzle->maxPoints = 3;
     puzzle->bonePartsReturningSpeed = 30;
