@@ -50,7 +50,13 @@ void PaintSetUp::RegisterMethods(engine::MethodRegistrar<PaintSetUp>& m) {
     m.Add("PaintingFinished", &PaintSetUp::PaintingFinished);
 }
 
-void PaintSetUp::Start() { StartRoutine("SetUp", SetUp()); }
+void PaintSetUp::Start() {
+    // The first page is laid while the scene opens, so that the canvas's memory is not first touched in
+    // the frame of the set-up, which lays it again in place.
+    tempFilterMode = drawingIsVisible ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
+    SetDrawing();
+    StartRoutine("SetUp", SetUp());
+}
 
 engine::Routine PaintSetUp::SetUp() {
     co_await engine::Wait(2);
@@ -178,6 +184,8 @@ engine::Routine PaintSetUp::NextDrawingRoutine() {
     if (loading) loading->SetActive(true);
     co_await engine::Wait(0.02f);
     ClearPage();
+    // Each lays a page; under the loading overlay they take a frame each, so that neither frame is long.
+    co_await engine::NextFrame();
     SetDrawing();
     co_await engine::EndOfFrame();
     if (loading) loading->SetActive(false);
@@ -246,7 +254,12 @@ void PaintSetUp::SetUpQuadPaint() {
         Debug::LogWarning("PaintSetUp.SetUpQuadPaint: no paint engine");
         return;
     }
-    paintEngine->SetMandalaTexture(GenerateColoredTex(kCanvasSize, kCanvasSize, kPaper), paintEngine->filterMode);
+    paintEngine->SetMandalaTexture(Paper(), paintEngine->filterMode);
+}
+
+const std::shared_ptr<engine::Texture2D>& PaintSetUp::Paper() {
+    if (!paper_) paper_ = GenerateColoredTex(kCanvasSize, kCanvasSize, kPaper);
+    return paper_;
 }
 
 std::shared_ptr<engine::Texture2D> PaintSetUp::GenerateColoredTex(int width, int height, engine::Color32 color) {

@@ -96,6 +96,10 @@ private:
     std::shared_ptr<engine::Texture2D> BrushTexture() const;
     void SetButtonInteractable(std::string_view pathBelowCanvas, bool on) const;
     static void ClearPage();
+    // The blank sheet every page starts from, made once: the canvas copies it, never changes it.
+    const std::shared_ptr<engine::Texture2D>& Paper();
+
+    std::shared_ptr<engine::Texture2D> paper_;
 };
 
 }  // namespace artschool

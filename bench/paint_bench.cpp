@@ -1,10 +1,20 @@
-// Hot paths of the painting engine on the art school's 1024 × 1024 canvas.
+// Hot paths of the painting engine on the art school's 1024 × 1024 canvas. Built with OpenCV (found on the
+// machine, never a dependency of the game), every fill also runs OpenCV's floodFill on the same picture and
+// region, and the summary at the end gives each fill's time as a share of OpenCV's.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+
+#ifdef SCHOOLDAY_BENCH_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
@@ -23,14 +33,46 @@ namespace {
 using namespace paint;
 
 constexpr int kSize = 1024;
-// A wall at this column leaves three quarters of the canvas to the left of it.
-constexpr int kWall = 768;
+constexpr engine::Color32 kPaper{245, 236, 227, 255};
+constexpr engine::Color32 kInk{0, 0, 0, 255};
+constexpr engine::Color32 kNoOutline{0, 0, 0, 0};
+// White, not black: the lock fills let a pixel in where each channel matches the start or the paint
+// colour, and black ink shares r, g and b with the empty mask and alpha with any opaque paint, so with
+// black ink those fills would cover the whole canvas and time another region than OpenCV's.
+constexpr engine::Color32 kMaskInk{255, 255, 255, 255};
 
-void FillBuffer(std::vector<uint8_t>& bytes, engine::Color32 background, engine::Color32 wall) {
+// A picture and its outline mask, both with the outline drawn in ink, and where a tap starts.
+struct Page {
+    const char* name;
+    std::function<bool(int x, int y)> outline;
+    int startX, startY;
+};
+
+// A wall at column 768 leaves three quarters of the canvas to the left of it.
+bool Wall(int x, int) { return x == 768; }
+// The outline of a 32 × 32 box (inside: 100..133 exclusive).
+bool Box(int x, int y) {
+    const bool inX = x >= 100 && x <= 133, inY = y >= 100 && y <= 133;
+    return (inX && (y == 100 || y == 133)) || (inY && (x == 100 || x == 133));
+}
+// A colouring page: four rings three pixels thick around the middle, crossed by a line each way, so that
+// regions are quarter rings of every size.
+bool Rings(int x, int y) {
+    const float r = std::hypot(float(x - 512), float(y - 512));
+    for (float ring : {100.0f, 200.0f, 300.0f, 400.0f})
+        if (std::abs(r - ring) < 1.5f) return true;
+    return std::abs(x - 512) <= 1 || std::abs(y - 512) <= 1;
+}
+
+const Page kLarge{"Large", Wall, kSize / 3, kSize / 2};
+const Page kSmall{"Small", Box, 116, 116};
+const Page kColouringPage{"ColouringPage", Rings, 700, 300};
+
+void Draw(std::vector<uint8_t>& bytes, const Page& page, engine::Color32 background, engine::Color32 outline) {
     bytes.resize(size_t(kSize) * kSize * 4);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const engine::Color32 c = x == kWall ? wall : background;
+            const engine::Color32 c = page.outline(x, y) ? outline : background;
             uint8_t* p = bytes.data() + (size_t(y) * kSize + x) * 4;
             p[0] = c.r;
             p[1] = c.g;
@@ -39,11 +81,11 @@ void FillBuffer(std::vector<uint8_t>& bytes, engine::Color32 background, engine:
         }
 }
 
-PaintCanvas ArtSchoolCanvas() {
+PaintCanvas CanvasOf(const Page& page) {
     PaintCanvas canvas;
     canvas.texWidth = canvas.texHeight = kSize;
-    FillBuffer(canvas.pixels, {245, 236, 227, 255}, {0, 0, 0, 255});
-    FillBuffer(canvas.maskPixels, {0, 0, 0, 0}, {0, 0, 0, 255});
+    Draw(canvas.pixels, page, kPaper, kInk);
+    Draw(canvas.maskPixels, page, kNoOutline, kMaskInk);
     canvas.paintColor = {40, 120, 220, 255};
     return canvas;
 }
@@ -53,65 +95,120 @@ void ReportPixels(benchmark::State& state, double pixelsPerIteration) {
     state.counters["pixels/s"] = benchmark::Counter(pixelsPerIteration, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-template <void (*Fill)(int, int, PaintCanvas&)>
-void BM_Fill(benchmark::State& state) {
-    PaintCanvas canvas = ArtSchoolCanvas();
-    const std::vector<uint8_t> original = canvas.pixels;
-    for (auto _ : state) {
-        state.PauseTiming();
-        canvas.pixels = original;
-        state.ResumeTiming();
-        Fill(kSize / 3, kSize / 2, canvas);
-        benchmark::DoNotOptimize(canvas.pixels.data());
-    }
-    ReportPixels(state, double(kWall) * kSize);
-}
-BENCHMARK(BM_Fill<FloodFillTools::FloodFill>)->Name("Fill/FloodFill")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::FloodFillMaskOnly>)->Name("Fill/FloodFillMaskOnly")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::FloodFillWithTreshold>)
-    ->Name("Fill/FloodFillWithTreshold")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::FloodFillMaskOnlyWithThreshold>)
-    ->Name("Fill/FloodFillMaskOnlyWithThreshold")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::FloodFillAutoMaskWithThreshold>)
-    ->Name("Fill/FloodFillAutoMaskWithThreshold")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::LockAreaFill>)->Name("Fill/LockAreaFill")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::LockAreaFillMaskOnly>)
-    ->Name("Fill/LockAreaFillMaskOnly")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::LockMaskFillWithThreshold>)
-    ->Name("Fill/LockMaskFillWithThreshold")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fill<FloodFillTools::LockAreaFillWithThresholdMaskOnly>)
-    ->Name("Fill/LockAreaFillWithThresholdMaskOnly")
-    ->Unit(benchmark::kMillisecond);
+// How each fill reads and what it writes, for the OpenCV call that does the same.
+enum class Reads { Picture, Mask };
+enum class Writes { Picture, PictureAndLock, Lock };
+struct Fill {
+    const char* name;
+    void (*run)(int, int, PaintCanvas&);
+    Reads reads;
+    Writes writes;
+    bool threshold;
+};
 
-// The art school's tap (mask only, with threshold) in a 32 × 32 box of the outline: only the rows the
-// region reaches are tested.
-void BM_SmallRegionTap(benchmark::State& state) {
-    PaintCanvas canvas = ArtSchoolCanvas();
-    for (int y = 100; y <= 133; ++y)
-        for (int x = 100; x <= 133; ++x)
-            if (x == 100 || x == 133 || y == 100 || y == 133) canvas.maskPixels[(size_t(y) * kSize + x) * 4 + 3] = 255;
-    const std::vector<uint8_t> original = canvas.pixels;
+// clang-format off
+const Fill kFills[] = {
+    {"FloodFill", FloodFillTools::FloodFill, Reads::Picture, Writes::Picture, false},
+    {"FloodFillMaskOnly", FloodFillTools::FloodFillMaskOnly, Reads::Mask, Writes::PictureAndLock, false},
+    {"FloodFillWithTreshold", FloodFillTools::FloodFillWithTreshold, Reads::Picture, Writes::PictureAndLock, true},
+    {"FloodFillMaskOnlyWithThreshold", FloodFillTools::FloodFillMaskOnlyWithThreshold, Reads::Mask,
+     Writes::PictureAndLock, true},
+    {"FloodFillAutoMaskWithThreshold", FloodFillTools::FloodFillAutoMaskWithThreshold, Reads::Picture,
+     Writes::Picture, true},
+    {"LockAreaFill", FloodFillTools::LockAreaFill, Reads::Picture, Writes::Lock, false},
+    {"LockAreaFillMaskOnly", FloodFillTools::LockAreaFillMaskOnly, Reads::Mask, Writes::Lock, false},
+    {"LockMaskFillWithThreshold", FloodFillTools::LockMaskFillWithThreshold, Reads::Picture, Writes::Lock, true},
+    {"LockAreaFillWithThresholdMaskOnly", FloodFillTools::LockAreaFillWithThresholdMaskOnly, Reads::Mask,
+     Writes::Lock, true},
+};
+// clang-format on
+const Page* const kPages[] = {&kLarge, &kSmall, &kColouringPage};
+
+// The pixels a fill changed in the picture or marked in the lock.
+size_t RegionSize(const PaintCanvas& before, const PaintCanvas& after) {
+    size_t count = 0;
+    const bool locked = after.HasLock();
+    for (size_t i = 0; i < after.pixels.size(); i += 4)
+        if (std::memcmp(&after.pixels[i], &before.pixels[i], 4) != 0 || (locked && after.lockMaskPixels[i] == 1))
+            ++count;
+    return count;
+}
+
+// Each fill taps the same place again and again; the picture is put back between taps (not timed) when
+// the fill paints it, the lock stays as the previous tap left it.
+void OurFill(benchmark::State& state, const Fill& fill, const Page& page) {
+    PaintCanvas canvas = CanvasOf(page);
+    const PaintCanvas original = canvas;
     for (auto _ : state) {
-        state.PauseTiming();
-        canvas.pixels = original;
-        state.ResumeTiming();
-        FloodFillTools::FloodFillMaskOnlyWithThreshold(116, 116, canvas);
+        if (fill.writes != Writes::Lock) {
+            state.PauseTiming();
+            canvas.pixels = original.pixels;
+            state.ResumeTiming();
+        }
+        fill.run(page.startX, page.startY, canvas);
         benchmark::DoNotOptimize(canvas.pixels.data());
     }
-    ReportPixels(state, 32.0 * 32);
+    ReportPixels(state, double(RegionSize(original, canvas)));
 }
-BENCHMARK(BM_SmallRegionTap)->Unit(benchmark::kMillisecond);
+
+#ifdef SCHOOLDAY_BENCH_OPENCV
+// OpenCV's floodFill on the same region of the same picture in its fastest form: 8-bit, three channels
+// (the most it fills; r, g, b of the picture, and r, g, a of the mask, whose outline is in its alpha),
+// 4-connected, a fixed range of the paint threshold around the start for the threshold fills; for the
+// fills that record the region a mask cleared outside the timing (OpenCV needs a clean one per fill),
+// written alone for the lock fills. The automatic-mask fill has no counterpart and is compared with the
+// threshold fill.
+void OpenCvFill(benchmark::State& state, const Fill& fill, const Page& page) {
+    const PaintCanvas canvas = CanvasOf(page);
+    const bool fromMask = fill.reads == Reads::Mask;
+    const std::vector<uint8_t>& source = fromMask ? canvas.maskPixels : canvas.pixels;
+    cv::Mat image(kSize, kSize, CV_8UC3);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const uint8_t* p = &source[canvas.ByteIndex(x, y)];
+            image.at<cv::Vec3b>(y, x) = {p[0], p[1], p[fromMask ? 3 : 2]};
+        }
+    const cv::Mat original = image.clone();
+    const bool records = fill.writes != Writes::Picture;
+    cv::Mat mask = records ? cv::Mat::zeros(kSize + 2, kSize + 2, CV_8UC1) : cv::Mat();
+    const cv::Scalar diff = cv::Scalar::all(fill.threshold ? canvas.paintThreshold : 0);
+    int flags = 4 | (1 << 8);
+    if (fill.threshold) flags |= cv::FLOODFILL_FIXED_RANGE;
+    if (fill.writes == Writes::Lock) flags |= cv::FLOODFILL_MASK_ONLY;
+    const cv::Scalar paint(canvas.paintColor.r, canvas.paintColor.g, canvas.paintColor.b);
+    int area = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (fill.writes != Writes::Lock) original.copyTo(image);
+        if (records) mask.setTo(0);
+        state.ResumeTiming();
+        // Without a mask of its own the masked form would make one and keep it from call to call.
+        const cv::Point seed(page.startX, page.startY);
+        area = records ? cv::floodFill(image, mask, seed, paint, nullptr, diff, diff, flags)
+                       : cv::floodFill(image, seed, paint, nullptr, diff, diff, flags);
+        benchmark::DoNotOptimize(image.data);
+    }
+    ReportPixels(state, double(area));
+}
+#endif
+
+void RegisterFills() {
+    for (const Page* page : kPages)
+        for (const Fill& fill : kFills) {
+            const std::string name = std::string(fill.name) + "/" + page->name;
+            benchmark::RegisterBenchmark(("Fill/" + name).c_str(), OurFill, fill, *page)->Unit(benchmark::kMillisecond);
+#ifdef SCHOOLDAY_BENCH_OPENCV
+            benchmark::RegisterBenchmark(("OpenCV/" + name).c_str(), OpenCvFill, fill, *page)
+                ->Unit(benchmark::kMillisecond);
+#endif
+        }
+}
 
 // 200 dabs of a 64 × 64 round brush along a diagonal, every dab joined to the previous one by the
 // bitmap line, as a fast stroke is painted.
 void BM_BitmapStroke(benchmark::State& state) {
     const bool additive = state.range(0) != 0;
-    PaintCanvas canvas = ArtSchoolCanvas();
+    PaintCanvas canvas = CanvasOf(kLarge);
     canvas.customBrushWidth = canvas.customBrushHeight = 64;
     canvas.customBrushBytes.assign(64 * 64 * 4, 0);
     for (int y = 0; y < 64; ++y)
@@ -141,7 +238,7 @@ BENCHMARK(BM_BitmapStroke)->Arg(0)->Arg(1)->ArgNames({"additive"})->Unit(benchma
 
 // The joining line of a 1,000-pixel move with the circle brush of size 24.
 void BM_CircleLine(benchmark::State& state) {
-    PaintCanvas canvas = ArtSchoolCanvas();
+    PaintCanvas canvas = CanvasOf(kLarge);
     canvas.brushSize = 24;
     canvas.useAdditiveColors = false;
     for (auto _ : state) {
@@ -157,7 +254,7 @@ std::filesystem::path BenchFolder() {
 }
 
 void BM_SnapshotWrite(benchmark::State& state) {
-    PaintCanvas canvas = ArtSchoolCanvas();
+    PaintCanvas canvas = CanvasOf(kLarge);
     SnapshotFiles files(BenchFolder());
     files.Clear();
     for (auto _ : state) benchmark::DoNotOptimize(files.Write("1.bytes", canvas.pixels));
@@ -167,7 +264,7 @@ void BM_SnapshotWrite(benchmark::State& state) {
 BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotRead(benchmark::State& state) {
-    PaintCanvas canvas = ArtSchoolCanvas();
+    PaintCanvas canvas = CanvasOf(kLarge);
     SnapshotFiles files(BenchFolder());
     files.Clear();
     files.Write("1.bytes", canvas.pixels);
@@ -179,7 +276,7 @@ BENCHMARK(BM_SnapshotRead)->Unit(benchmark::kMillisecond);
 
 // The picture into the canvas texture, as once per painted frame.
 void BM_TextureUpload(benchmark::State& state) {
-    PaintCanvas canvas = ArtSchoolCanvas();
+    PaintCanvas canvas = CanvasOf(kLarge);
     engine::Texture2D texture(kSize, kSize);
     for (auto _ : state) {
         texture.LoadRawTextureData(canvas.pixels);
@@ -189,49 +286,144 @@ void BM_TextureUpload(benchmark::State& state) {
 }
 BENCHMARK(BM_TextureUpload)->Unit(benchmark::kMillisecond);
 
-// The worst undo: the twentieth step, whose snapshot goes; the picture comes back from snapshot 1 and nine
-// bitmap strokes (30 points of the 64 × 64 art school brush, joined by the bitmap line) are replayed. The
-// line places one more dab in each of the 29 gaps of 30 pixels (at every 17th point for brush size 64), so
-// a stroke is 59 dabs.
-void BM_WorstUndo(benchmark::State& state) {
-    engine::EngineOptions options;
-    options.dataPath = BenchFolder();
-    engine::Engine engine(options);
-    paint::Tintora& canvas = *engine::GameObject::Create("Canvas")->AddComponent<paint::Tintora>();
-    paint::PaintUndoManager& undo = *canvas.gameObject()->AddComponent<paint::PaintUndoManager>();
-    canvas.SetDrawingTexture(std::make_shared<engine::Texture2D>(kSize, kSize));
-    auto brush = std::make_shared<engine::Texture2D>(64, 64);
-    brush->SetPixels32(std::vector<engine::Color32>(64 * 64, engine::Color32{0, 0, 0, 255}));
-    canvas.SetBitmapBrush(brush, BrushProperties::Default, false, false, engine::Color(0.2f, 0.5f, 0.9f, 1), false,
-                          true, nullptr);
-    canvas.drawMode = DrawMode::CustomBrush;
-    std::vector<std::shared_ptr<UStep>> strokes;
-    for (int s = 0; s < 20; ++s) {
-        auto step = std::make_shared<UStep>();
-        step->type = UStep::kBitmap;
-        step->SetStepPropertiesFromEngine(canvas);
-        for (int i = 0; i < 30; ++i)
-            step->drawCoordinates.push_back({40.0f + i * 30.0f, 40.0f + float(s * 47 % 900) + i * 3.0f});
-        StepReplay::Apply(*step, canvas);
-        undo.AddStep(step);
-        strokes.push_back(step);
+// The undo bench canvas: a painting component set up as the art school sets its page (paper, and the
+// outline as its mask), with an undo manager.
+struct UndoCanvas {
+    engine::Engine engine;
+    paint::Tintora& canvas;
+    paint::PaintUndoManager& undo;
+
+    UndoCanvas()
+        : engine(Options()),
+          canvas(*engine::GameObject::Create("Canvas")->AddComponent<paint::Tintora>()),
+          undo(*canvas.gameObject()->AddComponent<paint::PaintUndoManager>()) {
+        auto paper = std::make_shared<engine::Texture2D>(kSize, kSize);
+        paper->SetPixels32(std::vector<engine::Color32>(size_t(kSize) * kSize, kPaper));
+        canvas.SetMandalaTexture(paper, engine::FilterMode::Bilinear);
+        auto outline = std::make_shared<engine::Texture2D>(kSize, kSize);
+        std::vector<uint8_t> bytes;
+        Draw(bytes, kLarge, kNoOutline, kMaskInk);
+        outline->LoadRawTextureData(bytes);
+        canvas.SetMandalaMask(outline, engine::FilterMode::Bilinear);
+        canvas.useMaskLayerOnly = true;
+        canvas.canDrawOnBlack = false;
     }
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.dataPath = BenchFolder();
+        return options;
+    }
+    // Records and paints `count` steps made by `makeStep(index)`.
+    std::vector<std::shared_ptr<UStep>> Paint(int count, const std::function<std::shared_ptr<UStep>(int)>& makeStep) {
+        std::vector<std::shared_ptr<UStep>> steps;
+        for (int s = 0; s < count; ++s) {
+            std::shared_ptr<UStep> step = makeStep(s);
+            StepReplay::Apply(*step, canvas);
+            undo.AddStep(step);
+            steps.push_back(step);
+        }
+        return steps;
+    }
+};
+
+// The worst undo: the twentieth step, whose snapshot goes; the picture comes back from snapshot 1 and nine
+// steps are replayed. The newest step is painted and recorded again between undos (not timed).
+void TimeWorstUndo(benchmark::State& state, UndoCanvas& c, const std::vector<std::shared_ptr<UStep>>& steps) {
     for (auto _ : state) {
-        undo.UndoLastStep();
+        c.undo.UndoLastStep();
         state.PauseTiming();
-        StepReplay::Apply(*strokes.back(), canvas);
-        undo.AddStep(strokes.back());
+        steps.back()->SetPropertiesFromStep(c.canvas);
+        StepReplay::Apply(*steps.back(), c.canvas);
+        c.undo.AddStep(steps.back());
         state.ResumeTiming();
     }
-    state.counters["replayed"] = double(undo.numberOfStepsSinceLastSnapshot);
+    state.counters["replayed"] = double(c.undo.numberOfStepsSinceLastSnapshot);
+}
+
+// Nine bitmap strokes to replay: 30 points of the 64 × 64 art school brush, joined by the bitmap line. The
+// line places one more dab in each of the 29 gaps of 30 pixels (at every 17th point for brush size 64), so
+// a stroke is 59 dabs.
+void BM_WorstUndoStrokes(benchmark::State& state) {
+    UndoCanvas c;
+    auto brush = std::make_shared<engine::Texture2D>(64, 64);
+    brush->SetPixels32(std::vector<engine::Color32>(64 * 64, engine::Color32{0, 0, 0, 255}));
+    c.canvas.SetBitmapBrush(brush, BrushProperties::Default, false, false, engine::Color(0.2f, 0.5f, 0.9f, 1), false,
+                            true, nullptr);
+    c.canvas.drawMode = DrawMode::CustomBrush;
+    const auto strokes = c.Paint(20, [&](int s) {
+        auto step = std::make_shared<UStep>();
+        step->type = UStep::kBitmap;
+        step->SetStepPropertiesFromEngine(c.canvas);
+        for (int i = 0; i < 30; ++i)
+            step->drawCoordinates.push_back({40.0f + i * 30.0f, 40.0f + float(s * 47 % 900) + i * 3.0f});
+        return step;
+    });
+    TimeWorstUndo(state, c, strokes);
     ReportPixels(state, 9.0 * 59 * 64 * 64);
 }
-BENCHMARK(BM_WorstUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstUndoStrokes)->Unit(benchmark::kMillisecond);
+
+// Nine large tap fills to replay: the art school's tap (mask only) over three quarters of the page, in
+// two colours by turns, so that every tap repaints the whole region.
+void BM_WorstUndoLargeFills(benchmark::State& state) {
+    UndoCanvas c;
+    const auto fills = c.Paint(20, [&](int s) {
+        c.canvas.SetFloodFIllBrush(s % 2 ? engine::Color(0.2f, 0.5f, 0.9f, 1) : engine::Color(0.9f, 0.4f, 0.2f, 1),
+                                   true);
+        auto step = std::make_shared<UStep>();
+        step->type = UStep::kFill;
+        step->SetStepPropertiesFromEngine(c.canvas);
+        step->drawCoordinates.push_back({float(kLarge.startX + s), float(kLarge.startY)});
+        return step;
+    });
+    TimeWorstUndo(state, c, fills);
+    ReportPixels(state, 9.0 * 768 * kSize);
+}
+BENCHMARK(BM_WorstUndoLargeFills)->Unit(benchmark::kMillisecond);
+
+size_t Bytes(const std::vector<uint8_t>& buffer) { return buffer.capacity(); }
+size_t Bytes(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (!texture) return 0;
+    return texture->GetRawTextureData().capacity() + texture->uploaded().capacity() * sizeof(engine::Color32);
+}
+
+// What one art school canvas holds once a page is set up, tapped and an undo has run: the component's
+// buffers, its fill scratch, the picture and outline textures (the pixels and their uploaded copies) and
+// the undo manager's spare picture.
+void BM_CanvasMemory(benchmark::State& state) {
+    UndoCanvas c;
+    c.canvas.SetFloodFIllBrush(engine::Color(0.2f, 0.5f, 0.9f, 1), true);
+    const auto fills = c.Paint(2, [&](int) {
+        auto step = std::make_shared<UStep>();
+        step->type = UStep::kFill;
+        step->SetStepPropertiesFromEngine(c.canvas);
+        step->drawCoordinates.push_back({float(kLarge.startX), float(kLarge.startY)});
+        return step;
+    });
+    c.undo.UndoLastStep();
+    const Tintora& t = c.canvas;
+    const FillScratch& f = t.fillScratch;
+    const size_t scratch = Bytes(f.state) + Bytes(f.segmentTested) + f.seeds.capacity() * sizeof(size_t) +
+                           Bytes(f.paintRow) + Bytes(f.markRow);
+    const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) + Bytes(t.undoPixels) +
+                           Bytes(t.clearPixels) + Bytes(t.customBrushBytes) + Bytes(t.patternBrushBytes);
+    const size_t textures = Bytes(t.tex) + Bytes(t.maskToShow);
+    const size_t spare = c.undo.SpareBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(buffers);
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters["buffers MiB"] = double(buffers) / kMiB;
+    state.counters["scratch MiB"] = double(scratch) / kMiB;
+    state.counters["textures MiB"] = double(textures) / kMiB;
+    state.counters["undo spare MiB"] = double(spare) / kMiB;
+    state.counters["total MiB"] = double(buffers + scratch + textures + spare) / kMiB;
+}
+BENCHMARK(BM_CanvasMemory)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Debug::SetEcho(false);
+    RegisterFills();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

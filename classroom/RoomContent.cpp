@@ -1,6 +1,7 @@
 #include "classroom/RoomContent.h"
 
 #include "classroom/Gameplay.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/platform/Debug.h"
 
 namespace classroom {
@@ -13,6 +14,8 @@ void RoomContent::Awake() {
         if (index == chosen - 1) continue;
         for (const auto& object : rooms[index].objects)
             if (object) engine::Object::Destroy(object.get());
+        for (const auto& button : rooms[index].miniGameButtons)
+            if (button) engine::Object::Destroy(button.get());
     }
     if (chosen < 1 || chosen > static_cast<int>(rooms.size())) return;
     const Room& room = rooms[chosen - 1];
@@ -21,6 +24,12 @@ void RoomContent::Awake() {
         gameplay->DestroyIfDecorating = room.destroyIfDecorating;
         gameplay->Room6WashingMachineFull = room.room6WashingMachineFull;
         gameplay->Room6CommodeClosed = room.room6CommodeClosed;
+        for (const auto& button : room.miniGameButtons) gameplay->MiniGameStartButtons.push_back(button);
+    }
+    if (help) {
+        help->Phase1StartPositions = room.helpPieces;
+        help->Phase1EndPosition = room.helpDestination;
+        help->Phase2EndPositions = room.helpFirstToolWork;
     }
     for (const auto& object : room.objects)
         if (object) object->SetActive(true);

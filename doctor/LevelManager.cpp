@@ -1,14 +1,21 @@
 #include "doctor/LevelManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "doctor/HoldItemOverItem.h"
+#include "doctor/InstrumentMovement.h"
+#include "doctor/ItemDragScript.h"
 #include "doctor/PatientLevelFile.h"
 #include "doctor/SoundManagerEyeExamination.h"
+#include "doctor/SpotDraw.h"
+#include "doctor/TapingItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ParticleSystem.h"
@@ -94,9 +101,35 @@ void LevelManager::SetUpPhases(const PatientLevel& level) {
     }
 }
 
-void LevelManager::ArmItem(engine::GameObject& /*item*/) {}
+// Only the two instrument kinds that draw spots are armed; the others work as they are.
+void LevelManager::ArmItem(engine::GameObject& item) {
+    auto* drag = item.GetComponent<ItemDragScript>();
+    if (auto* instrument = item.GetComponent<HoldItemOverItem>()) {
+        instrument->SetItemAwake();
+    } else if (auto* tape = item.GetComponent<TapingItem>()) {
+        tape->SetItemAwake();
+    } else {
+        return;
+    }
+    if (drag) drag->ItemDragAwake();
+}
 
-void LevelManager::RemoveUnlistedItems() {}
+void LevelManager::RemoveUnlistedItems() {
+    for (int i = 0; i < static_cast<int>(allItems.size()); ++i) {
+        engine::GameObject* item = allItems[i].get();
+        if (!item || std::find(thisCharacterItemsIndices.begin(), thisCharacterItemsIndices.end(), i) !=
+                         thisCharacterItemsIndices.end())
+            continue;
+        if (auto* instrument = item->GetComponent<HoldItemOverItem>()) {
+            DestroyAll(instrument->allTargetItems);
+        } else if (auto* tape = item->GetComponent<TapingItem>()) {
+            DestroyAll(tape->allTargetItems);
+        } else {
+            continue;
+        }
+        engine::Object::Destroy(item);
+    }
+}
 
 void LevelManager::PlacePatient() {
     const int patient = shell::GlobalVariables::selectedCharacterIndex();
@@ -119,7 +152,9 @@ void LevelManager::PlacePatient() {
     characterAnimator = engine::Ref<engine::Animator>(AnimatorOfFirstChild(copy));
 }
 
-void LevelManager::Update() {}
+void LevelManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::N)) NextPhaseClicked();
+}
 
 bool LevelManager::CheckIfPhaseIsFinished() {
     if (currentPhase < 0 || currentPhase >= static_cast<int>(phaseQuests.size())) return false;
@@ -252,9 +287,13 @@ void LevelManager::MoveEyeballsOntoMarkers() {
 void LevelManager::ActivateInnerItemsMovement() { SetInnerItemsMovement(true); }
 void LevelManager::DeactivateInnerItemsMovement() { SetInnerItemsMovement(false); }
 
-void LevelManager::SetInnerItemsMovement(bool /*on*/) {}
+void LevelManager::SetInnerItemsMovement(bool on) {
+    if (!innerItemsHolder) return;
+    for (engine::Transform* child : innerItemsHolder->transform()->children())
+        if (auto* drag = child->gameObject()->GetComponent<ItemDragScript>()) drag->SetEnabled(on);
+}
 
-void LevelManager::DeactivateOuterItemsMovement() {}
+void LevelManager::DeactivateOuterItemsMovement() { DisableOuterDrags(); }
 
 void LevelManager::ResetCheckMarks() {
     for (const auto& marker : finishedItemsMarkers)

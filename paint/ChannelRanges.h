@@ -53,7 +53,7 @@ public:
 
 private:
     static constexpr size_t kBlock = 16, kBlockBytes = kBlock * 4;
-    static_assert(kBlockBytes == 64, "IsFlat and Repeat are written out for blocks of sixteen pixels");
+    static_assert(kBlockBytes == 64, "Repeat is written out for blocks of sixteen pixels");
     // Four bytes that are each 1: every channel of a pixel in range.
     static constexpr uint32_t kAllIn = 0x01010101u;
 
@@ -88,12 +88,12 @@ private:
         std::memcpy(passes + whole, restPasses, count - whole);
     }
 
+    // A loop of fixed length over words held in registers, which the compiler turns into vector code.
     static bool IsFlat(const uint8_t* block, uint32_t first) {
-        const uint64_t pair = uint64_t(first) * 0x100000001ull;
-        uint64_t words[kBlockBytes / 8];
-        std::memcpy(words, block, kBlockBytes);
-        const uint64_t differs = (words[0] ^ pair) | (words[1] ^ pair) | (words[2] ^ pair) | (words[3] ^ pair) |
-                                 (words[4] ^ pair) | (words[5] ^ pair) | (words[6] ^ pair) | (words[7] ^ pair);
+        uint32_t pixels[kBlock];
+        std::memcpy(pixels, block, kBlockBytes);
+        uint32_t differs = 0;
+        for (size_t k = 0; k < kBlock; ++k) differs |= pixels[k] ^ first;
         return differs == 0;
     }
 

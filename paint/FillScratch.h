@@ -9,12 +9,29 @@ namespace paint {
 // Working memory of the region fills, kept with the canvas so that a fill allocates nothing once the
 // canvas size is known. It holds nothing between fills: a copied canvas starts with an empty one.
 struct FillScratch {
-    std::vector<uint8_t> state;      // per pixel: closed, open or done (valid in tested rows)
-    std::vector<uint8_t> rowTested;  // per row
-    std::vector<size_t> seeds;       // pixel indexes still to visit
+    std::vector<uint8_t> state;          // per pixel: closed, open or done (valid in tested segments)
+    std::vector<uint8_t> segmentTested;  // per segment of a row
+    std::vector<size_t> seeds;           // pixel indexes still to visit
     // The paint colour and the lock mark repeated across a row: the sources of the span copies.
     std::vector<uint8_t> paintRow;
     std::vector<uint8_t> markRow;
+
+    // A horizontal run of pixels, as pixel indexes (inclusive).
+    struct Span {
+        size_t first, last;
+        bool operator==(const Span&) const = default;
+    };
+    // What the last fill that recorded a lock wrote into lockMaskPixels: its spans in buffer order, and
+    // the buffer (address and size) they were written into. Another buffer, or none recorded, means the
+    // lock's contents are unknown and it is cleared whole.
+    std::vector<Span> lockSpans;
+    const uint8_t* lockBuffer = nullptr;
+    size_t lockSize = 0;
+    // The spans of the fill in progress.
+    std::vector<Span> regionSpans;
+
+    // For writers of the lock other than the fills.
+    void ForgetLock() { lockBuffer = nullptr; }
 
     FillScratch() = default;
     FillScratch(const FillScratch&) {}

@@ -1,6 +1,8 @@
 #include "paint/FloodFillTools.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 
 #include "engine/platform/Debug.h"
@@ -110,25 +112,66 @@ bool Refused(StartRefusal refusal, const Rgba& start, const PaintCanvas& canvas)
     return false;
 }
 
-// The value repeated across a row of the canvas.
+// The value repeated across a row of the canvas; kept from the last fill when it is the same.
 const uint8_t* RepeatedRow(std::vector<uint8_t>& row, const Rgba& value, int width) {
-    row.resize(size_t(width) * 4);
+    const size_t size = size_t(width) * 4;
+    if (row.size() == size && std::memcmp(row.data(), value.data(), 4) == 0) return row.data();
+    row.resize(size);
     for (size_t i = 0; i < row.size(); i += 4) std::memcpy(row.data() + i, value.data(), 4);
     return row.data();
 }
 
-// Paints the region and/or records it as the new area lock. The lock is replaced only here, after the
-// refusals have passed; it is all zeros but for the region, so copying whole four-byte marks (1, 0, 0, 0)
-// into it gives the same buffer as setting first bytes.
+using Span = FillScratch::Span;
+
+// The end of the run of spans (in buffer order) from `from` on that start before `limit`.
+size_t SpansBefore(const std::vector<Span>& spans, size_t from, size_t limit) {
+    while (from < spans.size() && spans[from].first < limit) ++from;
+    return from;
+}
+
+// Makes the lock hold exactly the marks (1, 0, 0, 0) of the region's spans (in buffer order) on zeros. A
+// lock that this canvas's last lock fill wrote, as the record says, changes only in the rows where the
+// two regions differ: the old spans there are zeroed and the new ones marked. Any other lock is cleared
+// whole.
+void WriteLock(PaintCanvas& canvas) {
+    FillScratch& scratch = canvas.fillScratch;
+    const std::vector<Span>& spans = scratch.regionSpans;
+    std::vector<uint8_t>& lock = canvas.lockMaskPixels;
+    const bool known = canvas.HasLock() && scratch.lockBuffer == lock.data() && scratch.lockSize == lock.size();
+    const std::vector<Span> none;
+    const std::vector<Span>& old = known ? scratch.lockSpans : none;
+    if (!known) lock.assign(canvas.BufferSize(), 0);
+
+    const uint8_t* marks = RepeatedRow(scratch.markRow, {1, 0, 0, 0}, canvas.texWidth);
+    uint8_t* bytes = lock.data();
+    const size_t width = size_t(canvas.texWidth);
+    size_t o = 0, n = 0;
+    while (o < old.size() || n < spans.size()) {
+        const size_t first =
+            std::min(o < old.size() ? old[o].first : SIZE_MAX, n < spans.size() ? spans[n].first : SIZE_MAX);
+        const size_t rowEnd = (first / width + 1) * width;
+        const size_t oEnd = SpansBefore(old, o, rowEnd), nEnd = SpansBefore(spans, n, rowEnd);
+        const bool same = oEnd - o == nEnd - n && std::equal(old.begin() + o, old.begin() + oEnd, spans.begin() + n);
+        if (!same) {
+            for (; o < oEnd; ++o) std::memset(bytes + old[o].first * 4, 0, (old[o].last - old[o].first + 1) * 4);
+            for (; n < nEnd; ++n)
+                std::memcpy(bytes + spans[n].first * 4, marks, (spans[n].last - spans[n].first + 1) * 4);
+        }
+        o = oEnd;
+        n = nEnd;
+    }
+    scratch.lockSpans.swap(scratch.regionSpans);
+    scratch.lockBuffer = lock.data();
+    scratch.lockSize = lock.size();
+}
+
+// Paints the region and/or records it as the new area lock. The lock is written only here, after the
+// refusals have passed.
 void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8_t* source, const ChannelRanges& test) {
     FillScratch& scratch = canvas.fillScratch;
-    uint8_t* lock = nullptr;
-    const uint8_t* marks = nullptr;
-    if (effect != Effect::Paint) {
-        canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
-        lock = canvas.lockMaskPixels.data();
-        marks = RepeatedRow(scratch.markRow, {1, 0, 0, 0}, canvas.texWidth);
-    }
+    const bool records = effect != Effect::Paint;
+    std::vector<Span>& spans = scratch.regionSpans;
+    spans.clear();
     uint8_t* picture = nullptr;
     const uint8_t* paint = nullptr;
     if (effect != Effect::Record) {
@@ -138,12 +181,16 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
     const size_t width = size_t(canvas.texWidth);
     RegionFill::Around(
         x, y, canvas.texWidth, canvas.texHeight, scratch,
-        [&](size_t row, uint8_t* passes) { test.ClassifyRow(source + row * width * 4, width, passes); },
+        [&](size_t row, size_t first, size_t count, uint8_t* passes) {
+            test.ClassifyRow(source + (row * width + first) * 4, count, passes);
+        },
         [&](size_t first, size_t last) {
-            const size_t bytes = (last - first + 1) * 4;
-            if (picture) std::memcpy(picture + first * 4, paint, bytes);
-            if (lock) std::memcpy(lock + first * 4, marks, bytes);
+            if (picture) std::memcpy(picture + first * 4, paint, (last - first + 1) * 4);
+            if (records) spans.push_back({first, last});
         });
+    if (!records) return;
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+    WriteLock(canvas);
 }
 
 void Run(const Member& m, int x, int y, PaintCanvas& canvas) {

@@ -7,8 +7,8 @@ namespace paint {
 // The region fills. Five paint the region around the start pixel with paintColor; four paint nothing
 // and mark the region in lockMaskPixels instead (the area lock that limits a stroke to where it began).
 // None uploads the texture. A refused start changes nothing. Fills "with a visited record" (all but
-// FloodFill and FloodFillAutoMaskWithThreshold) replace lockMaskPixels with a fresh buffer whose first
-// byte per pixel is 1 inside the region, but only once they have passed their refusals.
+// FloodFill and FloodFillAutoMaskWithThreshold) leave lockMaskPixels all zeros but for a first byte of 1
+// per pixel inside the region, but only once they have passed their refusals.
 class FloodFillTools {
 public:
     // Region of pixels equal to the start colour.

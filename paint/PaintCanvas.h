@@ -27,7 +27,9 @@ struct PaintCanvas {
     bool useMaskLayerOnly = false;
     bool useThreshold = false;
     uint8_t paintThreshold = 128;
-    // First byte of each pixel is 1 inside the area where the current stroke began.
+    // First byte of each pixel is 1 inside the area where the current stroke began. The fills that record
+    // it rewrite only what changed since their last record (see FillScratch): any other writer calls
+    // fillScratch.ForgetLock().
     std::vector<uint8_t> lockMaskPixels;
     // When false, opaque-ish black (r = g = b = 0, a != 0) is protected from brushes and fills.
     bool canDrawOnBlack = true;

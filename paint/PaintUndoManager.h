@@ -42,6 +42,9 @@ public:
 
     static void RegisterMethods(engine::MethodRegistrar<PaintUndoManager>& m);
 
+    // The memory of the spare picture that an undo restores into (kept for the next undo).
+    size_t SpareBytes() const { return restoring_.capacity(); }
+
 private:
     SnapshotFiles Files() const;
     int Frequency() const;

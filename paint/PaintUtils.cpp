@@ -5,6 +5,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "paint/LoopHints.h"
 
 namespace paint {
 
@@ -22,16 +23,39 @@ engine::Color PaintUtils::BytesToColor(engine::Color32 c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
+void PaintUtils::Binarise(const uint8_t* from, size_t count, uint8_t limit, uint8_t* to) {
+    // Blocks of fixed length, which the compiler turns into vector code; the rest byte by byte.
+    constexpr size_t kBlock = 64;
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        PAINT_INDEPENDENT_ITERATIONS
+        for (size_t k = 0; k < kBlock; ++k) to[i + k] = uint8_t(-uint8_t(from[i + k] > limit));
+    }
+    for (; i < count; ++i) to[i] = uint8_t(-uint8_t(from[i] > limit));
+}
+
 std::vector<uint8_t> PaintUtils::TextureToBytes(const engine::Texture2D& texture) {
+    std::vector<uint8_t> bytes;
+    ReadTextureBytes(texture, bytes);
+    return bytes;
+}
+
+void PaintUtils::ReadTextureBytes(const engine::Texture2D& texture, std::vector<uint8_t>& bytes) {
     // An RGBA32 texture holds the bytes already: each byte read as a colour channel and truncated back
     // gives itself.
-    if (texture.format() == engine::TextureFormat::RGBA32) return texture.GetRawTextureData();
-    std::vector<uint8_t> bytes;
+    if (texture.format() == engine::TextureFormat::RGBA32) {
+        bytes = texture.GetRawTextureData();
+        return;
+    }
     const std::vector<engine::Color> colours = texture.GetPixels();
-    bytes.reserve(colours.size() * 4);
-    for (const engine::Color& c : colours)
-        bytes.insert(bytes.end(), {ChannelToByte(c.r), ChannelToByte(c.g), ChannelToByte(c.b), ChannelToByte(c.a)});
-    return bytes;
+    bytes.resize(colours.size() * 4);
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const engine::Color& c = colours[i];
+        bytes[i * 4] = ChannelToByte(c.r);
+        bytes[i * 4 + 1] = ChannelToByte(c.g);
+        bytes[i * 4 + 2] = ChannelToByte(c.b);
+        bytes[i * 4 + 3] = ChannelToByte(c.a);
+    }
 }
 
 std::shared_ptr<engine::Texture2D> PaintUtils::ConvertSpriteToTexture2DForBmp(

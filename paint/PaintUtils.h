@@ -24,8 +24,13 @@ public:
     // Each byte divided by 255; ColorToBytes gives back the same bytes.
     static engine::Color BytesToColor(engine::Color32 c);
 
+    // to[i] := 255 where from[i] > limit, else 0, for `count` bytes.
+    static void Binarise(const uint8_t* from, size_t count, uint8_t limit, uint8_t* to);
+
     // The texture's pixels as r, g, b, a bytes, rows in the texture's order.
     static std::vector<uint8_t> TextureToBytes(const engine::Texture2D& texture);
+    // The same into `bytes`, which keeps its memory when it is large enough.
+    static void ReadTextureBytes(const engine::Texture2D& texture, std::vector<uint8_t>& bytes);
 
     // A new texture of the sprite's rectangle (width and height truncated), 8-bit ARGB without mipmaps,
     // holding the pixels of the sprite's texture inside that rectangle; applied. None for no sprite.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,24 +17,32 @@ namespace paint {
 //
 // The test may depend only on a pixel's own bytes as they were before the fill, which is what the
 // breadth-first fill sees too: a pixel changes only when it joins the region, and is never looked at
-// again. A row is tested whole when the search first reaches it, so a small region costs little on a
-// large canvas: `classifyRow(row, passes)` sets passes[p] to 1 or 0 for each of the row's pixels.
-// `applySpan(first, last)` runs once for each horizontal run of region pixels (pixel indexes, inclusive).
+// again. Rows are tested in segments of kSegment pixels when the search first reaches one, so a small
+// region costs little on a large canvas: `classify(row, first, count, passes)` sets passes[p] to 1 or 0
+// for each of the `count` pixels of the row from column `first` on. `applySpan(first, last)` runs once
+// for each horizontal run of region pixels (pixel indexes, inclusive).
 class RegionFill {
 public:
-    template <class ClassifyRow, class ApplySpan>
-    static void Around(int x, int y, int width, int height, FillScratch& scratch, ClassifyRow classifyRow,
+    static constexpr size_t kSegment = 128;
+
+    template <class Classify, class ApplySpan>
+    static void Around(int x, int y, int width, int height, FillScratch& scratch, Classify classify,
                        ApplySpan applySpan) {
         const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+        const size_t segments = (w + kSegment - 1) / kSegment;
         scratch.state.resize(w * h);
-        scratch.rowTested.assign(h, 0);
+        scratch.segmentTested.assign(h * segments, 0);
         scratch.seeds.clear();
         uint8_t* s = scratch.state.data();
-        uint8_t* tested = scratch.rowTested.data();
-        auto ensureRow = [&](size_t row) {
-            if (tested[row]) return;
-            tested[row] = 1;
-            classifyRow(row, s + row * w);
+        uint8_t* tested = scratch.segmentTested.data();
+        // Tests the segments of the row that hold columns first..last.
+        auto ensure = [&](size_t row, size_t first, size_t last) {
+            for (size_t g = first / kSegment; g <= last / kSegment; ++g) {
+                if (tested[row * segments + g]) continue;
+                tested[row * segments + g] = 1;
+                const size_t column = g * kSegment;
+                classify(row, column, std::min(kSegment, w - column), s + row * w + column);
+            }
         };
 
         std::vector<size_t>& seeds = scratch.seeds;
@@ -46,20 +55,37 @@ public:
         while (!seeds.empty()) {
             const size_t seed = seeds.back();
             seeds.pop_back();
-            const size_t row = seed / w, rowStart = row * w;
-            ensureRow(row);
+            const size_t row = seed / w, rowStart = row * w, column = seed - rowStart;
+            ensure(row, column, column);
             if (s[seed] != kOpen) continue;
-            const size_t left = StartOfOpenRun(s, seed, rowStart);
-            const size_t right = EndOfOpenRun(s, seed, rowStart + w) - 1;
+            // The run within the seed's segment, then on into the segments beside it while it reaches
+            // their edge (every segment but a row's last is kSegment wide).
+            const size_t segmentStart = rowStart + column / kSegment * kSegment;
+            size_t left = StartOfOpenRun(s, seed, segmentStart);
+            while (left > rowStart && (left - rowStart) % kSegment == 0) {
+                ensure(row, left - rowStart - 1, left - rowStart - 1);
+                const size_t further = StartOfOpenRun(s, left, left - kSegment);
+                if (further == left) break;
+                left = further;
+            }
+            const size_t rowEnd = rowStart + w;
+            size_t end = EndOfOpenRun(s, seed, std::min(segmentStart + kSegment, rowEnd));
+            while (end < rowEnd && (end - rowStart) % kSegment == 0) {
+                ensure(row, end - rowStart, end - rowStart);
+                const size_t further = EndOfOpenRun(s, end, std::min(end + kSegment, rowEnd));
+                if (further == end) break;
+                end = further;
+            }
+            const size_t right = end - 1;
             std::memset(s + left, kDone, right - left + 1);
             applySpan(left, right);
             // Push the first pixel of every open run in the rows above and below the span.
             if (row > 0) {
-                ensureRow(row - 1);
+                ensure(row - 1, left - rowStart, right - rowStart);
                 PushRuns(s, left - w, right - w, seeds);
             }
             if (row + 1 < h) {
-                ensureRow(row + 1);
+                ensure(row + 1, left - rowStart, right - rowStart);
                 PushRuns(s, left + w, right + w, seeds);
             }
         }

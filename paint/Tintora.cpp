@@ -106,7 +106,10 @@ void Tintora::Start() {
             Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     }
     if (undoEnabled) undoPixels = pixels;
-    if (useLockArea) lockMaskPixels.assign(BufferSize(), 0);
+    if (useLockArea) {
+        lockMaskPixels.assign(BufferSize(), 0);
+        fillScratch.ForgetLock();
+    }
     if (customBrush) ReadCurrentCustomBrush();
 }
 
@@ -151,6 +154,17 @@ void Tintora::BuildCanvasMesh() {
     gameObject()->AddComponent<engine::MeshCollider>();
 }
 
+void Tintora::ReuseOrMake(std::shared_ptr<Texture2D>& texture, int width, int height) {
+    if (texture && texture->width() == width && texture->height() == height &&
+        texture->format() == engine::TextureFormat::RGBA32) {
+        // As a new texture has them.
+        texture->SetFilterMode(engine::FilterMode::Bilinear);
+        texture->SetWrapMode(engine::TextureWrapMode::Repeat);
+        return;
+    }
+    texture = std::make_shared<Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
+}
+
 bool Tintora::SetDrawingTexture(const std::shared_ptr<Texture2D>& texture) {
     if (!texture) {
         Debug::LogError("TRQ: SetDrawingTexture without a texture; the canvas stays as it was");
@@ -158,8 +172,8 @@ bool Tintora::SetDrawingTexture(const std::shared_ptr<Texture2D>& texture) {
     }
     texWidth = texture->width();
     texHeight = texture->height();
-    tex = std::make_shared<Texture2D>(texWidth, texHeight, engine::TextureFormat::RGBA32, false);
-    pixels = PaintUtils::TextureToBytes(*texture);
+    ReuseOrMake(tex, texWidth, texHeight);
+    PaintUtils::ReadTextureBytes(*texture, pixels);
     UploadPicture();
     if (engine::Material* material = CanvasMaterial()) material->SetTexture(targetTexture, tex);
     if (createCanvasMesh) {
@@ -189,13 +203,13 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
                                ", the canvas ", texWidth, " x ", texHeight, "; the mask stays as it was"));
         return false;
     }
-    maskToShow = std::make_shared<Texture2D>(texWidth, texHeight, engine::TextureFormat::RGBA32, false);
+    ReuseOrMake(maskToShow, texWidth, texHeight);
     maskToShow->SetFilterMode(mode);
     if (texture->format() == engine::TextureFormat::RGBA32) {
         // The bytes as they are: a byte b reads as the channel b / 255, which is above 0.3 exactly when b > 76.
         const std::vector<uint8_t>& drawing = texture->GetRawTextureData();
         maskPixels.resize(drawing.size());
-        for (size_t i = 0; i < drawing.size(); ++i) maskPixels[i] = drawing[i] > 76 ? 255 : 0;
+        PaintUtils::Binarise(drawing.data(), drawing.size(), 76, maskPixels.data());
     } else {
         const std::vector<engine::Color> drawing = texture->GetPixels();
         maskPixels.resize(drawing.size() * 4);

@@ -147,6 +147,9 @@ private:
     // The pixel point under a screen position on the canvas, or none when the ray misses it or hits
     // another collider first. Hits on the far edge are pulled onto the last pixel.
     std::optional<engine::Vector2> Aim(engine::Vector2 screenPoint);
+    // Keeps a texture of that size (RGBA32) with the settings of a new one, or makes one: a new page
+    // of the same size allocates nothing. Its pixels are left to the caller to load.
+    static void ReuseOrMake(std::shared_ptr<engine::Texture2D>& texture, int width, int height);
     std::optional<engine::Vector2> AimAlong(const engine::Ray& ray);
     engine::Vector2 PointerScreenPosition() const;
     engine::Material* CanvasMaterial() const;

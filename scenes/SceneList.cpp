@@ -4,6 +4,7 @@
 #include "scenes/buswash/BusWashScenes.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/doctor/DoctorScenes.h"
 #include "scenes/dressup/DressUpScenes.h"
 #include "scenes/kitchen/KitchenScenes.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
@@ -18,6 +19,8 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ConnectLinesScene", BuildConnectLinesScene},
         {"HomeScene", BuildClassroomHomeScene},
         {"ClassroomCleanUpScene", BuildClassroomCleanUpScene},
+        {"ClassroomShapeGridScene", BuildClassroomShapeGridScene},
+        {"ClassroomWiresScene", BuildClassroomWiresScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
         {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
@@ -25,6 +28,9 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"DressUpBoy", BuildDressUpBoyScene},
         {"DressUpGirl", BuildDressUpGirlScene},
         {"SchoolLunchScene", BuildSchoolLunchScene},
+        {"MainScene", BuildDoctorHomeScene},
+        {"CharacterSelect", BuildCharacterSelectScene},
+        {"Level", BuildPatientLevelScene},
     };
 }
 

@@ -30,6 +30,8 @@ void SoundManager();
 // A rounded button of one colour with a label and the global click sound.
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const Place& place,
                                const std::string& label, engine::Color color);
+// "PopUps/PopUpMessage" (no video right now, with an OK button) on the canvas.
+engine::GameObject* NoVideoPopUp(engine::GameObject* canvas, shell::MenuManager* menuManager);
 // "PopUps/PopUpDialogWatchVideo" (yes and no) and "PopUps/PopUpMessage" on the canvas.
 void VideoPopUps(engine::GameObject* canvas, shell::MenuManager* menuManager);
 

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HashOfAMissingObject", "expect-hash Nobody/Here 0123abcd\n", app::RunResult::ExpectationFailed,
              "no such object"},
         Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
+        Case{"StoredSettingsReadBack",
+             "set-setting Count 12\nset-setting Name two words\nexpect-setting Count 12\n"
+             "expect-setting Name two words\n",
+             app::RunResult::Finished, ""},
         Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
         Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
         Case{"UnknownCommand", "wait 1\nfly away\n", app::RunResult::BadScript, ":2: unknown command 'fly'"},

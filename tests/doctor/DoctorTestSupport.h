@@ -33,3 +33,61 @@ inline std::string OnePatient(const std::string& phases, const std::string& perP
 }
 
 }  // namespace doctor
+
+#include "doctor/ItemDragScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace doctor {
+
+// Pointer presses and contacts handed straight to a component, as the event system and physics would.
+template <class Handler>
+void Press(Handler* handler) {
+    engine::PointerEventData event;
+    handler->OnPointerDown(event);
+}
+template <class Handler>
+void Release(Handler* handler) {
+    engine::PointerEventData event;
+    handler->OnPointerUp(event);
+}
+
+// A spot an instrument can touch: an object with a trigger box.
+inline engine::Collider2D* MakeSpot(const std::string& name, engine::Transform* parent = nullptr) {
+    auto* box = engine::GameObject::Create(name, parent)->AddComponent<engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+    return box;
+}
+
+// An instrument of kind T with its drag script, below `parent`.
+template <class T>
+T* MakeInstrument(const std::string& name, engine::Transform* parent = nullptr) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->AddComponent<ItemDragScript>();
+    return object->AddComponent<T>();
+}
+
+// Spot objects for an instrument's allTargetItems.
+inline std::vector<engine::Ref<engine::GameObject>> MakeSpots(const std::string& prefix, int count,
+                                                              engine::Transform* parent = nullptr) {
+    std::vector<engine::Ref<engine::GameObject>> spots;
+    for (int i = 0; i < count; ++i) spots.emplace_back(MakeSpot(prefix + std::to_string(i), parent)->gameObject());
+    return spots;
+}
+
+}  // namespace doctor
+
+#include <initializer_list>
+
+#include "engine/animation/AnimatorControllerBuilder.h"
+
+namespace doctor {
+
+// An animator on the object that knows the named states (the first is where it starts).
+inline engine::Animator* MakeAnimator(engine::GameObject* object, std::initializer_list<const char*> states) {
+    engine::AnimatorControllerBuilder builder(object->name);
+    for (const char* state : states) builder.State(state, 0.5f);
+    return object->AddComponent<engine::Animator>(builder.Build());
+}
+
+}  // namespace doctor

@@ -1,4 +1,7 @@
+#include "doctor/HoldItemOverItem.h"
+#include "doctor/TapingItem.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "shell/GlobalVariables.h"
 #include "tests/doctor/DoctorTestSupport.h"
 
@@ -9,8 +12,8 @@ namespace {
 // written its levels.
 class LevelManagerPhasesTest : public LevelFileTest {
 protected:
-    LevelManager* MakeController() {
-        engine_.Start();
+    LevelManager* MakeController(std::vector<engine::Ref<engine::GameObject>> items = {}) {
+        StartOnce();
         engine::GameObject* patient = engine::GameObject::Create("Patient");
         engine::GameObject::Create("Body", patient->transform())->AddComponent<engine::Animator>();
         patient->SetActive(false);
@@ -21,13 +24,21 @@ protected:
         object->SetActive(false);
         auto* controller = object->AddComponent<LevelManager>();
         controller->characters = {patient};
+        controller->allItems = std::move(items);
         controller->characterHolder = holder;
         controller->nextPatientButton = nextPatient_;
         object->SetActive(true);
         return controller;
     }
 
+    void StartOnce() {
+        if (started_) return;
+        started_ = true;
+        engine_.Start();
+    }
+
     engine::GameObject* nextPatient_ = nullptr;
+    bool started_ = false;
 };
 
 TEST_F(LevelManagerPhasesTest, APhaseWithoutInstrumentsNeedsOneQuestAndTheBadgeComesAtTheExactCount) {
@@ -57,6 +68,47 @@ TEST_F(LevelManagerPhasesTest, AQuestAfterTheLastPhaseIsLoggedAndDropped) {
     EXPECT_FALSE(controller->CountPhaseQuest());
     EXPECT_FALSE(controller->CheckIfPhaseIsFinished());
     EXPECT_TRUE(Logged("which has no quests"));
+}
+
+TEST_F(LevelManagerPhasesTest, ListedInstrumentsAreArmedAndUnlistedOnesGoWithTheirSpots) {
+    WriteLevels(OnePatient("2", "1,1", "2,0"));
+    StartOnce();
+    HoldItemOverItem* listed = MakeInstrument<HoldItemOverItem>("Listed");
+    listed->allTargetItems = MakeSpots("ListedSpot", 1);
+    HoldItemOverItem* unlisted = MakeInstrument<HoldItemOverItem>("Unlisted");
+    unlisted->allTargetItems = MakeSpots("UnlistedSpot", 2);
+    TapingItem* tape = MakeInstrument<TapingItem>("Tape");
+    tape->allTargetItems = MakeSpots("TapeSpot", 1);
+    TapingItem* unlistedTape = MakeInstrument<TapingItem>("UnlistedTape");
+    unlistedTape->allTargetItems = MakeSpots("UnlistedTapeSpot", 1);
+    engine::GameObject* other = engine::GameObject::Create("Camera button");
+    LevelManager* controller = MakeController(
+        {tape->gameObject(), unlisted->gameObject(), listed->gameObject(), other, unlistedTape->gameObject()});
+    Frames(1);
+    EXPECT_THAT(controller->phaseQuests, ::testing::ElementsAre(1, 1));
+    EXPECT_EQ(listed->targetItems.size(), 1u);
+    EXPECT_EQ(tape->targetItems.size(), 1u);
+    EXPECT_EQ(controller->allItems[1].get(), nullptr);
+    EXPECT_EQ(controller->allItems[4].get(), nullptr);
+    EXPECT_NE(controller->allItems[3].get(), nullptr) << "an instrument of another kind stays";
+    EXPECT_EQ(engine::GameObject::Find("UnlistedSpot0"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("UnlistedTapeSpot0"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("ListedSpot0"), nullptr);
+}
+
+TEST_F(LevelManagerPhasesTest, InstrumentsCannotBeDraggedFromTheNextPhasePressUntilTwoSecondsLater) {
+    WriteLevels(OnePatient("1", "0", ""));
+    StartOnce();
+    engine::GameObject* holder = engine::GameObject::Create("InnerItems");
+    auto* drag = MakeInstrument<HoldItemOverItem>("Syringe", holder->transform())->GetComponent<ItemDragScript>();
+    LevelManager* controller = MakeController();
+    controller->innerItemsHolder = holder;
+    controller->NextPhaseClicked();
+    EXPECT_FALSE(drag->enabled());
+    Seconds(1.95);
+    EXPECT_FALSE(drag->enabled());
+    Seconds(0.1);
+    EXPECT_TRUE(drag->enabled());
 }
 
 TEST_F(LevelManagerPhasesTest, AMalformedFileLeavesNoPhasesButThePatientIsPlaced) {
@@ -94,6 +146,16 @@ TEST_F(LevelManagerPhasesTest, SevenPressesReachTheEndAndShowTheNextPatientButto
     Seconds(0.3);
     EXPECT_TRUE(nextPatient_->activeSelf());
     EXPECT_TRUE(Logged("Game Over ==> Next Patient"));
+}
+
+TEST_F(LevelManagerPhasesTest, TheKeyNMovesToTheNextPhaseOncePerPress) {
+    WriteLevels(OnePatient("1", "0", ""));
+    LevelManager* controller = MakeController();
+    engine::Input::KeyDown(engine::KeyCode::N);
+    Frames(3);
+    engine::Input::KeyUp(engine::KeyCode::N);
+    Frames(1);
+    EXPECT_EQ(controller->currentPhase, 1);
 }
 
 TEST_F(LevelManagerPhasesTest, TwoQuickPressesEachPlayTheirOwnPhase) {

@@ -184,5 +184,31 @@ TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnWideFlatImages) {
     EXPECT_GT(changed, 150 * 9 / 2) << changed;
 }
 
+// One canvas tapped again and again, the lock of each fill written over the last one's: every fill must
+// leave what it leaves on a canvas that has never been filled.
+TEST(FloodFillProperty, FillsOneAfterAnotherMatchFillsOnAFreshCanvas) {
+    std::mt19937 rng(5150);
+    const std::vector<Rgba> colours{{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}, {130, 255, 255, 255}};
+    const std::vector<Rgba> maskColours{{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}};
+    for (int round = 0; round < 20; ++round) {
+        PaintCanvas canvas;
+        canvas.texWidth = 1 + int(rng() % 40);
+        canvas.texHeight = 1 + int(rng() % 40);
+        canvas.pixels = RandomImage(rng, canvas.texWidth, canvas.texHeight, colours, 12);
+        canvas.maskPixels = RandomImage(rng, canvas.texWidth, canvas.texHeight, maskColours, 12);
+        canvas.canDrawOnBlack = false;
+        for (int tap = 0; tap < 30; ++tap) {
+            const Member& m = kMembers[rng() % std::size(kMembers)];
+            canvas.paintColor = rng() % 2 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 0, 255, 255};
+            const int x = int(rng() % unsigned(canvas.texWidth)), y = int(rng() % unsigned(canvas.texHeight));
+            PaintCanvas fresh = canvas;
+            m.fill(x, y, canvas);
+            QueueFill(m, x, y, fresh);
+            ASSERT_EQ(canvas.pixels, fresh.pixels) << m.name << " round " << round << " tap " << tap;
+            ASSERT_EQ(canvas.lockMaskPixels, fresh.lockMaskPixels) << m.name << " round " << round << " tap " << tap;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace paint

@@ -17,6 +17,10 @@ using engine::Color32;
 using testing::CanvasScene;
 
 const Color32 kWhite{255, 255, 255, 255};
+const Color32 kInk{0, 0, 0, 255};
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+const Color32 kClear{0, 0, 0, 0};
 
 std::shared_ptr<engine::Texture2D> FloatTexture(int width, int height, Color colour) {
     auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBAFloat);
@@ -140,6 +144,27 @@ protected:
 TEST_F(TintoraConfiguration, TextureChannelsBecomeTruncatedBytes) {
     tintora_->SetDrawingTexture(FloatTexture(2, 2, Color(0.5f, 1.0f, 0.999f, 0)));
     EXPECT_EQ(PixelAt(1, 1), (Color32{127, 255, 254, 0}));
+}
+
+// A new page of the same size is laid into the textures the canvas already shows, which read as new ones.
+TEST_F(TintoraConfiguration, ANewPageOfTheSameSizeKeepsItsTexturesAndShowsTheNewPixels) {
+    ASSERT_TRUE(tintora_->SetMandalaTexture(Solid(kSize, kSize, kWhite), engine::FilterMode::Point));
+    ASSERT_TRUE(tintora_->SetMandalaMask(Solid(kSize, kSize, kInk), engine::FilterMode::Point));
+    const auto picture = tintora_->tex, outline = tintora_->maskToShow;
+    picture->SetWrapMode(engine::TextureWrapMode::Clamp);
+
+    ASSERT_TRUE(tintora_->SetDrawingTexture(Solid(kSize, kSize, kRed)));
+    ASSERT_TRUE(tintora_->SetMandalaMask(Solid(kSize, kSize, kClear), engine::FilterMode::Bilinear));
+    EXPECT_EQ(tintora_->tex, picture);
+    EXPECT_EQ(tintora_->maskToShow, outline);
+    EXPECT_EQ(picture->filterMode(), engine::FilterMode::Bilinear);
+    EXPECT_EQ(picture->wrapMode(), engine::TextureWrapMode::Repeat);
+    EXPECT_EQ(picture->uploaded()[0], kRed);
+    EXPECT_EQ(outline->uploaded()[0], kClear);
+
+    ASSERT_TRUE(tintora_->SetDrawingTexture(Solid(kSize / 2, kSize, kBlue)));
+    EXPECT_NE(tintora_->tex, picture);
+    EXPECT_EQ(tintora_->tex->width(), kSize / 2);
 }
 
 TEST_F(TintoraConfiguration, MandalaMaskBinarisesEveryChannelAtPointThree) {

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace doctor {
+
+// Switching the instruments' drag scripts on and off: an instrument's siblings (the children of its
+// parent) and the doctor controller's outer instruments. A tool still locked behind a video keeps its drag
+// script off unless the caller lets locked tools move.
+enum class LockedTools { StayOff, MoveToo };
+
+// Switches the object's drag script on, with a return to its start begun; false when it has none.
+bool EnableDragOf(engine::GameObject* object, LockedTools locked = LockedTools::MoveToo);
+void EnableSiblingDrags(const engine::Transform& instrument, LockedTools locked);
+void DisableSiblingDrags(const engine::Transform& instrument);
+void EnableChildDrags(const engine::GameObject* holder, LockedTools locked);
+void DisableChildDrags(const engine::GameObject* holder);
+void EnableOuterDrags();
+void DisableOuterDrags();
+
+}  // namespace doctor
