@@ -75,7 +75,7 @@ enum Order {
 GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
                    float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
-    classroom_kit::Draw(object, cart::Picture(picture, width), order);
+    WorldSprite(object, cart::Picture(picture, width), order);
     return object;
 }
 
@@ -99,7 +99,7 @@ void DecorationSets(GameObject* graphics, const char* holderName, const char* pi
         GameObject* group = classroom_kit::WorldObject("Set" + std::to_string(set), holder);
         for (int i = 0; i < 3; ++i) {
             GameObject* piece = classroom_kit::WorldObject(picture, group, {-4.0f + i * 4, y, 0});
-            classroom_kit::Draw(
+            WorldSprite(
                 piece,
                 cart::Block(std::string(picture) == "Bench" ? Vector2{2.6f, 0.9f} : Vector2{1.0f, 1.3f}, tints[set]),
                 kFurniture);
@@ -114,18 +114,17 @@ SharedRoom BuildSharedRoom() {
     GameObject* decorations = classroom_kit::WorldObject("Decorations", graphics);
     // The wall covers the widest screens; the incoming wall fades in over it during a change.
     GameObject* wall = classroom_kit::WorldObject("P1", decorations);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1,
-                        {1, 1, 1, 0});
-    classroom_kit::Draw(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}),
-                        cart::Block({24, 3}, palette::Wood, 0), kWall + 2);
+    WorldSprite(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
+    WorldSprite(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1, {1, 1, 1, 0});
+    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}), cart::Block({24, 3}, palette::Wood, 0),
+                kWall + 2);
     Sprite("Window", graphics, "Window", {3.4f, 2.4f, 0}, 2.2f, kFurniture);
     GameObject* shelves = classroom_kit::WorldObject("P4", decorations);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}),
-                        classroom_kit::ShelfSprite(0), kDecoration);
+    WorldSprite(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}), classroom_kit::ShelfSprite(0),
+                kDecoration);
     GameObject* board = classroom_kit::WorldObject("P5", decorations);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", board, {0, 3.0f, 0}), classroom_kit::BoardSprite(0),
-                        kDecoration);
+    WorldSprite(classroom_kit::WorldObject("Decoration1", board, {0, 3.0f, 0}), classroom_kit::BoardSprite(0),
+                kDecoration);
     DecorationSets(graphics, "SchoolBenches", "Bench", -2.4f, 3);
     DecorationSets(graphics, "Chairs", "Chair", -3.2f, 3);
     classroom_kit::WorldObject("DecorationsStatic", graphics);
@@ -216,7 +215,7 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
 
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    classroom_kit::Draw(object, cart::Picture(dirt.picture, dirt.size), kDirt);
+    WorldSprite(object, cart::Picture(dirt.picture, dirt.size), kDirt);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
         Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
@@ -293,8 +292,8 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         SlidingMenu("LeftMenuCleaning", room == 5 ? "HideDrawer" : nullptr));
     if (room == 5) animationHolder->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
     SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
-    classroom_kit::Draw(classroom_kit::WorldObject("Panel", animationHolder),
-                        cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}), kTools - 2);
+    WorldSprite(classroom_kit::WorldObject("Panel", animationHolder), cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}),
+                kTools - 2);
     const std::vector<ToolType> tools = ::classroom::MenuCleaningTools::ReturnRoomTools(room);
     GameObject* markers = classroom_kit::WorldObject("Room" + std::to_string(room) + "Positions", animationHolder);
     for (int slot = 1; slot <= static_cast<int>(tools.size()); ++slot) {
@@ -307,7 +306,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
         GameObject* picture =
             classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
-        classroom_kit::Draw(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
+        WorldSprite(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
         picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
         picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         picture->AddComponent<AnimatedPose>()->poses = {

@@ -54,14 +54,6 @@ GameObject* WorldObject(const std::string& name, GameObject* parent, engine::Vec
     return object;
 }
 
-engine::SpriteRenderer* Draw(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order, Color tint) {
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = std::move(sprite);
-    renderer->sortingOrder = order;
-    renderer->color = tint;
-    return renderer;
-}
-
 void Particles(const std::string& name, GameObject* parent, engine::Vector3 position) {
     auto* particles = WorldObject(name, parent, position)->AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;

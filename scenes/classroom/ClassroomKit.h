@@ -24,8 +24,6 @@ namespace scenes::classroom_kit {
 
 engine::GameObject* WorldObject(const std::string& name, engine::GameObject* parent = nullptr,
                                 engine::Vector3 position = {});
-engine::SpriteRenderer* Draw(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
-                             engine::Color tint = engine::Color::white());
 void Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
 // The classroom sound manager with its named sources.
 void SoundManager();
