@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "GameRun.h"
 #include "ScreenSizes.h"
 #include "doctor/DressingItem.h"
 #include "doctor/HoldItemOverItem.h"
@@ -17,11 +18,8 @@
 #include "doctor/LevelManager.h"
 #include "doctor/PatientLevelFile.h"
 #include "doctor/TapingItem.h"
-#include "engine/ads/Adverts.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
-#include "scenes/SceneList.h"
 #include "shell/GlobalVariables.h"
 #include "tests/support/LogSupport.h"
 
@@ -35,25 +33,15 @@ using ::doctor::TapingItem;
 // The treatment of patient `index` on the given screen, opened and run for a moment.
 class PatientLevel {
 public:
-    PatientLevel(int index, const ScreenSize& screen) : engine_(Options()) {
-        engine::Debug::ClearRecord();
+    PatientLevel(int index, const ScreenSize& screen) {
         engine::Screen::SetResolution(screen.width, screen.height);
-        engine::ads::Adverts::UseSimulatedBackend();
-        engine_.Start();
         shell::GlobalVariables::SetSelectedCharacterIndex(index);
-        engine::SceneManager::LoadScene("Level");
-        engine_.Run(1.0f);
+        run_.Open("Level", 1.0f);
     }
     LevelManager& controller() const { return *LevelManager::Instance(); }
 
 private:
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.scenes = scenes::GameSceneList();
-        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-        return options;
-    }
-    engine::Engine engine_;
+    GameRun run_;
 };
 
 std::vector<std::string> ShippedIds() {
