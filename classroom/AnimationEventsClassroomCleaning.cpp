@@ -32,6 +32,10 @@ void AnimationEventsClassroomCleaning::WashingMachineAnimationFinished() {
     if (Gameplay* gameplay = Gameplay::Instance()) gameplay->WashingMachineAnimationCycleFinished();
 }
 
+void AnimationEventsClassroomCleaning::HideDrawer() {
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->HideDrawer();
+}
+
 void AnimationEventsClassroomCleaning::CarouselSelectedAnimationOver() {
     if (HomeScene* home = HomeScene::Instance()) home->CarouselSelected();
 }
@@ -43,6 +47,7 @@ void AnimationEventsClassroomCleaning::RegisterMethods(engine::MethodRegistrar<A
         .Add("OpenMoreOptionsMenuAnimationFinished", &Self::OpenMoreOptionsMenuAnimationFinished)
         .Add("CloseMoreOptionsMenuAnimationFinished", &Self::CloseMoreOptionsMenuAnimationFinished)
         .Add("WashingMachineAnimationFinished", &Self::WashingMachineAnimationFinished)
+        .Add("HideDrawer", &Self::HideDrawer)
         .Add("CarouselSelectedAnimationOver", &Self::CarouselSelectedAnimationOver);
     for (const char* name : {"WateringCanAnimationFinished", "CarouselSelectRoomShowAnimationEnded",
                              "CarouselSelectRoomHideAnimationEnded", "PlayWinSoundFromAnim", "PlayStarSoundFromAnim"})

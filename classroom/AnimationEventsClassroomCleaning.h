@@ -13,6 +13,8 @@ public:
     void OpenMoreOptionsMenuAnimationFinished();
     void CloseMoreOptionsMenuAnimationFinished();
     void WashingMachineAnimationFinished();
+    // Room 5: the drawer has done its work once the tool menu is in; it fades away.
+    void HideDrawer();
     void CarouselSelectedAnimationOver();
     // Event names the animations carry with nothing to do.
     void Nothing() {}

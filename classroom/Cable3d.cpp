@@ -15,7 +15,7 @@ namespace classroom {
 namespace {
 constexpr float kMinScale = 0.8f;
 
-float PlaneDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float PlaneDistance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
 
 // An angle in degrees brought into -180 to 180.
 float Signed(float degrees) {

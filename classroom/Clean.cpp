@@ -3,6 +3,7 @@
 #include "classroom/CleaningTool.h"
 #include "classroom/Gameplay.h"
 #include "classroom/MenuCleaningTools.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Debug.h"
@@ -130,9 +131,14 @@ void Clean::StepPictures() {
 
 void Clean::StepTwoTools() {
     state += 1;
+    TutorialCleanClassRoom* help = TutorialCleanClassRoom::Instance();
     if (state == 1) {
         Report();
         MoveToSlot(secondSlot_);
+    }
+    if (help) {
+        help->Phase2EndPositions = {engine::Ref<engine::GameObject>(gameObject())};
+        help->Phase2bEndPositions = help->Phase2EndPositions;
     }
     const bool fade = alphaStep > 0;
     const int lastStep = fade ? CleaningTransitionsAlpha + 1 : pictureCount_;
@@ -153,6 +159,7 @@ void Clean::StepTwoTools() {
     }
     // Every tool is free again once the second tool's work is done.
     if (CleaningTool::OneToolEnabledNo >= 0) CleaningTool::OneToolEnabledNo = -1;
+    if (help && fade) help->phase2BTool = -1;
     Report();
     Finish();
 }

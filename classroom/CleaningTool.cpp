@@ -4,8 +4,8 @@
 
 #include "classroom/Gameplay.h"
 #include "classroom/MenuCleaningTools.h"
-#include "classroom/RoomHooks.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/LayerMask.h"
 #include "engine/input/Input.h"
@@ -92,7 +92,7 @@ void CleaningTool::OnBeginDrag(engine::PointerEventData& eventData) {
         SetMenuShown(false);
         if (toolType == T::watering_can && AnimationChild) AnimationChild->SetTrigger("tWateringCan");
     }
-    RoomHooks::HelpPause();
+    TutorialCleanClassRoom::DragStarted();
     ShowIndicators(true);
 }
 
@@ -224,7 +224,7 @@ void CleaningTool::ShowIndicators(bool shown) {
 
 engine::Routine CleaningTool::MoveBack() {
     if (bMovingBack) {
-        RoomHooks::HelpResume();
+        TutorialCleanClassRoom::DragReturned();
         co_return;
     }
     bMovingBack = true;
@@ -249,7 +249,7 @@ engine::Routine CleaningTool::MoveBack() {
         if (engine::Transform* finished = transform()->Find("Finished")) finished->gameObject()->SetActive(true);
         PlaySound(&SoundManagerCleaningClassroom::CleaningFinished);
     }
-    RoomHooks::HelpResume();
+    TutorialCleanClassRoom::DragReturned();
 }
 
 void CleaningTool::RegisterMethods(engine::MethodRegistrar<CleaningTool>& m) {

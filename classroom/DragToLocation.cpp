@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "classroom/Gameplay.h"
-#include "classroom/RoomHooks.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -97,7 +97,7 @@ void DragToLocation::OnBeginDrag(engine::PointerEventData&) {
     bDrag = true;
     TestDistance();
     InvokeRepeating("TestDistance", kTestPeriod, kTestPeriod);
-    RoomHooks::HelpPause();
+    TutorialCleanClassRoom::DragStarted();
     if (Gameplay* gameplay = Gameplay::Instance(); gameplay && gameplay->DragItemParent)
         transform()->SetParent(gameplay->DragItemParent->transform(), true);
 }
@@ -185,7 +185,7 @@ engine::Routine DragToLocation::SnapTo(bool pour) {
         }
     }
     if (pour) {
-        RoomHooks::HelpSilence();
+        TutorialCleanClassRoom::Silence();
         bEnableDrag = true;
         co_return;
     }
@@ -195,7 +195,7 @@ engine::Routine DragToLocation::SnapTo(bool pour) {
         ToClean_L2 = ToClean_L2 - 1;
     else
         ToClean = ToClean - 1;
-    RoomHooks::HelpSilence();
+    TutorialCleanClassRoom::Silence();
     bEnableDrag = true;
     CountDown();
     SetEnabled(false);
@@ -252,7 +252,7 @@ engine::Routine DragToLocation::MoveBack() {
     }
     if (gameObject()->name != "Detergent" && ParentOld) transform()->SetParent(ParentOld->transform(), true);
     bEnableDrag = true;
-    RoomHooks::HelpResume();
+    TutorialCleanClassRoom::DragReturned();
 }
 
 engine::Collider2D* DragToLocation::Collider() const { return GetComponent<engine::Collider2D>(); }

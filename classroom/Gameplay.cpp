@@ -4,18 +4,22 @@
 #include "classroom/CleaningTool.h"
 #include "classroom/DragToLocation.h"
 #include "classroom/GameData.h"
+#include "classroom/GameProgressBar.h"
 #include "classroom/ItemsSlider.h"
 #include "classroom/MenuCleaningTools.h"
 #include "classroom/MenuDecorations.h"
 #include "classroom/MiniGameConnectWires.h"
+#include "classroom/MiniGamePainting.h"
 #include "classroom/MiniGame_DrawShapes.h"
-#include "classroom/RoomHooks.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "paint/Tintora.h"
 #include "shell/AdsManager.h"
 #include "shell/BlockClicks.h"
 #include "shell/GlobalVariables.h"
@@ -67,6 +71,10 @@ engine::Routine Gameplay::RoomStart() {
     // A flight interrupted by the last scene change left the pick-up lock on.
     DragToLocation::bEnableDrag = true;
     const int room = roomNo;
+    if (room == 1 || room == MiniGamePainting::kColouringRoom) {
+        StartRoutine("WarmUpPainting", WarmUpPainting());
+        co_await engine::Wait(0.1f);
+    }
     const bool decorated = room >= 1 && room <= kRoomCount && !MenuDecorations::LevelDecorations[room - 1].empty();
     if (decorated || bReturnFromMiniGame) {
         bReturnFromMiniGame = false;
@@ -76,6 +84,7 @@ engine::Routine Gameplay::RoomStart() {
         OpenDecorating();
         SetActiveIf(ButtonFinish.get(), true);
         if (LeftMenuCleaning) engine::Object::Destroy(LeftMenuCleaning->gameObject());
+        if (gameProgressBar) engine::Object::Destroy(gameProgressBar->gameObject());
         for (const auto& object : DestroyIfDecorating)
             if (object) engine::Object::Destroy(object.get());
     } else {
@@ -112,12 +121,12 @@ void Gameplay::StartNextPhase() {
         case 1:
             SetActiveIf(RightMenuButtons.get(), true);
             GamePhase2Items = Clean::CleanAndFixItemsCount;
-            RoomHooks::ProgressShow(GamePhase2Items);
+            ShowProgress(GamePhase2Items);
             if (LeftMenuCleaning) {
                 LeftMenuCleaning->gameObject()->SetActive(true);
                 LeftMenuCleaning->ShowMenu();
             }
-            RoomHooks::HelpPhaseStarted();
+            TutorialCleanClassRoom::PhaseStarted();
             break;
         case 2:
             SetAllActive(MiniGameStartButtons, true);
@@ -133,7 +142,7 @@ void Gameplay::StartNextPhase() {
 
 engine::Routine Gameplay::ShowTrashCanLater() {
     co_await engine::Wait(1);
-    RoomHooks::ProgressShow(GamePhase1Items);
+    ShowProgress(GamePhase1Items);
     if (roomNo >= 1 && roomNo <= 4) {
         engine::GameObject* can = engine::GameObject::Find("TrashCan");
         TrashCan = can ? can->GetComponent<engine::Animator>() : nullptr;
@@ -141,11 +150,17 @@ engine::Routine Gameplay::ShowTrashCanLater() {
     }
 }
 
+void Gameplay::ShowProgress(int totalSteps) {
+    if (!gameProgressBar) return;
+    gameProgressBar->TotalSteps = totalSteps;
+    gameProgressBar->ShowProgressBar();
+}
+
 void Gameplay::CleaningFinished() {
     if (LeftMenuCleaning) LeftMenuCleaning->HideMenu();
-    RoomHooks::ProgressHide();
+    if (gameProgressBar) gameProgressBar->HideProgressBar();
     SetActiveIf(ButtonFinish.get(), true);
-    RoomHooks::HelpPhaseStarted();
+    TutorialCleanClassRoom::PhaseStarted();
 }
 
 void Gameplay::CollectingItemsFinished() {
@@ -160,7 +175,9 @@ void Gameplay::CollectingItemsFinished() {
     StartNextPhase();
 }
 
-void Gameplay::ChangeProgressBar() { RoomHooks::ProgressIncrease(); }
+void Gameplay::ChangeProgressBar() {
+    if (gameProgressBar) gameProgressBar->IncreaseBar();
+}
 
 void Gameplay::ObjectCleaned(int toolNO) {
     if (LeftMenuCleaning) LeftMenuCleaning->ObjectCleaned(toolNO);
@@ -171,8 +188,20 @@ void Gameplay::ObjectCleaned(int toolNO) {
         GameData::TotalStars = GameData::TotalStars + 1;
         GameData::SetStarsToPP();
     }
-    RoomHooks::ProgressIncrease();
-    if (RoomHooks::HelpObjectCleaned(toolNO)) CleaningTool::OneToolEnabledNo = -1;
+    ChangeProgressBar();
+    // The help shows one tool until its first object is done, then lets every tool be dragged and leaves the
+    // room; a help that shows a second tool hands over to it first. Without a help every tool is free.
+    TutorialCleanClassRoom* help = TutorialCleanClassRoom::Instance();
+    if (!help) {
+        CleaningTool::OneToolEnabledNo = -1;
+    } else if (help->phase2BTool == -1 && help->gameObject()->activeSelf()) {
+        CleaningTool::OneToolEnabledNo = -1;
+        help->StopAllRoutines();
+        help->CancelInvoke();
+        help->gameObject()->SetActive(false);
+    } else if (toolNO != help->phase2BTool && help->phase2BTool >= 0) {
+        help->SwapTutorialTool();
+    }
 }
 
 engine::Routine Gameplay::NextPhaseAfter(float seconds) {
@@ -192,7 +221,8 @@ engine::Routine Gameplay::CloseWashingMachineRoutine() {
     if (Room6CommodeClosed && Room6WashingMachineFull) {
         engine::GameObject* detergent = engine::GameObject::Find("Detergent");
         if (auto* pour = detergent ? detergent->GetComponent<DragToLocation>() : nullptr) pour->SetEnabled(true);
-        RoomHooks::HelpStartOverride(engine::GameObject::Find("DetergentBottle"), lid);
+        if (TutorialCleanClassRoom* help = TutorialCleanClassRoom::Instance())
+            help->StartOverrideTutorial(engine::GameObject::Find("DetergentBottle"), lid);
     }
 }
 
@@ -202,7 +232,7 @@ void Gameplay::DetergentFinished() {
         if (auto* animator = machine->GetComponent<engine::Animator>()) animator->SetBool("bWashing", true);
     if (engine::GameObject* particles = MachinePart("ParticlesWashingMachine"))
         if (auto* system = particles->GetComponent<engine::ParticleSystem>()) system->Play();
-    RoomHooks::HelpStopOverride();
+    if (TutorialCleanClassRoom* help = TutorialCleanClassRoom::Instance()) help->StopOverridingTutorial();
     StopAndPlaySound(&SoundManagerCleaningClassroom::CleaningFinished);
 }
 
@@ -261,12 +291,36 @@ engine::Routine Gameplay::HideDrawerRoutine() {
     if (drawer) engine::Object::Destroy(drawer.get());
 }
 
-void Gameplay::ButtonMiniGamePaintingClicked() {
-    // The painting panel of rooms 1 and 5 opens here once it is part of the room; until then the button
-    // does nothing, as it does before the panel has warmed up.
+engine::Routine Gameplay::WarmUpPainting() {
+    // The panel's set-up and its first-frame disarming run unseen, before the player can open it.
+    engine::Ref<MiniGamePainting> panel = mgPainting;
+    if (!panel) co_return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(panel->transform());
+    panel->gameObject()->SetActive(true);
+    if (rect) rect->SetAnchoredPosition({10000, 10000});
+    if (panel->paintEngine) panel->paintEngine->drawEnabled = false;
+    co_await engine::Wait(kPaintingWarmUp);
+    if (!panel) co_return;
+    panel->gameObject()->SetActive(false);
+    if (rect) rect->SetAnchoredPosition({0, 0});
+    panel->bInit = true;
 }
 
-void Gameplay::btnClosePaintingClick() {}
+void Gameplay::ButtonMiniGamePaintingClicked() {
+    if (!mgPainting || !mgPainting->bInit) return;
+    statusHideWhenMiniGame.assign(HideWhenMiniGame.size(), false);
+    mgPainting->gameObject()->SetActive(true);
+    for (size_t i = 0; i < HideWhenMiniGame.size(); ++i) {
+        if (!HideWhenMiniGame[i]) continue;
+        statusHideWhenMiniGame[i] = HideWhenMiniGame[i]->activeSelf();
+        HideWhenMiniGame[i]->SetActive(false);
+    }
+    if (roomNo >= 1 && roomNo <= kRoomCount) GameData::MiniGamePlayed[roomNo - 1] = true;
+}
+
+void Gameplay::btnClosePaintingClick() {
+    if (mgPainting) mgPainting->btnClosePaintingClick();
+}
 
 void Gameplay::ShowRoom() {
     for (size_t i = 0; i < HideWhenMiniGame.size() && i < statusHideWhenMiniGame.size(); ++i)
@@ -280,12 +334,16 @@ void Gameplay::FinishLevel() {
     ItemsSlider::ActiveItemNo = roomNo;
 }
 
-void Gameplay::btnHomeClicked() {
+void Gameplay::LeaveForHome() {
     if (roomNo >= 1 && roomNo <= kRoomCount)
         MenuDecorations::LevelDecorations[roomNo - 1] = MenuDecorations::LevelDecorationsStart;
-    StopAllRoutines();
     ItemsSlider::ActiveItemNo = roomNo;
     BlockClicksFor(1);
+}
+
+void Gameplay::btnHomeClicked() {
+    StopAllRoutines();
+    LeaveForHome();
 }
 
 void Gameplay::ResetRoomMiniGame(int room) {

@@ -14,8 +14,10 @@ class Animator;
 
 namespace classroom {
 
+class GameProgressBar;
 class MenuCleaningTools;
 class MenuDecorations;
+class MiniGamePainting;
 
 // The controller of the room scene "ClassroomCleanUpScene", on the main camera: runs a room's three phases
 // (junk, tools, decorating), gives the room's one star, and owns the room 6 washing machine, the room 5
@@ -30,11 +32,16 @@ public:
     static inline engine::RunStatic<bool> bReturnFromMiniGame{false};
     static Gameplay* Instance() { return instance_.get().get(); }
 
+    static constexpr float kPaintingWarmUp = 5;
+
     // Scene data.
+    // The painting panel of rooms 1 and 5.
+    engine::Ref<MiniGamePainting> mgPainting;
     std::vector<engine::Ref<engine::GameObject>> HideWhenMiniGame;
     std::vector<engine::Ref<engine::GameObject>> MiniGameStartButtons;
     engine::Ref<MenuCleaningTools> LeftMenuCleaning;
     engine::Ref<MenuDecorations> LeftMenuDecorations;
+    engine::Ref<GameProgressBar> gameProgressBar;
     engine::Ref<engine::GameObject> RightMenuButtons;
     engine::Ref<engine::GameObject> ButtonFinish;
     std::vector<engine::Ref<engine::GameObject>> DestroyIfDecorating;
@@ -82,6 +89,10 @@ public:
     // Room 6: the washed laundry lies in its basket.
     bool laundryParked() const { return laundryParked_; }
 
+    // What leaving a room for the home scene keeps: the room's decorations start afresh next time and the
+    // room carousel reopens on it. Clicks are blocked for the scene change.
+    static void LeaveForHome();
+
     // Entering or replaying room 2 starts its shape grid afresh, room 4 its wires.
     static void ResetRoomMiniGame(int room);
 
@@ -94,6 +105,8 @@ private:
     engine::Routine CloseWashingMachineRoutine();
     engine::Routine MoveClaenLaundry();
     engine::Routine HideDrawerRoutine();
+    engine::Routine WarmUpPainting();
+    void ShowProgress(int totalSteps);
     void OpenDecorating();
     void CleaningFinished();
     static void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);

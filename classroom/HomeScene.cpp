@@ -11,11 +11,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/BlockClicks.h"
-#include "shell/SoundSwitch.h"
 
 namespace classroom {
 
@@ -153,15 +151,8 @@ void HomeScene::EndWatchingVideo() {
 }
 
 void HomeScene::btnSoundClicked() {
-    using Sound = SoundManagerCleaningClassroom;
-    SoundManagerCleaningClassroom* manager = Sound::Instance();
-    const bool turnOff = Sound::SoundIsOn();
-    if (SoundOff) SoundOff->SetEnabled(turnOff);
-    Sound::soundOn = turnOff ? 0 : shell::SoundSwitch::On;
-    if (manager) turnOff ? manager->MuteAllSounds() : manager->UnmuteAllSounds();
-    engine::Settings::SetInt("SoundOn", Sound::soundOn);
-    engine::Settings::SetInt("MusicOn", Sound::musicOn);
-    engine::Settings::Save();
+    const bool on = SoundManagerCleaningClassroom::ToggleSound();
+    if (SoundOff) SoundOff->SetEnabled(!on);
     BlockClicksFor(0.3f);
 }
 

@@ -3,6 +3,7 @@
 #include "classroom/CleaningTool.h"
 #include "classroom/Gameplay.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
@@ -62,6 +63,10 @@ void MenuCleaningTools::Start() {
             tool->StartRotation = mark->rotation();
         else
             tool->StartRotation = tool->transform()->rotation();
+        if (TutorialCleanClassRoom* help = TutorialCleanClassRoom::Instance()) {
+            if (tool->ToolNo == help->phase2ATool) help->Phase2StartPosition = tool->gameObject();
+            if (tool->ToolNo == help->phase2BTool) help->Phase2bStartPosition = tool->gameObject();
+        }
     }
     for (int slot = 1; slot <= kSlotCount; ++slot)
         cleaningToolsItems[slot - 1] +=

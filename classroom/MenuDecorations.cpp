@@ -251,18 +251,14 @@ void MenuDecorations::OfferVideo(Category category, int position) {
     const engine::Ref<MenuDecorations> self(this);
     button->onClick.AddListener([self, category, position] {
         if (!self) return;
-        if (!shell::AdsManager::videoReady) {
-            if (self->canvas)
-                if (engine::Transform* message = self->canvas->transform()->Find(kMessage))
-                    if (auto* manager = self->canvas->GetComponent<shell::MenuManager>())
-                        manager->ShowPopUpMenu(message->gameObject());
+        if (shell::AdsManager::OfferVideoReward(self.get(), [self, category, position] {
+                if (self) self->VideoRewardedFor(category, position);
+            }))
             return;
-        }
-        shell::AdsManager::videoRewarded.get().RemoveAllListeners();
-        shell::AdsManager::videoRewarded.get().AddListener(self.get(), [self, category, position] {
-            if (self) self->VideoRewardedFor(category, position);
-        });
-        if (shell::AdsManager* ads = shell::AdsManager::Instance()) ads->ShowVideoReward();
+        if (self->canvas)
+            if (engine::Transform* message = self->canvas->transform()->Find(kMessage))
+                if (auto* manager = self->canvas->GetComponent<shell::MenuManager>())
+                    manager->ShowPopUpMenu(message->gameObject());
     });
 }
 

@@ -215,6 +215,7 @@ void MiniGameConnectWires::ReturnToRoom() {
 void MiniGameConnectWires::RegisterMethods(engine::MethodRegistrar<MiniGameConnectWires>& m) {
     m.Add("ButtonFinishClicked", &MiniGameConnectWires::ButtonFinishClicked)
         .Add("ShowHelpRightWire", &MiniGameConnectWires::ShowHelpRightWire)
+        .Add("ShortCircut", &MiniGameConnectWires::ShortCircut)
         .Add("TestEndGame", &MiniGameConnectWires::TestEndGame)
         .Add("ShowLeftHelpAgain", &MiniGameConnectWires::ShowLeftHelpAgain)
         .Add("PointerCompleteMoving", &MiniGameConnectWires::PointerCompleteMoving)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "classroom/Cable3d.h"
 #include "classroom/MiniGameConnectWires.h"
@@ -46,9 +45,7 @@ const std::array<MoveCable::Connection, 16> kConnections{{
     {"4-4", {3.05f, -2.42f}, "Isolation04", 190, engine::Vector3{0.78f, 0.8f, 0.8f}, engine::Vector2{2.85f, 0.86f}},
 }};
 
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return a + (b - a) * t; }
-
-float PlaneDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float PlaneDistance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
 
 std::string WithoutPrefix(const std::string& name, const std::string& prefix) {
     return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
@@ -150,7 +147,7 @@ void MoveCable::ShortCircuit(engine::Vector3 at) {
     cable->bIskoriscen = true;
     MiniGameConnectWires::ConnectedWires = -1;
     engine::Debug::Log("KRATAK SPOJ!!!");
-    if (MiniGameConnectWires* controller = MiniGameConnectWires::Instance()) controller->ShortCircut(at);
+    SendToController("ShortCircut", at);
     SendToController("TestEndGame");
 }
 
@@ -189,7 +186,7 @@ engine::Routine MoveCable::SpringBack() {
 
 engine::Routine MoveCable::GlideTo(engine::Vector3 goal, engine::Ref<engine::SpriteRenderer> cap) {
     for (float t = kGlideStep; t < 1; t += kGlideStep) {
-        transform()->SetPosition(Lerp(transform()->position(), goal, t));
+        transform()->SetPosition(engine::Vector3::Lerp(transform()->position(), goal, t));
         co_await engine::NextFrame();
     }
     if (cap) cap->SetEnabled(true);

@@ -1,6 +1,7 @@
 #include "classroom/RoomContent.h"
 
 #include "classroom/Gameplay.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/platform/Debug.h"
 
 namespace classroom {
@@ -24,6 +25,11 @@ void RoomContent::Awake() {
         gameplay->Room6WashingMachineFull = room.room6WashingMachineFull;
         gameplay->Room6CommodeClosed = room.room6CommodeClosed;
         for (const auto& button : room.miniGameButtons) gameplay->MiniGameStartButtons.push_back(button);
+    }
+    if (help) {
+        help->Phase1StartPositions = room.helpPieces;
+        help->Phase1EndPosition = room.helpDestination;
+        help->Phase2EndPositions = room.helpFirstToolWork;
     }
     for (const auto& object : room.objects)
         if (object) object->SetActive(true);

@@ -22,6 +22,17 @@ SoundManagerCleaningClassroom* SoundManagerCleaningClassroom::Instance() {
 
 bool SoundManagerCleaningClassroom::SoundIsOn() { return shell::SoundSwitch::IsOn(soundOn); }
 
+bool SoundManagerCleaningClassroom::ToggleSound() {
+    const bool turnOn = !SoundIsOn();
+    soundOn = turnOn ? shell::SoundSwitch::On : 0;
+    if (SoundManagerCleaningClassroom* manager = Instance())
+        turnOn ? manager->UnmuteAllSounds() : manager->MuteAllSounds();
+    engine::Settings::SetInt(kSoundKey, soundOn);
+    engine::Settings::SetInt(kMusicKey, musicOn);
+    engine::Settings::Save();
+    return turnOn;
+}
+
 void SoundManagerCleaningClassroom::Start() {
     if (engine::Settings::HasKey(kSoundKey)) {
         soundOn = engine::Settings::GetInt(kSoundKey, shell::SoundSwitch::On);

@@ -48,6 +48,10 @@ public:
     void SetSound(bool enabled);
 
     static bool SoundIsOn();
+    // The classroom's sound buttons: turns the sound off when it is on and on when it is off, mutes or
+    // unmutes the scene's manager, stores "SoundOn" (1 or 0) with "MusicOn" as it is and saves at once.
+    // Returns whether the sound is now on.
+    static bool ToggleSound();
 
     static void RegisterMethods(engine::MethodRegistrar<SoundManagerCleaningClassroom>& m);
 

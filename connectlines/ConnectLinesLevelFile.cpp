@@ -1,12 +1,12 @@
 #include "connectlines/ConnectLinesLevelFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include <pugixml.hpp>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/NumberText.h"
 
 namespace connectlines {
 
@@ -14,27 +14,12 @@ namespace {
 
 constexpr std::string_view kFileName = "ConnectLinesLevelSettings";
 
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view space = " \t\r\n";
-    const size_t first = s.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
-}
-
-std::optional<int> ParseInt(std::string_view s) {
-    s = Trim(s);
-    int value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
-}
-
 // "row,column" as two decimal integers.
 std::optional<std::pair<int, int>> ParseCell(std::string_view text) {
     const size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
-    const std::optional<int> row = ParseInt(text.substr(0, comma));
-    const std::optional<int> column = ParseInt(text.substr(comma + 1));
+    const std::optional<int> row = engine::ParseDecimalInt(text.substr(0, comma));
+    const std::optional<int> column = engine::ParseDecimalInt(text.substr(comma + 1));
     if (!row || !column) return std::nullopt;
     return std::pair{*row, *column};
 }
@@ -99,7 +84,7 @@ LevelReading ConnectLinesLevelFile::ReadLevel(std::string_view text, int levelIn
                       engine::Concat("no such level in a file of ", reading.maxLevel, " levels"));
 
     const pugi::xml_node sizeNode = levelNode.child("matrixSize");
-    const std::optional<int> size = sizeNode ? ParseInt(sizeNode.text().get()) : std::nullopt;
+    const std::optional<int> size = sizeNode ? engine::ParseDecimalInt(sizeNode.text().get()) : std::nullopt;
     if (!size || *size < 2 || *size > kLargestMatrixSize)
         return Refuse(
             reading, LevelFault::BadMatrixSize, levelName,

@@ -1,44 +1,27 @@
 #include "doctor/AnimEventsEyeExamination.h"
 
-#include <cmath>
-#include <exception>
-
 #include "doctor/LevelManager.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/AnimEventRelays.h"
 #include "shell/MenuManager.h"
 
 namespace doctor {
 
-void AnimEventsEyeExamination::LoadScene() {
-    try {
-        engine::SceneManager::LoadScene("Loading");
-    } catch (const std::exception& e) {
-        engine::Debug::Log(engine::Concat("Can't load scene: ", e.what()));
-    }
-}
+void AnimEventsEyeExamination::LoadScene() { shell::relays::LoadLoadingScene(); }
 
 void AnimEventsEyeExamination::AddValueToThemometer() {
-    thermometerValue += 0.2;
-    // The reading runs one step ahead of the value, and always writes its decimals after a ".".
-    if (thermometerText) thermometerText->SetText(engine::Concat(std::round((thermometerValue + 0.2) * 10.0) / 10.0));
+    const std::string reading = shell::relays::NextThermometerReading(thermometerValue);
+    if (thermometerText) thermometerText->SetText(reading);
 }
 
 void AnimEventsEyeExamination::PlaySound(const std::string& name) { SoundManagerEyeExamination::PlaySound(name); }
 
 void AnimEventsEyeExamination::SetOrderInLayer() {
-    engine::Transform* parent = transform()->parent();
-    if (!parent) return;
-    // The parent draws over its neighbours from now on; without a sorting canvas of its own it gets one.
-    auto* sorting = parent->gameObject()->GetComponent<engine::Canvas>();
-    if (!sorting) sorting = parent->gameObject()->AddComponent<engine::Canvas>();
-    sorting->overrideSorting = true;
-    sorting->sortingOrder = kRaisedSortingOrder;
+    shell::relays::RaiseParentSorting(*transform(), kRaisedSortingOrder);
 }
 
 engine::GameObject* AnimEventsEyeExamination::PopupAt(int index) {

@@ -3,6 +3,7 @@
 #include "doctor/BonePartScript.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
+#include "doctor/ItemGame.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Debug.h"
@@ -62,7 +63,10 @@ engine::Routine BonePuzzleManager::Complete() {
     SoundManagerEyeExamination::PlaySound("BigParticle");
     if (closeButton) closeButton->SetInteractable(false);
     co_await engine::Wait(0.2f);
-    gameObject()->SendMessage("GameFinished");
+    if (auto* game = GetComponent<ItemGame>())
+        game->GameFinished();
+    else
+        engine::Debug::LogWarning("BonePuzzleManager: the pop-up has no ItemGame; the finished puzzle counts nothing");
     if (HoldItemOverItem* xray = rendgenItem.get()) {
         xray->MarkSpotTreated(xray->activeGameobject.get());
         if (xray->CheckIfAllItemsAreFinished() && xray->finishedUsingItemMarkHolder)

@@ -245,7 +245,9 @@ void HoldItemOverItem::OnTriggerEnter2D(engine::Collider2D& other) {
     activeGameobject = spot;
     if (itemParticlePlayWhenOverItem && !itemsDone[t]) PlayOwnParticles(true);
 
-    if (!itemsDone[t] && justDragToAppropriatePlace) {
+    // While a wait runs (the instruments switch off only 0.2 s after the drop), the spot is not dropped on
+    // again: a second wait would treat it twice.
+    if (!itemsDone[t] && justDragToAppropriatePlace && !(needsWaitTime && alreadyWaiting)) {
         auto* dressing = GetComponent<DressingItem>();
         if (itemNeedsToBeDoneBeforeThisOne || !dressing || dressing->CheckIfLastTwoItemsAreFinished())
             TreatByDropping(t);

@@ -1,6 +1,7 @@
 #include "doctor/ItemDragScript.h"
 
 #include "doctor/BonePartScript.h"
+#include "doctor/CheckVisualAcuityItem.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/LevelManager.h"
 #include "doctor/SideTool.h"
@@ -63,7 +64,8 @@ bool ItemDragScript::CarriesPickableKind() const {
     const engine::GameObject* object = gameObject();
     return object->GetComponent<HoldItemOverItem>() || object->GetComponent<TapingItem>() ||
            object->GetComponent<kitchen::PotionScript>() || object->GetComponent<BonePartScript>() ||
-           object->GetComponent<StickerTool>() || object->GetComponent<SideTool>();
+           object->GetComponent<StickerTool>() || object->GetComponent<SideTool>() ||
+           object->GetComponent<CheckVisualAcuityItem>();
 }
 
 void ItemDragScript::OnPointerDown(engine::PointerEventData& /*eventData*/) {

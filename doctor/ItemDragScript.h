@@ -16,8 +16,8 @@ class Sprite;
 
 namespace doctor {
 
-// Lets the player pick up a doctor instrument (or a juice bottle, a bone part, a sticker or an eye-test
-// letter) and drag it; released, it glides back to where it started. What happens over a target is the
+// Lets the player pick up a doctor instrument (or a juice bottle, a bone part, a sticker or a pair of the
+// eye test's glasses) and drag it; released, it glides back to where it started. What happens over a target is the
 // business of the instrument's own component. The dragged object never rises above the scene object
 // "TopLimit"; a scene without one is logged and has no upper limit.
 class ItemDragScript : public engine::BehaviourOf<ItemDragScript>,

@@ -1,12 +1,12 @@
 #include "doctor/PatientLevelFile.h"
 
-#include <charconv>
 #include <numeric>
 #include <optional>
 
 #include <pugixml.hpp>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/NumberText.h"
 
 namespace doctor {
 
@@ -14,28 +14,13 @@ namespace {
 
 constexpr std::string_view kFileName = "Levels";
 
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view space = " \t\r\n";
-    const size_t first = s.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
-}
-
-std::optional<int> ParseInt(std::string_view s) {
-    s = Trim(s);
-    int value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
-}
-
 // "3,0,5" as integers; an empty text is an empty list.
 std::optional<std::vector<int>> ParseList(std::string_view text) {
     std::vector<int> values;
-    if (Trim(text).empty()) return values;
+    if (engine::TrimWhiteSpace(text).empty()) return values;
     for (size_t start = 0;;) {
         const size_t comma = text.find(',', start);
-        const std::optional<int> value = ParseInt(text.substr(start, comma - start));
+        const std::optional<int> value = engine::ParseDecimalInt(text.substr(start, comma - start));
         if (!value) return std::nullopt;
         values.push_back(*value);
         if (comma == std::string_view::npos) return values;

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Settings.h"
 #include "shell/KeptInstance.h"
 #include "shell/SoundSwitch.h"
 
@@ -13,8 +12,6 @@ namespace doctor {
 namespace {
 
 using Self = SoundManagerEyeExamination;
-constexpr const char* kSoundKey = "SoundOn";
-constexpr const char* kMusicKey = "MusicOn";
 
 constexpr Self::SoundEntry kSounds[] = {
     {"SmallParticle", &Self::smallParticle}, {"BigParticle", &Self::bigParticle},
@@ -43,14 +40,7 @@ void SoundManagerEyeExamination::Start() {
 }
 
 void SoundManagerEyeExamination::ReadSoundSettings() {
-    if (engine::Settings::HasKey(kSoundKey)) {
-        musicOn = engine::Settings::GetInt(kMusicKey, shell::SoundSwitch::On);
-        soundOn = engine::Settings::GetInt(kSoundKey, shell::SoundSwitch::On);
-    } else {
-        engine::Settings::SetInt(kSoundKey, shell::SoundSwitch::On);
-        engine::Settings::SetInt(kMusicKey, shell::SoundSwitch::On);
-        musicOn = soundOn = shell::SoundSwitch::On;
-    }
+    shell::SoundSwitch::ReadOrStoreOn(soundOn.get(), musicOn.get());
 }
 
 engine::AudioSource* SoundManagerEyeExamination::Lookup(std::string_view name) {

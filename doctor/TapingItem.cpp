@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kSnapStep = 0.02f;
 constexpr float kSnapArrived = 10;
-constexpr float kSnapMaxStep = 0.2f;
+constexpr float kSnapMaxStep = 20;
 constexpr float kHideGraphicsDelay = 1;
 
 void SetActive(engine::GameObject* object, bool on) {
@@ -139,11 +139,16 @@ engine::Routine TapingItem::SnapTo(engine::Ref<engine::GameObject> spot) {
         drag->returnToStartPosition = false;
         drag->isHoldingItem = true;
     }
+    // The glide runs in the tray's own units, where a step of kSnapMaxStep is a short hop on any screen.
+    const auto goal = [&] {
+        const engine::Vector3 world = spot->transform()->position();
+        engine::Transform* parent = transform()->parent();
+        const engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+        return engine::Vector3{local.x, local.y, transform()->localPosition().z};
+    };
     const auto flat = [](engine::Vector3 v) { return engine::Vector3{v.x, v.y, 0}; };
-    while (spot && engine::Vector3::Distance(flat(transform()->position()), flat(spot->transform()->position())) >
-                       kSnapArrived) {
-        transform()->SetPosition(
-            engine::Vector3::MoveTowards(transform()->position(), spot->transform()->position(), kSnapMaxStep));
+    while (spot && engine::Vector3::Distance(flat(transform()->localPosition()), flat(goal())) > kSnapArrived) {
+        transform()->SetLocalPosition(engine::Vector3::MoveTowards(transform()->localPosition(), goal(), kSnapMaxStep));
         co_await engine::Wait(kSnapStep);
     }
     snapping_ = false;

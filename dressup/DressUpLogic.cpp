@@ -205,18 +205,12 @@ void DressUpLogic::ItemTapped(Category category, int index, Ref<GameObject> butt
 }
 
 void DressUpLogic::OfferVideo(Category category, int index, Ref<GameObject> button) {
-    shell::AdsManager* ads = shell::AdsManager::Instance();
-    if (!shell::AdsManager::videoReady || !ads) {
-        OpenPopUp(kMessagePopUp);
-        return;
-    }
-    shell::RewardEvent& rewarded = shell::AdsManager::videoRewarded.get();
-    rewarded.RemoveAllListeners();
     // The listener belongs to this character: a reward that comes after the scene is gone unlocks nothing.
-    rewarded.AddListener(this, [self = Ref<DressUpLogic>(this), category, index, button] {
-        if (self) self->Rewarded(category, index, button);
-    });
-    ads->ShowVideoReward();
+    const bool shown =
+        shell::AdsManager::OfferVideoReward(this, [self = Ref<DressUpLogic>(this), category, index, button] {
+            if (self) self->Rewarded(category, index, button);
+        });
+    if (!shown) OpenPopUp(kMessagePopUp);
 }
 
 void DressUpLogic::Rewarded(Category category, int index, Ref<GameObject> button) {

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Settings.h"
 #include "shell/SoundSwitch.h"
 
 namespace kitchen {
@@ -14,8 +13,6 @@ namespace kitchen {
 namespace {
 
 using Self = SoundManagerPotionMaker;
-constexpr const char* kSoundKey = "SoundOn";
-constexpr const char* kMusicKey = "MusicOn";
 
 constexpr Self::SoundEntry kSounds[] = {
     {"ButtonClick", &Self::buttonClick},
@@ -92,14 +89,7 @@ bool SoundManagerPotionMaker::IsSoundPlaying(std::string_view name) {
 
 // Read on waking: the scene-loaded notice, which may start the music, comes before the first frame.
 void SoundManagerPotionMaker::Awake() {
-    if (engine::Settings::HasKey(kSoundKey)) {
-        musicOn = engine::Settings::GetInt(kMusicKey, shell::SoundSwitch::On);
-        soundOn = engine::Settings::GetInt(kSoundKey, shell::SoundSwitch::On);
-    } else {
-        engine::Settings::SetInt(kSoundKey, shell::SoundSwitch::On);
-        engine::Settings::SetInt(kMusicKey, shell::SoundSwitch::On);
-        musicOn = soundOn = shell::SoundSwitch::On;
-    }
+    shell::SoundSwitch::ReadOrStoreOn(soundOn.get(), musicOn.get());
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 

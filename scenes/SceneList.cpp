@@ -4,6 +4,7 @@
 #include "scenes/buswash/BusWashScenes.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/connectlines/ConnectLinesScenes.h"
+#include "scenes/doctor/DoctorScenes.h"
 #include "scenes/dressup/DressUpScenes.h"
 #include "scenes/kitchen/KitchenScenes.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
@@ -27,6 +28,10 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"DressUpBoy", BuildDressUpBoyScene},
         {"DressUpGirl", BuildDressUpGirlScene},
         {"SchoolLunchScene", BuildSchoolLunchScene},
+        {"MainScene", BuildDoctorHomeScene},
+        {"CharacterSelect", BuildCharacterSelectScene},
+        {"Level", BuildPatientLevelScene},
+        {"EyeExamination", BuildEyeExaminationScene},
     };
 }
 

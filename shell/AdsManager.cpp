@@ -103,6 +103,15 @@ void AdsManager::ShowVideoReward() {
     }
 }
 
+bool AdsManager::OfferVideoReward(engine::Object* owner, RewardEvent::Listener reward) {
+    AdsManager* ads = Instance();
+    if (!videoReady || !ads) return false;
+    videoRewarded.get().RemoveAllListeners();
+    videoRewarded.get().AddListener(owner, std::move(reward));
+    ads->ShowVideoReward();
+    return true;
+}
+
 void AdsManager::VideoRewarded() {
     Debug::Log("REWARDED ");
     videoRewarded.get().Invoke();

@@ -37,6 +37,10 @@ public:
 
     // The kept manager, or the first one among the loaded objects; none when the run has none.
     static AdsManager* Instance();
+    // A consumer's tap on a locked offer: with a video ready and a manager, every earlier listener of
+    // `videoRewarded` goes, `reward` (belonging to `owner`) is attached and the video shown. False when no
+    // video can be shown: the consumer then opens its message.
+    static bool OfferVideoReward(engine::Object* owner, RewardEvent::Listener reward);
 
     void Awake() override;
     void Start() override;

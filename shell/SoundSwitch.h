@@ -21,6 +21,9 @@ struct SoundSwitch {
     static bool IsStoredOn(std::string_view key) {
         return !engine::Settings::HasKey(key) || IsOn(engine::Settings::GetInt(key, On));
     }
+    // What a sound manager of a mini-game reads on arrival: both stored switches, or, when "SoundOn" was
+    // never stored, both keys written as on.
+    static void ReadOrStoreOn(int& soundOn, int& musicOn);
     // How the sound managers mute and unmute their sounds: the audio source of each direct child.
     static void MuteChildSources(const engine::Transform& parent, bool mute);
 };

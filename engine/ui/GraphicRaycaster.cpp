@@ -16,6 +16,9 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPosition) 
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             const Graphic* graphic = *g;
             if (!graphic->raycastTarget) continue;
+            // A graphic scaled to nothing shows nothing, and its inverse would take every point to its centre.
+            const Vector3 scale = graphic->transform()->lossyScale();
+            if (scale.x == 0 || scale.y == 0) continue;
             if (!graphic->ContainsLocalPoint(graphic->transform()->InverseTransformPoint(world))) continue;
             if (!CanvasGroup::EffectOn(*graphic->gameObject()).blocksRaycasts) continue;
             hits.push_back({Ref<GameObject>(graphic->gameObject()), world, screenPosition, true});

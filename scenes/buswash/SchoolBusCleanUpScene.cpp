@@ -319,15 +319,6 @@ void BuildTools(buswash::CarWashLevelManager& wash) {
     UiObject("NozzleEnd", gas->transform(), Place::At({0.5f, 0.5f}, {-70, 60}, {8, 8}));
 }
 
-engine::SpriteRenderer* WorldPicture(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
-                                     Color color = Color::white()) {
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = std::move(sprite);
-    renderer->color = color;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 engine::Rigidbody2D* Body(GameObject* object, engine::RigidbodyType2D type) {
     auto* body = object->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(type);
@@ -359,7 +350,7 @@ void Hose(engine::Transform* tools2, const char* name, const char* tag, Color co
         link->tag = tag;
         link->transform()->SetPosition(start + Vector3{-kLinkSpacing * i, 0, 0});
         link->transform()->SetEulerAngles({0, 0, 180});
-        WorldPicture(link, wash_art::HoseLink(), 19, color)->SetEnabled(false);
+        WorldSprite(link, wash_art::HoseLink(), 19, color)->SetEnabled(false);
         engine::Rigidbody2D* body = Body(link, engine::RigidbodyType2D::Dynamic);
         // A thin tube turns easily about its front; a heavy drag calms the swing when the tool first pulls
         // it up.
@@ -384,7 +375,7 @@ void BuildWaterTools(buswash::CarWashLevelManager& wash) {
     GameObject* tools2 = GameObject::Create("Tools2");
     GameObject* compressor = GameObject::Create("Compressor", tools2->transform());
     compressor->transform()->SetPosition({3.6f, -3.9f, 0});
-    WorldPicture(compressor, wash_art::ToolPicture(Tool::Compressor), 20);
+    WorldSprite(compressor, wash_art::ToolPicture(Tool::Compressor), 20);
     const auto outlet = [&](const char* name, float y) {
         GameObject* object = GameObject::Create(name, compressor->transform());
         object->transform()->SetLocalPosition({-0.78f, y, 0});
@@ -395,7 +386,7 @@ void BuildWaterTools(buswash::CarWashLevelManager& wash) {
     const auto tool = [&](const char* name, Tool picture, Vector3 rest, Vector2 jet) {
         GameObject* object = GameObject::Create(name, tools2->transform());
         object->transform()->SetPosition(rest);
-        WorldPicture(object, wash_art::ToolPicture(picture), 21);
+        WorldSprite(object, wash_art::ToolPicture(picture), 21);
         auto* grip = object->AddComponent<engine::CircleCollider2D>();
         grip->SetOffset(jet * 0.4f);
         grip->SetRadius(jet.magnitude() * 0.6f + 0.15f);

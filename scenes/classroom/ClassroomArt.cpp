@@ -367,6 +367,47 @@ const std::map<std::string, Drawing>& Drawings() {
              d.Ring(84, 64, 26, 6, p::White);
          }},
         {"Cross", [](Painter& d) { d.Line(20, 20, 108, 108, 14, p::Red); }},
+        // The room's interface: the help's pointing hand (its fingertip at the top left corner), the menu
+        // toggle, the sound-on waves, the painting button, the eraser and a colour swatch to tint.
+        {"Hand",
+         [](Painter& d) {
+             d.FillRoundedRect(30, 20, 100, 80, 18, p::Cream);
+             d.Line(26, 106, 52, 70, 18, p::Cream);
+             d.FillRoundedRect(40, 8, 92, 28, 8, p::Blue);
+             d.Ring(30, 104, 6, 3, p::Ink);
+         }},
+        {"Home",
+         [](Painter& d) {
+             d.FillPolygon({{14, 64}, {64, 112}, {114, 64}}, p::White);
+             d.FillRect(30, 16, 98, 66, p::White);
+             d.FillRect(54, 16, 74, 46, p::Orange);
+         }},
+        {"MenuBars",
+         [](Painter& d) {
+             for (float y : {36.0f, 64.0f, 92.0f}) d.Line(28, y, 100, y, 14, p::White);
+         }},
+        {"SoundWaves",
+         [](Painter& d) {
+             d.Ring(64, 64, 34, 7, p::White);
+             d.Ring(64, 64, 52, 7, p::White);
+         }},
+        {"Painting",
+         [](Painter& d) {
+             d.FillEllipse(60, 60, 52, 42, p::Cream);
+             d.FillCircle(34, 70, 9, p::Red);
+             d.FillCircle(52, 86, 9, p::Yellow);
+             d.FillCircle(76, 86, 9, p::Green);
+             d.FillCircle(90, 66, 9, p::Blue);
+             d.FillCircle(48, 44, 10, p::White);
+             d.Line(70, 30, 118, 118, 10, p::Brown);
+             d.Line(64, 20, 72, 34, 12, p::Purple);
+         }},
+        {"Eraser",
+         [](Painter& d) {
+             d.FillPolygon({{20, 56}, {64, 100}, {108, 56}, {64, 12}}, p::Pink);
+             d.FillPolygon({{20, 56}, {42, 78}, {86, 34}, {64, 12}}, p::Blue);
+         }},
+        {"Swatch", [](Painter& d) { d.FillCircle(64, 64, 58, p::White); }},
         {"Teacher",
          [](Painter& d) {
              d.FillRoundedRect(36, 4, 92, 76, 18, p::Purple);

@@ -5,10 +5,13 @@
 #include "classroom/CleaningTool.h"
 #include "classroom/DecorationData.h"
 #include "classroom/DragToLocation.h"
+#include "classroom/GameProgressBar.h"
 #include "classroom/Gameplay.h"
 #include "classroom/MenuCleaningTools.h"
 #include "classroom/MenuDecorations.h"
+#include "classroom/MiniGamePainting.h"
 #include "classroom/RoomContent.h"
+#include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/LayerMask.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "scenes/classroom/ClassroomArt.h"
 #include "scenes/classroom/ClassroomKit.h"
+#include "scenes/classroom/ClassroomRoomInterface.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/kit/ClickBlocker.h"
@@ -71,7 +75,7 @@ enum Order {
 GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
                    float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
-    classroom_kit::Draw(object, cart::Picture(picture, width), order);
+    WorldSprite(object, cart::Picture(picture, width), order);
     return object;
 }
 
@@ -95,7 +99,7 @@ void DecorationSets(GameObject* graphics, const char* holderName, const char* pi
         GameObject* group = classroom_kit::WorldObject("Set" + std::to_string(set), holder);
         for (int i = 0; i < 3; ++i) {
             GameObject* piece = classroom_kit::WorldObject(picture, group, {-4.0f + i * 4, y, 0});
-            classroom_kit::Draw(
+            WorldSprite(
                 piece,
                 cart::Block(std::string(picture) == "Bench" ? Vector2{2.6f, 0.9f} : Vector2{1.0f, 1.3f}, tints[set]),
                 kFurniture);
@@ -110,18 +114,17 @@ SharedRoom BuildSharedRoom() {
     GameObject* decorations = classroom_kit::WorldObject("Decorations", graphics);
     // The wall covers the widest screens; the incoming wall fades in over it during a change.
     GameObject* wall = classroom_kit::WorldObject("P1", decorations);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1,
-                        {1, 1, 1, 0});
-    classroom_kit::Draw(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}),
-                        cart::Block({24, 3}, palette::Wood, 0), kWall + 2);
+    WorldSprite(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
+    WorldSprite(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1, {1, 1, 1, 0});
+    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}), cart::Block({24, 3}, palette::Wood, 0),
+                kWall + 2);
     Sprite("Window", graphics, "Window", {3.4f, 2.4f, 0}, 2.2f, kFurniture);
     GameObject* shelves = classroom_kit::WorldObject("P4", decorations);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}),
-                        classroom_kit::ShelfSprite(0), kDecoration);
+    WorldSprite(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}), classroom_kit::ShelfSprite(0),
+                kDecoration);
     GameObject* board = classroom_kit::WorldObject("P5", decorations);
-    classroom_kit::Draw(classroom_kit::WorldObject("Decoration1", board, {0, 3.0f, 0}), classroom_kit::BoardSprite(0),
-                        kDecoration);
+    WorldSprite(classroom_kit::WorldObject("Decoration1", board, {0, 3.0f, 0}), classroom_kit::BoardSprite(0),
+                kDecoration);
     DecorationSets(graphics, "SchoolBenches", "Bench", -2.4f, 3);
     DecorationSets(graphics, "Chairs", "Chair", -3.2f, 3);
     classroom_kit::WorldObject("DecorationsStatic", graphics);
@@ -156,12 +159,14 @@ SharedRoom BuildSharedRoom() {
 }
 
 // A side menu that slides in while its bool "Show" is set and out again when it is cleared; it starts out.
-std::shared_ptr<const engine::AnimatorController> SlidingMenu(const std::string& name) {
-    return engine::AnimatorControllerBuilder(name)
-        .Bool("Show")
-        .State("Off")
-        .State("Shown", 0.5f)
-        .State("Hidden", 0.5f)
+// A menu that slides in while its bool "Show" is set; `whenShown` names an animation event at the end of
+// the slide in, when there is one.
+std::shared_ptr<const engine::AnimatorController> SlidingMenu(const std::string& name,
+                                                              const char* whenShown = nullptr) {
+    engine::AnimatorControllerBuilder builder(name);
+    builder.Bool("Show").State("Off").State("Shown", 0.5f);
+    if (whenShown) builder.Event(1.0f, whenShown);
+    return builder.State("Hidden", 0.5f)
         .Transition("Off", "Shown")
         .If("Show")
         .Transition("Shown", "Hidden")
@@ -179,13 +184,17 @@ void SlidePose(GameObject* object, engine::Animator* animator, Vector3 hidden, V
 }
 
 // A junk piece with its collider, counted by its destination.
-void BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
-    GameObject* object =
-        Sprite(piece.name, holder, piece.picture, {piece.position.x, piece.position.y, 0}, 1.0f, kJunk);
+GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
+    const Vector3 place{piece.position.x, piece.position.y, 0};
+    const bool detergent = piece.destination == rooms::Destination::Detergent;
+    // The detergent's picture is its child "DetergentBottle", which the idle help carries to the machine.
+    GameObject* object = detergent ? classroom_kit::WorldObject(piece.name, holder, place)
+                                   : Sprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
+    if (detergent) Sprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     auto* junk = object->AddComponent<::classroom::DragToLocation>();
     junk->bLocation2 = piece.destination == rooms::Destination::Commode;
-    if (piece.destination == rooms::Destination::Detergent) {
+    if (detergent) {
         junk->bPlayAnimation = true;
         // Poured only once the machine is closed; the controller switches it on then.
         junk->SetEnabled(false);
@@ -201,11 +210,12 @@ void BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
                                                    .Build());
         Sprite("Detergent2", holder, "Detergent", {piece.position.x + 0.9f, piece.position.y, 0}, 0.8f, kJunk - 1);
     }
+    return object;
 }
 
-void BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
+GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    classroom_kit::Draw(object, cart::Picture(dirt.picture, dirt.size), kDirt);
+    WorldSprite(object, cart::Picture(dirt.picture, dirt.size), kDirt);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
         Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
@@ -217,6 +227,7 @@ void BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     clean->CleaningTransitionsScale = dirt.shrinkSteps;
     clean->bFallDown = dirt.fallDown;
     clean->bDestroyOnEnd = dirt.destroyOnEnd;
+    return object;
 }
 
 // A tool's cleaning animation: its trigger starts one pass that ends with the event the tool counts; the
@@ -276,10 +287,13 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     GameObject* menu = classroom_kit::WorldObject("LeftMenuCleaning", holder, {-5.4f, 0, 0});
     auto* component = menu->AddComponent<::classroom::MenuCleaningTools>();
     GameObject* animationHolder = classroom_kit::WorldObject("AnimationHolder", menu, kMenuHidden);
-    animationHolder->AddComponent<engine::Animator>(SlidingMenu("LeftMenuCleaning"));
+    // In room 5 the tool menu's arrival (phase 2) sends the filled drawer away.
+    animationHolder->AddComponent<engine::Animator>(
+        SlidingMenu("LeftMenuCleaning", room == 5 ? "HideDrawer" : nullptr));
+    if (room == 5) animationHolder->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
     SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
-    classroom_kit::Draw(classroom_kit::WorldObject("Panel", animationHolder),
-                        cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}), kTools - 2);
+    WorldSprite(classroom_kit::WorldObject("Panel", animationHolder), cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}),
+                kTools - 2);
     const std::vector<ToolType> tools = ::classroom::MenuCleaningTools::ReturnRoomTools(room);
     GameObject* markers = classroom_kit::WorldObject("Room" + std::to_string(room) + "Positions", animationHolder);
     for (int slot = 1; slot <= static_cast<int>(tools.size()); ++slot) {
@@ -292,7 +306,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
         GameObject* picture =
             classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
-        classroom_kit::Draw(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
+        WorldSprite(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
         picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
         picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         picture->AddComponent<AnimatedPose>()->poses = {
@@ -315,6 +329,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
 ::classroom::RoomContent::Room BuildRoom(int room, const rooms::RoomData& data, const SharedRoom& shared) {
     ::classroom::RoomContent::Room content;
     GameObject* holder = classroom_kit::WorldObject("Room" + std::to_string(room));
+    GameObject* destination = nullptr;
     content.objects.push_back(holder);
     if (room <= 4) {
         GameObject* can = Sprite("TrashCan", holder, "TrashCan", {5.6f, -2.6f, 0}, 1.8f, kFittings);
@@ -334,23 +349,32 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         can->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", {9, -2.6f, 0}, {9, -2.6f, 0}),
                                                     AnimatedPose::Move("ShowIn", {9, -2.6f, 0}, {5.6f, -2.6f, 0}),
                                                     AnimatedPose::Scale("OpenLead", 1.1f, 1.0f)};
-        classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
+        destination = classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
     } else if (room == 5) {
         GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
         drawer->AddComponent<engine::CanvasGroup>();
-        classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
+        destination = classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
         classroom_kit::Particles("ParticlesDrawer", drawer, {});
     } else {
         content.objects.push_back(shared.washingMachine);
         content.objects.push_back(shared.laundryCorner);
+        destination = shared.washingMachine->transform()->Find("WashingMachineTarget")->gameObject();
         GameObject* commode = Sprite("Commode", holder, "Commode", {5.2f, 2.0f, 0}, 2.2f, kFittings);
         classroom_kit::WorldObject("CommodeTarget", commode, {0, 0, 0});
         classroom_kit::WorldObject("DetergentTarget", holder, {5.0f, 0.3f, 0});
         content.room6WashingMachineFull = true;
         content.room6CommodeClosed = true;
     }
-    for (const rooms::JunkPiece& piece : data.junk) BuildJunk(holder, piece);
-    for (const rooms::DirtyObject& dirt : data.dirt) BuildDirt(holder, dirt);
+    content.helpDestination = destination;
+    for (const rooms::JunkPiece& piece : data.junk) {
+        GameObject* junk = BuildJunk(holder, piece);
+        if (piece.destination == rooms::Destination::Main) content.helpPieces.push_back(junk);
+    }
+    const ToolType firstTool = ::classroom::MenuCleaningTools::ReturnRoomTools(room).front();
+    for (const rooms::DirtyObject& dirt : data.dirt) {
+        GameObject* object = BuildDirt(holder, dirt);
+        if (dirt.tool == firstTool) content.helpFirstToolWork.push_back(object);
+    }
     content.toolMenu = BuildToolMenu(holder, room);
     holder->SetActive(false);
     return content;
@@ -425,10 +449,7 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
 
 void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::Gameplay& gameplay) {
     GameObject* right = UiObject("RightMenuButtons", canvas->transform(), Place::Fill());
-    engine::Button* home = classroom_kit::LabelledButton(
-        "ButtonHome", right, Place::At({1, 1}, {-110, -80}, {180, 100}), "HOME", palette::Orange);
-    home->onClick.AddPersistentListener(&gameplay, "btnHomeClicked");
-    home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
+    classroom_room::RightMenu(right, menuManager, gameplay);
     gameplay.RightMenuButtons = right;
     engine::Button* finish = classroom_kit::LabelledButton(
         "ButtonFinish", canvas, Place::At({1, 0}, {-130, 90}, {220, 110}), "FINISH", palette::Green);
@@ -457,6 +478,20 @@ void BuildMiniGameButtons(GameObject* canvas, shell::MenuManager* menuManager,
     }
 }
 
+// Rooms 1 and 5 paint in a panel of the room scene; the objects of the room's interface give way to it.
+void BuildPainting(GameObject* canvas, ::classroom::Gameplay& gameplay, ::classroom::RoomContent& content) {
+    for (int room : {1, ::classroom::MiniGamePainting::kColouringRoom}) {
+        GameObject* button = classroom_room::PaintingButton(canvas, gameplay);
+        content.rooms[room - 1].objects.push_back(button);
+        content.rooms[room - 1].miniGameButtons.push_back(button);
+        gameplay.HideWhenMiniGame.push_back(button);
+    }
+    gameplay.HideWhenMiniGame.push_back(gameplay.LeftMenuDecorations->gameObject());
+    gameplay.HideWhenMiniGame.push_back(gameplay.RightMenuButtons);
+    gameplay.HideWhenMiniGame.push_back(gameplay.ButtonFinish);
+    classroom_room::PaintingPanel(canvas, gameplay);
+}
+
 }  // namespace
 
 void BuildClassroomCleanUpScene() {
@@ -480,9 +515,12 @@ void BuildClassroomCleanUpScene() {
     // Over the room's world pictures.
     canvas->GetComponent<engine::Canvas>()->sortingOrder = 100;
     shell::MenuManager* menuManager = frame.menuManager;
+    gameplay->gameProgressBar = classroom_room::ProgressBar(canvas);
     BuildDecorationMenu(canvas, *gameplay);
     BuildButtons(canvas, menuManager, *gameplay);
     BuildMiniGameButtons(canvas, menuManager, content->rooms);
+    content->help = classroom_room::Help(canvas);
+    BuildPainting(canvas, *gameplay, *content);
     classroom_kit::VideoPopUps(canvas, menuManager);
     BlockAll(canvas->transform());
 }

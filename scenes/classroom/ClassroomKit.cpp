@@ -54,14 +54,6 @@ GameObject* WorldObject(const std::string& name, GameObject* parent, engine::Vec
     return object;
 }
 
-engine::SpriteRenderer* Draw(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order, Color tint) {
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = std::move(sprite);
-    renderer->sortingOrder = order;
-    renderer->color = tint;
-    return renderer;
-}
-
 void Particles(const std::string& name, GameObject* parent, engine::Vector3 position) {
     auto* particles = WorldObject(name, parent, position)->AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;
@@ -101,24 +93,34 @@ engine::Button* LabelledButton(const std::string& name, GameObject* parent, cons
     return button;
 }
 
-void VideoPopUps(GameObject* canvas, shell::MenuManager* menuManager) {
-    GameObject* popUps = UiObject("PopUps", canvas->transform(), Place::Fill());
+namespace {
+// A pop-up of the canvas's "PopUps" holder (made when there is none) with a text and a holder for buttons.
+std::pair<GameObject*, GameObject*> TextPopUp(GameObject* canvas, const char* name, const char* text) {
+    engine::Transform* popUps = canvas->transform()->Find("PopUps");
+    if (!popUps) popUps = UiObject("PopUps", canvas->transform(), Place::Fill())->transform();
     PopUpLook look;
     look.body = ::scenes::art::classroom::Block({900, 500}, palette::Cream);
     look.bodySize = {900, 500};
-    const auto popUp = [&](const char* name, const char* text) {
-        const PopUp made = MenuPopUp(popUps->transform(), name, look);
-        UiText("Text", made.body, text, Place::At({0.5f, 0.5f}, {0, 90}, {820, 160}), 44, palette::Ink);
-        return std::make_pair(made.popUp, UiObject("ButtonsHolder", made.body, Place::Fill()));
-    };
-    auto [dialog, dialogButtons] = popUp("PopUpDialogWatchVideo", "WATCH A VIDEO TO OPEN IT?");
+    const PopUp made = MenuPopUp(popUps, name, look);
+    UiText("Text", made.body, text, Place::At({0.5f, 0.5f}, {0, 90}, {820, 160}), 44, palette::Ink);
+    return {made.popUp, UiObject("ButtonsHolder", made.body, Place::Fill())};
+}
+}  // namespace
+
+GameObject* NoVideoPopUp(GameObject* canvas, shell::MenuManager* menuManager) {
+    auto [message, messageButtons] = TextPopUp(canvas, "PopUpMessage", "NO VIDEO RIGHT NOW");
+    LabelledButton("ButtonOk", messageButtons, Place::At({0.5f, 0.5f}, {0, -120}, {240, 110}), "OK", palette::Blue)
+        ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", message);
+    return message;
+}
+
+void VideoPopUps(GameObject* canvas, shell::MenuManager* menuManager) {
+    auto [dialog, dialogButtons] = TextPopUp(canvas, "PopUpDialogWatchVideo", "WATCH A VIDEO TO OPEN IT?");
     LabelledButton("ButtonYes", dialogButtons, Place::At({0.5f, 0.5f}, {-160, -120}, {240, 110}), "YES", palette::Green)
         ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", dialog);
     LabelledButton("ButtonNo", dialogButtons, Place::At({0.5f, 0.5f}, {160, -120}, {240, 110}), "NO", palette::Red)
         ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", dialog);
-    auto [message, messageButtons] = popUp("PopUpMessage", "NO VIDEO RIGHT NOW");
-    LabelledButton("ButtonOk", messageButtons, Place::At({0.5f, 0.5f}, {0, -120}, {240, 110}), "OK", palette::Blue)
-        ->onClick.AddPersistentListener(menuManager, "ClosePopUpMenu", message);
+    NoVideoPopUp(canvas, menuManager);
 }
 
 std::shared_ptr<engine::Sprite> WallSprite(int variant) {

@@ -24,14 +24,14 @@ namespace scenes::classroom_kit {
 
 engine::GameObject* WorldObject(const std::string& name, engine::GameObject* parent = nullptr,
                                 engine::Vector3 position = {});
-engine::SpriteRenderer* Draw(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
-                             engine::Color tint = engine::Color::white());
 void Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
 // The classroom sound manager with its named sources.
 void SoundManager();
 // A rounded button of one colour with a label and the global click sound.
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const Place& place,
                                const std::string& label, engine::Color color);
+// "PopUps/PopUpMessage" (no video right now, with an OK button) on the canvas.
+engine::GameObject* NoVideoPopUp(engine::GameObject* canvas, shell::MenuManager* menuManager);
 // "PopUps/PopUpDialogWatchVideo" (yes and no) and "PopUps/PopUpMessage" on the canvas.
 void VideoPopUps(engine::GameObject* canvas, shell::MenuManager* menuManager);
 

@@ -20,6 +20,7 @@
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
+#include "shell/VideoRewardButton.h"
 
 namespace scenes {
 
@@ -33,8 +34,8 @@ namespace cart = ::scenes::art::classroom;
 namespace palette = ::scenes::art::palette;
 
 const Color kChildColours[] = {palette::Orange, palette::Green, palette::Purple, palette::Pink};
-const Color kRoomColours[] = {palette::Sky,  palette::Grey, palette::Grass, palette::Yellow,
-                              palette::Pink, palette::Wood, palette::Blue};
+const Color kRoomColours[] = {palette::Purple, palette::Grey, palette::Grass, palette::Yellow,
+                              palette::Pink,   palette::Wood, palette::Blue};
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                        const Place& place) {
@@ -147,6 +148,20 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
     home.roomCarousel = slider;
 }
 
+// A star for a rewarded video; without a video ready it says so.
+void BuildWatchVideo(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::HomeScene& home) {
+    engine::Button* button = classroom_kit::LabelledButton(
+        "BtnWatchVideo", canvas, Place::At({1, 1}, {-300, -80}, {200, 110}), "", palette::Purple);
+    Picture("Star", button->transform(), cart::Picture("Star", 80), Place::At({0.5f, 0.5f}, {-40, 0}, {80, 80}));
+    UiText("Plus", button->transform(), "+1", Place::At({0.5f, 0.5f}, {45, 0}, {90, 90}), 48, Color::white());
+    auto* offer = button->gameObject()->AddComponent<shell::VideoRewardButton>();
+    offer->menuManager = menuManager;
+    offer->messagePopUp = classroom_kit::NoVideoPopUp(canvas, menuManager);
+    offer->onRewarded.AddPersistentListener(&home, "EndWatchingVideo");
+    button->onClick.AddPersistentListener(offer, "Offer");
+    home.BtnWatchVideo = button->gameObject();
+}
+
 void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::HomeScene& home) {
     Picture("StarIcon", canvas->transform(), cart::Picture("Star", 110), Place::At({0.5f, 1}, {-60, -80}, {110, 110}));
     home.txtStars =
@@ -164,6 +179,7 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
                                                          "BACK", palette::Purple);
     back->onClick.AddPersistentListener(&home, "btnShowKidsCarousel");
     home.BtnBack = back->gameObject();
+    BuildWatchVideo(canvas, menuManager, home);
     GameObject* star = UiObject("BigStar", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {400, 400}));
     engine::Image* shine = Picture("StarShine", star->transform(), cart::Picture("Star", 400), Place::Fill());
     shine->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("BigStar")

@@ -57,11 +57,6 @@ const Vector2 kCapStart[] = {{2.23f, -2.02f}, {2.34f, -1.12f}, {2.8f, -0.16f}, {
 
 enum Order { kPanel = -10, kCable = 0, kSocket = 4, kPlug = 5, kCap = 6, kHand = 30 };
 
-engine::SpriteRenderer* Draw(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
-                             engine::Color tint = engine::Color::white()) {
-    return classroom_kit::Draw(object, std::move(sprite), order, tint);
-}
-
 // A cable from `root` to `end` as a bone chain whose first segments bend towards the end; drawn as a line
 // through the bending bones and the end (the last bone runs ahead of the end while the cable stretches).
 Cable3d* BuildCable(const std::string& name, Vector2 root, engine::Transform* end, GameObject* anchorTemplate) {
@@ -117,7 +112,7 @@ void BuildHand(GameObject* camera, ::classroom::MiniGameConnectWires& game) {
     showing->poses = {AnimatedPose::Scale("ShowPointer", 1, 1), AnimatedPose::Scale("Hidden", 0, 0)};
     shown->transform()->SetLocalScale({0, 0, 0});
     GameObject* picture = classroom_kit::WorldObject("Picture", shown);
-    Draw(picture, mart::Hand(), kHand);
+    WorldSprite(picture, mart::Hand(), kHand);
     auto* tapping = picture->AddComponent<AnimatedPose>();
     tapping->animator = animator;
     tapping->poses = {AnimatedPose::Move("ShowPointer", {0.3f, -0.7f, 0}, {0.1f, -0.35f, 0})};
@@ -126,11 +121,12 @@ void BuildHand(GameObject* camera, ::classroom::MiniGameConnectWires& game) {
 }
 
 void BuildBoard() {
-    Draw(classroom_kit::WorldObject("Wall", nullptr, {0, -1, 0}), cart::Block({24, 9}, palette::Cream), kPanel - 1);
-    Draw(classroom_kit::WorldObject("SocketPanel", nullptr, {4.6f, -1.3f, 0}), cart::Block({2.6f, 4.2f}, palette::Grey),
-         kPanel);
-    Draw(classroom_kit::WorldObject("PlugShelf", nullptr, {-3.6f, -0.9f, 0}), cart::Block({1.6f, 4.8f}, palette::Wood),
-         kPanel);
+    WorldSprite(classroom_kit::WorldObject("Wall", nullptr, {0, -1, 0}), cart::Block({24, 9}, palette::Cream),
+                kPanel - 1);
+    WorldSprite(classroom_kit::WorldObject("SocketPanel", nullptr, {4.6f, -1.3f, 0}),
+                cart::Block({2.6f, 4.2f}, palette::Grey), kPanel);
+    WorldSprite(classroom_kit::WorldObject("PlugShelf", nullptr, {-3.6f, -0.9f, 0}),
+                cart::Block({1.6f, 4.8f}, palette::Wood), kPanel);
 }
 
 }  // namespace
@@ -157,7 +153,7 @@ void BuildClassroomWiresScene() {
                                                         {kSockets[k].x, kSockets[k].y, 0});
         socket->tag = ::classroom::MoveCable::kSocketTag;
         socket->AddComponent<engine::CircleCollider2D>()->SetRadius(0.25f);
-        Draw(socket, mart::Socket(), kSocket);
+        WorldSprite(socket, mart::Socket(), kSocket);
         Cable3d* right =
             BuildCable("RightCable" + number, {kCableEnd, kSockets[k].y}, socket->transform(), anchorTemplate);
         socket->transform()->SetParent(right->transform(), true);
@@ -168,11 +164,11 @@ void BuildClassroomWiresScene() {
             classroom_kit::WorldObject("Isolation0" + number, caps, {kCapStart[k].x, kCapStart[k].y, -3.6f});
         cap->transform()->SetLocalEulerAngles({0, 0, 180});
         cap->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
-        Draw(cap, mart::Cap(), kCap)->SetEnabled(false);
+        WorldSprite(cap, mart::Cap(), kCap)->SetEnabled(false);
 
         GameObject* plug = classroom_kit::WorldObject(::classroom::MoveCable::kPlugName + number, nullptr,
                                                       {kPlugs[k].x, kPlugs[k].y, 0});
-        Draw(plug, mart::Plug(), kPlug);
+        WorldSprite(plug, mart::Plug(), kPlug);
         plug->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.7f});
         Cable3d* left = BuildCable("LeftCable" + number, {-kCableEnd, kPlugs[k].y}, plug->transform(), anchorTemplate);
         auto* move = plug->AddComponent<::classroom::MoveCable>();

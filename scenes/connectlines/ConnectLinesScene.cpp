@@ -56,15 +56,6 @@ GameObject* WorldObject(const std::string& name, GameObject* parent = nullptr) {
     return GameObject::Create(name, parent ? parent->transform() : nullptr);
 }
 
-engine::SpriteRenderer* DrawSprite(GameObject* object, std::shared_ptr<engine::Sprite> sprite, int order,
-                                   Color tint = Color::white()) {
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = std::move(sprite);
-    renderer->sortingOrder = order;
-    renderer->color = tint;
-    return renderer;
-}
-
 // Rounded buttons with a white label; what they do is bound by the caller.
 engine::Button* RoundedButton(const std::string& name, GameObject* parent, const Place& place, const std::string& label,
                               Color color, int fontSize = 40) {
@@ -87,9 +78,9 @@ void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
     templates->SetActive(false);
 
     GameObject* cell = WorldObject("MatrixElement", templates);
-    DrawSprite(cell, CellTile(kCellTile), 0);
+    WorldSprite(cell, CellTile(kCellTile), 0);
     cell->AddComponent<engine::BoxCollider>()->SetSize({kCellSpacing, kCellSpacing, 0.1f});
-    DrawSprite(WorldObject("Inset", cell), CellInset(kCellTile), 1);
+    WorldSprite(WorldObject("Inset", cell), CellInset(kCellTile), 1);
     puzzle.matrixElement = cell;
 
     GameObject* segment = WorldObject("ConnectLine", templates);
@@ -102,7 +93,7 @@ void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
 
     const auto node = [&](const std::string& name, Color tint) {
         GameObject* object = WorldObject(name, templates);
-        DrawSprite(object, NodeDisc(kNodeDiameter), 3, tint);
+        WorldSprite(object, NodeDisc(kNodeDiameter), 3, tint);
         return engine::Ref<GameObject>(object);
     };
     // Node pictures in their path colours, at their template index.
@@ -122,7 +113,7 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     constexpr engine::Vector3 kShown{-3.3f, -2.45f, -1};
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = WorldObject("StewardessCharacter", teacher);
-    DrawSprite(body, TeacherFigure(3.2f), 10);
+    WorldSprite(body, TeacherFigure(3.2f), 10);
     puzzle.animStewardes1 =
         body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
                                                  .State("CharacterIdle", 1)

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -94,6 +95,15 @@ engine::Text* UiText(const std::string& name, engine::Transform* parent, const s
     label->SetColor(color);
     label->raycastTarget = false;
     return label;
+}
+
+engine::SpriteRenderer* WorldSprite(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite,
+                                    int sortingOrder, engine::Color tint) {
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingOrder = sortingOrder;
+    renderer->color = tint;
+    return renderer;
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class RectTransform;
 class Sprite;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
 
@@ -51,5 +52,8 @@ engine::Button* UiButton(const std::string& name, engine::Transform* parent, std
                          const Place& place);
 engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text, const Place& place,
                      int fontSize, engine::Color color);
+// A world picture on `object`, drawn in `sortingOrder` of its layer and tinted `tint`.
+engine::SpriteRenderer* WorldSprite(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite,
+                                    int sortingOrder, engine::Color tint = engine::Color::white());
 
 }  // namespace scenes

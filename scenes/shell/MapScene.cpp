@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/LoadingScreen.h"
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
@@ -51,22 +52,6 @@ constexpr std::array<MiniGameButton, 8> kMiniGames{{
 }};
 
 engine::Value ObjectArgument(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
-
-std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
-    static const auto controller = engine::AnimatorControllerBuilder("Loading")
-                                       .State("Hidden", 1.0f)
-                                       .Loop()
-                                       .State("LoadingArriving", 1.0f)
-                                       .State("LoadingShown", 1.0f)
-                                       .Loop()
-                                       .State("LoadingDeparting", 1.0f)
-                                       .Transition("LoadingArriving", "LoadingShown")
-                                       .ExitTime(1.0f)
-                                       .Transition("LoadingDeparting", "Hidden")
-                                       .ExitTime(1.0f)
-                                       .Build();
-    return controller;
-}
 
 // The shell's pop-ups: the rounded panel with its orange header.
 PopUp ShellPopUp(Transform* popUps, const std::string& name) {
@@ -140,22 +125,6 @@ void MainMenu(shell::MenuManager* manager, Transform* canvas) {
         ->onClick.AddPersistentListener(manager, "OpenPPLink");
 }
 
-// The loading screen: a panel group whose first child slides in and out.
-void LoadingHolder(shell::MenuManager* manager, Transform* canvas) {
-    GameObject* holder = UiObject("LoadingHolder", canvas, Place::Fill());
-    holder->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    engine::Image* screen = UiImage("LoadingScreen", holder->transform(), art::SplashBackground(), Place::Fill());
-    screen->gameObject()->AddComponent<engine::Animator>(LoadingAnimation());
-    auto* pose = screen->gameObject()->AddComponent<AnimatedPose>();
-    // Hidden above the screen of any landscape shape: matched halfway between width and height, the
-    // canvas is at most sqrt(1920 x 1080) = 1440 units tall (on a square screen).
-    const engine::Vector3 shown{0, 0, 0}, hidden{0, 1440, 0};
-    pose->poses = {AnimatedPose::Move("Hidden", hidden, hidden), AnimatedPose::Move("LoadingArriving", hidden, shown),
-                   AnimatedPose::Move("LoadingShown", shown, shown),
-                   AnimatedPose::Move("LoadingDeparting", shown, hidden)};
-    manager->loadingHolder = holder;
-}
-
 }  // namespace
 
 void BuildMapScene() {
@@ -170,7 +139,7 @@ void BuildMapScene() {
     MainMenu(manager, c);
     DailyRewardPanel(c);
     popUps->SetAsLastSibling();
-    LoadingHolder(manager, c);
+    LoadingHolder(manager, c, art::SplashBackground());
     BlockAll(c);
 
     GameObject::Create("MapScene")->AddComponent<shell::MapScene>();

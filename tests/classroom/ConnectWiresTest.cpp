@@ -10,6 +10,7 @@
 #include "classroom/MiniGameConnectWires.h"
 #include "classroom/MoveCable.h"
 #include "engine/render/BoneChainRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/classroom/ClassroomMiniGameTestSupport.h"
 
@@ -123,6 +124,9 @@ TEST_F(ConnectWiresTest, AShortCircuitEndsTheGameOnceWhateverThePlugsDoAfterward
     PlugInto(1, OtherSocket(1));
     EXPECT_TRUE(Logged("KRATAK SPOJ!!!"));
     EXPECT_EQ(MiniGameConnectWires::ConnectedWires.get(), -1);
+    // The sparks fly where it happened.
+    EXPECT_EQ(Game()->psShortCircut->transform()->position(), SocketPosition(OtherSocket(1)));
+    EXPECT_TRUE(Game()->psShortCircut->isPlaying());
     // For a moment the other plugs still move: a right one, then another short circuit on a free socket.
     PlugInto(2, MatchingSocket(2));
     int wrong = 1;

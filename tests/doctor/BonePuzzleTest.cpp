@@ -1,6 +1,7 @@
 #include "doctor/BonePartScript.h"
 #include "doctor/BonePuzzleManager.h"
 #include "doctor/HoldItemOverItem.h"
+#include "doctor/ItemGame.h"
 #include "engine/platform/Screen.h"
 #include "tests/doctor/DoctorTestSupport.h"
 
@@ -14,6 +15,7 @@ protected:
         engine_.Start();
         engine::GameObject* popUp = engine::GameObject::Create("PopUpXRay");
         popUp->SetActive(false);
+        popUp->AddComponent<ItemGame>();
         puzzle_ = popUp->AddComponent<BonePuzzleManager>();
         puzzle_->maxPoints = 2;
         puzzle_->bonePartsReturningSpeed = 10;
@@ -84,6 +86,7 @@ TEST_F(BonePuzzleTest, MatchingEveryBoneFinishesThePopUpsGameAndTreatsTheXRaysSp
     EXPECT_EQ(BonePuzzleManager::points, 2);
     EXPECT_TRUE(Logged("Game finished points!"));
     EXPECT_TRUE(Logged("Game finished!"));
+    EXPECT_TRUE(Logged("Game Finished Item Game"));
     EXPECT_TRUE(xray->CheckIfAllItemsAreFinished());
     puzzle_->GameCompleted();
     Seconds(2);

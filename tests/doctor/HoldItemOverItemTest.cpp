@@ -179,6 +179,23 @@ TEST_F(HoldItemOverItemTest, ADropInInstrumentTreatsItsSpotOnArrival) {
     EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(1));
 }
 
+TEST_F(HoldItemOverItemTest, ASpotEnteredAgainDuringTheWaitStartsNoSecondWait) {
+    StartRun();
+    HoldItemOverItem* instrument = Instrument("Thermometer", 1);
+    instrument->justDragToAppropriatePlace = instrument->needsWaitTime = true;
+    instrument->waitTime = 1;
+    instrument->SetItemAwake();
+    Hold(instrument);
+    instrument->OnTriggerEnter2D(SpotCollider(instrument, 0));
+    Seconds(0.1);
+    Hold(instrument);
+    instrument->OnTriggerEnter2D(SpotCollider(instrument, 0));
+    Seconds(1.0);
+    EXPECT_THAT(instrument->itemsDone, ElementsAre(true));
+    EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(1));
+    EXPECT_EQ(engine::Debug::Count("Badge earned for phase: 0"), 1);
+}
+
 TEST_F(HoldItemOverItemTest, ADependentInstrumentGetsTheSameSpotsAndMakesTheNeededOneBlink) {
     StartRun();
     HoldItemOverItem* first = Instrument("Disinfectant", 3);

@@ -77,6 +77,10 @@ TEST_P(ClassroomRoomsPlayTest, TheRoomIsPlayedToItsOneStar) {
         EXPECT_TRUE(gameplay->laundryParked());
     }
     ASSERT_EQ(gameplay->GamePhase, 2) << "phase 1 did not end";
+    if (room == 5) {
+        Play(2);  // the tool menu slides in, then the drawer fades for 1 s
+        EXPECT_EQ(engine::GameObject::Find("Drawer"), nullptr) << "the filled drawer stays";
+    }
 
     for (const auto& dirt : data.dirt) CleanUp(dirt);
     Play(0.5f);

@@ -63,6 +63,28 @@ TEST_F(ClassroomRulesTest, AChildPickedOnTheFirstRunGivesOneGiftStarAndOpensTheR
     EXPECT_EQ(GameData::TotalStars.get(), 1);
 }
 
+TEST_F(ClassroomRulesTest, TheWatchVideoStarGivesOneStarForAVideoAndGoes) {
+    Play(1);  // the adverts load their first video while the game starts
+    Open("HomeScene");
+    ASSERT_TRUE(shell::AdsManager::videoReady.get()) << "the button refreshes the readiness when it shows";
+    Click("BtnWatchVideo");
+    Play(6);
+    EXPECT_EQ(GameData::TotalStars.get(), 1);
+    EXPECT_EQ(engine::Settings::GetString("Data1", ""), classroom::StarCode::Encode(1));
+    EXPECT_EQ(Label("TextStars"), "1");
+    EXPECT_EQ(engine::GameObject::Find("BtnWatchVideo"), nullptr);
+}
+
+TEST_F(ClassroomRulesTest, TheWatchVideoStarSaysSoWhenNoVideoIsReady) {
+    Open("HomeScene");
+    shell::AdsManager::videoReady = false;
+    Click("BtnWatchVideo");
+    Play(1);
+    EXPECT_NE(engine::GameObject::Find("PopUps/PopUpMessage"), nullptr);
+    EXPECT_EQ(GameData::TotalStars.get(), 0);
+    EXPECT_NE(engine::GameObject::Find("BtnWatchVideo"), nullptr);
+}
+
 TEST_F(ClassroomRulesTest, TheCarouselReopensOnTheRoomLeftAndKeepsWithinItsSlots) {
     const std::pair<int, int> roomToSlot[] = {{0, 2}, {1, 1}, {2, 3}, {4, 5}, {6, 7}, {7, 7}, {99, 7}};
     for (auto [room, slot] : roomToSlot) EXPECT_EQ(ItemsSlider::SlotOfRoom(room), slot) << room;

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace scenes::art {
 
@@ -15,11 +16,15 @@ engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
 }  // namespace
 
 AnimatedPose::Pose AnimatedPose::Move(std::string state, engine::Vector3 from, engine::Vector3 to) {
-    return {std::move(state), true, from, to};
+    return {std::move(state), Pose::Kind::Move, from, to};
 }
 
 AnimatedPose::Pose AnimatedPose::Scale(std::string state, float from, float to) {
-    return {std::move(state), false, {from, from, from}, {to, to, to}};
+    return {std::move(state), Pose::Kind::Scale, {from, from, from}, {to, to, to}};
+}
+
+AnimatedPose::Pose AnimatedPose::Fade(std::string state, float from, float to) {
+    return {std::move(state), Pose::Kind::Fade, {from, from, from}, {to, to, to}};
 }
 
 void AnimatedPose::LateUpdate() {
@@ -33,10 +38,16 @@ void AnimatedPose::LateUpdate() {
     // Eased, as the clips were.
     t = t * t * (3 - 2 * t);
     const engine::Vector3 value = Lerp(pose->from, pose->to, t);
-    if (pose->moves)
-        transform()->SetLocalPosition(value);
-    else
-        transform()->SetLocalScale(value);
+    switch (pose->kind) {
+        case Pose::Kind::Move: transform()->SetLocalPosition(value); break;
+        case Pose::Kind::Scale: transform()->SetLocalScale(value); break;
+        case Pose::Kind::Fade:
+            if (auto* group = GetComponent<engine::CanvasGroup>()) {
+                group->alpha = value.x;
+                group->interactable = value.x >= 1;
+            }
+            break;
+    }
 }
 
 }  // namespace scenes::art

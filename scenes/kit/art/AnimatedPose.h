@@ -13,14 +13,15 @@ class Animator;
 
 namespace scenes::art {
 
-// Stands in for the motion of animation clips: moves or scales its object with the state that an animator
-// plays (first layer), from a state's start pose to its end pose over the
-// state's length. States without a pose leave the object as it is.
+// Stands in for the motion of animation clips: moves, scales or fades (the panel group on its object) its
+// object with the state that an animator plays (first layer), from a state's start pose to its end pose over
+// the state's length. States without a pose leave the object as it is.
 class AnimatedPose : public engine::BehaviourOf<AnimatedPose> {
 public:
     struct Pose {
         std::string state;
-        bool moves = false;  // otherwise it scales
+        enum class Kind { Scale, Move, Fade };
+        Kind kind = Kind::Scale;
         engine::Vector3 from;
         engine::Vector3 to;
     };
@@ -32,6 +33,8 @@ public:
     static Pose Move(std::string state, engine::Vector3 from, engine::Vector3 to);
     // From one uniform local scale to another.
     static Pose Scale(std::string state, float from, float to);
+    // From one opacity of the object's panel group to another; at full opacity the group takes input again.
+    static Pose Fade(std::string state, float from, float to);
 
     void LateUpdate() override;
 };

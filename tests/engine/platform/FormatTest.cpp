@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/NumberText.h"
 
 using namespace engine;
 
@@ -12,6 +13,15 @@ TEST(FormatTest, ValuesPrintAsTheGameExpects) {
     EXPECT_EQ(ToString(2.0f), "2");
     EXPECT_EQ(ToString(-0.02f * 50), "-1");
     EXPECT_EQ(Concat("Level ", 3, ' ', 2.5f), "Level 3 2.5");
+}
+
+TEST(FormatTest, ADecimalIntegerIsTheWholeTextBetweenWhiteSpace) {
+    EXPECT_EQ(ParseDecimalInt(" 12\n"), 12);
+    EXPECT_EQ(ParseDecimalInt("-3"), -3);
+    EXPECT_EQ(ParseDecimalInt("007"), 7);
+    for (const char* text : {"", "  ", "1 2", "12a", "+4", "1.5", "99999999999"})
+        EXPECT_EQ(ParseDecimalInt(text), std::nullopt) << '"' << text << '"';
+    EXPECT_EQ(TrimWhiteSpace("\t a b \r\n"), "a b");
 }
 
 TEST(DebugTest, TheLogCanBeSwitchedOff) {

@@ -37,6 +37,15 @@ TEST_F(EventSystemTest, RayCastsFindTheTopmostGraphicFirst) {
     EXPECT_THAT(Names(GraphicRaycaster::RaycastAll({500, 500})), IsEmpty());
 }
 
+TEST_F(EventSystemTest, AGraphicShrunkToNothingCatchesNoPointer) {
+    GameObject* shrunk = Element("Shrunk", {0, 0, 100, 100});
+    shrunk->transform()->SetLocalScale({0, 0, 1});
+    GameObject* flat = Element("Flat", {0, 0, 100, 100});
+    flat->transform()->SetLocalScale({1, 0, 1});
+    EXPECT_THAT(Names(GraphicRaycaster::RaycastAll({50, 50})), IsEmpty());
+    EXPECT_THAT(Names(GraphicRaycaster::RaycastAll({900, 900})), IsEmpty());
+}
+
 // The target lies under a cover; the cover is set up in different ways.
 struct CoverCase {
     const char* name;

@@ -1,0 +1,235 @@
+#include "scenes/doctor/DoctorArt.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Format.h"
+#include "engine/render/Sprite.h"
+#include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
+
+namespace scenes::art::doctor {
+
+namespace {
+
+using engine::Color;
+namespace p = ::scenes::art::palette;
+
+constexpr Color kSkin = palette::FromBytes(250, 210, 170);
+constexpr Color kSteel = palette::FromBytes(170, 180, 195);
+constexpr Color kMint = palette::FromBytes(170, 225, 210);
+
+// Pictures are drawn on 128 x 128 and shown at whatever size their image has.
+constexpr float kSide = 128;
+
+std::shared_ptr<engine::Sprite> Square(const std::string& name, void (*draw)(Painter&)) {
+    return Cached(name, [&name, draw] {
+        Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
+        draw(painter);
+        return painter.ToSprite(name);
+    });
+}
+
+void DrawTool(Painter& d, Tool tool) {
+    switch (tool) {
+        case Tool::Thermometer:
+            d.Line(30, 30, 98, 98, 16, p::White);
+            d.Line(30, 30, 70, 70, 7, p::Red);
+            d.FillCircle(28, 28, 14, p::Red);
+            break;
+        case Tool::Cream:
+            d.FillRoundedRect(40, 20, 88, 100, 12, p::Blue);
+            d.FillRect(52, 100, 76, 118, p::White);
+            d.FillRect(46, 50, 82, 70, p::White);
+            break;
+        case Tool::Spray:
+            d.FillRoundedRect(42, 10, 86, 90, 14, p::Green);
+            d.FillRect(54, 90, 74, 108, p::Ink);
+            d.FillRect(74, 98, 100, 106, p::Ink);
+            d.FillCircle(64, 50, 12, p::White);
+            break;
+        case Tool::Bandage:
+        case Tool::Tape:
+            d.FillRoundedRect(14, 44, 114, 84, 18, tool == Tool::Tape ? p::Pink : p::Cream);
+            d.FillRect(46, 44, 82, 84, tool == Tool::Tape ? p::White : palette::FromBytes(235, 200, 160));
+            break;
+        case Tool::XRay:
+            d.FillRoundedRect(14, 20, 114, 108, 10, p::Ink);
+            d.Line(64, 36, 64, 92, 8, p::White);
+            for (int rib = 0; rib < 3; ++rib) {
+                const float y = 48 + 16.0f * static_cast<float>(rib);
+                d.Line(34, y, 94, y, 5, p::White);
+            }
+            break;
+        case Tool::ToothBrush:
+            d.Line(20, 30, 96, 84, 12, p::Purple);
+            d.FillRoundedRect(86, 80, 116, 104, 5, p::White);
+            break;
+        case Tool::Syringe:
+            d.FillRoundedRect(36, 44, 100, 84, 8, kMint);
+            d.FillRect(100, 60, 122, 68, kSteel);
+            d.FillRect(14, 52, 36, 76, p::Ink);
+            break;
+        case Tool::EyeDrops:
+            d.FillRoundedRect(44, 14, 84, 80, 12, p::Blue);
+            d.FillPolygon({{54, 80}, {74, 80}, {64, 114}}, p::White);
+            break;
+        case Tool::Shirt:
+            d.FillPolygon({{34, 14},
+                           {94, 14},
+                           {94, 84},
+                           {118, 70},
+                           {106, 104},
+                           {80, 114},
+                           {48, 114},
+                           {22, 104},
+                           {10, 70},
+                           {34, 84}},
+                          p::Yellow);
+            break;
+        case Tool::WaterRemoval:
+            d.Line(30, 20, 70, 90, 10, kSteel);
+            d.FillEllipse(78, 100, 20, 14, kSteel);
+            d.FillCircle(78, 100, 7, p::Blue);
+            break;
+        case Tool::Sticker:
+            d.FillPolygon(
+                {{64, 118}, {78, 78}, {120, 78}, {86, 54}, {100, 12}, {64, 38}, {28, 12}, {42, 54}, {8, 78}, {50, 78}},
+                p::Yellow);
+            break;
+        case Tool::Lamp:
+            d.FillRoundedRect(44, 12, 84, 70, 10, kSteel);
+            d.FillCircle(64, 86, 30, p::Yellow);
+            break;
+        case Tool::Camera:
+            d.FillRoundedRect(12, 30, 116, 96, 14, p::Ink);
+            d.FillCircle(64, 62, 24, kSteel);
+            d.FillCircle(64, 62, 14, p::Blue);
+            d.FillRect(84, 96, 104, 106, p::Ink);
+            break;
+    }
+}
+
+void DrawInjury(Painter& d, Injury injury) {
+    switch (injury) {
+        case Injury::Scratch:
+            for (int line = 0; line < 3; ++line) {
+                const float x = 34 + 24.0f * static_cast<float>(line);
+                d.Line(x, 30, x + 20, 98, 7, p::Red);
+            }
+            break;
+        case Injury::Cut: d.Line(20, 44, 108, 84, 12, p::DarkRed); break;
+        case Injury::Bruise: d.FillEllipse(64, 64, 50, 38, palette::FromBytes(150, 90, 200, 170)); break;
+        case Injury::Dirt: d.FillEllipse(64, 64, 44, 34, palette::FromBytes(120, 90, 40, 220)); break;
+        case Injury::Fever: d.FillEllipse(64, 64, 56, 40, palette::FromBytes(240, 90, 80, 120)); break;
+        case Injury::Plaster:
+            d.FillRoundedRect(10, 42, 118, 86, 18, p::Cream);
+            d.FillRect(46, 42, 82, 86, palette::FromBytes(235, 200, 160));
+            break;
+    }
+}
+
+std::string ToolName(Tool tool) { return engine::Concat("DoctorTool", static_cast<int>(tool)); }
+std::string InjuryName(Injury injury) { return engine::Concat("DoctorInjury", static_cast<int>(injury)); }
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> ToolPicture(Tool tool) {
+    const std::string name = ToolName(tool);
+    return Cached(name, [tool, &name] {
+        Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
+        DrawTool(painter, tool);
+        return painter.ToSprite(name);
+    });
+}
+
+std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury) {
+    const std::string name = InjuryName(injury);
+    return Cached(name, [injury, &name] {
+        Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
+        DrawInjury(painter, injury);
+        return painter.ToSprite(name);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Clinic() {
+    return Cached("DoctorClinic", [] {
+        Painter d(64, 64, palette::FromBytes(200, 230, 245));
+        d.FillRect(0, 0, 64, 18, palette::FromBytes(170, 200, 215));
+        d.FillRect(0, 18, 64, 22, p::White);
+        return d.ToSprite("DoctorClinic");
+    });
+}
+
+std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius) {
+    const std::string name = engine::Concat("DoctorBox", size.x, "x", size.y, "r", radius);
+    return Cached(name, [size, radius, &name] {
+        const int width = std::max(4, static_cast<int>(size.x / 2));
+        const int height = std::max(4, static_cast<int>(size.y / 2));
+        Painter d(width, height);
+        d.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius / 2, Color::white());
+        return d.ToSprite(name);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Disc() {
+    return Square("DoctorDisc", [](Painter& d) { d.FillCircle(64, 64, 64, Color::white()); });
+}
+
+std::shared_ptr<engine::Sprite> Ellipse() {
+    return Square("DoctorEllipse", [](Painter& d) { d.FillEllipse(64, 64, 64, 48, Color::white()); });
+}
+
+std::shared_ptr<engine::Sprite> Tooth() {
+    return Square("DoctorTooth", [](Painter& d) {
+        d.FillRoundedRect(24, 30, 104, 118, 26, p::White);
+        d.FillEllipse(44, 30, 20, 26, p::White);
+        d.FillEllipse(84, 30, 20, 26, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Bone() {
+    return Square("DoctorBone", [](Painter& d) {
+        d.Line(34, 64, 94, 64, 22, p::White);
+        for (float x : {26.0f, 102.0f}) {
+            d.FillCircle(x, 52, 16, p::White);
+            d.FillCircle(x, 76, 16, p::White);
+        }
+    });
+}
+
+std::shared_ptr<engine::Sprite> CheckMark() {
+    return Square("DoctorCheck", [](Painter& d) {
+        d.FillCircle(64, 64, 60, p::Green);
+        d.Line(34, 66, 56, 42, 14, p::White);
+        d.Line(56, 42, 96, 90, 14, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Clock() {
+    return Square("DoctorClock", [](Painter& d) {
+        d.FillCircle(64, 64, 60, p::Ink);
+        d.FillCircle(64, 64, 50, p::White);
+        d.Line(64, 64, 64, 100, 8, p::Ink);
+        d.Line(64, 64, 90, 64, 8, p::Red);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Hand() {
+    return Square("DoctorHand", [](Painter& d) {
+        d.FillRoundedRect(36, 10, 96, 70, 20, kSkin);
+        d.FillRoundedRect(52, 60, 72, 122, 10, kSkin);
+    });
+}
+
+std::shared_ptr<engine::Sprite> DoctorBag() {
+    return Square("DoctorBag", [](Painter& d) {
+        d.FillRoundedRect(10, 14, 118, 94, 16, p::Brown);
+        d.FillRoundedRect(40, 90, 88, 114, 8, p::Ink);
+        d.FillRect(56, 36, 72, 76, p::White);
+        d.FillRect(44, 48, 84, 64, p::White);
+    });
+}
+
+}  // namespace scenes::art::doctor

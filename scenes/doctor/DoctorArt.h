@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The doctor scenes' flat pictures.
+namespace scenes::art::doctor {
+
+// Everything the player moves or taps in the treatment, and the pop-ups' props.
+enum class Tool {
+    Thermometer,
+    Cream,
+    Spray,
+    Bandage,
+    XRay,
+    Tape,
+    ToothBrush,
+    Syringe,
+    EyeDrops,
+    Shirt,
+    WaterRemoval,
+    Sticker,
+    Lamp,
+    Camera,
+};
+std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
+
+enum class Injury { Scratch, Cut, Bruise, Dirt, Fever, Plaster };
+std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury);
+
+// The room behind the patient: a wall, a stripe and the floor, larger than any screen shape.
+std::shared_ptr<engine::Sprite> Clinic();
+std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius);
+std::shared_ptr<engine::Sprite> Disc();
+std::shared_ptr<engine::Sprite> Ellipse();
+std::shared_ptr<engine::Sprite> Tooth();
+std::shared_ptr<engine::Sprite> Bone();
+std::shared_ptr<engine::Sprite> CheckMark();
+std::shared_ptr<engine::Sprite> Clock();
+std::shared_ptr<engine::Sprite> Hand();
+std::shared_ptr<engine::Sprite> DoctorBag();
+
+}  // namespace scenes::art::doctor

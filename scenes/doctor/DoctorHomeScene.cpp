@@ -1,0 +1,83 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/doctor/DoctorArt.h"
+#include "scenes/doctor/DoctorScenes.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/LoadingScreen.h"
+#include "scenes/kit/MenuPopUp.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/Palette.h"
+#include "shell/MenuManager.h"
+#include "shell/Rate.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace ::scenes::art::doctor;
+namespace pal = ::scenes::art::palette;
+
+Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
+
+engine::Button* RoundButton(const std::string& name, Transform* parent, const Place& place, const std::string& label,
+                            engine::Color color, int fontSize = 48) {
+    return LabelledButton(name, parent, RoundedBox(place.size, 40), place, {label, fontSize}, color);
+}
+
+// The rating pop-up: five stars that light up to the one tapped, and a way to decline.
+void BuildRatePopUp(Transform* popUps) {
+    const Vector2 bodySize{1000, 600};
+    const auto [popUp, body] = MenuPopUp(popUps, shell::Rate::kPopUpName,
+                                         {{0, 0, 0, 0.55f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Cream});
+    auto* rate = popUp->AddComponent<shell::Rate>();
+    UiText("Title", body, "DO YOU LIKE THE DOCTOR?", Place::At({0.5f, 1}, {0, -80}, {900, 90}), 52, pal::Ink);
+    GameObject* stars = UiPath(body, "ContentHolder/StarsHolder");
+    for (int i = 1; i <= shell::Rate::kStars; ++i) {
+        const Place place = At({-320.0f + 160.0f * static_cast<float>(i - 1), 20}, {140, 140});
+        engine::Button* button =
+            UiButton(engine::Concat("StarBG", i), stars->transform(), ToolPicture(Tool::Sticker), place);
+        button->GetComponent<engine::Image>()->SetColor(pal::Grey);
+        UiImage(engine::Concat("Star", i), button->transform(), ToolPicture(Tool::Sticker), Place::Fill())
+            ->SetEnabled(false);
+        button->onClick.AddPersistentListener(rate, "RateClicked", i);
+    }
+    RoundButton("ButtonNoThanks", body, Place::At({0.5f, 0}, {0, 100}, {360, 110}), "NO, THANKS", pal::Grey, 40)
+        ->onClick.AddPersistentListener(rate, "NoThanks");
+    popUp->SetActive(false);
+}
+
+}  // namespace
+
+void BuildDoctorHomeScene() {
+    const SceneFrame frame = MenuSceneFrame(pal::Sky);
+    shell::MenuManager* menus = frame.menuManager;
+    Transform* canvas = frame.canvas->transform();
+    // Larger than any screen shape, so the room covers it.
+    UiImage("Background", canvas, Clinic(), At({0, 0}, {2600, 1600}));
+    UiText("Title", canvas, "DOCTOR", At({0, 330}, {1200, 200}), 150, pal::Blue);
+    UiImage("DoctorBag", canvas, DoctorBag(), At({0, 40}, {360, 360}));
+    engine::Button* play = RoundButton("ButtonPlay", canvas, At({0, -300}, {420, 160}), "PLAY", pal::Green, 72);
+    play->onClick.AddPersistentListener(menus, "PlayButtonPressed");
+    ClickSound(play);
+    engine::Button* eyes =
+        RoundButton("ButtonEyeExamination", canvas, At({480, -300}, {360, 140}), "EYES", pal::Blue, 60);
+    eyes->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("EyeExamination"));
+    ClickSound(eyes);
+    engine::Button* home =
+        RoundButton("ButtonHome", canvas, Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange);
+    home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
+    ClickSound(home);
+    BuildRatePopUp(UiObject("PopUps", canvas, Place::Fill())->transform());
+    LoadingHolder(menus, canvas, Clinic());
+    BlockAll(canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The pictures of the eye examination: the doctor's room, the four children, the glasses and the sight
+// board, the quiz pictures, and the aiming marks.
+namespace scenes::art::eyeexam {
+
+// The shapes the picture quizzes ask for.
+enum class Shape { Circle, Square, Triangle, Star, Heart };
+inline constexpr int kShapeCount = 5;
+
+std::shared_ptr<engine::Sprite> RoomBackground();
+// Child 0 to 3: the children who can be examined.
+std::shared_ptr<engine::Sprite> Child(int index);
+std::shared_ptr<engine::Sprite> Glasses(engine::Color frame);
+// The sight board: sharp at blur 0, more blurred with every step.
+std::shared_ptr<engine::Sprite> SightBoard(int blur);
+std::shared_ptr<engine::Sprite> ShapePicture(Shape shape, engine::Color color);
+// A plate of coloured dots with a shape hidden in dots of another colour.
+std::shared_ptr<engine::Sprite> ColourPlate(Shape shape, engine::Color background, engine::Color figure);
+std::shared_ptr<engine::Sprite> AimLine(bool vertical);
+std::shared_ptr<engine::Sprite> AimTarget();
+std::shared_ptr<engine::Sprite> ProgressStar();
+std::shared_ptr<engine::Sprite> Hand();
+
+}  // namespace scenes::art::eyeexam

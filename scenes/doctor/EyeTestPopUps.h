@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// The eye tests as pop-ups for a canvas laid out upright (1080 x 1920), each with its ItemGame: the
+// examination scene opens them one after another.
+namespace scenes::eyeexam {
+
+// The visual acuity test "CheckVisualAcuity": five pairs of glasses to drag onto the eyes of a child drawn
+// at `eyes` (canvas position, from its middle), and a sight board that each pair shows sharp or blurred.
+engine::GameObject* VisualAcuityPopUp(engine::Transform* popUps, engine::Vector2 eyes);
+
+// A picture quiz: the short-vision quiz shows small pictures of five shapes, three answers at a time; the
+// colour quiz hides one of four shapes in a plate of coloured dots, all four answers shown.
+enum class QuizKind { ShortVision, ColourBlindness };
+engine::GameObject* PictureQuizPopUp(engine::Transform* popUps, const std::string& name, QuizKind kind);
+
+// The axis aiming test "CalibrateDevice": two targets across, then two up and down; a tap anywhere on its
+// panel stops the aim.
+engine::GameObject* AxisAimingPopUp(engine::Transform* popUps);
+
+}  // namespace scenes::eyeexam

@@ -1,0 +1,317 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "doctor/DressingItem.h"
+#include "doctor/HoldItemOverItem.h"
+#include "doctor/ItemDragScript.h"
+#include "doctor/LevelManager.h"
+#include "doctor/SideTool.h"
+#include "doctor/StickerTool.h"
+#include "doctor/TapingItem.h"
+#include "doctor/TargetItem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "scenes/doctor/DoctorArt.h"
+#include "scenes/doctor/PatientLevelParts.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+
+namespace scenes::doctor {
+
+namespace {
+
+using ::doctor::HoldItemOverItem;
+using ::doctor::TapingItem;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace ::scenes::art::doctor;
+namespace pal = ::scenes::art::palette;
+
+constexpr Vector2 kToolSize{120, 120};
+constexpr Vector2 kSpotSize{110, 110};
+
+Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
+
+// The tray's slots, two columns down the left edge.
+Vector2 Slot(int index) {
+    return {index % 2 == 0 ? -700.0f : -540.0f, 330.0f - 140.0f * static_cast<float>(index / 2)};
+}
+
+engine::ParticleSystem* Sparkle(GameObject* object, engine::Color color) {
+    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->loop = false;
+    effect->duration = 0.5f;
+    effect->startLifetime = 0.5f;
+    effect->main.startColor = color;
+    return effect;
+}
+
+engine::Animator* Animated(GameObject* object, engine::AnimatorControllerBuilder builder) {
+    return object->AddComponent<engine::Animator>(builder.Build());
+}
+
+// A spot: its picture (what fades or shrinks), its hint ring, its particles and its treated look.
+struct Spot {
+    GameObject* object;
+    engine::Image* picture;
+    GameObject* indicator;
+};
+
+Spot MakeSpot(const std::string& name, Transform* set, Vector2 position, Injury injury, Vector2 size = kSpotSize) {
+    GameObject* spot = Touchable(name, set, position, size, true);
+    spot->AddComponent<::doctor::TargetItem>();
+    GameObject* graphics = UiObject("AnimationHolder", spot->transform(), Place::Fill());
+    engine::Image* picture = UiImage("Picture", graphics->transform(), InjuryPicture(injury), Place::Fill());
+    picture->raycastTarget = false;
+    Animated(graphics, engine::AnimatorControllerBuilder(name).State(name + "Idle").Loop().State(name + "Active"));
+    engine::Image* ring = UiImage("Indicator", spot->transform(), Disc(), Place::Fill(), {1, 1, 0.4f, 0.35f});
+    ring->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    Sparkle(UiObject("ParticleHolder", spot->transform(), Place::Fill()), pal::Yellow);
+    return {spot, picture, ring->gameObject()};
+}
+
+// The tray's holder of the tool's done mark: hidden until "ItemDoneAnimation", hidden again by "ItemNotDone".
+GameObject* DoneMark(GameObject* tool, std::vector<engine::Ref<GameObject>>& markers) {
+    engine::Image* mark = UiImage("DoneMark", tool->transform(), CheckMark(), At({45, 45}, {50, 50}));
+    mark->raycastTarget = false;
+    Animated(mark->gameObject(),
+             engine::AnimatorControllerBuilder("DoneMark").State("ItemNotDone", 0.2f).State("ItemDoneAnimation", 0.3f));
+    auto* pose = mark->gameObject()->AddComponent<art::AnimatedPose>();
+    pose->poses = {art::AnimatedPose::Scale("ItemNotDone", 0, 0), art::AnimatedPose::Scale("ItemDoneAnimation", 0, 1)};
+    markers.emplace_back(mark->gameObject());
+    return mark->gameObject();
+}
+
+// A tool of the tray: its picture, a box that touches the spots and a body that lets the physics report it.
+GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doctor::Tool picture) {
+    GameObject* tool = Touchable(name, tray, at, kToolSize, false);
+    tool->GetComponent<engine::Image>()->SetSprite(ToolPicture(picture));
+    auto* body = tool->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+    auto* drag = tool->AddComponent<::doctor::ItemDragScript>();
+    drag->draggingSpeed = 14;
+    drag->scaleWhenGrabbed = true;
+    drag->scaleVector = {1.2f, 1.2f, 1};
+    Animated(tool, engine::AnimatorControllerBuilder(name)
+                       .State(name + "Idle")
+                       .Loop()
+                       .State(name + "Active", 0.6f)
+                       .State(name + "TapingFinal", 0.6f)
+                       .State("ItemBlinking", 0.6f)
+                       .Transition("ItemBlinking", name + "Idle")
+                       .ExitTime(1)
+                       .State("JustDragIsTrueAnimation", 0.6f));
+    return tool;
+}
+
+// Hands a hold-over instrument its spots, their pictures and hint rings.
+void GiveSpots(HoldItemOverItem& instrument, const std::vector<Spot>& spots) {
+    for (const Spot& spot : spots) {
+        instrument.allTargetItems.emplace_back(spot.object);
+        instrument.allFadeoutImages.emplace_back(spot.picture);
+        instrument.allIndicatorImagesObjectHolders.emplace_back(spot.indicator);
+    }
+    instrument.targetItemsCountMin = instrument.targetItemsCountMax = static_cast<int>(spots.size());
+}
+
+struct Sets {
+    Transform* first;
+    Transform* second;
+    Transform* third;
+};
+
+// The second set's pictures come in one by one: children 0 and 1 show their second picture, child 2 its
+// fourth to sixth.
+Transform* SecondSet(Transform* mainPanel) {
+    Transform* set = UiObject("Injuries2", mainPanel, Place::Fill())->transform();
+    const auto picture = [](Transform* group, int index, Vector2 at, Injury injury) {
+        engine::Image* image =
+            UiImage(engine::Concat("Picture", index), group, InjuryPicture(injury), At(at, {80, 80}));
+        image->raycastTarget = false;
+        image->gameObject()->SetActive(false);
+    };
+    for (const char* name : {"Knee", "Elbow", "Chest"}) {
+        Transform* group = UiObject(name, set, Place::Fill())->transform();
+        const int pictures = std::string(name) == "Chest" ? 6 : 2;
+        for (int i = 0; i < pictures; ++i)
+            picture(group, i, kPatientAt + Vector2{-60.0f + 30.0f * static_cast<float>(i), -10}, Injury::Bruise);
+    }
+    set->gameObject()->SetActive(false);
+    return set;
+}
+
+Sets InjurySets(Transform* mainPanel) {
+    Transform* first = UiObject("Injuries", mainPanel, Place::Fill())->transform();
+    Transform* second = SecondSet(mainPanel);
+    Transform* third = UiObject("Injuries3", mainPanel, Place::Fill())->transform();
+    third->gameObject()->SetActive(false);
+    return {first, second, third};
+}
+
+Vector2 OnPatient(Vector2 offset) { return kPatientAt + offset; }
+
+}  // namespace
+
+GameObject* Touchable(const std::string& name, Transform* parent, Vector2 position, Vector2 size, bool trigger) {
+    engine::Image* image =
+        UiImage(name, parent, nullptr, At(position, size), trigger ? engine::Color::clear() : pal::White);
+    auto* box = image->gameObject()->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    if (trigger) image->raycastTarget = false;
+    return image->gameObject();
+}
+
+HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::LevelManager& controller,
+                                   GameObject* xRayPopUp) {
+    const Sets sets = InjurySets(mainPanel);
+    GameObject* tray = UiObject("ItemsHolder", canvas, Place::Fill());
+    tray->AddComponent<engine::CanvasGroup>();
+    controller.itemsHolder = tray;
+    controller.itemsHolderAnimator =
+        Animated(tray, engine::AnimatorControllerBuilder("Tray").State("Hidden").Loop().State("ShowItems", 0.4f));
+    tray->AddComponent<art::AnimatedPose>()->poses = {art::AnimatedPose::Fade("ShowItems", 0, 1)};
+    GameObject* inner = UiObject("InnerItems", tray->transform(), Place::Fill());
+    controller.innerItemsHolder = inner;
+    UiImage("TrayBoard", inner->transform(), RoundedBox({360, 900}, 40), At({-620, -20}, {360, 900}), pal::Cream)
+        ->raycastTarget = false;
+    Transform* tools = inner->transform();
+    auto& markers = controller.finishedItemsMarkers;
+    const auto hold = [&](const std::string& name, art::doctor::Tool picture, int slot) {
+        GameObject* tool = Tool(name, tools, Slot(slot), picture);
+        auto* instrument = tool->AddComponent<HoldItemOverItem>();
+        instrument->finishedUsingItemMarkHolder = DoneMark(tool, markers);
+        instrument->anim = tool->GetComponent<engine::Animator>();
+        instrument->playFinishedItemUsingParticle = true;
+        controller.allItems.emplace_back(tool);
+        return instrument;
+    };
+
+    // 0: the thermometer is held on the forehead and takes a while, with the clock.
+    HoldItemOverItem* thermometer = hold("Thermometer", Tool::Thermometer, 0);
+    GiveSpots(*thermometer, {MakeSpot("Forehead", sets.first, OnPatient({0, 330}), Injury::Fever)});
+    thermometer->justDragToAppropriatePlace = thermometer->needsWaitTime = thermometer->needsToShowClockAnimation =
+        true;
+    thermometer->waitTime = 1;
+    thermometer->hideTargetGraphics = true;
+
+    // 1: the cream is rubbed over two or three of the scratches until they fade.
+    HoldItemOverItem* cream = hold("Cream", Tool::Cream, 1);
+    GiveSpots(*cream, {MakeSpot("ScratchArm", sets.first, OnPatient({-210, -60}), Injury::Scratch),
+                       MakeSpot("ScratchHand", sets.first, OnPatient({210, -60}), Injury::Scratch),
+                       MakeSpot("ScratchLeg", sets.first, OnPatient({0, -330}), Injury::Scratch)});
+    cream->targetItemsCountMin = 2;
+    cream->targetItemsCountMax = 4;
+    cream->rub = cream->fadeout = true;
+    cream->progressTime = 0.6f;
+
+    // 2 and 3: the spray cleans the cuts, then the plaster goes on the cleaned ones.
+    HoldItemOverItem* spray = hold("Spray", Tool::Spray, 2);
+    GiveSpots(*spray, {MakeSpot("KneeCut", sets.second, OnPatient({-60, -300}), Injury::Cut),
+                       MakeSpot("ElbowCut", sets.second, OnPatient({210, -20}), Injury::Cut)});
+    spray->fadeout = true;
+    spray->progressTime = 0.8f;
+    spray->itemParticlePlayWhenOverItem = true;
+    HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage, 3);
+    std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-60, -300}), Injury::Plaster),
+                                      MakeSpot("ElbowPlaster", sets.second, OnPatient({210, -20}), Injury::Plaster)};
+    for (const Spot& spot : plasterSpots) spot.picture->SetEnabled(false);
+    GiveSpots(*plaster, plasterSpots);
+    plaster->allFadeoutImages.clear();
+    plaster->justDragToAppropriatePlace = plaster->needSpriteSetAndAnimationPlay = true;
+    plaster->spriteThatNeedsToBeSet = InjuryPicture(Injury::Plaster);
+    for (const Spot& spot : plasterSpots)
+        spot.object->GetComponent<::doctor::TargetItem>()->imageHolderForAnimatedSprite = spot.picture;
+    spray->itemDependsOnThisItem = true;
+    spray->itemThatDependsOnThisItem = plaster;
+    plaster->itemNeedsToBeDoneBeforeThisOne = true;
+    plaster->itemThatNeedToBeDone = spray;
+
+    // 4: the x-ray on the chest opens the bone puzzle, whose end counts the quest.
+    HoldItemOverItem* xRay = hold("XRay", Tool::XRay, 4);
+    GiveSpots(*xRay, {MakeSpot("ChestXRay", sets.second, OnPatient({0, -80}), Injury::Bruise, {200, 200})});
+    xRay->justDragToAppropriatePlace = xRay->opensPopup = xRay->justOpensPopup = xRay->thisItemOpensMiniGame = true;
+    xRay->playFinishedItemUsingParticle = false;
+    xRay->itemPopup = xRayPopUp;
+
+    // 5: the tape is tapped three times onto the cut on the hand.
+    GameObject* tapeTool = Tool("Tape", tools, Slot(5), Tool::Tape);
+    auto* tape = tapeTool->AddComponent<TapingItem>();
+    tape->allTargetItems = {MakeSpot("HandCut", sets.second, OnPatient({-210, -160}), Injury::Cut).object};
+    tape->tapsNeeded = 3;
+    tape->anim = tapeTool->GetComponent<engine::Animator>();
+    tape->animationName = "TapeActive";
+    tape->playFinishedItemUsingParticle = true;
+    UiImage("TapeOn", tapeTool->transform(), InjuryPicture(Injury::Plaster), Place::Fill())
+        ->gameObject()
+        ->SetActive(false);
+    DoneMark(tapeTool, markers);
+    controller.allItems.emplace_back(tapeTool);
+
+    // 6: the tooth brush, held on each tooth until its dirt has shrunk away.
+    HoldItemOverItem* brush = hold("ToothBrush", Tool::ToothBrush, 6);
+    std::vector<Spot> teeth;
+    for (int i = 0; i < 2; ++i) {
+        const Vector2 at = OnPatient({-25.0f + 50.0f * static_cast<float>(i), 190});
+        UiImage(engine::Concat("Tooth", i), sets.third, Tooth(), At(at, {44, 44}))->raycastTarget = false;
+        teeth.push_back(MakeSpot(engine::Concat("ToothDirt", i), sets.third, at, Injury::Dirt, {50, 50}));
+    }
+    GiveSpots(*brush, teeth);
+    brush->scale = true;
+    brush->progressTime = 0.8f;
+
+    // 7: the syringe only has to reach the arm.
+    HoldItemOverItem* syringe = hold("Syringe", Tool::Syringe, 7);
+    GiveSpots(*syringe, {MakeSpot("ArmShot", sets.third, OnPatient({210, -140}), Injury::Fever)});
+    syringe->justDragToAppropriatePlace = true;
+
+    // 8: eye drops, once the eyes look at the markers.
+    HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops, 8);
+    GiveSpots(*drops, {MakeSpot("EyeLeft", sets.third, kLeftEyeAt, Injury::Fever, {70, 70}),
+                       MakeSpot("EyeRight", sets.third, kRightEyeAt, Injury::Fever, {70, 70})});
+    drops->justDragToAppropriatePlace = true;
+
+    // 9: the shirt dresses the patient once the teeth are clean.
+    HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt, 9);
+    GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, -90}), Injury::Fever, {300, 300})});
+    shirt->allFadeoutImages.front()->SetEnabled(false);
+    shirt->justDragToAppropriatePlace = true;
+    shirt->gameObject()->AddComponent<::doctor::DressingItem>()->lastTwoItems = {brush->gameObject()};
+
+    // Not in the level file: the water tool works on the mouth whenever it is used, and the star sticker
+    // can go on the patient's badge; neither counts a quest.
+    GameObject* waterTool = Tool("WaterRemovalTool", tools, Slot(10), Tool::WaterRemoval);
+    auto* water = waterTool->AddComponent<::doctor::SideTool>();
+    water->target = Touchable("Mouth", sets.third, OnPatient({0, 150}), {120, 60}, true);
+    water->anim = waterTool->GetComponent<engine::Animator>();
+    water->itemsHolder = UiObject("TrayDecor", tray->transform(), Place::Fill());
+    water->activeAnimationLength = 1;
+    GameObject* stickerTool = Tool("Sticker", canvas, {700, 330}, Tool::Sticker);
+    stickerTool->AddComponent<::doctor::StickerTool>()->stickerImageHolder = stickerTool->GetComponent<engine::Image>();
+    GameObject* badge =
+        UiImage("Badge", mainPanel, Disc(), At(OnPatient({-90, 40}), {70, 70}), pal::Grey)->gameObject();
+    badge->tag = "Sticker";
+    auto* badgeBox = badge->AddComponent<engine::BoxCollider2D>();
+    badgeBox->SetSize({70, 70});
+    badgeBox->SetIsTrigger(true);
+    controller.outerItems = {stickerTool};
+
+    controller.injuriesHolder = sets.first->gameObject();
+    controller.injuries2Holder = sets.second->gameObject();
+    controller.injuries3Holder = sets.third->gameObject();
+    return xRay;
+}
+
+}  // namespace scenes::doctor

@@ -1,0 +1,237 @@
+#include <string>
+
+#include "doctor/AnimEventsEyeExamination.h"
+#include "doctor/BonePartScript.h"
+#include "doctor/BonePuzzleManager.h"
+#include "doctor/HoldItemOverItem.h"
+#include "doctor/ItemDragScript.h"
+#include "doctor/ItemGame.h"
+#include "doctor/LevelManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/doctor/DoctorArt.h"
+#include "scenes/doctor/DoctorScenes.h"
+#include "scenes/doctor/DoctorSoundManager.h"
+#include "scenes/doctor/PatientFigure.h"
+#include "scenes/doctor/PatientLevelParts.h"
+#include "scenes/doctor/Patients.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/ClickBlocker.h"
+#include "scenes/kit/LoadingScreen.h"
+#include "scenes/kit/MenuPopUp.h"
+#include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Palette.h"
+#include "shell/MenuManager.h"
+
+namespace scenes {
+
+namespace {
+
+using ::doctor::LevelManager;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace ::scenes::art::doctor;
+using namespace ::scenes::doctor;
+namespace pal = ::scenes::art::palette;
+
+// The camera sees the reference height in world units, so world distances read as canvas units.
+constexpr float kCameraHalfHeight = 540;
+
+Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
+
+engine::Button* Labelled(const std::string& name, Transform* parent, const Place& place, const std::string& label,
+                         engine::Color color, int fontSize = 44) {
+    engine::Button* button = LabelledButton(name, parent, RoundedBox(place.size, 40), place, {label, fontSize}, color);
+    ClickSound(button);
+    return button;
+}
+
+engine::ParticleSystem* Burst(GameObject* object, engine::Color color) {
+    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->loop = false;
+    effect->duration = 1;
+    effect->startLifetime = 1;
+    effect->main.startColor = color;
+    return effect;
+}
+
+// The patient's place: the holder the copy goes into (with the zoom states) and the hidden templates.
+void BuildPatientPlace(Transform* mainPanel, LevelManager& controller) {
+    GameObject* holder = UiObject("CharacterHolder", mainPanel, At(kPatientAt, {520, 900}));
+    holder->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("CharacterHolder")
+                                               .State("CharacterHolderIdle")
+                                               .Loop()
+                                               .State("CharacterZoomAnimation", 0.3f)
+                                               .State("CharacterZoomAnimationReverse", 0.3f)
+                                               .Build());
+    controller.characterHolder = holder;
+    GameObject* templates = UiObject("Patients", mainPanel, At(kPatientAt, {520, 900}));
+    for (size_t i = 0; i < kPatients.size(); ++i)
+        controller.characters.emplace_back(
+            PatientFigure(engine::Concat("Patient", i + 1), templates->transform(), kPatients[i]));
+    templates->SetActive(false);
+}
+
+// Before the treatment: a tap on the patient starts it, with a hand showing where.
+void BuildStart(Transform* canvas, LevelManager& controller) {
+    engine::Button* start = UiButton("CharacterZoomButton", canvas, nullptr, At(kPatientAt, {520, 900}));
+    start->GetComponent<engine::Image>()->SetColor(engine::Color::clear());
+    start->onClick.AddPersistentListener(&controller, "CharacterZoomIn");
+    UiText("Label", start->transform(), "TAP TO START", At({0, -380}, {500, 80}), 52, pal::Ink)->raycastTarget = false;
+    engine::Image* hand = UiImage("StartHand", canvas, Hand(), At(kPatientAt + Vector2{140, -200}, {110, 110}));
+    hand->raycastTarget = false;
+    controller.startGameHandClickHolder = hand->gameObject();
+    UiImage("ItemsCoverImage", canvas, RoundedBox({360, 900}, 40), At({-620, -20}, {380, 920}), pal::Grey)
+        ->raycastTarget = true;
+    UiObject("EyesInjuries", canvas, Place::Fill());
+}
+
+// A pop-up phase without instruments: one big button that plays the little game to its end.
+GameObject* BuildTapPopUp(Transform* popUps, const std::string& name, const std::string& text, Tool picture,
+                          shell::MenuManager* menus, LevelManager& controller) {
+    const Vector2 bodySize{900, 640};
+    const auto [popUp, body] =
+        MenuPopUp(popUps, name, {{0, 0, 0, 0.5f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Cream});
+    auto* game = popUp->AddComponent<::doctor::ItemGame>();
+    game->partOfPhase = true;
+    UiText("Text", body, text, Place::At({0.5f, 1}, {0, -90}, {820, 100}), 56, pal::Ink);
+    engine::Button* button = UiButton("ButtonPlay", body, ToolPicture(picture), At({0, -40}, {300, 300}));
+    button->onClick.AddPersistentListener(game, "GameFinished");
+    button->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
+    button->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
+    ClickSound(button);
+    popUp->SetActive(false);
+    return popUp;
+}
+
+// The x-ray: three bones to put back in their places; the x-ray picture shows each one as it fits.
+GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelManager& controller,
+                           ::doctor::BonePuzzleManager*& puzzleOut) {
+    const Vector2 bodySize{1400, 860};
+    const auto [popUp, body] =
+        MenuPopUp(popUps, "PopUpXRay", {{0, 0, 0, 0.6f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Ink});
+    popUp->AddComponent<::doctor::ItemGame>()->partOfPhase = true;
+    auto* puzzle = popUp->AddComponent<::doctor::BonePuzzleManager>();
+    puzzle->maxPoints = 3;
+    puzzle->bonePartsReturningSpeed = 30;
+    puzzle->bonePartsDraggingSpeed = 14;
+    UiText("Text", body, "PUT THE BONES BACK!", Place::At({0.5f, 1}, {0, -70}, {1200, 90}), 56, pal::White);
+    GameObject* pictures = UiObject("BonesInRentgen", body, Place::Fill());
+    puzzle->BonesInRentgenHolder = pictures;
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 slotAt{-300.0f, 160.0f - 170.0f * static_cast<float>(i)};
+        const Vector2 partAt{320.0f, 200.0f - 200.0f * static_cast<float>(i)};
+        engine::Image* shown =
+            UiImage(engine::Concat("Bone", i), pictures->transform(), Bone(), At(slotAt, {260, 120}));
+        shown->raycastTarget = false;
+        shown->gameObject()->SetActive(false);
+        GameObject* slot = Touchable(engine::Concat("BoneSlot", i), body, slotAt, {260, 120}, true);
+        slot->GetComponent<engine::Image>()->SetSprite(Bone());
+        slot->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.25f});
+        auto* slotBone = slot->AddComponent<::doctor::BonePartScript>();
+        slotBone->part = false;
+        slotBone->boneIndex = i;
+        slot->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("BoneSlot")
+                                                 .State("BonesIdle")
+                                                 .Loop()
+                                                 .State("BonesSuccess", 0.4f)
+                                                 .Build());
+        GameObject* part = Touchable(engine::Concat("BonePart", i), body, partAt, {260, 120}, false);
+        part->GetComponent<engine::Image>()->SetSprite(Bone());
+        part->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+        auto* bodyOfPart = part->AddComponent<engine::Rigidbody2D>();
+        bodyOfPart->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        bodyOfPart->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+        // The part goes back by its own return, not the drag script's.
+        part->AddComponent<::doctor::ItemDragScript>()->returnToStartPosition = false;
+        part->AddComponent<::doctor::BonePartScript>()->boneIndex = i;
+        puzzle->boneParts.emplace_back(part);
+    }
+    engine::Button* close = Labelled("ButtonClose", body, Place::At({1, 1}, {-110, -70}, {160, 100}), "OK", pal::Green);
+    close->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
+    close->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
+    puzzle->closeButton = close;
+    popUp->SetActive(false);
+    puzzleOut = puzzle;
+    return popUp;
+}
+
+void BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& controller) {
+    GameObject* top = UiObject("TopUI", canvas, Place::Fill());
+    Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange)
+        ->onClick.AddPersistentListener(menus, "HomeButtonPressed");
+    Labelled("ButtonNextPhase", top->transform(), Place::At({1, 0}, {-180, 110}, {280, 130}), "NEXT", pal::Green, 56)
+        ->onClick.AddPersistentListener(&controller, "NextPhaseClicked");
+    engine::Button* next = Labelled("NextPatientButton", top->transform(), Place::At({1, 0}, {-230, 280}, {380, 130}),
+                                    "NEXT PATIENT", pal::Blue, 48);
+    next->onClick.AddPersistentListener(&controller, "NextPatientButtonClicked");
+    next->gameObject()->SetActive(false);
+    controller.nextPatientButton = next->gameObject();
+    GameObject* phases = UiObject("Phases", top->transform(), Place::At({0.5f, 1}, {0, -70}, {600, 80}));
+    controller.phasesAnimator = phases->AddComponent<engine::Animator>(
+        engine::AnimatorControllerBuilder("Phases").Int("Counter").State("Phases").Build());
+}
+
+void BuildClock(Transform* canvas, LevelManager& controller) {
+    GameObject* holder = UiObject("ClockAnimationHolder", canvas, At({420, 250}, {160, 160}));
+    engine::Image* clock = UiImage("Clock", holder->transform(), Clock(), Place::Fill());
+    clock->raycastTarget = false;
+    clock->gameObject()->AddComponent<engine::Animator>(
+        engine::AnimatorControllerBuilder("Clock").State("SmallClockIdle").State("SmallClockActive", 3.9f).Build());
+    holder->SetActive(false);
+    controller.clockAnimationHolder = holder;
+}
+
+}  // namespace
+
+void BuildPatientLevelScene() {
+    const SceneFrame frame = MenuSceneFrame(pal::Sky);
+    frame.camera->orthographic = true;
+    frame.camera->orthographicSize = kCameraHalfHeight;
+    BuildDoctorSoundManager();
+    shell::MenuManager* menus = frame.menuManager;
+    Transform* canvas = frame.canvas->transform();
+    auto* controller = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    controller->menuManager = menus;
+
+    UiImage("Background", canvas, Clinic(), At({0, 0}, {2600, 1600}))->raycastTarget = false;
+    Transform* mainPanel = UiObject("MainPanel", canvas, Place::Fill())->transform();
+    BuildPatientPlace(mainPanel, *controller);
+    for (const auto& [name, at] : {std::pair{"MarkerLeftEye", kLeftEyeAt}, std::pair{"MarkerRightEye", kRightEyeAt}})
+        UiObject(name, canvas, At(at, {10, 10}));
+
+    Transform* popUps = UiObject("PopUps", canvas, Place::Fill())->transform();
+    ::doctor::BonePuzzleManager* puzzle = nullptr;
+    GameObject* xRay = BuildXRayPopUp(popUps, menus, *controller, puzzle);
+    ::doctor::HoldItemOverItem* xRayInstrument = BuildInstruments(canvas, mainPanel, *controller, xRay);
+    puzzle->rendgenItem = xRayInstrument;
+    // Closing the x-ray lets the tray's instruments move again.
+    puzzle->closeButton->onClick.AddPersistentListener(xRayInstrument, "EnableMovementForAllItems");
+    controller->zeroItemPhases = {
+        BuildTapPopUp(popUps, "PopUpEyeLight", "SHINE THE LAMP IN THE EYES!", Tool::Lamp, menus, *controller),
+        BuildTapPopUp(popUps, "PopUpPhoto", "SMILE FOR THE PHOTO!", Tool::Camera, menus, *controller)};
+    BuildStart(canvas, *controller);
+    BuildButtons(canvas, menus, *controller);
+    BuildClock(canvas, *controller);
+    GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
+    Burst(success, pal::Yellow);
+    controller->successParticleHolder = success;
+    UiObject("TopLimit", canvas, At({0, 470}, {10, 10}));
+    popUps->SetAsLastSibling();
+    LoadingHolder(menus, canvas, Clinic());
+    BlockAll(canvas);
+}
+
+}  // namespace scenes
