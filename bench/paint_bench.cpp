@@ -134,8 +134,8 @@ size_t RegionSize(const PaintCanvas& before, const PaintCanvas& after) {
     return count;
 }
 
-// Each fill taps the same place again and again; the picture is put back between taps (not timed) when
-// the fill paints it, the lock stays as the previous tap left it.
+// Each fill taps the same place again and again, searching each time; the picture is put back between
+// taps (not timed) when the fill paints it, the lock stays as the previous tap left it.
 void OurFill(benchmark::State& state, const Fill& fill, const Page& page) {
     PaintCanvas canvas = CanvasOf(page);
     const PaintCanvas original = canvas;
@@ -145,6 +145,8 @@ void OurFill(benchmark::State& state, const Fill& fill, const Page& page) {
             canvas.pixels = original.pixels;
             state.ResumeTiming();
         }
+        // Every tap searches: a mask fill would otherwise reuse the region of the tap before.
+        canvas.fillScratch.ForgetRegion();
         fill.run(page.startX, page.startY, canvas);
         benchmark::DoNotOptimize(canvas.pixels.data());
     }

@@ -42,6 +42,8 @@ public:
         }
     }
 
+    bool operator==(const ChannelRanges&) const = default;
+
     // passes[p] := 1 when pixel p of the `count` pixels at `rgba` passes, else 0.
     void ClassifyRow(const uint8_t* rgba, size_t count, uint8_t* passes) const {
         switch (rule_) {

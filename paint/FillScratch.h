@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "paint/ChannelRanges.h"
 
 namespace paint {
 
@@ -30,8 +33,16 @@ struct FillScratch {
     // The spans of the fill in progress.
     std::vector<Span> regionSpans;
 
-    // For writers of the lock other than the fills.
+    // The outline mask the last lock-recording fill searched, if it searched one (address and size), and
+    // its test. A mask fill with the same test that starts inside lockSpans has the very same region: the
+    // mask does not change as fills paint.
+    const uint8_t* regionMask = nullptr;
+    size_t regionMaskSize = 0;
+    std::optional<ChannelRanges> regionTest;
+
+    // For writers of the lock, and of the mask, other than the fills.
     void ForgetLock() { lockBuffer = nullptr; }
+    void ForgetRegion() { regionMask = nullptr; }
 
     FillScratch() = default;
     FillScratch(const FillScratch&) {}

@@ -165,6 +165,23 @@ void WriteLock(PaintCanvas& canvas) {
     scratch.lockSize = lock.size();
 }
 
+bool InSpans(const std::vector<Span>& spans, size_t pixel) {
+    const auto after =
+        std::upper_bound(spans.begin(), spans.end(), pixel, [](size_t p, const Span& span) { return p < span.first; });
+    return after != spans.begin() && std::prev(after)->last >= pixel;
+}
+
+// True when the last lock-recording fill searched this mask with this test and this start lies in its
+// region: that region is then this fill's too. (A test made from the start's own colour passes the
+// start, so a region is the one connected set of passing pixels around its start, whichever of its
+// pixels the search starts from.)
+bool SameMaskRegion(const PaintCanvas& canvas, const uint8_t* source, const ChannelRanges& test, size_t start) {
+    const FillScratch& scratch = canvas.fillScratch;
+    return source == canvas.maskPixels.data() && scratch.regionMask == source &&
+           scratch.regionMaskSize == canvas.maskPixels.size() && scratch.regionTest && *scratch.regionTest == test &&
+           InSpans(scratch.lockSpans, start);
+}
+
 // Paints the region and/or records it as the new area lock. The lock is written only here, after the
 // refusals have passed.
 void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8_t* source, const ChannelRanges& test) {
@@ -179,6 +196,15 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
         paint = RepeatedRow(scratch.paintRow, ToRgba(canvas.paintColor), canvas.texWidth);
     }
     const size_t width = size_t(canvas.texWidth);
+    const size_t start = size_t(y) * width + size_t(x);
+    if (records && SameMaskRegion(canvas, source, test, start)) {
+        spans = scratch.lockSpans;
+        if (picture)
+            for (const Span& span : spans)
+                std::memcpy(picture + span.first * 4, paint, (span.last - span.first + 1) * 4);
+        WriteLock(canvas);
+        return;
+    }
     RegionFill::Around(
         x, y, canvas.texWidth, canvas.texHeight, scratch,
         [&](size_t row, size_t first, size_t count, uint8_t* passes) {
@@ -191,6 +217,9 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
     if (!records) return;
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
     WriteLock(canvas);
+    scratch.regionMask = source == canvas.maskPixels.data() ? source : nullptr;
+    scratch.regionMaskSize = canvas.maskPixels.size();
+    scratch.regionTest = test;
 }
 
 void Run(const Member& m, int x, int y, PaintCanvas& canvas) {

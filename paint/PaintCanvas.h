@@ -43,7 +43,8 @@ struct PaintCanvas {
     int customPatternWidth = 0;
     int customPatternHeight = 0;
     std::vector<uint8_t> pixels;
-    // A pixel whose alpha is not 0 belongs to the outline.
+    // A pixel whose alpha is not 0 belongs to the outline. The fills keep the last region found on it
+    // (see FillScratch): any writer other than the painting component calls fillScratch.ForgetRegion().
     std::vector<uint8_t> maskPixels;
     int texWidth = 0;
     int texHeight = 0;

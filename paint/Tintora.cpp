@@ -100,9 +100,10 @@ void Tintora::Start() {
         tex->SetWrapMode(engine::TextureWrapMode::Clamp);
     }
     if (useMaskImage) {
-        if (maskTex->width() == texWidth && maskTex->height() == texHeight)
+        if (maskTex->width() == texWidth && maskTex->height() == texHeight) {
             maskPixels = PaintUtils::TextureToBytes(*maskTex);
-        else
+            fillScratch.ForgetRegion();
+        } else
             Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     }
     if (undoEnabled) undoPixels = pixels;
@@ -221,6 +222,7 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
             maskPixels[i * 4 + 3] = binary(drawing[i].a);
         }
     }
+    fillScratch.ForgetRegion();
     maskToShow->LoadRawTextureData(maskPixels);
     maskToShow->Apply();
     if (transform()->childCount() > 0)
@@ -379,9 +381,10 @@ void Tintora::SetMaskTextureMode() {
         Debug::LogError("TRQ: SetMaskTextureMode without a mask image; no mask read");
         return;
     }
-    if (maskTex->width() == texWidth && maskTex->height() == texHeight)
+    if (maskTex->width() == texWidth && maskTex->height() == texHeight) {
         maskPixels = PaintUtils::TextureToBytes(*maskTex);
-    else
+        fillScratch.ForgetRegion();
+    } else
         Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     if (engine::Material* material = CanvasMaterial()) material->SetTexture("_MaskTex", maskTex);
 }

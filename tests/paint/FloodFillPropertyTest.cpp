@@ -184,8 +184,9 @@ TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnWideFlatImages) {
     EXPECT_GT(changed, 150 * 9 / 2) << changed;
 }
 
-// One canvas tapped again and again, the lock of each fill written over the last one's: every fill must
-// leave what it leaves on a canvas that has never been filled.
+// One canvas tapped again and again (often inside the last region), the lock of each fill written over
+// the last one's, the mask redrawn in place half-way: every fill must leave what it leaves on a canvas
+// that has never been filled.
 TEST(FloodFillProperty, FillsOneAfterAnotherMatchFillsOnAFreshCanvas) {
     std::mt19937 rng(5150);
     const std::vector<Rgba> colours{{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}, {130, 255, 255, 255}};
@@ -197,15 +198,28 @@ TEST(FloodFillProperty, FillsOneAfterAnotherMatchFillsOnAFreshCanvas) {
         canvas.pixels = RandomImage(rng, canvas.texWidth, canvas.texHeight, colours, 12);
         canvas.maskPixels = RandomImage(rng, canvas.texWidth, canvas.texHeight, maskColours, 12);
         canvas.canDrawOnBlack = false;
+        const Member* m = &kMembers[0];
+        int x = 0, y = 0;
         for (int tap = 0; tap < 30; ++tap) {
-            const Member& m = kMembers[rng() % std::size(kMembers)];
+            if (tap == 15) {
+                const std::vector<uint8_t> mask = RandomImage(rng, canvas.texWidth, canvas.texHeight, maskColours, 12);
+                std::copy(mask.begin(), mask.end(), canvas.maskPixels.begin());
+                canvas.fillScratch.ForgetRegion();
+            }
+            // Half the taps are the last fill again, one pixel aside where that stays on the canvas.
+            if (tap == 0 || rng() % 2) {
+                m = &kMembers[rng() % std::size(kMembers)];
+                x = int(rng() % unsigned(canvas.texWidth));
+                y = int(rng() % unsigned(canvas.texHeight));
+            } else if (x + 1 < canvas.texWidth) {
+                ++x;
+            }
             canvas.paintColor = rng() % 2 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 0, 255, 255};
-            const int x = int(rng() % unsigned(canvas.texWidth)), y = int(rng() % unsigned(canvas.texHeight));
             PaintCanvas fresh = canvas;
-            m.fill(x, y, canvas);
-            QueueFill(m, x, y, fresh);
-            ASSERT_EQ(canvas.pixels, fresh.pixels) << m.name << " round " << round << " tap " << tap;
-            ASSERT_EQ(canvas.lockMaskPixels, fresh.lockMaskPixels) << m.name << " round " << round << " tap " << tap;
+            m->fill(x, y, canvas);
+            QueueFill(*m, x, y, fresh);
+            ASSERT_EQ(canvas.pixels, fresh.pixels) << m->name << " round " << round << " tap " << tap;
+            ASSERT_EQ(canvas.lockMaskPixels, fresh.lockMaskPixels) << m->name << " round " << round << " tap " << tap;
         }
     }
 }
