@@ -384,14 +384,10 @@ void BM_WorstUndoLargeFills(benchmark::State& state) {
 BENCHMARK(BM_WorstUndoLargeFills)->Unit(benchmark::kMillisecond);
 
 size_t Bytes(const std::vector<uint8_t>& buffer) { return buffer.capacity(); }
-size_t Bytes(const std::shared_ptr<engine::Texture2D>& texture) {
-    if (!texture) return 0;
-    return texture->GetRawTextureData().capacity() + texture->uploaded().capacity() * sizeof(engine::Color32);
-}
+size_t Bytes(const std::shared_ptr<engine::Texture2D>& texture) { return texture ? texture->MemoryBytes() : 0; }
 
 // What one art school canvas holds once a page is set up, tapped and an undo has run: the component's
-// buffers, its fill scratch, the picture and outline textures (the pixels and their uploaded copies) and
-// the undo manager's spare picture.
+// buffers, its fill scratch and the picture and outline textures (the pixels and their uploaded copies).
 void BM_CanvasMemory(benchmark::State& state) {
     UndoCanvas c;
     c.canvas.SetFloodFIllBrush(engine::Color(0.2f, 0.5f, 0.9f, 1), true);
@@ -410,14 +406,12 @@ void BM_CanvasMemory(benchmark::State& state) {
     const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) + Bytes(t.undoPixels) +
                            Bytes(t.clearPixels) + Bytes(t.customBrushBytes) + Bytes(t.patternBrushBytes);
     const size_t textures = Bytes(t.tex) + Bytes(t.maskToShow);
-    const size_t spare = c.undo.SpareBytes();
     for (auto _ : state) benchmark::DoNotOptimize(buffers);
     constexpr double kMiB = 1024.0 * 1024.0;
     state.counters["buffers MiB"] = double(buffers) / kMiB;
     state.counters["scratch MiB"] = double(scratch) / kMiB;
     state.counters["textures MiB"] = double(textures) / kMiB;
-    state.counters["undo spare MiB"] = double(spare) / kMiB;
-    state.counters["total MiB"] = double(buffers + scratch + textures + spare) / kMiB;
+    state.counters["total MiB"] = double(buffers + scratch + textures) / kMiB;
 }
 BENCHMARK(BM_CanvasMemory)->Iterations(1);
 

@@ -79,8 +79,9 @@ bool PaintUndoManager::RestoreBeforeNewest(int countBefore, int remainder, bool 
     const bool afterNewest = remainder != 0 && !undoSnapshots.empty();
     const int replayCount = afterNewest ? remainder - 1 : std::min(countBefore - 1, frequency - 1);
 
-    std::vector<uint8_t>& picture = restoring_;
-    picture.resize(engine.BufferSize());
+    // Restored aside, so that a refused undo leaves the picture as it was; the picture it replaces is let
+    // go, not kept for the next undo.
+    std::vector<uint8_t> picture(engine.BufferSize());
     if (afterNewest || usable > 0) {
         const std::string& name = afterNewest ? undoSnapshots.back() : undoSnapshots[usable - 1];
         if (!Files().Read(name, picture)) {

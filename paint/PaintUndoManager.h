@@ -42,9 +42,6 @@ public:
 
     static void RegisterMethods(engine::MethodRegistrar<PaintUndoManager>& m);
 
-    // The memory of the spare picture that an undo restores into (kept for the next undo).
-    size_t SpareBytes() const { return restoring_.capacity(); }
-
 private:
     SnapshotFiles Files() const;
     int Frequency() const;
@@ -55,10 +52,6 @@ private:
     // settings back.
     void Replay(const std::vector<std::shared_ptr<UStep>>& toApply);
     void UndoSticker(const UStep& step) const;
-
-    // The picture being restored; it trades places with the engine's picture, so that an undo allocates
-    // nothing once the canvas size is known.
-    std::vector<uint8_t> restoring_;
 };
 
 }  // namespace paint

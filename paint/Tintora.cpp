@@ -223,8 +223,7 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
         }
     }
     fillScratch.ForgetRegion();
-    maskToShow->LoadRawTextureData(maskPixels);
-    maskToShow->Apply();
+    maskToShow->UploadRawTextureData(maskPixels);
     if (transform()->childCount() > 0)
         if (auto* outline = transform()->GetChild(0)->gameObject()->GetComponent<engine::RawImage>())
             outline->SetTexture(maskToShow);
@@ -272,8 +271,7 @@ void Tintora::UploadPicture() {
         Debug::LogError("TRQ: the picture does not match the canvas texture; not uploaded");
         return;
     }
-    tex->LoadRawTextureData(pixels);
-    tex->Apply();
+    tex->UploadRawTextureData(pixels);
 }
 
 void Tintora::UpdateTexture() {

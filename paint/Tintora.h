@@ -128,7 +128,7 @@ public:
     void PaintLineEdge(engine::Vector2 point);
     void PaintLineSegments(engine::Vector2 older, engine::Vector2 previous, engine::Vector2 current);
 
-    // Loads `pixels` into `tex` and applies it.
+    // Uploads `pixels` as `tex`, which keeps no copy of its own beside the uploaded one.
     void UploadPicture();
 
     // The single-pointer input of the per-frame step (which runs it while painting is armed and neither

@@ -101,7 +101,8 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = ClampSize(width, "width");
     height_ = ClampSize(height, "height");
     format_ = format;
-    raw_.assign(PixelCount() * static_cast<size_t>(BytesPerPixel(format_)), 0);
+    raw_.assign(RawSize(), 0);
+    pixelsReleased_ = false;
     uploaded_.assign(PixelCount(), Color32(0, 0, 0, 0));
 }
 
@@ -169,7 +170,20 @@ bool Texture2D::BlockInside(int x, int y, int blockWidth, int blockHeight, const
     return false;
 }
 
+void Texture2D::TakeBackPixels() const {
+    if (!pixelsReleased_) return;
+    pixelsReleased_ = false;
+    raw_.resize(RawSize());
+    std::memcpy(raw_.data(), uploaded_.data(), raw_.size());
+}
+
+const std::vector<uint8_t>& Texture2D::GetRawTextureData() const {
+    TakeBackPixels();
+    return raw_;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
+    TakeBackPixels();
     size_t i = static_cast<size_t>(Wrap(y, height_, wrapMode_)) * width_ + Wrap(x, width_, wrapMode_);
     return ReadAt(i);
 }
@@ -194,6 +208,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
+    TakeBackPixels();
     std::vector<Color> out(PixelCount());
     for (size_t i = 0; i < out.size(); ++i) out[i] = ReadAt(i);
     return out;
@@ -201,6 +216,7 @@ std::vector<Color> Texture2D::GetPixels() const {
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     if (!BlockInside(x, y, blockWidth, blockHeight, "GetPixels")) return {};
+    TakeBackPixels();
     std::vector<Color> out;
     out.reserve(static_cast<size_t>(blockWidth) * blockHeight);
     for (int row = y; row < y + blockHeight; ++row)
@@ -209,6 +225,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    TakeBackPixels();
     std::vector<Color32> out(PixelCount());
     for (size_t i = 0; i < out.size(); ++i) out[i] = ReadAt32(i);
     return out;
@@ -216,6 +233,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    TakeBackPixels();
     WriteAt(static_cast<size_t>(y) * width_ + x, color);
 }
 
@@ -225,6 +243,7 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
                                " texture '", name_, "' needs ", PixelCount()));
         return;
     }
+    TakeBackPixels();
     for (size_t i = 0; i < colors.size(); ++i) WriteAt(i, colors[i]);
 }
 
@@ -235,6 +254,7 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
         Debug::LogError(Concat("Texture2D.SetPixels: got ", colors.size(), " colours for a block of ", needed));
         return;
     }
+    TakeBackPixels();
     size_t k = 0;
     for (int row = y; row < y + blockHeight; ++row)
         for (int col = x; col < x + blockWidth; ++col) WriteAt(static_cast<size_t>(row) * width_ + col, colors[k++]);
@@ -246,6 +266,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
                                " texture '", name_, "' needs ", PixelCount()));
         return;
     }
+    TakeBackPixels();
     if (format_ == TextureFormat::RGBA32) {
         std::memcpy(raw_.data(), colors.data(), raw_.size());
         return;
@@ -254,23 +275,41 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 }
 
 bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
-    if (data == nullptr || size != raw_.size()) {
+    if (data == nullptr || size != RawSize()) {
         Debug::LogError(Concat("Texture2D.LoadRawTextureData: got ", data ? size : 0, " bytes, the ", width_, "x",
-                               height_, " ", FormatName(format_), " texture '", name_, "' needs ", raw_.size(),
+                               height_, " ", FormatName(format_), " texture '", name_, "' needs ", RawSize(),
                                "; the texture is left as it was"));
         return false;
     }
+    // Every byte is replaced: the released pixels need not be taken back first.
+    pixelsReleased_ = false;
+    raw_.resize(size);
     std::memcpy(raw_.data(), data, size);
     return true;
 }
 
 void Texture2D::Apply() {
     ++uploadCount_;
+    if (pixelsReleased_) return;
     if (format_ == TextureFormat::RGBA32) {
         std::memcpy(uploaded_.data(), raw_.data(), raw_.size());
         return;
     }
     for (size_t i = 0; i < uploaded_.size(); ++i) uploaded_[i] = ReadAt32(i);
+}
+
+bool Texture2D::UploadRawTextureData(std::span<const uint8_t> data) {
+    if (format_ != TextureFormat::RGBA32) {
+        if (!LoadRawTextureData(data)) return false;
+        Apply();
+        return true;
+    }
+    if (data.data() == nullptr || data.size() != RawSize()) return LoadRawTextureData(data);
+    ++uploadCount_;
+    std::memcpy(uploaded_.data(), data.data(), data.size());
+    pixelsReleased_ = true;
+    std::vector<uint8_t>().swap(raw_);
+    return true;
 }
 
 void Texture2D::ReadPixels(const FrameBuffer& frame, Rect source, int destX, int destY) {
@@ -287,6 +326,7 @@ void Texture2D::ReadPixels(const FrameBuffer& frame, Rect source, int destX, int
         Debug::LogWarning(Concat("Texture2D.ReadPixels: the rectangle (", sx, ", ", sy, ", ", sw, ", ", sh,
                                  ") reaches outside the ", frame.width(), "x", frame.height(),
                                  " frame; only the part inside is read"));
+    TakeBackPixels();
     for (int y = y0; y < y1; ++y) {
         int ty = destY + (y - sy);
         if (ty < 0 || ty >= height_) continue;

@@ -74,13 +74,20 @@ public:
     // the texture stays as it was. Returns whether the data was taken.
     bool LoadRawTextureData(const uint8_t* data, size_t size);
     bool LoadRawTextureData(std::span<const uint8_t> data) { return LoadRawTextureData(data.data(), data.size()); }
-    const std::vector<uint8_t>& GetRawTextureData() const { return raw_; }
+    const std::vector<uint8_t>& GetRawTextureData() const;
 
     // Uploads the pixels for drawing.
     void Apply();
+    // LoadRawTextureData and Apply in one, for a texture that is drawn far more often than it is read (a
+    // painted canvas): an RGBA32 texture keeps no pixels of its own beside the uploaded copy, whose bytes
+    // they are, and takes them back from it when they are next read or written. Other formats load and
+    // apply. Same size rule and result as LoadRawTextureData.
+    bool UploadRawTextureData(std::span<const uint8_t> data);
     int uploadCount() const { return uploadCount_; }
     // What the renderer samples: the pixels as of the last Apply (all transparent before the first).
     const std::vector<Color32>& uploaded() const { return uploaded_; }
+    // The memory that the pixels and the uploaded copy hold.
+    size_t MemoryBytes() const { return raw_.capacity() + uploaded_.capacity() * sizeof(Color32); }
 
     // New size (and format); the pixels become transparent black. Same size limits as construction.
     void Reinitialize(int width, int height);
@@ -100,6 +107,9 @@ private:
     Color32 ReadAt32(size_t index) const;
     void WriteAt32(size_t index, Color32 color);
     bool BlockInside(int x, int y, int blockWidth, int blockHeight, const char* operation) const;
+    size_t RawSize() const { return PixelCount() * static_cast<size_t>(BytesPerPixel(format_)); }
+    // Makes the pixels again from the uploaded copy after UploadRawTextureData let them go.
+    void TakeBackPixels() const;
 
     std::string name_;
     int width_ = 1;
@@ -107,7 +117,9 @@ private:
     TextureFormat format_ = TextureFormat::RGBA32;
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
-    std::vector<uint8_t> raw_;
+    // Empty while the pixels are the uploaded copy's bytes (see UploadRawTextureData).
+    mutable std::vector<uint8_t> raw_;
+    mutable bool pixelsReleased_ = false;
     std::vector<Color32> uploaded_;
     int uploadCount_ = 0;
 };

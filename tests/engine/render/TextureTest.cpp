@@ -155,6 +155,42 @@ TEST_F(TextureTest, DrawingSeesOnlyWhatWasApplied) {
     EXPECT_EQ(half.uploaded()[0], Color32(128, 255, 0, 255));
 }
 
+// A texture uploaded straight from bytes keeps no copy of its own, yet reads, writes and later uploads
+// behave as after LoadRawTextureData and Apply.
+TEST_F(TextureTest, UploadingStraightFromBytesKeepsEveryReadAndWrite) {
+    const std::vector<uint8_t> bytes = EveryByteValue();
+    Texture2D tex(16, 16);
+    ASSERT_TRUE(tex.UploadRawTextureData(bytes));
+    EXPECT_EQ(tex.uploadCount(), 1);
+    EXPECT_EQ(tex.MemoryBytes(), bytes.size());
+    EXPECT_EQ(std::memcmp(tex.uploaded().data(), bytes.data(), bytes.size()), 0);
+    EXPECT_EQ(Color32(tex.GetPixel(1, 0)), Color32(bytes[4], bytes[5], bytes[6], bytes[7]));
+    EXPECT_EQ(tex.GetRawTextureData(), bytes);
+
+    ASSERT_TRUE(tex.UploadRawTextureData(bytes));
+    tex.SetPixel(0, 0, Color::red());  // not shown before Apply
+    EXPECT_EQ(tex.uploaded()[0], Color32(bytes[0], bytes[1], bytes[2], bytes[3]));
+    EXPECT_EQ(tex.GetPixels32()[1], Color32(bytes[4], bytes[5], bytes[6], bytes[7]));
+    tex.Apply();
+    EXPECT_EQ(tex.uploaded()[0], Color32(255, 0, 0, 255));
+
+    ASSERT_TRUE(tex.UploadRawTextureData(bytes));
+    tex.Apply();  // nothing was changed since the upload
+    EXPECT_EQ(tex.uploadCount(), 5);
+    EXPECT_EQ(tex.GetPixels32()[0], Color32(bytes[0], bytes[1], bytes[2], bytes[3]));
+
+    EXPECT_FALSE(tex.UploadRawTextureData(std::vector<uint8_t>(12)));
+    EXPECT_EQ(tex.GetRawTextureData(), bytes);
+    EXPECT_EQ(Debug::Count("Texture2D.LoadRawTextureData"), 1u);
+
+    Texture2D half(1, 1, TextureFormat::RGBAHalf);
+    std::vector<uint8_t> halfBytes(8, 0);
+    halfBytes[6] = 0x00, halfBytes[7] = 0x3c;  // alpha 1.0
+    ASSERT_TRUE(half.UploadRawTextureData(halfBytes));
+    EXPECT_EQ(half.uploaded()[0], Color32(0, 0, 0, 255));
+    EXPECT_EQ(half.GetRawTextureData(), halfBytes);
+}
+
 TEST_F(TextureTest, SizesOutsideTheLimitsAreClampedAndLogged) {
     Texture2D tex(0, Texture2D::kMaxSize + 1);
     EXPECT_EQ(tex.width(), 1);
