@@ -403,8 +403,9 @@ void BM_CanvasMemory(benchmark::State& state) {
     const FillScratch& f = t.fillScratch;
     const size_t scratch = Bytes(f.state) + Bytes(f.segmentTested) + f.seeds.capacity() * sizeof(size_t) +
                            Bytes(f.paintRow) + Bytes(f.markRow);
-    const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) + Bytes(t.undoPixels) +
-                           Bytes(t.clearPixels) + Bytes(t.customBrushBytes) + Bytes(t.patternBrushBytes);
+    const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) +
+                           t.undoPixels.MemoryBytes() + Bytes(t.clearPixels) + Bytes(t.customBrushBytes) +
+                           Bytes(t.patternBrushBytes);
     const size_t textures = Bytes(t.tex) + Bytes(t.maskToShow);
     for (auto _ : state) benchmark::DoNotOptimize(buffers);
     constexpr double kMiB = 1024.0 * 1024.0;

@@ -42,7 +42,7 @@ void PaintUndoManager::Awake() {
     }
     // Bound after the drawing was set: the picture as it is now is where undoing stops.
     if (paintEngine && paintEngine->undoPixels.size() != paintEngine->pixels.size())
-        paintEngine->undoPixels = paintEngine->pixels;
+        paintEngine->undoPixels = PackedPicture(paintEngine->pixels);
     // Snapshots serve only the painting in progress: those of an earlier run go.
     Files().Clear();
 }
@@ -89,7 +89,7 @@ bool PaintUndoManager::RestoreBeforeNewest(int countBefore, int remainder, bool 
             return false;
         }
     } else if (engine.undoPixels.size() == picture.size() && !picture.empty()) {
-        std::copy(engine.undoPixels.begin(), engine.undoPixels.end(), picture.begin());
+        engine.undoPixels.UnpackInto(picture.data());
     } else {
         Debug::LogError(Concat("TRQ: undo refused: the base picture (", engine.undoPixels.size(),
                                " bytes) does not match the canvas (", picture.size(), " bytes)"));

@@ -106,7 +106,7 @@ void Tintora::Start() {
         } else
             Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     }
-    if (undoEnabled) undoPixels = pixels;
+    if (undoEnabled) undoPixels = PackedPicture(pixels);
     if (useLockArea) {
         lockMaskPixels.assign(BufferSize(), 0);
         fillScratch.ForgetLock();
@@ -184,7 +184,7 @@ bool Tintora::SetDrawingTexture(const std::shared_ptr<Texture2D>& texture) {
             rawImage->SetEnabled(true);
         }
     }
-    if (undoEnabled) undoPixels = pixels;
+    if (undoEnabled) undoPixels = PackedPicture(pixels);
     return true;
 }
 
@@ -280,7 +280,7 @@ void Tintora::UpdateTexture() {
     UploadPicture();
 }
 
-void Tintora::CopyUndoPixels(std::vector<uint8_t>& destiniation) const { destiniation = undoPixels; }
+void Tintora::CopyUndoPixels(std::vector<uint8_t>& destiniation) const { destiniation = undoPixels.Unpacked(); }
 
 void Tintora::ReadCurrentCustomBrush() {
     if (!customBrush) return;

@@ -18,6 +18,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "paint/PackedPicture.h"
 #include "paint/PaintCanvas.h"
 #include "paint/PaintTypes.h"
 #include "paint/UStep.h"
@@ -52,7 +53,8 @@ public:
     bool useMaskImage = false;
     std::shared_ptr<engine::Texture2D> maskTex;
     std::shared_ptr<engine::Texture2D> customBrush;
-    std::vector<uint8_t> undoPixels;
+    // The picture as the drawing was set, where undoing stops.
+    PackedPicture undoPixels;
     bool undoEnabled = false;
     std::shared_ptr<UStep> drawUndoStep;
     std::vector<uint8_t> clearPixels;

@@ -230,9 +230,9 @@ TEST_F(TintoraConfiguration, SmallHelpers) {
     EXPECT_TRUE(tintora_->CompareThreshold(20, 30));
     EXPECT_FALSE(tintora_->CompareThreshold(20, 31));
     std::vector<uint8_t> copy;
-    tintora_->undoPixels = {1, 2, 3, 4};
+    tintora_->undoPixels = PackedPicture({1, 2, 3, 4, 5});
     tintora_->CopyUndoPixels(copy);
-    EXPECT_EQ(copy, tintora_->undoPixels);
+    EXPECT_EQ(copy, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
 
     auto sheet = Solid(8, 8, {1, 2, 3, 255});
     auto sprite = engine::Sprite::Create(sheet, engine::Rect(2, 2, 4.9f, 3.2f));
