@@ -129,7 +129,7 @@ size_t RegionSize(const PaintCanvas& before, const PaintCanvas& after) {
     size_t count = 0;
     const bool locked = after.HasLock();
     for (size_t i = 0; i < after.pixels.size(); i += 4)
-        if (std::memcmp(&after.pixels[i], &before.pixels[i], 4) != 0 || (locked && after.lockMaskPixels[i] == 1))
+        if (std::memcmp(&after.pixels[i], &before.pixels[i], 4) != 0 || (locked && after.lockMaskPixels[i / 4] == 1))
             ++count;
     return count;
 }
@@ -402,7 +402,7 @@ void BM_CanvasMemory(benchmark::State& state) {
     const Tintora& t = c.canvas;
     const FillScratch& f = t.fillScratch;
     const size_t scratch = Bytes(f.state) + Bytes(f.segmentTested) + f.seeds.capacity() * sizeof(size_t) +
-                           Bytes(f.paintRow) + Bytes(f.markRow);
+                           Bytes(f.paintRow);
     const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) +
                            t.undoPixels.MemoryBytes() + Bytes(t.clearPixels) + Bytes(t.customBrushBytes) +
                            Bytes(t.patternBrushBytes);

@@ -41,7 +41,6 @@ uint32_t Word(const uint8_t* bytes) {
 
 // Pixels are tested as 32-bit words against masks built from bytes, so the tests hold for either byte order.
 constexpr uint8_t kRgbBytes[4] = {255, 255, 255, 0}, kAlphaBytes[4] = {0, 0, 0, 255};
-constexpr uint8_t kFirstByte[4] = {255, 0, 0, 0}, kLockedIn[4] = {1, 0, 0, 0};
 
 // Protected black: r = g = b = 0 and a != 0.
 bool IsBlack(uint32_t pixel) { return ((pixel & Word(kRgbBytes)) == 0) && ((pixel & Word(kAlphaBytes)) != 0); }
@@ -58,7 +57,7 @@ template <Colour kColour, Blend kBlend, Guard kGuard, bool kLock>
 [[gnu::noinline]] void PaintRun(uint8_t* pixel, const uint8_t* texel, const uint8_t* outline, const uint8_t* lock,
                                 uint32_t colour, size_t count) {
     constexpr unsigned kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
-    const uint32_t alphaMask = Word(kAlphaBytes), firstByte = Word(kFirstByte), lockedIn = Word(kLockedIn);
+    const uint32_t alphaMask = Word(kAlphaBytes);
     const size_t whole = count & ~(kRun - 1);  // lets the compiler see the multiple
     PAINT_INDEPENDENT_ITERATIONS
     for (size_t k = 0; k < whole; ++k) {
@@ -67,7 +66,7 @@ template <Colour kColour, Blend kBlend, Guard kGuard, bool kLock>
         bool keep = (t & alphaMask) == 0;
         if constexpr (kGuard != Guard::None) keep |= IsBlack(p);
         if constexpr (kGuard == Guard::BlackAndOutline) keep |= (Word(outline + i) & alphaMask) != 0;
-        if constexpr (kLock) keep |= (Word(lock + i) & firstByte) != lockedIn;
+        if constexpr (kLock) keep |= lock[k] != 1;
         uint32_t result = kColour == Colour::Texel ? t : colour;
         if constexpr (kBlend == Blend::ByTexelAlpha)
             result = PixelBlend::AdditiveByAlphaWords(p, result, (t >> kAlphaShift) & 0xFFu);
@@ -85,7 +84,7 @@ void PaintRows(const Dab dab) {
         uint8_t* pixel = dab.picture + first * 4;
         const uint8_t* texel = dab.brush + (size_t(dab.firstRow + r) * dab.brushWidth + size_t(dab.firstColumn)) * 4;
         const uint8_t* outline = kGuard == Guard::BlackAndOutline ? dab.outline + first * 4 : nullptr;
-        const uint8_t* lock = kLock ? dab.lock + first * 4 : nullptr;
+        const uint8_t* lock = kLock ? dab.lock + first : nullptr;
         // Whole runs first where the settings allow; the scalar loop takes the rest of the row.
         int c = 0;
         if constexpr (kBlend != Blend::ByWeight && kColour != Colour::Pattern) {
@@ -94,7 +93,7 @@ void PaintRows(const Dab dab) {
             pixel += size_t(c) * 4;
             texel += size_t(c) * 4;
             if constexpr (kGuard == Guard::BlackAndOutline) outline += size_t(c) * 4;
-            if constexpr (kLock) lock += size_t(c) * 4;
+            if constexpr (kLock) lock += size_t(c);
         }
         // The pattern repeats from the canvas origin: its column advances with the pixel and wraps.
         const uint8_t* patternRow = nullptr;
@@ -116,7 +115,7 @@ void PaintRows(const Dab dab) {
                 if (outline[i + 3] != 0) continue;
             if (texel[3] == 0) continue;
             if constexpr (kLock)
-                if (lock[i] != 1) continue;
+                if (lock[i / 4] != 1) continue;
             if constexpr (kBlend == Blend::Replace)
                 PixelBlend::Replace(pixel, sample);
             else if constexpr (kBlend == Blend::ByTexelAlpha)

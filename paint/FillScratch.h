@@ -15,9 +15,8 @@ struct FillScratch {
     std::vector<uint8_t> state;          // per pixel: closed, open or done (valid in tested segments)
     std::vector<uint8_t> segmentTested;  // per segment of a row
     std::vector<size_t> seeds;           // pixel indexes still to visit
-    // The paint colour and the lock mark repeated across a row: the sources of the span copies.
+    // The paint colour repeated across a row: the source of the span copies.
     std::vector<uint8_t> paintRow;
-    std::vector<uint8_t> markRow;
 
     // A horizontal run of pixels, as pixel indexes (inclusive).
     struct Span {

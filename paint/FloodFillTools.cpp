@@ -129,7 +129,7 @@ size_t SpansBefore(const std::vector<Span>& spans, size_t from, size_t limit) {
     return from;
 }
 
-// Makes the lock hold exactly the marks (1, 0, 0, 0) of the region's spans (in buffer order) on zeros. A
+// Makes the lock hold exactly the marks (1) of the region's spans (in buffer order) on zeros. A
 // lock that this canvas's last lock fill wrote, as the record says, changes only in the rows where the
 // two regions differ: the old spans there are zeroed and the new ones marked. Any other lock is cleared
 // whole.
@@ -140,10 +140,9 @@ void WriteLock(PaintCanvas& canvas) {
     const bool known = canvas.HasLock() && scratch.lockBuffer == lock.data() && scratch.lockSize == lock.size();
     const std::vector<Span> none;
     const std::vector<Span>& old = known ? scratch.lockSpans : none;
-    if (!known) lock.assign(canvas.BufferSize(), 0);
+    if (!known) lock.assign(canvas.LockSize(), 0);
 
-    const uint8_t* marks = RepeatedRow(scratch.markRow, {1, 0, 0, 0}, canvas.texWidth);
-    uint8_t* bytes = lock.data();
+    uint8_t* marks = lock.data();
     const size_t width = size_t(canvas.texWidth);
     size_t o = 0, n = 0;
     while (o < old.size() || n < spans.size()) {
@@ -153,9 +152,8 @@ void WriteLock(PaintCanvas& canvas) {
         const size_t oEnd = SpansBefore(old, o, rowEnd), nEnd = SpansBefore(spans, n, rowEnd);
         const bool same = oEnd - o == nEnd - n && std::equal(old.begin() + o, old.begin() + oEnd, spans.begin() + n);
         if (!same) {
-            for (; o < oEnd; ++o) std::memset(bytes + old[o].first * 4, 0, (old[o].last - old[o].first + 1) * 4);
-            for (; n < nEnd; ++n)
-                std::memcpy(bytes + spans[n].first * 4, marks, (spans[n].last - spans[n].first + 1) * 4);
+            for (; o < oEnd; ++o) std::memset(marks + old[o].first, 0, old[o].last - old[o].first + 1);
+            for (; n < nEnd; ++n) std::memset(marks + spans[n].first, 1, spans[n].last - spans[n].first + 1);
         }
         o = oEnd;
         n = nEnd;

@@ -7,7 +7,7 @@ namespace paint {
 // The region fills. Five paint the region around the start pixel with paintColor; four paint nothing
 // and mark the region in lockMaskPixels instead (the area lock that limits a stroke to where it began).
 // None uploads the texture. A refused start changes nothing. Fills "with a visited record" (all but
-// FloodFill and FloodFillAutoMaskWithThreshold) leave lockMaskPixels all zeros but for a first byte of 1
+// FloodFill and FloodFillAutoMaskWithThreshold) leave lockMaskPixels all zeros but for a 1
 // per pixel inside the region, but only once they have passed their refusals.
 class FloodFillTools {
 public:

@@ -11,7 +11,7 @@ size_t PaintCanvas::PixelCount() const {
 
 bool PaintCanvas::HasPicture() const { return PixelCount() > 0 && pixels.size() == BufferSize(); }
 bool PaintCanvas::HasMask() const { return PixelCount() > 0 && maskPixels.size() == BufferSize(); }
-bool PaintCanvas::HasLock() const { return PixelCount() > 0 && lockMaskPixels.size() == BufferSize(); }
+bool PaintCanvas::HasLock() const { return PixelCount() > 0 && lockMaskPixels.size() == LockSize(); }
 
 bool PaintCanvas::CheckPicture(std::string_view tool) const {
     if (HasPicture()) return true;

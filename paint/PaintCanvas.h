@@ -13,8 +13,9 @@
 namespace paint {
 
 // The picture, its outline mask and area lock, and the brush settings that the brush and fill tools
-// work on. Every buffer holds texWidth × texHeight pixels of four bytes (r, g, b, a), rows one after
-// another; pixel (x, y) starts at byte (y × texWidth + x) × 4. Tintora derives from it, so the tools
+// work on. Every buffer holds texWidth × texHeight pixels, rows one after another: the picture and the
+// mask of four bytes (r, g, b, a), where pixel (x, y) starts at byte (y × texWidth + x) × 4, the lock of
+// one byte, at (y × texWidth + x). Tintora derives from it, so the tools
 // see the painting component's own fields.
 struct PaintCanvas {
     BrushProperties brushMode = BrushProperties::Default;
@@ -27,7 +28,7 @@ struct PaintCanvas {
     bool useMaskLayerOnly = false;
     bool useThreshold = false;
     uint8_t paintThreshold = 128;
-    // First byte of each pixel is 1 inside the area where the current stroke began. The fills that record
+    // 1 inside the area where the current stroke began. The fills that record
     // it rewrite only what changed since their last record (see FillScratch): any other writer calls
     // fillScratch.ForgetLock().
     std::vector<uint8_t> lockMaskPixels;
@@ -52,10 +53,12 @@ struct PaintCanvas {
 
     size_t PixelCount() const;
     size_t BufferSize() const { return PixelCount() * 4; }
+    size_t LockSize() const { return PixelCount(); }
     bool InCanvas(int x, int y) const { return x >= 0 && y >= 0 && x < texWidth && y < texHeight; }
-    size_t ByteIndex(int x, int y) const {
-        return (static_cast<size_t>(y) * static_cast<size_t>(texWidth) + static_cast<size_t>(x)) * 4;
+    size_t PixelIndex(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(texWidth) + static_cast<size_t>(x);
     }
+    size_t ByteIndex(int x, int y) const { return PixelIndex(x, y) * 4; }
 
     // Buffers of the wrong size are never read: the picture must match the canvas size for any tool to
     // run; a missing or mis-sized mask reads as no outline, a missing or mis-sized lock as no lock.
@@ -69,7 +72,7 @@ struct PaintCanvas {
 
     bool IsBlack(size_t byteIndex) const { return IsBlackColor(pixels.data() + byteIndex); }
     uint8_t MaskAlpha(size_t byteIndex) const { return HasMask() ? maskPixels[byteIndex + 3] : 0; }
-    bool LockedOut(size_t byteIndex) const { return useLockArea && HasLock() && lockMaskPixels[byteIndex] != 1; }
+    bool LockedOut(size_t byteIndex) const { return useLockArea && HasLock() && lockMaskPixels[byteIndex / 4] != 1; }
 
     TexelSource Brush() const { return {&customBrushBytes, customBrushWidth, customBrushHeight}; }
     TexelSource PatternSource() const { return {&patternBrushBytes, customPatternWidth, customPatternHeight}; }

@@ -108,7 +108,7 @@ void Tintora::Start() {
     }
     if (undoEnabled) undoPixels = PackedPicture(pixels);
     if (useLockArea) {
-        lockMaskPixels.assign(BufferSize(), 0);
+        lockMaskPixels.assign(LockSize(), 0);
         fillScratch.ForgetLock();
     }
     if (customBrush) ReadCurrentCustomBrush();
@@ -504,7 +504,7 @@ void Tintora::ImmediateDraw(engine::GameObject* raySource) {
 bool Tintora::IsRaycastInsideMask(engine::Vector2 screenPosition) {
     if (!HasLock()) return false;
     const std::optional<engine::Vector2> point = Aim(screenPosition);
-    return point && lockMaskPixels[ByteIndex(int(point->x), int(point->y))] == 1;
+    return point && lockMaskPixels[PixelIndex(int(point->x), int(point->y))] == 1;
 }
 
 std::shared_ptr<UStep> Tintora::NewStep(int type) const {

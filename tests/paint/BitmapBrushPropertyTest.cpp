@@ -41,7 +41,7 @@ void ReferenceDab(int px, int py, PaintCanvas& c) {
             const uint8_t* texel = &c.customBrushBytes[(size_t(r) * c.customBrushWidth + col) * 4];
             if (!c.canDrawOnBlack && Black(&c.pixels[i])) continue;
             if (outline && c.maskPixels[i + 3] != 0) continue;
-            if (texel[3] == 0 || (lock && c.lockMaskPixels[i] != 1)) continue;
+            if (texel[3] == 0 || (lock && c.lockMaskPixels[i / 4] != 1)) continue;
             const uint8_t* source = paint;
             if (c.brushMode == BrushProperties::Clear) source = clear;
             if (c.brushMode == BrushProperties::Simple) source = texel;
@@ -72,8 +72,8 @@ TEST(BitmapBrushProperty, DabsMatchATexelByTexelReference) {
         canvas.texHeight = 1 + int(rng() % 12);
         canvas.pixels = RandomBytes(rng, canvas.PixelCount());
         canvas.maskPixels = RandomBytes(rng, canvas.PixelCount());
-        canvas.lockMaskPixels = RandomBytes(rng, canvas.PixelCount());
-        for (size_t i = 0; i < canvas.lockMaskPixels.size(); i += 4) canvas.lockMaskPixels[i] = uint8_t(rng() % 3);
+        canvas.lockMaskPixels.resize(canvas.LockSize());
+        for (uint8_t& mark : canvas.lockMaskPixels) mark = uint8_t(rng() % 3);
         canvas.customBrushWidth = 1 + int(rng() % 40);
         canvas.customBrushHeight = 1 + int(rng() % 6);
         canvas.customBrushBytes = RandomBytes(rng, size_t(canvas.customBrushWidth * canvas.customBrushHeight));

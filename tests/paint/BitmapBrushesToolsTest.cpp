@@ -89,8 +89,8 @@ TEST(BitmapBrush, BlackAndOutlineProtection) {
 TEST(BitmapBrush, PaintsOnlyInsideTheAreaLock) {
     PaintCanvas canvas = BrushCanvas();
     canvas.useLockArea = true;
-    canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
-    for (int y = 0; y < 5; ++y) canvas.lockMaskPixels[canvas.ByteIndex(1, y)] = 1;
+    canvas.lockMaskPixels.assign(canvas.LockSize(), 0);
+    for (int y = 0; y < 5; ++y) canvas.lockMaskPixels[canvas.PixelIndex(1, y)] = 1;
     BitmapBrushesTools::DrawCustomBrush2(2, 2, canvas);
     EXPECT_EQ(PictureRows(canvas), (Rows{".....", ".B...", ".B...", ".B...", "....."}));
 

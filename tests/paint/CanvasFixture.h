@@ -57,12 +57,12 @@ inline std::vector<std::string> RowsFromBuffer(const std::vector<uint8_t>& bytes
     return rows;
 }
 
-// The lock marks as rows: 'x' where the first byte is 1, '.' where it is 0.
+// The lock marks as rows: 'x' where the mark is 1, '.' where it is 0.
 inline std::vector<std::string> LockRows(const PaintCanvas& canvas) {
     std::vector<std::string> rows(canvas.texHeight, std::string(canvas.texWidth, '?'));
     for (int y = 0; y < canvas.texHeight; ++y)
         for (int x = 0; x < canvas.texWidth; ++x) {
-            const uint8_t mark = canvas.lockMaskPixels[canvas.ByteIndex(x, y)];
+            const uint8_t mark = canvas.lockMaskPixels[canvas.PixelIndex(x, y)];
             rows[y][x] = mark == 1 ? 'x' : (mark == 0 ? '.' : '?');
         }
     return rows;

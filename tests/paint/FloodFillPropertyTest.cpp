@@ -93,7 +93,7 @@ void QueueFill(const Member& m, int x, int y, PaintCanvas& c) {
     const size_t si = c.ByteIndex(x, y);
     const Rgba start{from[si], from[si + 1], from[si + 2], from[si + 3]};
     if (m.refused(start, c)) return;
-    if (m.visitedRecord) c.lockMaskPixels.assign(c.BufferSize(), 0);
+    if (m.visitedRecord) c.lockMaskPixels.assign(c.LockSize(), 0);
     const Rgba paint = Paint(c);
     std::deque<int> xs{x}, ys{y};
     while (!xs.empty()) {
@@ -104,12 +104,12 @@ void QueueFill(const Member& m, int x, int y, PaintCanvas& c) {
         for (auto [nx, ny] : neighbours) {
             if (!c.InCanvas(nx, ny)) continue;
             const size_t ni = c.ByteIndex(nx, ny);
-            if (m.visitedRecord && c.lockMaskPixels[ni] == 1) continue;
+            if (m.visitedRecord && c.lockMaskPixels[ni / 4] == 1) continue;
             const std::vector<uint8_t>& test = m.source == Source::Picture ? c.pixels : c.maskPixels;
             if (!m.passes(&test[ni], start, c)) continue;
             xs.push_back(nx);
             ys.push_back(ny);
-            if (m.visitedRecord) c.lockMaskPixels[ni] = 1;
+            if (m.visitedRecord) c.lockMaskPixels[ni / 4] = 1;
             if (m.paints)
                 for (int k = 0; k < 4; ++k) c.pixels[ni + k] = paint[k];
         }
@@ -152,7 +152,7 @@ int CompareWithQueueFill(uint32_t seed, int rounds, ImageShape shape) {
         base.texHeight = h;
         base.pixels = RandomImage(rng, w, h, pictureColours, shape.newColourOneIn);
         base.maskPixels = RandomImage(rng, w, h, maskColours, shape.newColourOneIn);
-        base.lockMaskPixels.assign(base.BufferSize(), 2);
+        base.lockMaskPixels.assign(base.LockSize(), 2);
         base.canDrawOnBlack = rng() % 2 == 0;
         base.paintThreshold = uint8_t(rng() % 256);
         base.brushMode = rng() % 2 ? BrushProperties::Pattern : BrushProperties::Default;

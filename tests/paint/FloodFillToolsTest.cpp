@@ -42,8 +42,7 @@ TEST_P(FloodFillCases, PaintsAndMarksExactlyTheRegion) {
     if (!c.mask.empty()) canvas.maskPixels = BufferFromRows(c.mask);
     if (c.setup) c.setup(canvas);
     // A lock left by an earlier stroke: value 2 in every first byte tells it from a fresh one.
-    canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
-    for (size_t i = 0; i < canvas.lockMaskPixels.size(); i += 4) canvas.lockMaskPixels[i] = 2;
+    canvas.lockMaskPixels.assign(canvas.LockSize(), 2);
     const std::vector<uint8_t> earlierLock = canvas.lockMaskPixels;
 
     c.fill(c.x, c.y, canvas);
@@ -170,7 +169,7 @@ protected:
     static PaintCanvas Canvas() {
         PaintCanvas canvas = CanvasFromRows({"...", "..."});
         canvas.maskPixels = BufferFromRows({"___", "___"});
-        canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
+        canvas.lockMaskPixels.assign(canvas.LockSize(), 0);
         return canvas;
     }
 };

@@ -75,8 +75,8 @@ TEST(VectorCircle, SkipsLockedOutPixelsAndBlendsWhenAdditive) {
     canvas.brushSize = 2;
     canvas.paintColor = kBlack;
     canvas.useLockArea = true;
-    canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
-    canvas.lockMaskPixels[canvas.ByteIndex(1, 1)] = 1;
+    canvas.lockMaskPixels.assign(canvas.LockSize(), 0);
+    canvas.lockMaskPixels[canvas.PixelIndex(1, 1)] = 1;
     VectorBrushesTools::DrawCircle(1, 1, canvas);
     EXPECT_EQ(PixelAt(canvas, 1, 1), (Color32{127, 127, 127, 255}));  // 255 × (1 − 0.5), truncated
     EXPECT_EQ(PixelAt(canvas, 0, 0), kWhite);
@@ -88,7 +88,7 @@ TEST(VectorRectangle, ClippedAndUntestedAgainstBlackMaskAndLock) {
     canvas.customBrushHeight = 2;
     canvas.canDrawOnBlack = false;
     canvas.useLockArea = true;
-    canvas.lockMaskPixels.assign(canvas.BufferSize(), 0);
+    canvas.lockMaskPixels.assign(canvas.LockSize(), 0);
     VectorBrushesTools::DrawRectangle(0, 0, canvas);  // top-left corner at (−1, −1)
     VectorBrushesTools::DrawRectangle(3, 3, canvas);  // (2, 2) to (4, 3)
     EXPECT_EQ(PictureRows(canvas), (Rows{"RR...", ".....", "..RRR", "..RRR"}));
