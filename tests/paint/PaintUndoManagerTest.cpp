@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -167,6 +168,29 @@ TEST_F(PaintUndoManagerTest, EachUndoGivesThePictureWithoutTheUndoneStep) {
     EXPECT_EQ(canvas_->pixels, initial_);
     manager_->UndoLastStep();  // nothing left: nothing happens
     EXPECT_EQ(canvas_->pixels, initial_);
+}
+
+// A canvas keeps its textures and buffers for the next page: undoing there returns to that page, on
+// screen as well as in the picture.
+TEST_F(PaintUndoManagerTest, UndoOnTheNextPageOfTheCanvasReturnsToThatPage) {
+    PaintFirst(3);
+    manager_->ClearSteps();
+    auto page = Paper();
+    page->SetPixel(3, 8, engine::Color(0.1f, 0.9f, 0.3f, 1));
+    page->Apply();
+    canvas_->SetDrawingTexture(page);
+    const std::vector<uint8_t> nextPage = canvas_->pixels;
+    ASSERT_NE(nextPage, initial_);
+    for (int i = 3; i < 6; ++i) Paint(steps_[size_t(i)]);
+    manager_->UndoLastStep();
+    EXPECT_EQ(canvas_->pixels, Painted(nextPage, 4, 5));
+    manager_->UndoLastStep();
+    manager_->UndoLastStep();
+    EXPECT_EQ(canvas_->pixels, nextPage);
+    const std::vector<engine::Color32>& shown = canvas_->tex->uploaded();
+    ASSERT_EQ(shown.size() * 4, nextPage.size());
+    EXPECT_EQ(std::memcmp(shown.data(), nextPage.data(), nextPage.size()), 0);
+    EXPECT_EQ(canvas_->tex->GetRawTextureData(), nextPage);
 }
 
 TEST_F(PaintUndoManagerTest, UndoingElevenReplaysNothing) {
