@@ -25,15 +25,7 @@ Vector3 PointOfRect(const RectTransform& rect, Vector2 fraction) {
     return corners[0] + (corners[3] - corners[0]) * fraction.x + (corners[1] - corners[0]) * fraction.y;
 }
 
-}  // namespace
-
-std::optional<Vector2> ScreenPointOf(const ObjectPoint& point) {
-    const GameObject* object = GameObject::Find(point.path);
-    if (!object) return std::nullopt;
-    if (!point.fraction) return Canvas::ScreenPointOf(*object->transform());
-    return ScreenPointAt(*object, *point.fraction);
-}
-
+// The point at `fraction` of the object's rectangle on the screen.
 Vector2 ScreenPointAt(const GameObject& object, Vector2 fraction) {
     const Transform& transform = *object.transform();
     if (const auto* rect = dynamic_cast<const RectTransform*>(&transform))
@@ -44,6 +36,15 @@ Vector2 ScreenPointAt(const GameObject& object, Vector2 fraction) {
         return Canvas::ScreenPointOf(transform, PointOfBox(collider->bounds(), fraction));
     Debug::LogWarning(Concat("\"", object.name, "\" has no rectangle to aim into: aiming at its centre"));
     return Canvas::ScreenPointOf(transform);
+}
+
+}  // namespace
+
+std::optional<Vector2> ScreenPointOf(const ObjectPoint& point) {
+    const GameObject* object = GameObject::Find(point.path);
+    if (!object) return std::nullopt;
+    if (!point.fraction) return Canvas::ScreenPointOf(*object->transform());
+    return ScreenPointAt(*object, *point.fraction);
 }
 
 }  // namespace engine

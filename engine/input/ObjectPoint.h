@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class GameObject;
-
 // A point aimed at through an object rather than at screen pixels, so that it lands on the same part of
 // the picture on any screen: the object found by `path` (GameObject::Find), at its centre (as
 // Canvas::ScreenPointOf places it) or at `fraction` of its rectangle, 0..1 from the lower-left corner.
@@ -22,12 +20,9 @@ struct ObjectPoint {
     std::optional<Vector2> fraction;
 };
 
-// Where the point shows on the screen now; nothing when no active object has the path.
+// Where the point shows on the screen now; nothing when no active object has the path. The rectangle of a
+// fraction is a user-interface rectangle's own, else the box of what the object's renderer draws, else of
+// its 2D collider; an object with none of them gives its centre, with a warning.
 std::optional<Vector2> ScreenPointOf(const ObjectPoint& point);
-
-// The point at `fraction` of an object's rectangle on the screen: a user-interface rectangle's own, else
-// the box of what its renderer draws, else of its 2D collider. An object with none of them gives its
-// centre, with a warning.
-Vector2 ScreenPointAt(const GameObject& object, Vector2 fraction);
 
 }  // namespace engine
