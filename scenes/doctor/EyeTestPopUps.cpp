@@ -239,6 +239,12 @@ void GlassesPair(Transform* row, int index, engine::Vector2 step, GameObject* ey
     pair->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("ItemOnTarget", 1.25f, 1)};
 }
 
+// The rectangle the pairs take side by side, one step apart.
+engine::Vector2 GlassesRowSize(engine::Vector2 step) {
+    const float gaps = static_cast<float>(kGlassesCount - 1);
+    return {std::abs(step.x) * gaps + kGlassesSize.x, std::abs(step.y) * gaps + kGlassesSize.y};
+}
+
 // The axis aiming test's panel, and where its field (800 x 800 unscaled) sits from the panel's middle and how
 // much it is scaled.
 struct AimingLayout {
@@ -277,11 +283,9 @@ GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes, Orientati
     trigger->SetSize({260, 120});
     trigger->SetIsTrigger(true);
     // Each pair's manager is three levels up: pair, "Glasses", "GlassesRow", the pop-up.
-    const engine::Vector2 rowSize = engine::Vector2{std::abs(layout.glassesStep.x), std::abs(layout.glassesStep.y)} *
-                                        static_cast<float>(kGlassesCount - 1) +
-                                    kGlassesSize;
-    Transform* row =
-        UiObject("GlassesRow", test.popUp->transform(), Place::At({0.5f, 0.5f}, layout.glasses, rowSize))->transform();
+    Transform* row = UiObject("GlassesRow", test.popUp->transform(),
+                              Place::At({0.5f, 0.5f}, layout.glasses, GlassesRowSize(layout.glassesStep)))
+                         ->transform();
     Transform* glasses = UiObject("Glasses", row, Place::Fill())->transform();
     for (int i = 0; i < kGlassesCount; ++i) GlassesPair(glasses, i, layout.glassesStep, zone->gameObject());
     manager->itemsHolder = glasses->gameObject();
