@@ -52,7 +52,8 @@ protected:
         for (int i = 0; i < 600 && engine::Input::isPlaying(); ++i) Play(kFrame);
     }
 
-    // Next-phase presses up to `phase`, and the moment its pop-up takes to open.
+    // Next-phase presses up to `phase`, each before the pop-up of a phase passed on the way opens, and the
+    // moment the last phase's pop-up takes to open.
     void ReachPhase(int phase) {
         while (Controller().currentPhase < phase) {
             Input(InputScript().TapObject("Canvas/TopUI/ButtonNextPhase"));
