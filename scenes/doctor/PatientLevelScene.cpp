@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/BonePartScript.h"
 #include "doctor/BonePuzzleManager.h"
 #include "doctor/HoldItemOverItem.h"
