@@ -18,15 +18,9 @@ namespace {
 using ::testing::ElementsAre;
 
 // Tools in a tray beside a doctor controller whose one phase needs one quest.
-class ToolsTest : public LevelFileTest {
+class ToolsTest : public TreatmentTrayTest {
 protected:
-    ToolsTest() {
-        WriteLevels(OnePatient("1", "0", ""));
-        engine_.Start();
-        tray_ = engine::GameObject::Create("Tray")->transform();
-        controller_ = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-        Frames(1);
-    }
+    ToolsTest() { StartRun(); }
     TapingItem* Tape(int spots, int taps) {
         TapingItem* tape = MakeInstrument<TapingItem>("Tape", tray_);
         tape->allTargetItems = MakeSpots("Cut", spots);
@@ -49,9 +43,6 @@ protected:
         Press(tape);
         Seconds(0.75);
     }
-
-    engine::Transform* tray_ = nullptr;
-    LevelManager* controller_ = nullptr;
 };
 
 TEST_F(ToolsTest, ATapingToolPlaysItsTapTwiceAndItsFinalOnTheThirdTap) {
