@@ -1,10 +1,10 @@
 #include "app/Gesture.h"
 
+#include <optional>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/input/ObjectPoint.h"
 #include "engine/platform/Debug.h"
-#include "engine/ui/Canvas.h"
 
 namespace app {
 
@@ -23,10 +23,12 @@ engine::InputScript GestureOf(const ScriptLine& line) {
     const std::string& c = line.command;
     const std::vector<std::string>& a = line.args;
     auto number = [&](size_t i) { return std::stof(a[i]); };
+    // The parser has checked every object argument.
+    auto object = [&](size_t i) { return *ObjectPointArg(a[i]); };
     const bool atPoint = a.size() >= 2 && c != "drag" ? IsScreenCoordinate(a[0]) && IsScreenCoordinate(a[1]) : false;
     engine::InputScript s;
-    if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(a[0]);
-    if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(a[0]);
+    if (c == "tap") return atPoint ? s.Tap({number(0), number(1)}) : s.TapObject(object(0));
+    if (c == "press") return atPoint ? s.Press({number(0), number(1)}) : s.PressObject(object(0));
     if (c == "release") return s.Release();
     if (c == "key") return s.Key(engine::KeyCodeNamed(a[0]).value_or(engine::KeyCode::None));
     if (c == "pinch") {
@@ -35,8 +37,8 @@ engine::InputScript GestureOf(const ScriptLine& line) {
         engine::Vector2 center;
         if (a.size() == 5) {
             center = {number(0), number(1)};
-        } else if (const engine::GameObject* object = engine::GameObject::Find(a[0])) {
-            center = engine::Canvas::ScreenPointOf(*object->transform());
+        } else if (const std::optional<engine::Vector2> onScreen = engine::ScreenPointOf(object(0))) {
+            center = *onScreen;
         } else {
             engine::Debug::LogWarning("pinch: no object \"" + a[0] + "\"");
             return s;
@@ -46,11 +48,11 @@ engine::InputScript GestureOf(const ScriptLine& line) {
     if (c == "move") {
         const float seconds = (atPoint ? a.size() == 3 : a.size() == 2) ? std::stof(a.back()) : 0.0f;
         if (atPoint) return seconds > 0 ? s.MoveTo({number(0), number(1)}, seconds) : s.Move({number(0), number(1)});
-        return s.MoveToObject(a[0], seconds);
+        return s.MoveToObject(object(0), seconds);
     }
     // drag
     if (a.size() == 5) return s.Drag({number(0), number(1)}, {number(2), number(3)}, number(4));
-    return s.DragObject(a[0], a[1], number(2));
+    return s.DragObject(object(0), object(1), number(2));
 }
 
 }  // namespace app

@@ -39,6 +39,18 @@ bool IsDuration(const std::string& text) {
     return v && *v >= 0 && *v <= kLongestDuration;
 }
 
+std::optional<engine::ObjectPoint> ObjectPointArg(const std::string& text) {
+    const size_t at = text.rfind('@');
+    if (text.empty() || at == 0) return std::nullopt;
+    if (at == std::string::npos) return engine::ObjectPoint(text);
+    const size_t comma = text.find(',', at);
+    if (comma == std::string::npos) return std::nullopt;
+    const std::optional<float> fx = Number(text.substr(at + 1, comma - at - 1)), fy = Number(text.substr(comma + 1));
+    auto isFraction = [](const std::optional<float>& f) { return f && *f >= 0 && *f <= 1; };
+    if (!isFraction(fx) || !isFraction(fy)) return std::nullopt;
+    return engine::ObjectPoint(text.substr(0, at), {*fx, *fy});
+}
+
 namespace {
 
 // How many arguments a command takes, and what each must be.
@@ -48,28 +60,29 @@ struct Shape {
 };
 
 bool IsPath(const std::string& s) { return !s.empty(); }
+bool IsAim(const std::string& s) { return ObjectPointArg(s).has_value(); }
 bool AnyArgs(const std::vector<std::string>&) { return true; }
 bool OnePath(const std::vector<std::string>& a) { return IsPath(a[0]); }
 bool Seconds(const std::vector<std::string>& a) { return IsDuration(a[0]); }
 bool IsPoint(const std::string& x, const std::string& y) { return IsScreenCoordinate(x) && IsScreenCoordinate(y); }
-// "X Y" or "PATH"
-bool PointOrPath(const std::vector<std::string>& a) { return a.size() == 1 ? IsPath(a[0]) : IsPoint(a[0], a[1]); }
+// "X Y" or "PATH" (PATH standing also for "PATH@FX,FY" in these shapes)
+bool PointOrPath(const std::vector<std::string>& a) { return a.size() == 1 ? IsAim(a[0]) : IsPoint(a[0], a[1]); }
 // "X Y [SECONDS]" or "PATH [SECONDS]"
 bool MoveArgs(const std::vector<std::string>& a) {
-    if (a.size() == 1) return IsPath(a[0]);
+    if (a.size() == 1) return IsAim(a[0]);
     // Two numbers are a point, never a path that looks like a number.
-    if (a.size() == 2) return LooksNumeric(a[0]) ? IsPoint(a[0], a[1]) : IsPath(a[0]) && IsDuration(a[1]);
+    if (a.size() == 2) return LooksNumeric(a[0]) ? IsPoint(a[0], a[1]) : IsAim(a[0]) && IsDuration(a[1]);
     return IsPoint(a[0], a[1]) && IsDuration(a[2]);
 }
 // "X1 Y1 X2 Y2 SECONDS" or "PATH PATH SECONDS"
 bool DragArgs(const std::vector<std::string>& a) {
     if (a.size() == 5) return IsPoint(a[0], a[1]) && IsPoint(a[2], a[3]) && IsDuration(a[4]);
-    return a.size() == 3 && IsPath(a[0]) && IsPath(a[1]) && IsDuration(a[2]);
+    return a.size() == 3 && IsAim(a[0]) && IsAim(a[1]) && IsDuration(a[2]);
 }
 // "X Y FROM TO SECONDS" or "PATH FROM TO SECONDS"
 bool PinchArgs(const std::vector<std::string>& a) {
     const size_t first = a.size() == 5 ? 2 : 1;
-    const bool centre = a.size() == 5 ? IsPoint(a[0], a[1]) : IsPath(a[0]);
+    const bool centre = a.size() == 5 ? IsPoint(a[0], a[1]) : IsAim(a[0]);
     return centre && IsScreenCoordinate(a[first]) && IsScreenCoordinate(a[first + 1]) && IsDuration(a[first + 2]);
 }
 // "PATH HASH", the hash in hexadecimal

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input/ObjectPoint.h"
+
 namespace app {
 
 // One line of a play script: the command word and its arguments, with where it stood.
@@ -37,10 +39,9 @@ inline constexpr float kLongestDuration = 86400.0f;
 bool IsScreenCoordinate(const std::string& text);
 bool IsDuration(const std::string& text);
 
-// A point argument: "X Y" in pixels, or an object path.
-struct PointArg {
-    std::optional<float> x, y;
-    std::string path;
-};
+// An object argument of a gesture: "PATH" aims at the object's centre, "PATH@FX,FY" at the point at
+// fractions FX, FY (each 0..1, from the lower-left corner) of its rectangle on the screen. Nothing when
+// malformed: an empty path, a missing or extra number, or one that is not wholly a number within 0..1.
+std::optional<engine::ObjectPoint> ObjectPointArg(const std::string& text);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "shell/MapScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -35,6 +36,9 @@ void MapScene::Awake() {
     engine::Settings::DeleteKey("EyeExamination");
     engine::Settings::Save();
     ShowSoundOffIconWhenSoundIsOff();
+    // The classroom switches multi-touch off for its whole stay and never back on: every mini-game starts
+    // from here with it on, so the art school's pinch still gets its second finger.
+    engine::Input::SetMultiTouchEnabled(true);
 }
 
 void MapScene::RestoreLandscape() {

@@ -6,7 +6,7 @@
 namespace shell {
 
 // The map hub's set-up: on arrival it fixes the landscape orientation, hides the curtain on the first visit
-// of the run and shows the sound-off icon when sound is off.
+// of the run, shows the sound-off icon when sound is off and switches multi-touch back on.
 class MapScene : public engine::BehaviourOf<MapScene> {
 public:
     // True from program start until the first arrival at the map.

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/input/InputDevice.h"
 #include "engine/platform/Debug.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -41,19 +39,19 @@ InputScript& InputScript::Pinch(Vector2 center, float fromDistance, float toDist
     return Add({Kind::Release, {{0, {}, {}}, {1, {}, {}}}});
 }
 
-InputScript& InputScript::PressObject(std::string path, int finger) {
-    return Add({Kind::Press, {{finger, {}, std::move(path)}}});
+InputScript& InputScript::PressObject(ObjectPoint at, int finger) {
+    return Add({Kind::Press, {{finger, {}, std::move(at)}}});
 }
-InputScript& InputScript::MoveToObject(std::string path, float seconds, int finger) {
-    return Add({Kind::Glide, {{finger, {}, std::move(path)}}, seconds});
+InputScript& InputScript::MoveToObject(ObjectPoint at, float seconds, int finger) {
+    return Add({Kind::Glide, {{finger, {}, std::move(at)}}, seconds});
 }
-InputScript& InputScript::TapObject(std::string path, int finger) {
-    return PressObject(std::move(path), finger).NextFrame().Release(finger);
+InputScript& InputScript::TapObject(ObjectPoint at, int finger) {
+    return PressObject(std::move(at), finger).NextFrame().Release(finger);
 }
-InputScript& InputScript::DragObject(std::string fromPath, std::string toPath, float seconds, int finger) {
-    return PressObject(std::move(fromPath), finger)
+InputScript& InputScript::DragObject(ObjectPoint from, ObjectPoint to, float seconds, int finger) {
+    return PressObject(std::move(from), finger)
         .NextFrame()
-        .MoveToObject(std::move(toPath), seconds, finger)
+        .MoveToObject(std::move(to), seconds, finger)
         .Release(finger);
 }
 
@@ -66,16 +64,16 @@ InputScript& InputScript::Key(KeyCode key) {
 }
 
 bool InputScript::Resolve(const Target& target, Vector2& point) {
-    if (target.path.empty()) {
+    if (!target.object) {
         point = target.point;
         return true;
     }
-    const GameObject* object = GameObject::Find(target.path);
-    if (!object) {
-        Debug::LogError(Concat("Input script: no active object \"", target.path, "\" to aim at"));
+    const std::optional<Vector2> onScreen = ScreenPointOf(*target.object);
+    if (!onScreen) {
+        Debug::LogError(Concat("Input script: no active object \"", target.object->path, "\" to aim at"));
         return false;
     }
-    point = Canvas::ScreenPointOf(*object->transform());
+    point = *onScreen;
     return true;
 }
 

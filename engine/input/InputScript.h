@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/ObjectPoint.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -33,12 +35,13 @@ public:
     InputScript& Pinch(Vector2 center, float fromDistance, float toDistance, float seconds);
 
     // The same aimed at objects: the screen point of an object found by path (GameObject::Find) when the
-    // step is due, the centre of a user-interface rectangle or the position of another object. A missing
-    // object is logged and its step skipped (with the release of a skipped press).
-    InputScript& PressObject(std::string path, int finger = 0);
-    InputScript& MoveToObject(std::string path, float seconds, int finger = 0);
-    InputScript& TapObject(std::string path, int finger = 0);
-    InputScript& DragObject(std::string fromPath, std::string toPath, float seconds, int finger = 0);
+    // step is due, its centre (the centre of a user-interface rectangle or the position of another object)
+    // or a point of its rectangle (ObjectPoint). A missing object is logged and its step skipped (with the
+    // release of a skipped press).
+    InputScript& PressObject(ObjectPoint at, int finger = 0);
+    InputScript& MoveToObject(ObjectPoint at, float seconds, int finger = 0);
+    InputScript& TapObject(ObjectPoint at, int finger = 0);
+    InputScript& DragObject(ObjectPoint from, ObjectPoint to, float seconds, int finger = 0);
     // The key goes down, and up in the next frame.
     InputScript& Key(KeyCode key);
 
@@ -49,11 +52,11 @@ public:
 
 private:
     enum class Kind { Press, Move, Glide, Release, Wait, NextFrame, KeyDown, KeyUp };
-    // A finger and where it goes: a screen point, or the object at `path` when that is set.
+    // A finger and where it goes: a screen point, or a point of an object when that is set.
     struct Target {
         int finger = 0;
         Vector2 point;
-        std::string path;
+        std::optional<ObjectPoint> object;
     };
     struct Step {
         Kind kind;

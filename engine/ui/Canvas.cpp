@@ -174,13 +174,18 @@ bool Canvas::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, 
 Vector2 Canvas::ScreenPointOf(const Transform& transform) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
         const std::array<Vector3, 4> corners = rect->GetWorldCorners();
-        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        if (const Canvas* canvas = transform.GetComponentInParent<Canvas>()) return canvas->WorldToScreenPoint(centre);
-        return centre;
+        return ScreenPointOf(transform, (corners[0] + corners[2]) * 0.5f);
     }
-    if (std::optional<CanvasCamera> camera = CanvasCamera::Main())
-        return camera->WorldToScreenPoint(transform.position());
-    return transform.position();
+    return ScreenPointOf(transform, transform.position());
+}
+
+Vector2 Canvas::ScreenPointOf(const Transform& transform, Vector3 world) {
+    if (dynamic_cast<const RectTransform*>(&transform)) {
+        if (const Canvas* canvas = transform.GetComponentInParent<Canvas>()) return canvas->WorldToScreenPoint(world);
+        return world;
+    }
+    if (std::optional<CanvasCamera> camera = CanvasCamera::Main()) return camera->WorldToScreenPoint(world);
+    return world;
 }
 
 }  // namespace engine

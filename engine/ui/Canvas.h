@@ -61,6 +61,9 @@ public:
     // Where an object shows on the screen: the centre of a user-interface rectangle through its canvas,
     // or the position of another object through the main camera.
     static Vector2 ScreenPointOf(const Transform& transform);
+    // Where a world point of an object shows on the screen: through the canvas of a user-interface
+    // rectangle, else through the main camera.
+    static Vector2 ScreenPointOf(const Transform& transform, Vector3 world);
 
     void UpdatePlacement();
 

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PinchesPlayToTheirEnd",
              "pinch 500 500 100 300 0.3\npinch \"No Such Object\" 300 100 0.2\nexpect-scene SplashScene\n",
              app::RunResult::Finished, ""},
+        Case{"ObjectFractionsAimWhereverAPathDoes",
+             "tap Canvas@0.5,0.5\npress Canvas@0,1\nmove Canvas@1,0\nmove \"No Such Object@0.5,0.5\" 0.1\nrelease\n"
+             "drag Canvas@0,0 Canvas@1,1 0.2\npinch Canvas@0.25,0.75 100 300 0.2\nexpect-scene SplashScene\n",
+             app::RunResult::Finished, ""},
         Case{"KeysPlayToTheirEnd", "key escape\nkey n\nkey Q\nexpect-scene SplashScene\n", app::RunResult::Finished,
              ""},
         Case{"SetSettingWithoutAValue", "set-setting Stars\n", app::RunResult::BadScript,
@@ -88,7 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty path would match the first object there is.
         Case{"EmptyActivePath", "expect-active \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
         Case{"EmptyTapPath", "tap \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
-        Case{"EmptyShotFile", "shot \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"}),
+        Case{"EmptyShotFile", "shot \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        // An object's fraction is two numbers from 0 to 1 after an '@', and nothing else.
+        Case{"FractionWithoutNumbers", "tap Canvas@\n", app::RunResult::BadScript, ":1: wrong arguments for 'tap'"},
+        Case{"FractionWithOneNumber", "press Canvas@0.5\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"FractionMissingItsHeight", "tap Canvas@0.5,\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"FractionOfNoPath", "move @0.5,0.5 0.2\n", app::RunResult::BadScript, ":1: wrong arguments for 'move'"},
+        Case{"FractionNan", "tap Canvas@nan,0.5\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"FractionInfinite", "drag Canvas@0,0 Canvas@0.5,inf 0.2\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'drag'"},
+        Case{"FractionTrailingJunk", "tap Canvas@0.5,0.5x\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"FractionWithThreeNumbers", "tap Canvas@0.5,0.5,0.5\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        Case{"FractionBeyondTheObject", "pinch Canvas@1.5,0.5 100 300 0.2\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'pinch'"},
+        Case{"FractionBelowTheObject", "press Canvas@0.5,-0.1\n", app::RunResult::BadScript, ":1: wrong arguments"}),
     CaseName());
 
 // A run that cannot make a folder it needs says so and ends as a bad invocation.

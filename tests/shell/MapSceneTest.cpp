@@ -1,5 +1,6 @@
 #include "shell/MapScene.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
@@ -127,6 +128,12 @@ TEST_F(MapSceneTest, ArrivalRemovesTheEyeExaminationKey) {
     Settings::SetInt("EyeExamination", 3);
     Arrive();
     EXPECT_FALSE(Settings::HasKey("EyeExamination"));
+}
+
+TEST_F(MapSceneTest, ArrivalSwitchesMultiTouchBackOn) {
+    engine::Input::SetMultiTouchEnabled(false);
+    Arrive();
+    EXPECT_TRUE(engine::Input::multiTouchEnabled());
 }
 
 struct IconCase {
