@@ -73,6 +73,9 @@ void LevelManager::Awake() {
         const PatientLevelReading reading =
             PatientLevelFile::ReadLevel(*text, patient, static_cast<int>(allItems.size()));
         if (reading.Ok()) SetUpPhases(reading.level);
+    } else {
+        Debug::LogError(engine::Concat("LevelManager: no \"", PatientLevelFile::kResourcePath,
+                                       "\" resource; the patient gets no phases"));
     }
     RemoveUnlistedItems();
     PlacePatient();

@@ -59,7 +59,15 @@ void QuizGameManager::OnEnable() {
 
 void QuizGameManager::OnDisable() { CancelInvoke(); }
 
-void QuizGameManager::PlayFirstItemAnim() { PlayOnSlot(0, "QuestionShow"); }
+void QuizGameManager::PlayFirstItemAnim() {
+    if (answersIndices.empty()) {
+        // With nothing to ask the player could never finish; the quiz ends so the examination goes on.
+        Debug::LogWarning("QuizGameManager: no questions to ask; the quiz ends at once");
+        EndQuiz();
+        return;
+    }
+    PlayOnSlot(0, "QuestionShow");
+}
 
 void QuizGameManager::SelectButtonsToDisplay() {
     const int buttons = AnswerButtonCount();
@@ -111,11 +119,15 @@ void QuizGameManager::NextQuestion() {
         if (AnswerButtonCount() > answersToDisplay) SelectButtonsToDisplay();
         PlayOnSlot(currentQuestion, "QuestionShow");
     } else {
-        Debug::Log("Quiz game over");
-        minigame::ReportFinished(gameObject());
-        minigame::ClosePopUp(gameObject());
+        EndQuiz();
     }
     checking = false;
+}
+
+void QuizGameManager::EndQuiz() {
+    Debug::Log("Quiz game over");
+    minigame::ReportFinished(gameObject());
+    minigame::ClosePopUp(gameObject());
 }
 
 void QuizGameManager::DoneChecking() { checking = false; }

@@ -17,6 +17,7 @@ namespace doctor {
 // Each question slot (a child of questionsPoolHolder) has an Image and an Animator with "QuestionShow" and
 // "QuestionHide"; each answer button (a child of answersPoolHolder, its child index being its answer index)
 // has an Animator with "CorrectAnswer" and "WrongAnswer" and is bound to CheckTheAnswer with that index.
+// A quiz left without questions (no slots, or no pictures) is logged and ends as soon as it is shown.
 class QuizGameManager : public engine::BehaviourOf<QuizGameManager> {
 public:
     // Scene data.
@@ -53,6 +54,8 @@ private:
     engine::GameObject* QuestionSlot(int index) const;
     engine::GameObject* AnswerButton(int index) const;
     void PlayOnSlot(int index, const char* state) const;
+    // Reports the end to the pop-up's ItemGame and closes the pop-up.
+    void EndQuiz();
 };
 
 }  // namespace doctor

@@ -98,16 +98,6 @@ void DrawTool(Painter& d, Tool tool) {
                 {{64, 118}, {78, 78}, {120, 78}, {86, 54}, {100, 12}, {64, 38}, {28, 12}, {42, 54}, {8, 78}, {50, 78}},
                 p::Yellow);
             break;
-        case Tool::Lamp:
-            d.FillRoundedRect(44, 12, 84, 70, 10, kSteel);
-            d.FillCircle(64, 86, 30, p::Yellow);
-            break;
-        case Tool::Camera:
-            d.FillRoundedRect(12, 30, 116, 96, 14, p::Ink);
-            d.FillCircle(64, 62, 24, kSteel);
-            d.FillCircle(64, 62, 14, p::Blue);
-            d.FillRect(84, 96, 104, 106, p::Ink);
-            break;
     }
 }
 

@@ -12,7 +12,7 @@ class Sprite;
 // The doctor scenes' flat pictures.
 namespace scenes::art::doctor {
 
-// Everything the player moves or taps in the treatment, and the pop-ups' props.
+// Everything the player moves or taps in the treatment.
 enum class Tool {
     Thermometer,
     Cream,
@@ -26,8 +26,6 @@ enum class Tool {
     Shirt,
     WaterRemoval,
     Sticker,
-    Lamp,
-    Camera,
 };
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 

@@ -90,12 +90,12 @@ void BuildEyeExaminationScene() {
     UiObject("TopLimit", canvas->transform(), Place::At({0.5f, 0.5f}, {0, kEyesAt.y + 60}, {10, 10}));
     auto* exam = GameObject::Create("EyesExaminationGameManager")->AddComponent<::doctor::EyesExaminationGameManager>();
     Transform* popUps = UiObject("PopUps", canvas->transform(), Place::Fill())->transform();
-    exam->miniGameAcuityTest = eyeexam::VisualAcuityPopUp(popUps, kEyesAt);
+    exam->miniGameAcuityTest = eyeexam::VisualAcuityPopUp(popUps, kEyesAt, eyeexam::Orientation::Upright);
     exam->miniGameShortVisionTest =
         eyeexam::PictureQuizPopUp(popUps, "ShortVisionTest", eyeexam::QuizKind::ShortVision);
     exam->miniGameColorBlindnessTest =
         eyeexam::PictureQuizPopUp(popUps, "ColorBlindnessTest", eyeexam::QuizKind::ColourBlindness);
-    exam->miniGameEyeCalibrationTest = eyeexam::AxisAimingPopUp(popUps);
+    exam->miniGameEyeCalibrationTest = eyeexam::AxisAimingPopUp(popUps, eyeexam::Orientation::Upright);
     TopButtons(canvas->transform(), menus);
     exam->tutorialHolder = Tutorial(canvas->transform());
 }

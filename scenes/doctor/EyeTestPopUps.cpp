@@ -1,5 +1,6 @@
 #include "scenes/doctor/EyeTestPopUps.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -36,10 +37,15 @@ using engine::Transform;
 using pics::Shape;
 using ::scenes::art::AnimatedPose;
 
-// The tests sit in the lower part of the screen, under the examined child.
-// Laid out to fit the part of the upright canvas that every screen shows (about 966 x 1660).
-constexpr engine::Vector2 kBodySize{940, 1040};
-constexpr engine::Vector2 kBodyOffset{0, -300};
+// A test's panel: its size, and where its middle sits from the middle of the canvas. Every panel fits the
+// part of its canvas that every screen shows: about 966 x 1660 upright, 1660 x 966 landscape.
+struct Panel {
+    engine::Vector2 size;
+    engine::Vector2 offset;
+};
+
+// Upright, the tests sit in the lower part of the screen, under the examined child.
+constexpr Panel kUprightPanel{{940, 1040}, {0, -300}};
 constexpr float kAnswerSeconds = 0.6f;
 
 struct TestPopUp {
@@ -47,15 +53,15 @@ struct TestPopUp {
     Transform* body;
 };
 
-TestPopUp EyeTestPopUp(Transform* popUps, const std::string& name, const std::string& title) {
+TestPopUp EyeTestPopUp(Transform* popUps, const std::string& name, const std::string& title, const Panel& panel) {
     PopUpLook look;
     look.backdrop = {0, 0, 0, 0.12f};
     look.body = art::PanelPicture();
-    look.bodySize = kBodySize;
-    look.bodyOffset = kBodyOffset;
+    look.bodySize = panel.size;
+    look.bodyOffset = panel.offset;
     const PopUp made = MenuPopUp(popUps, name, look);
     made.popUp->AddComponent<::doctor::ItemGame>();
-    UiText("Title", made.body, title, Place::At({0.5f, 1}, {0, -80}, {860, 100}), 54, p::Ink);
+    UiText("Title", made.body, title, Place::At({0.5f, 1}, {0, -80}, {panel.size.x - 80, 100}), 54, p::Ink);
     return {made.popUp, made.body};
 }
 
@@ -150,6 +156,23 @@ constexpr float kProgressSeconds = 1.0f;
 constexpr engine::Vector2 kGlassesSize{160, 66};
 constexpr Color kFrames[kGlassesCount] = {p::Red, p::Blue, p::Green, p::Orange, p::Purple};
 
+// Where the visual acuity test's parts go: the board and its stars from the middle of the panel, the middle
+// pair of glasses from the middle of the canvas, and the step from one pair to the next.
+struct AcuityLayout {
+    Panel panel;
+    engine::Vector2 board;
+    engine::Vector2 progress;
+    engine::Vector2 glasses;
+    engine::Vector2 glassesStep;
+};
+
+constexpr AcuityLayout kAcuityLayouts[] = {
+    // Upright: the board over its stars, the glasses in a row at the foot of the panel.
+    {kUprightPanel, {0, 170}, {0, -150}, {0, -660}, {180, 0}},
+    // Landscape: left of the patient, the board over its stars and the glasses in a column beside them.
+    {{{740, 860}, {-450, -40}}, {-170, 0}, {-170, -290}, {-210, -150}, {0, -110}},
+};
+
 // Layer 0 follows the pairs found ("Counter"), layer 1 marks a wrong pair.
 std::shared_ptr<const engine::AnimatorController> ProgressAnimation() {
     static const auto controller = [] {
@@ -166,8 +189,8 @@ std::shared_ptr<const engine::AnimatorController> ProgressAnimation() {
 }
 
 // The stars under the board light up one by one as the pairs are found.
-void ProgressStars(Transform* body, ::doctor::CheckVisualAcuityManager& manager) {
-    GameObject* progress = UiObject("Progress", body, Place::At({0.5f, 0.5f}, {0, -150}, {400, 100}));
+void ProgressStars(Transform* body, engine::Vector2 at, ::doctor::CheckVisualAcuityManager& manager) {
+    GameObject* progress = UiObject("Progress", body, Place::At({0.5f, 0.5f}, at, {400, 100}));
     auto* animator = progress->AddComponent<engine::Animator>(ProgressAnimation());
     manager.mainAnimator = animator;
     for (int star = 1; star <= kPairsToFind; ++star) {
@@ -197,9 +220,10 @@ std::shared_ptr<const engine::AnimatorController> GlassesAnimation() {
     return controller;
 }
 
-void GlassesPair(Transform* row, int index, GameObject* eyes) {
+void GlassesPair(Transform* row, int index, engine::Vector2 step, GameObject* eyes) {
+    const float fromMiddle = static_cast<float>(index - kGlassesCount / 2);
     engine::Image* image = UiImage(engine::Concat("Glasses", index), row, pics::Glasses(kFrames[index]),
-                                   Place::At({0.5f, 0.5f}, {(index - 2) * 180.0f, 0}, kGlassesSize));
+                                   Place::At({0.5f, 0.5f}, step * fromMiddle, kGlassesSize));
     GameObject* pair = image->gameObject();
     pair->AddComponent<engine::BoxCollider2D>()->SetSize(kGlassesSize);
     auto* body = pair->AddComponent<engine::Rigidbody2D>();
@@ -215,19 +239,41 @@ void GlassesPair(Transform* row, int index, GameObject* eyes) {
     pair->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("ItemOnTarget", 1.25f, 1)};
 }
 
+// The rectangle the pairs take side by side, one step apart.
+engine::Vector2 GlassesRowSize(engine::Vector2 step) {
+    const float gaps = static_cast<float>(kGlassesCount - 1);
+    return {std::abs(step.x) * gaps + kGlassesSize.x, std::abs(step.y) * gaps + kGlassesSize.y};
+}
+
+// The axis aiming test's panel, and where its field (800 x 800 unscaled) sits from the panel's middle and how
+// much it is scaled.
+struct AimingLayout {
+    Panel panel;
+    engine::Vector2 field;
+    float fieldScale;
+};
+
+constexpr AimingLayout kAimingLayouts[] = {
+    {kUprightPanel, {0, -40}, 1},
+    // Landscape: over the middle of the room, nearly as tall as every screen shows, the title on one line.
+    {{{1200, 940}, {0, 0}}, {0, -70}, 0.85f},
+};
+
 }  // namespace
 
-GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes) {
-    const TestPopUp test = EyeTestPopUp(popUps, "CheckVisualAcuity", "Which glasses make the board sharp?");
+GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes, Orientation orientation) {
+    const AcuityLayout& layout = kAcuityLayouts[static_cast<int>(orientation)];
+    const TestPopUp test =
+        EyeTestPopUp(popUps, "CheckVisualAcuity", "Which glasses make the board sharp?", layout.panel);
     auto* manager = test.popUp->AddComponent<::doctor::CheckVisualAcuityManager>();
     manager->itemsToFind = kPairsToFind;
     manager->itemGame = test.popUp->GetComponent<::doctor::ItemGame>();
     engine::Image* board =
-        UiImage("Board", test.body, pics::SightBoard(kGlassesCount), Place::At({0.5f, 0.5f}, {0, 170}, {300, 375}));
+        UiImage("Board", test.body, pics::SightBoard(kGlassesCount), Place::At({0.5f, 0.5f}, layout.board, {300, 375}));
     board->raycastTarget = false;
     manager->boardImage = board;
     for (int blur = 0; blur <= kGlassesCount; ++blur) manager->boardSprites.push_back(pics::SightBoard(blur));
-    ProgressStars(test.body, *manager);
+    ProgressStars(test.body, layout.progress, *manager);
 
     // The drop zone lies over the child's eyes, outside the panel that grows in.
     engine::Image* zone = UiImage("EyesTarget", test.popUp->transform(), nullptr,
@@ -237,10 +283,11 @@ GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes) {
     trigger->SetSize({260, 120});
     trigger->SetIsTrigger(true);
     // Each pair's manager is three levels up: pair, "Glasses", "GlassesRow", the pop-up.
-    Transform* row =
-        UiObject("GlassesRow", test.popUp->transform(), Place::At({0.5f, 0.5f}, {0, -660}, {900, 120}))->transform();
+    Transform* row = UiObject("GlassesRow", test.popUp->transform(),
+                              Place::At({0.5f, 0.5f}, layout.glasses, GlassesRowSize(layout.glassesStep)))
+                         ->transform();
     Transform* glasses = UiObject("Glasses", row, Place::Fill())->transform();
-    for (int i = 0; i < kGlassesCount; ++i) GlassesPair(glasses, i, zone->gameObject());
+    for (int i = 0; i < kGlassesCount; ++i) GlassesPair(glasses, i, layout.glassesStep, zone->gameObject());
     manager->itemsHolder = glasses->gameObject();
     manager->eyeGlassesHolder = glasses->gameObject();
     return test.popUp;
@@ -248,7 +295,7 @@ GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes) {
 
 GameObject* PictureQuizPopUp(Transform* popUps, const std::string& name, QuizKind kind) {
     const QuizContent content = ContentOf(kind);
-    const TestPopUp test = EyeTestPopUp(popUps, name, content.title);
+    const TestPopUp test = EyeTestPopUp(popUps, name, content.title, kUprightPanel);
     auto* quiz = test.popUp->AddComponent<::doctor::QuizGameManager>();
     quiz->answersToDisplay = content.shown;
     auto questions = std::make_shared<::doctor::QuestionContainer>();
@@ -273,13 +320,16 @@ GameObject* PictureQuizPopUp(Transform* popUps, const std::string& name, QuizKin
     return test.popUp;
 }
 
-GameObject* AxisAimingPopUp(Transform* popUps) {
-    const TestPopUp test = EyeTestPopUp(popUps, "CalibrateDevice", "Tap when the line is on a circle!");
+GameObject* AxisAimingPopUp(Transform* popUps, Orientation orientation) {
+    const AimingLayout& layout = kAimingLayouts[static_cast<int>(orientation)];
+    const TestPopUp test = EyeTestPopUp(popUps, "CalibrateDevice", "Tap when the line is on a circle!", layout.panel);
     auto* axis = test.popUp->AddComponent<::doctor::AxisCheckManager>();
     // The whole field takes the tap.
     engine::Button* field =
-        UiButton("AimField", test.body, art::RoundButton(p::Cream), Place::At({0.5f, 0.5f}, {0, -40}, {800, 800}));
+        UiButton("AimField", test.body, art::RoundButton(p::Cream), Place::At({0.5f, 0.5f}, layout.field, {800, 800}));
     Transform* area = field->transform();
+    // The aim sweeps the field in its own units, so a smaller field takes the same time.
+    area->SetLocalScale({layout.fieldScale, layout.fieldScale, 1});
     field->onClick.AddPersistentListener(axis, "CheckForHit");
     const auto mark = [&](const std::string& name, engine::Vector2 at, std::shared_ptr<engine::Sprite> sprite,
                           engine::Vector2 size, Transform* parent) {

@@ -1,6 +1,6 @@
 #include <string>
+#include <vector>
 
-#include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/BonePartScript.h"
 #include "doctor/BonePuzzleManager.h"
 #include "doctor/HoldItemOverItem.h"
@@ -20,6 +20,7 @@
 #include "scenes/doctor/DoctorArt.h"
 #include "scenes/doctor/DoctorScenes.h"
 #include "scenes/doctor/DoctorSoundManager.h"
+#include "scenes/doctor/EyeTestPopUps.h"
 #include "scenes/doctor/PatientFigure.h"
 #include "scenes/doctor/PatientLevelParts.h"
 #include "scenes/doctor/Patients.h"
@@ -98,22 +99,14 @@ void BuildStart(Transform* canvas, LevelManager& controller) {
     UiObject("EyesInjuries", canvas, Place::Fill());
 }
 
-// A pop-up phase without instruments: one big button that plays the little game to its end.
-GameObject* BuildTapPopUp(Transform* popUps, const std::string& name, const std::string& text, Tool picture,
-                          shell::MenuManager* menus, LevelManager& controller) {
-    const Vector2 bodySize{900, 640};
-    const auto [popUp, body] =
-        MenuPopUp(popUps, name, {{0, 0, 0, 0.5f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Cream});
-    auto* game = popUp->AddComponent<::doctor::ItemGame>();
-    game->partOfPhase = true;
-    UiText("Text", body, text, Place::At({0.5f, 1}, {0, -90}, {820, 100}), 56, pal::Ink);
-    engine::Button* button = UiButton("ButtonPlay", body, ToolPicture(picture), At({0, -40}, {300, 300}));
-    button->onClick.AddPersistentListener(game, "GameFinished");
-    button->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
-    button->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
-    ClickSound(button);
-    popUp->SetActive(false);
-    return popUp;
+// The pop-ups of the two phases without instruments: the visual acuity test, with the glasses going onto the
+// patient's eyes, and the axis aiming test. Each counts its phase's quest when it ends.
+std::vector<engine::Ref<GameObject>> BuildEyeTestPhases(Transform* popUps) {
+    const std::vector<engine::Ref<GameObject>> phases = {
+        eyeexam::VisualAcuityPopUp(popUps, (kLeftEyeAt + kRightEyeAt) * 0.5f, eyeexam::Orientation::Landscape),
+        eyeexam::AxisAimingPopUp(popUps, eyeexam::Orientation::Landscape)};
+    for (const auto& popUp : phases) popUp->GetComponent<::doctor::ItemGame>()->partOfPhase = true;
+    return phases;
 }
 
 // The x-ray: three bones to put back in their places; the x-ray picture shows each one as it fits.
@@ -219,9 +212,7 @@ void BuildPatientLevelScene() {
     puzzle->rendgenItem = xRayInstrument;
     // Closing the x-ray lets the tray's instruments move again.
     puzzle->closeButton->onClick.AddPersistentListener(xRayInstrument, "EnableMovementForAllItems");
-    controller->zeroItemPhases = {
-        BuildTapPopUp(popUps, "PopUpEyeLight", "SHINE THE LAMP IN THE EYES!", Tool::Lamp, menus, *controller),
-        BuildTapPopUp(popUps, "PopUpPhoto", "SMILE FOR THE PHOTO!", Tool::Camera, menus, *controller)};
+    controller->zeroItemPhases = BuildEyeTestPhases(popUps);
     BuildStart(canvas, *controller);
     BuildButtons(canvas, menus, *controller);
     BuildClock(canvas, *controller);

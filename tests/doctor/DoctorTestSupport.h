@@ -91,3 +91,35 @@ inline engine::Animator* MakeAnimator(engine::GameObject* object, std::initializ
 }
 
 }  // namespace doctor
+
+#include "shell/MenuManager.h"
+
+namespace doctor {
+
+// A doctor controller whose patient has one phase of one quest, the menu manager on "Canvas" that shows the
+// instruments' pop-ups, and a tray for the instruments.
+class TreatmentTrayTest : public LevelFileTest {
+protected:
+    void StartRun() {
+        WriteLevels(OnePatient("1", "0", ""));
+        engine_.Start();
+        menus_ = Make<shell::MenuManager>("Canvas");
+        tray_ = engine::GameObject::Create("Tray")->transform();
+        controller_ = Make<LevelManager>("LevelManager");
+        controller_->menuManager = menus_;
+        // The menu manager's own start takes two frames.
+        Frames(2);
+    }
+    // A hidden pop-up for the menu manager to show.
+    static engine::GameObject* PopUp(const std::string& name) {
+        engine::GameObject* popUp = engine::GameObject::Create(name);
+        popUp->SetActive(false);
+        return popUp;
+    }
+
+    engine::Transform* tray_ = nullptr;
+    LevelManager* controller_ = nullptr;
+    shell::MenuManager* menus_ = nullptr;
+};
+
+}  // namespace doctor

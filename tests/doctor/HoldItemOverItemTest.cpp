@@ -1,5 +1,6 @@
 #include "doctor/HoldItemOverItem.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
@@ -11,18 +12,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Instruments in a tray, with a doctor controller whose one phase needs `quests` quests.
-class HoldItemOverItemTest : public LevelFileTest {
+// Instruments in a tray beside a doctor controller whose one phase needs one quest.
+class HoldItemOverItemTest : public TreatmentTrayTest {
 protected:
-    // One phase of one quest.
-    void StartRun() {
-        WriteLevels(OnePatient("1", "0", ""));
-        engine_.Start();
-        tray_ = engine::GameObject::Create("Tray")->transform();
-        engine::GameObject* object = engine::GameObject::Create("LevelManager");
-        controller_ = object->AddComponent<LevelManager>();
-        Frames(1);
-    }
     HoldItemOverItem* Instrument(const std::string& name, int spots) {
         HoldItemOverItem* instrument = MakeInstrument<HoldItemOverItem>(name, tray_);
         instrument->allTargetItems = MakeSpots(name + "Spot", spots);
@@ -42,9 +34,6 @@ protected:
             instrument->OnTriggerStay2D(SpotCollider(instrument, index));
         }
     }
-
-    engine::Transform* tray_ = nullptr;
-    LevelManager* controller_ = nullptr;
 };
 
 TEST_F(HoldItemOverItemTest, ArmingDrawsFromMinUpToButNotIncludingMaxAndDestroysTheRest) {
@@ -165,7 +154,7 @@ TEST_F(HoldItemOverItemTest, ADropInInstrumentThatOnlyOpensAPopUpNeverTreatsItsS
     Hold(instrument);
     instrument->OnTriggerEnter2D(SpotCollider(instrument, 0));
     EXPECT_THAT(instrument->itemsDone, ElementsAre(false));
-    EXPECT_TRUE(Logged("no pop-up to show for spot 0")) << "the test scene has no menu manager";
+    EXPECT_TRUE(Logged("no pop-up to show for spot 0")) << "the instrument has no pop-up";
 }
 
 TEST_F(HoldItemOverItemTest, ADropInInstrumentTreatsItsSpotOnArrival) {
@@ -220,6 +209,229 @@ TEST_F(HoldItemOverItemTest, ADependentInstrumentGetsTheSameSpotsAndMakesTheNeed
     Stay(second, 0, 0.3);
     EXPECT_THAT(second->itemsDone, ElementsAre(true));
 }
+
+struct GlideCase {
+    const char* name;
+    const char* popUp;
+    bool animated;
+    bool shownWithoutBlocking;
+};
+
+class GlideTest : public HoldItemOverItemTest, public ::testing::WithParamInterface<GlideCase> {};
+
+// With or without its animation (one clip of 2 s), the instrument rests 0.7 s on the spot before its pop-up.
+TEST_P(GlideTest, TheInstrumentGlidesOntoItsSpotRestsSevenTenthsOfASecondAndShowsItsPopUp) {
+    StartRun();
+    HoldItemOverItem* lamp = Instrument("Lamp", 1);
+    lamp->justDragToAppropriatePlace = lamp->opensPopup = lamp->justOpensPopup = true;
+    lamp->goesToAppropriatePositionAndAnimate = lamp->returnToStartPositionAfterAnimation = true;
+    lamp->itemPopup = PopUp(GetParam().popUp);
+    lamp->buttonsHolder = engine::GameObject::Create("Buttons");
+    if (GetParam().animated) {
+        lamp->itemAnimatedWhenOverItem = true;
+        lamp->animationName = "LampActive";
+        lamp->anim = lamp->gameObject()->AddComponent<engine::Animator>(
+            engine::AnimatorControllerBuilder("Lamp").State("LampIdle", 0.5f).State("LampActive", 2).Build());
+    }
+    auto* neighbour = Instrument("Mirror", 1)->GetComponent<ItemDragScript>();
+    lamp->SetItemAwake();
+    lamp->targetItems[0]->transform()->SetLocalPosition({300, 200, 0});
+    Hold(lamp);
+    lamp->OnTriggerEnter2D(SpotCollider(lamp, 0));
+    EXPECT_FALSE(lamp->buttonsHolder->activeSelf());
+    EXPECT_FALSE(neighbour->enabled()) << "the other instruments stop at once";
+    Seconds(0.65);
+    EXPECT_EQ(lamp->transform()->localPosition(), (engine::Vector3{300, 200, 0}));
+    EXPECT_FALSE(lamp->itemPopup->activeSelf());
+    Seconds(0.1);
+    EXPECT_TRUE(lamp->itemPopup->activeSelf());
+    EXPECT_EQ(menus_->popupOpened, !GetParam().shownWithoutBlocking);
+    EXPECT_TRUE(lamp->buttonsHolder->activeSelf());
+    EXPECT_TRUE(neighbour->enabled());
+    auto* drag = lamp->GetComponent<ItemDragScript>();
+    EXPECT_FALSE(drag->isHoldingItem);
+    EXPECT_TRUE(drag->returnToStartPosition);
+    if (GetParam().animated) {
+        EXPECT_TRUE(lamp->anim->HasPlayed("LampActive"));
+        EXPECT_EQ(lamp->anim->PlayedStates().back(), "LampIdle");
+    }
+    EXPECT_THAT(lamp->itemsDone, ElementsAre(false)) << "its pop-up's game treats the spot";
+}
+
+INSTANTIATE_TEST_SUITE_P(PopUps, GlideTest,
+                         ::testing::Values(GlideCase{"VisualAcuity", "CheckVisualAcuity", true, true},
+                                           GlideCase{"Calibration", "CalibrateDevice", false, true},
+                                           GlideCase{"OtherAnimated", "PopUpEar", true, false},
+                                           GlideCase{"OtherStill", "PopUpEar", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PopUpCase {
+    const char* name;
+    bool panel;
+    bool onePerSpot;
+    double instrumentsStopAfter;
+};
+
+class PopUpTest : public HoldItemOverItemTest, public ::testing::WithParamInterface<PopUpCase> {};
+
+TEST_P(PopUpTest, DroppingOnASpotShowsItsPopUpAndStopsTheInstrumentsShortlyAfter) {
+    StartRun();
+    HoldItemOverItem* otoscope = Instrument("Otoscope", 2);
+    otoscope->targetItemsCountMin = otoscope->targetItemsCountMax = 2;
+    otoscope->justDragToAppropriatePlace = true;
+    engine::GameObject* first = PopUp("PopUpLeftEar");
+    engine::GameObject* second = PopUp("PopUpRightEar");
+    if (GetParam().panel) {
+        otoscope->opensPanel = true;
+        otoscope->itemPanel = second;
+    } else {
+        otoscope->opensPopup = true;
+        otoscope->opensAppropriatePanel = GetParam().onePerSpot;
+        if (GetParam().onePerSpot)
+            otoscope->popupItems = {first, second};
+        else
+            otoscope->itemPopup = second;
+    }
+    auto* neighbour = Instrument("Mirror", 1)->GetComponent<ItemDragScript>();
+    otoscope->SetItemAwake();
+    Hold(otoscope);
+    otoscope->OnTriggerEnter2D(SpotCollider(otoscope, 1));
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(menus_->popupOpened);
+    EXPECT_EQ(Logged("Target index: 1"), GetParam().onePerSpot);
+    EXPECT_EQ(otoscope->CheckIfAppropriatePanelIsOpened(), GetParam().onePerSpot);
+    EXPECT_FALSE(otoscope->GetComponent<ItemDragScript>()->isHoldingItem);
+    EXPECT_THAT(otoscope->itemsDone, ElementsAre(false, true));
+    Seconds(GetParam().instrumentsStopAfter - 0.02);
+    EXPECT_TRUE(neighbour->enabled());
+    Seconds(0.05);
+    EXPECT_FALSE(neighbour->enabled());
+    EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(0)) << "the pop-up's game counts the quest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PopUpTest,
+                         ::testing::Values(PopUpCase{"PopUp", false, false, 0.05},
+                                           PopUpCase{"OnePerSpot", false, true, 0.05},
+                                           PopUpCase{"Panel", true, false, 0.2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HoldItemOverItemTest, ATreatedSpotReopensThePopUpOfAnInstrumentThatOnlyOpensItUnlessItOpensAMiniGame) {
+    StartRun();
+    for (const bool miniGame : {false, true}) {
+        SCOPED_TRACE(miniGame ? "mini-game" : "pop-up");
+        HoldItemOverItem* otoscope = Instrument("Otoscope", 1);
+        otoscope->justDragToAppropriatePlace = otoscope->opensPopup = otoscope->justOpensPopup = true;
+        otoscope->thisItemOpensMiniGame = miniGame;
+        otoscope->itemPopup = PopUp("PopUpEar");
+        otoscope->buttonsHolder = engine::GameObject::Create("Buttons");
+        otoscope->SetItemAwake();
+        ASSERT_TRUE(otoscope->MarkSpotTreated(otoscope->targetItems[0].get()));
+        otoscope->buttonsHolder->SetActive(false);
+        Hold(otoscope);
+        otoscope->OnTriggerEnter2D(SpotCollider(otoscope, 0));
+        EXPECT_EQ(otoscope->itemPopup->activeSelf(), !miniGame);
+        EXPECT_EQ(otoscope->buttonsHolder->activeSelf(), !miniGame);
+    }
+}
+
+// A parent instrument's pop-up holds its sub-instruments; each treats its own spots, and the last to finish
+// treats the parent's spot.
+TEST_F(HoldItemOverItemTest, TheLastSubInstrumentToFinishTreatsTheParentsSpotAndCountsItsQuest) {
+    StartRun();
+    HoldItemOverItem* mirror = Instrument("Mirror", 1);
+    mirror->justDragToAppropriatePlace = mirror->opensPopup = mirror->justOpensPopup = true;
+    mirror->finishedUsingItemMarkHolder = engine::GameObject::Create("MirrorDone");
+    auto* parentMark = MakeAnimator(mirror->finishedUsingItemMarkHolder.get(), {"ItemNotDone", "ItemDoneAnimation"});
+    engine::GameObject* popUp = PopUp("PopUpMouth");
+    mirror->itemPopup = popUp;
+    engine::Transform* tools = engine::GameObject::Create("Tools", popUp->transform())->transform();
+    engine::GameObject* next =
+        engine::GameObject::Create("Next", engine::GameObject::Create("Button", popUp->transform())->transform());
+    next->SetActive(false);
+    std::vector<HoldItemOverItem*> subs;
+    for (const char* name : {"Pick", "Floss"}) {
+        HoldItemOverItem* sub = MakeInstrument<HoldItemOverItem>(name, tools);
+        sub->subItem = true;
+        sub->parentItem = mirror->gameObject();
+        sub->allTargetItems = MakeSpots(std::string(name) + "Spot", 1);
+        sub->progressTime = 0.2f;
+        subs.push_back(sub);
+    }
+    mirror->SetItemAwake();
+    Hold(mirror);
+    mirror->OnTriggerEnter2D(SpotCollider(mirror, 0));
+    ASSERT_TRUE(popUp->activeSelf());
+    for (HoldItemOverItem* sub : subs) EXPECT_EQ(sub->targetItems.size(), 1u) << "armed as the pop-up shows";
+    Hold(subs[0]);
+    Stay(subs[0], 0, 0.3);
+    EXPECT_TRUE(subs[0]->CheckIfAllItemsAreFinished());
+    EXPECT_THAT(mirror->itemsDone, ElementsAre(false));
+    EXPECT_FALSE(next->activeSelf());
+    Hold(subs[1]);
+    Stay(subs[1], 0, 0.3);
+    EXPECT_THAT(mirror->itemsDone, ElementsAre(true));
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_TRUE(parentMark->HasPlayed("ItemDoneAnimation"));
+    EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(1));
+    EXPECT_TRUE(Logged("Badge earned for phase: 0"));
+}
+
+TEST_F(HoldItemOverItemTest, TheAdditionalObjectShowsWhileHeldAndHidesOnReleaseOrAfterTheWait) {
+    StartRun();
+    HoldItemOverItem* thermometer = Instrument("Thermometer", 1);
+    thermometer->justDragToAppropriatePlace = thermometer->needsWaitTime = thermometer->showAdditionalItem = true;
+    thermometer->waitTime = 1;
+    thermometer->additionalObjectHolder = engine::GameObject::Create("Scale");
+    auto* shown = MakeAnimator(engine::GameObject::Create("Degrees", thermometer->additionalObjectHolder->transform()),
+                               {"ScaleIdle", "ScaleShow", "ScaleHide"});
+    // What the object plays after the frame that applies it.
+    const auto last = [&] {
+        Frames(1);
+        return shown->PlayedStates().back();
+    };
+    thermometer->SetItemAwake();
+    Hold(thermometer);
+    EXPECT_EQ(last(), "ScaleShow");
+    Release(thermometer);
+    EXPECT_EQ(last(), "ScaleHide");
+    Hold(thermometer);
+    thermometer->OnTriggerEnter2D(SpotCollider(thermometer, 0));
+    Release(thermometer);
+    EXPECT_EQ(last(), "ScaleShow") << "the object stays while the wait runs";
+    Seconds(1.05);
+    EXPECT_EQ(last(), "ScaleHide");
+    EXPECT_THAT(thermometer->itemsDone, ElementsAre(true));
+}
+
+struct TapCase {
+    const char* name;
+    double heldFor;
+    float movedBy;
+    bool opensSelector;
+};
+
+class QuickTapTest : public HoldItemOverItemTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(QuickTapTest, OnlyAQuickTapNearTheStartOpensTheSelector) {
+    StartRun();
+    auto* drag = Instrument("Plaster", 1)->GetComponent<ItemDragScript>();
+    drag->selectorType = true;
+    drag->selectorTimeDelay = 0.3f;
+    drag->selectorPopup = PopUp("PopUpPlasters");
+    drag->ItemDragAwake();
+    Seconds(0.5);
+    Press(drag);
+    Seconds(GetParam().heldFor);
+    drag->transform()->SetLocalPosition({GetParam().movedBy, 0, 0});
+    Release(drag);
+    EXPECT_EQ(drag->selectorPopup->activeSelf(), GetParam().opensSelector);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, QuickTapTest,
+                         ::testing::Values(TapCase{"Quick", 0.1, 100, true}, TapCase{"Slow", 0.4, 0, false},
+                                           TapCase{"Far", 0.1, 260, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace doctor

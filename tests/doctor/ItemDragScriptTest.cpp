@@ -1,7 +1,9 @@
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/TapingItem.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "tests/doctor/DoctorTestSupport.h"
 
 namespace doctor {
@@ -63,6 +65,27 @@ TEST_F(ItemDragScriptTest, ASceneWithoutTopLimitIsLoggedAndLeavesTheHeightFree) 
     EXPECT_TRUE(Logged("no \"TopLimit\" in the scene"));
     EXPECT_GT(drag->topLimit.y, 1e30f);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ItemDragScriptTest, ADraggedInstrumentFollowsSidewaysButNeverRisesAboveTopLimit) {
+    engine::Screen::SetResolution(1920, 1080);
+    // A camera that sees world units as screen pixels.
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>()->orthographicSize = 540;
+    camera->transform()->SetPosition({960, 540, -10});
+    engine::GameObject::Create("TopLimit")->transform()->SetPosition({960, 700, 0});
+    auto* drag = MakeInstrument<HoldItemOverItem>("Lamp")->GetComponent<ItemDragScript>();
+    drag->transform()->SetPosition({960, 300, 0});
+    Frames(1);
+    engine::Input::MouseMove({1300, 1000});
+    Press(drag);
+    Seconds(2);
+    EXPECT_NEAR(drag->transform()->position().x, 1300, 0.5f);
+    EXPECT_NEAR(drag->transform()->position().y, 700, 0.5f);
+    engine::Input::MouseMove({600, 500});
+    Seconds(2);
+    EXPECT_NEAR(drag->transform()->position().y, 500, 0.5f) << "below the limit it follows freely";
 }
 
 }  // namespace

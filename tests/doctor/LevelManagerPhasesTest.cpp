@@ -111,14 +111,35 @@ TEST_F(LevelManagerPhasesTest, InstrumentsCannotBeDraggedFromTheNextPhasePressUn
     EXPECT_TRUE(drag->enabled());
 }
 
-TEST_F(LevelManagerPhasesTest, AMalformedFileLeavesNoPhasesButThePatientIsPlaced) {
-    WriteLevels("<xml><level id=\"1\"><numberOfPhases>x</numberOfPhases></level></xml>");
+struct BadLevelsCase {
+    const char* name;
+    const char* text;  // nullptr: no "Levels" resource at all
+    const char* error;
+};
+
+class BadLevelsTest : public LevelManagerPhasesTest, public ::testing::WithParamInterface<BadLevelsCase> {};
+
+TEST_P(BadLevelsTest, OneErrorLineNoPhasesAndThePatientIsPlacedAndTheSceneRunsOn) {
+    if (GetParam().text) WriteLevels(GetParam().text);
     LevelManager* controller = MakeController();
     EXPECT_EQ(controller->numberOfPhases, 0);
     EXPECT_TRUE(controller->phaseQuests.empty());
     EXPECT_FALSE(controller->CountPhaseQuest());
     EXPECT_NE(controller->characterAnimator.get(), nullptr);
+    controller->NextPhaseClicked();
+    Seconds(2.5);
+    EXPECT_EQ(controller->currentPhase, 1);
+    ASSERT_EQ(Errors().size(), 1u) << ::testing::PrintToString(Errors());
+    EXPECT_THAT(Errors()[0], ::testing::HasSubstr(GetParam().error));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLevelsTest,
+    ::testing::Values(
+        BadLevelsCase{"Missing", nullptr, "LevelManager: no \"Levels\" resource; the patient gets no phases"},
+        BadLevelsCase{"Malformed", "<xml><level id=\"1\"><numberOfPhases>x</numberOfPhases></level></xml>",
+                      "numberOfPhases"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagerPhasesTest, APatientWithoutTemplateOrLevelIsLoggedAndTheSceneStillRuns) {
     WriteLevels(OnePatient("1", "0", ""));

@@ -151,5 +151,27 @@ TEST_F(QuizGameManagerTest, PicturesForFewerAnswersThanButtonsAskOnlyForPictured
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
+struct NoQuestionsCase {
+    const char* name;
+    int slots, answers;
+};
+
+class QuizWithoutQuestionsTest : public QuizGameManagerTest, public testing::WithParamInterface<NoQuestionsCase> {};
+
+TEST_P(QuizWithoutQuestionsTest, EndsOnceItIsShownSoTheExaminationGoesOn) {
+    Build(GetParam().slots, 3, 3, GetParam().answers);
+    EXPECT_TRUE(quiz_->answersIndices.empty());
+    Seconds(0.3);
+    EXPECT_TRUE(LoggedAt(engine::LogLevel::Warning, "no questions to ask; the quiz ends at once"));
+    EXPECT_EQ(1u, engine::Debug::Count("Game Finished Item Game"));
+    Seconds(0.5);
+    EXPECT_FALSE(popUp_->activeSelf());
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BadData, QuizWithoutQuestionsTest,
+                         testing::Values(NoQuestionsCase{"NoPictures", 2, 0}, NoQuestionsCase{"NoSlots", 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace doctor

@@ -1,10 +1,15 @@
 #include "doctor/DressingItem.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/SideTool.h"
+#include "doctor/StickerTool.h"
 #include "doctor/TapingItem.h"
 #include "doctor/VideoItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/doctor/DoctorTestSupport.h"
 
 namespace doctor {
@@ -13,15 +18,9 @@ namespace {
 using ::testing::ElementsAre;
 
 // Tools in a tray beside a doctor controller whose one phase needs one quest.
-class ToolsTest : public LevelFileTest {
+class ToolsTest : public TreatmentTrayTest {
 protected:
-    ToolsTest() {
-        WriteLevels(OnePatient("1", "0", ""));
-        engine_.Start();
-        tray_ = engine::GameObject::Create("Tray")->transform();
-        controller_ = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-        Frames(1);
-    }
+    ToolsTest() { StartRun(); }
     TapingItem* Tape(int spots, int taps) {
         TapingItem* tape = MakeInstrument<TapingItem>("Tape", tray_);
         tape->allTargetItems = MakeSpots("Cut", spots);
@@ -44,9 +43,6 @@ protected:
         Press(tape);
         Seconds(0.75);
     }
-
-    engine::Transform* tray_ = nullptr;
-    LevelManager* controller_ = nullptr;
 };
 
 TEST_F(ToolsTest, ATapingToolPlaysItsTapTwiceAndItsFinalOnTheThirdTap) {
@@ -145,6 +141,56 @@ TEST_F(ToolsTest, ALockedToolStaysStillUntilItsVideoUnlocksIt) {
     EXPECT_TRUE(locked->GetComponent<ItemDragScript>()->enabled());
     EXPECT_EQ(engine::Settings::GetString("Tool4", ""), "Raspakovka");
     EXPECT_EQ(locked->GetComponent<VideoItem>(), nullptr);
+}
+
+// A sticker tool keeps no instrument of its own: it places stickers and colours teeth, and counts no quest.
+TEST_F(ToolsTest, AStickerGoesOnlyOnStickerPlacesAndAToothToolOnlyWhitensTeethWhileHeld) {
+    const auto picture = [] { return engine::Sprite::Create(engine::Texture2D::Create(2, 2), {0, 0, 2, 2}); };
+    const auto place = [](const std::string& name, const std::string& tag) {
+        engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name);
+        object->tag = tag;
+        object->AddComponent<engine::Image>()->SetColor(engine::Color::gray());
+        object->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        return object->GetComponent<engine::Image>();
+    };
+    const auto tool = [&](const std::string& name, bool sticker) {
+        engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name, tray_);
+        object->AddComponent<ItemDragScript>();
+        object->AddComponent<HoldItemOverItem>();
+        auto* made = object->AddComponent<StickerTool>();
+        made->isStickerTool = sticker;
+        made->toothColor = engine::Color::red();
+        made->stickerImageHolder = object->AddComponent<engine::Image>();
+        made->stickerImageHolder->SetSprite(picture());
+        return made;
+    };
+    StickerTool* star = tool("Star", true);
+    StickerTool* whitener = tool("Whitener", false);
+    engine::Image* badge = place("Badge", "Sticker");
+    engine::Image* tooth = place("Tooth0", "Tooth");
+    engine::Image* cheek = place("Cheek", "Untagged");
+    const std::shared_ptr<engine::Sprite> untouched = picture();
+    for (engine::Image* image : {badge, tooth, cheek}) image->SetSprite(untouched);
+    Frames(1);
+    EXPECT_EQ(star->GetComponent<HoldItemOverItem>(), nullptr);
+    const auto touch = [](StickerTool* sticker, engine::Image* image) {
+        sticker->OnTriggerEnter2D(*image->GetComponent<engine::Collider2D>());
+    };
+    touch(star, badge);
+    EXPECT_EQ(badge->sprite(), untouched) << "not held";
+    Press(star->GetComponent<ItemDragScript>());
+    Press(whitener->GetComponent<ItemDragScript>());
+    for (engine::Image* image : {badge, tooth, cheek}) {
+        touch(star, image);
+        touch(whitener, image);
+    }
+    EXPECT_EQ(badge->sprite(), star->stickerImageHolder->sprite());
+    EXPECT_EQ(badge->color(), engine::Color::gray());
+    EXPECT_EQ(tooth->sprite(), untouched);
+    EXPECT_EQ(tooth->color(), engine::Color::white()) << "a tooth tool always whitens";
+    EXPECT_EQ(cheek->sprite(), untouched);
+    EXPECT_EQ(cheek->color(), engine::Color::gray());
+    EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(0));
 }
 
 }  // namespace

@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
 
-#include "GameRun.h"
-#include "ScreenSizes.h"
+#include "DoctorLevelRun.h"
 #include "doctor/DressingItem.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemGame.h"
@@ -19,8 +16,6 @@
 #include "doctor/PatientLevelFile.h"
 #include "doctor/TapingItem.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Screen.h"
-#include "shell/GlobalVariables.h"
 #include "tests/support/LogSupport.h"
 
 namespace scenes::testing {
@@ -30,25 +25,7 @@ using ::doctor::HoldItemOverItem;
 using ::doctor::LevelManager;
 using ::doctor::TapingItem;
 
-// The treatment of patient `index` on the given screen, opened and run for a moment.
-class PatientLevel {
-public:
-    PatientLevel(int index, const ScreenSize& screen) {
-        engine::Screen::SetResolution(screen.width, screen.height);
-        shell::GlobalVariables::SetSelectedCharacterIndex(index);
-        run_.Open("Level", 1.0f);
-    }
-    LevelManager& controller() const { return *LevelManager::Instance(); }
-
-private:
-    GameRun run_;
-};
-
-std::vector<std::string> ShippedIds() {
-    std::ifstream file(SCHOOLDAY_SOURCE_DIR "/assets/Levels.xml", std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return ::doctor::PatientLevelFile::LevelIds(text);
-}
+std::vector<std::string> ShippedIds() { return ::doctor::PatientLevelFile::LevelIds(ShippedLevels()); }
 
 TEST(DoctorLevels, TheFileHasOneLevelPerPatientOfTheWaitingRoomInOrder) {
     EXPECT_THAT(ShippedIds(), ::testing::ElementsAre("1", "2", "3"));
