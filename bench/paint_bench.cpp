@@ -401,8 +401,8 @@ void BM_CanvasMemory(benchmark::State& state) {
     c.undo.UndoLastStep();
     const Tintora& t = c.canvas;
     const FillScratch& f = t.fillScratch;
-    const size_t scratch =
-        Bytes(f.state) + Bytes(f.segmentTested) + f.seeds.capacity() * sizeof(size_t) + Bytes(f.paintRow);
+    const size_t scratch = Bytes(f.state) + (f.testedFrom.capacity() + f.testedEnd.capacity()) * sizeof(uint32_t) +
+                           f.seeds.capacity() * sizeof(FillScratch::Seed) + Bytes(f.paintRow);
     const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) +
                            t.undoPixels.MemoryBytes() + Bytes(t.clearPixels) + Bytes(t.customBrushBytes) +
                            Bytes(t.patternBrushBytes);

@@ -12,9 +12,14 @@ namespace paint {
 // Working memory of the region fills, kept with the canvas so that a fill allocates nothing once the
 // canvas size is known. It holds nothing between fills: a copied canvas starts with an empty one.
 struct FillScratch {
-    std::vector<uint8_t> state;          // per pixel: closed, open or done (valid in tested segments)
-    std::vector<uint8_t> segmentTested;  // per segment of a row
-    std::vector<size_t> seeds;           // pixel indexes still to visit
+    std::vector<uint8_t> state;  // per pixel: closed, open or done (valid in a row's tested columns)
+    // Per row, the tested columns: testedFrom[row] up to testedEnd[row] (none when equal).
+    std::vector<uint32_t> testedFrom, testedEnd;
+    // A pixel still to visit.
+    struct Seed {
+        uint32_t row, column;
+    };
+    std::vector<Seed> seeds;
     // The paint colour repeated across a row: the source of the span copies.
     std::vector<uint8_t> paintRow;
 

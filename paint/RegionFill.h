@@ -17,81 +17,96 @@ namespace paint {
 //
 // The test may depend only on a pixel's own bytes as they were before the fill, which is what the
 // breadth-first fill sees too: a pixel changes only when it joins the region, and is never looked at
-// again. Rows are tested in segments of kSegment pixels when the search first reaches one, so a small
-// region costs little on a large canvas: `classify(row, first, count, passes)` sets passes[p] to 1 or 0
-// for each of the `count` pixels of the row from column `first` on. `applySpan(first, last)` runs once
-// for each horizontal run of region pixels (pixel indexes, inclusive).
+// again. Each row keeps one tested stretch of columns, widened (to whole blocks of kBlock pixels) only as
+// far as the search reaches, so a fill reads little more than its region and the pixels around it:
+// `classify(row, first, count, passes)` sets passes[p] to 1 or 0 for each of the `count` pixels of the
+// row from column `first` on. `applySpan(first, last)` runs once for each horizontal run of region pixels
+// (pixel indexes, inclusive).
 class RegionFill {
 public:
-    static constexpr size_t kSegment = 128;
+    static constexpr size_t kBlock = 16;
+    // How far a run that reaches the end of its row's tested stretch widens it at a time.
+    static constexpr size_t kStep = 64;
 
     template <class Classify, class ApplySpan>
     static void Around(int x, int y, int width, int height, FillScratch& scratch, Classify classify,
                        ApplySpan applySpan) {
         const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
-        const size_t segments = (w + kSegment - 1) / kSegment;
         scratch.state.resize(w * h);
-        scratch.segmentTested.assign(h * segments, 0);
+        scratch.testedFrom.assign(h, 0);
+        scratch.testedEnd.assign(h, 0);
         scratch.seeds.clear();
         uint8_t* s = scratch.state.data();
-        uint8_t* tested = scratch.segmentTested.data();
-        // Tests the segments of the row that hold columns first..last.
-        auto ensure = [&](size_t row, size_t first, size_t last) {
-            for (size_t g = first / kSegment; g <= last / kSegment; ++g) {
-                if (tested[row * segments + g]) continue;
-                tested[row * segments + g] = 1;
-                const size_t column = g * kSegment;
-                classify(row, column, std::min(kSegment, w - column), s + row * w + column);
+        uint32_t* from = scratch.testedFrom.data();
+        uint32_t* to = scratch.testedEnd.data();
+        // Widens the row's tested stretch to hold columns first..end-1.
+        auto ensure = [&](size_t row, size_t first, size_t end) {
+            const size_t lo = first / kBlock * kBlock, hi = std::min(w, (end + kBlock - 1) / kBlock * kBlock);
+            uint8_t* passes = s + row * w;
+            if (from[row] == to[row]) {
+                classify(row, lo, hi - lo, passes + lo);
+                from[row] = static_cast<uint32_t>(lo);
+                to[row] = static_cast<uint32_t>(hi);
+                return;
+            }
+            if (lo < from[row]) {
+                classify(row, lo, from[row] - lo, passes + lo);
+                from[row] = static_cast<uint32_t>(lo);
+            }
+            if (hi > to[row]) {
+                classify(row, to[row], hi - to[row], passes + to[row]);
+                to[row] = static_cast<uint32_t>(hi);
             }
         };
 
-        std::vector<size_t>& seeds = scratch.seeds;
-        const size_t start = static_cast<size_t>(y) * w + static_cast<size_t>(x);
-        if (y > 0) seeds.push_back(start - w);
-        if (x + 1 < width) seeds.push_back(start + 1);
-        if (x > 0) seeds.push_back(start - 1);
-        if (y + 1 < height) seeds.push_back(start + w);
+        std::vector<Seed>& seeds = scratch.seeds;
+        const uint32_t sx = static_cast<uint32_t>(x), sy = static_cast<uint32_t>(y);
+        ensure(sy, x > 0 ? sx - 1 : sx, sx + 2);
+        if (y > 0) {
+            ensure(sy - 1, sx, sx + 1);
+            seeds.push_back({sy - 1, sx});
+        }
+        if (x + 1 < width) seeds.push_back({sy, sx + 1});
+        if (x > 0) seeds.push_back({sy, sx - 1});
+        if (y + 1 < height) {
+            ensure(sy + 1, sx, sx + 1);
+            seeds.push_back({sy + 1, sx});
+        }
 
         while (!seeds.empty()) {
-            const size_t seed = seeds.back();
+            const Seed seed = seeds.back();
             seeds.pop_back();
-            const size_t row = seed / w, rowStart = row * w, column = seed - rowStart;
-            ensure(row, column, column);
-            if (s[seed] != kOpen) continue;
-            // The run within the seed's segment, then on into the segments beside it while it reaches
-            // their edge (every segment but a row's last is kSegment wide).
-            const size_t segmentStart = rowStart + column / kSegment * kSegment;
-            size_t left = StartOfOpenRun(s, seed, segmentStart);
-            while (left > rowStart && (left - rowStart) % kSegment == 0) {
-                ensure(row, left - rowStart - 1, left - rowStart - 1);
-                const size_t further = StartOfOpenRun(s, left, left - kSegment);
-                if (further == left) break;
-                left = further;
+            const size_t row = seed.row, rowStart = row * w, at = rowStart + seed.column;
+            if (s[at] != kOpen) continue;
+            // The run within the tested stretch, widening it while the run reaches its ends.
+            size_t left = StartOfOpenRun(s, at, rowStart + from[row]);
+            while (left == rowStart + from[row] && from[row] > 0) {
+                ensure(row, from[row] > kStep ? from[row] - kStep : 0, from[row]);
+                left = StartOfOpenRun(s, left, rowStart + from[row]);
             }
-            const size_t rowEnd = rowStart + w;
-            size_t end = EndOfOpenRun(s, seed, std::min(segmentStart + kSegment, rowEnd));
-            while (end < rowEnd && (end - rowStart) % kSegment == 0) {
-                ensure(row, end - rowStart, end - rowStart);
-                const size_t further = EndOfOpenRun(s, end, std::min(end + kSegment, rowEnd));
-                if (further == end) break;
-                end = further;
+            size_t end = EndOfOpenRun(s, at, rowStart + to[row]);
+            while (end == rowStart + to[row] && to[row] < w) {
+                ensure(row, to[row], to[row] + kStep);
+                end = EndOfOpenRun(s, end, rowStart + to[row]);
             }
             const size_t right = end - 1;
             std::memset(s + left, kDone, right - left + 1);
             applySpan(left, right);
             // Push the first pixel of every open run in the rows above and below the span.
+            const size_t first = left - rowStart, last = right - rowStart;
             if (row > 0) {
-                ensure(row - 1, left - rowStart, right - rowStart);
-                PushRuns(s, left - w, right - w, seeds);
+                ensure(row - 1, first, last + 1);
+                PushRuns(s, row - 1, rowStart - w, first, last, seeds);
             }
             if (row + 1 < h) {
-                ensure(row + 1, left - rowStart, right - rowStart);
-                PushRuns(s, left + w, right + w, seeds);
+                ensure(row + 1, first, last + 1);
+                PushRuns(s, row + 1, rowStart + w, first, last, seeds);
             }
         }
     }
 
 private:
+    using Seed = FillScratch::Seed;
     // kOpen is what classifyRow writes for a passing pixel.
     static constexpr uint8_t kClosed = 0, kOpen = 1, kDone = 2;
     static constexpr uint64_t kAllOpen = 0x0101010101010101ull * kOpen;
@@ -118,14 +133,16 @@ private:
         return p;
     }
 
-    static void PushRuns(const uint8_t* s, size_t first, size_t last, std::vector<size_t>& seeds) {
-        const size_t end = last + 1;
-        size_t p = first;
+    // Columns first..last of the row that starts at `rowStart`.
+    static void PushRuns(const uint8_t* s, size_t row, size_t rowStart, size_t first, size_t last,
+                         std::vector<Seed>& seeds) {
+        const size_t end = rowStart + last + 1;
+        size_t p = rowStart + first;
         while (p < end) {
             const void* open = std::memchr(s + p, kOpen, end - p);
             if (!open) return;
             p = static_cast<size_t>(static_cast<const uint8_t*>(open) - s);
-            seeds.push_back(p);
+            seeds.push_back({static_cast<uint32_t>(row), static_cast<uint32_t>(p - rowStart)});
             p = EndOfOpenRun(s, p, end);
         }
     }
