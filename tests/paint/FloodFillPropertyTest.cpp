@@ -177,11 +177,14 @@ TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
     EXPECT_GT(changed, 400 * 9 / 2) << changed;
 }
 
-// Rows of up to 100 pixels with long runs: many sixteen-pixel blocks of one colour (which rows are tested
-// by as a whole) next to mixed blocks and a few pixels left over at the row's end.
+// Rows with long runs: many sixteen-pixel blocks of one colour (which rows are tested by as a whole) next
+// to mixed blocks and a few pixels left over at the row's end; in rows of up to 300 pixels, runs widen
+// their row's tested columns several times, both ways, from wherever the search first reached the row.
 TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnWideFlatImages) {
-    const int changed = CompareWithQueueFill(7031, 150, {100, 12, 40});
-    EXPECT_GT(changed, 150 * 9 / 2) << changed;
+    for (const ImageShape shape : {ImageShape{100, 12, 40}, ImageShape{300, 6, 80}}) {
+        const int changed = CompareWithQueueFill(7031, 150, shape);
+        EXPECT_GT(changed, 150 * 9 / 2) << changed << " of rows up to " << shape.maxWidth;
+    }
 }
 
 // One canvas tapped again and again (often inside the last region), the lock of each fill written over
