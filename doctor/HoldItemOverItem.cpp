@@ -472,23 +472,18 @@ engine::Routine HoldItemOverItem::RaiseRottenTooth(engine::Ref<engine::GameObjec
     }
 }
 
-void HoldItemOverItem::EnableMovementForAllItems() {
-    EnableSiblingDrags(*transform(), LockedTools::StayOff);
-    EnableOuterDrags();
-}
+void HoldItemOverItem::EnableMovementForAllItems() { EnableAllDrags(*transform(), LockedTools::StayOff); }
 
 void HoldItemOverItem::DisableMovementForAllItemsAfterTime(float seconds) { StartRoutine(DisableLater(seconds)); }
 
 engine::Routine HoldItemOverItem::DisableLater(float seconds) {
     co_await engine::Wait(seconds);
-    DisableSiblingDrags(*transform());
-    DisableOuterDrags();
+    DisableAllDrags(*transform());
 }
 
 engine::Routine HoldItemOverItem::GlideTo(engine::Ref<engine::GameObject> spot) {
     SetActive(buttonsHolder.get(), false);
-    DisableSiblingDrags(*transform());
-    DisableOuterDrags();
+    DisableAllDrags(*transform());
     if (ItemDragScript* drag = Drag()) {
         drag->returnToStartPosition = false;
         drag->isHoldingItem = true;
@@ -526,8 +521,7 @@ engine::Routine HoldItemOverItem::GlideTo(engine::Ref<engine::GameObject> spot) 
         } else {
             Debug::LogWarning(engine::Concat(name(), ": no pop-up to show after the glide"));
         }
-        DisableSiblingDrags(*transform());
-        DisableOuterDrags();
+        DisableAllDrags(*transform());
         if (justOpensPopup) SetActive(buttonsHolder.get(), true);
     }
     ShowIndicators(true, false);

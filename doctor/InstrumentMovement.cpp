@@ -50,4 +50,14 @@ void DisableOuterDrags() {
         for (const auto& item : controller->outerItems) DisableDragOf(item.get());
 }
 
+void EnableAllDrags(const engine::Transform& instrument, LockedTools locked) {
+    EnableSiblingDrags(instrument, locked);
+    EnableOuterDrags();
+}
+
+void DisableAllDrags(const engine::Transform& instrument) {
+    DisableSiblingDrags(instrument);
+    DisableOuterDrags();
+}
+
 }  // namespace doctor

@@ -20,5 +20,8 @@ void EnableChildDrags(const engine::GameObject* holder, LockedTools locked);
 void DisableChildDrags(const engine::GameObject* holder);
 void EnableOuterDrags();
 void DisableOuterDrags();
+// The instrument's siblings and the outer instruments together.
+void EnableAllDrags(const engine::Transform& instrument, LockedTools locked);
+void DisableAllDrags(const engine::Transform& instrument);
 
 }  // namespace doctor

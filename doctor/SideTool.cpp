@@ -83,14 +83,12 @@ engine::Routine SideTool::Work() {
 
 void SideTool::EnableMovementForAllItems() {
     EnableChildDrags(itemsHolder.get(), LockedTools::StayOff);
-    EnableSiblingDrags(*transform(), LockedTools::MoveToo);
-    EnableOuterDrags();
+    EnableAllDrags(*transform(), LockedTools::MoveToo);
 }
 
 void SideTool::DisableAll() {
     DisableChildDrags(itemsHolder.get());
-    DisableSiblingDrags(*transform());
-    DisableOuterDrags();
+    DisableAllDrags(*transform());
 }
 
 void SideTool::DisableMovementForAllItemsAfterTime(float seconds) { StartRoutine(DisableLater(seconds)); }

@@ -133,8 +133,7 @@ engine::Routine TapingItem::SnapTo(engine::Ref<engine::GameObject> spot) {
     snapping_ = true;
     SetActive(buttonsHolder.get(), false);
     SetActive(tutorialObjectHolder.get(), true);
-    DisableSiblingDrags(*transform());
-    DisableOuterDrags();
+    DisableAllDrags(*transform());
     if (ItemDragScript* drag = Drag()) {
         drag->returnToStartPosition = false;
         drag->isHoldingItem = true;
@@ -219,17 +218,13 @@ engine::Routine TapingItem::Tap() {
     if (LevelManager* controller = LevelManager::Instance()) controller->ActivateInnerItemsMovement();
 }
 
-void TapingItem::EnableMovementForAllItems() {
-    EnableSiblingDrags(*transform(), LockedTools::MoveToo);
-    EnableOuterDrags();
-}
+void TapingItem::EnableMovementForAllItems() { EnableAllDrags(*transform(), LockedTools::MoveToo); }
 
 void TapingItem::DisableMovementForAllItemsAfterTime(float seconds) { StartRoutine(DisableLater(seconds)); }
 
 engine::Routine TapingItem::DisableLater(float seconds) {
     co_await engine::Wait(seconds);
-    DisableSiblingDrags(*transform());
-    DisableOuterDrags();
+    DisableAllDrags(*transform());
 }
 
 void TapingItem::RegisterMethods(engine::MethodRegistrar<TapingItem>& m) {
