@@ -90,12 +90,16 @@ private:
         std::memcpy(passes + whole, restPasses, count - whole);
     }
 
-    // A loop of fixed length over words held in registers, which the compiler turns into vector code.
+    // Two pixels at a time: each 8-byte word of the block against the first pixel twice over.
     static bool IsFlat(const uint8_t* block, uint32_t first) {
-        uint32_t pixels[kBlock];
-        std::memcpy(pixels, block, kBlockBytes);
-        uint32_t differs = 0;
-        for (size_t k = 0; k < kBlock; ++k) differs |= pixels[k] ^ first;
+        const uint64_t pair = first * 0x0000000100000001ull;
+        uint64_t differs = 0;
+        PAINT_UNROLL_EIGHT
+        for (size_t i = 0; i < kBlockBytes; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, block + i, 8);
+            differs |= word ^ pair;
+        }
         return differs == 0;
     }
 

@@ -10,14 +10,19 @@
 namespace paint {
 
 // Working memory of the region fills, kept with the canvas so that a fill allocates nothing once the
-// canvas size is known. It holds nothing between fills: a copied canvas starts with an empty one.
+// canvas size is known, and what the last fills recorded of the canvas's buffers (the lock and region
+// records below), which hold only for those buffers: a copied canvas starts with an empty scratch.
 struct FillScratch {
     std::vector<uint8_t> state;  // per pixel: closed, open or done (valid in a row's tested columns)
     // Per row, the tested columns: testedFrom[row] up to testedEnd[row] (none when equal).
     std::vector<uint32_t> testedFrom, testedEnd;
-    // A pixel still to visit.
+    // The rows firstTestedRow..endTestedRow-1 hold every stretch that is not empty.
+    size_t firstTestedRow = 0, endTestedRow = 0;
+    // Columns first..last of a row still to search for open runs, found next to a span of the row on
+    // side parentSide (-1 above, +1 below; 0 for none), whose columns are done there.
     struct Seed {
-        uint32_t row, column;
+        uint32_t row, first, last;
+        int8_t parentSide;
     };
     std::vector<Seed> seeds;
     // The paint colour repeated across a row: the source of the span copies.
@@ -34,8 +39,9 @@ struct FillScratch {
     std::vector<Span> lockSpans;
     const uint8_t* lockBuffer = nullptr;
     size_t lockSize = 0;
-    // The spans of the fill in progress.
-    std::vector<Span> regionSpans;
+    // The spans of the fill in progress, with the row of each, and room to put them in order.
+    std::vector<Span> regionSpans, sortedSpans;
+    std::vector<uint32_t> spanRows, rowStarts;
 
     // The outline mask the last lock-recording fill searched, if it searched one (address and size), and
     // its test. A mask fill with the same test that starts inside lockSpans has the very same region: the
@@ -51,7 +57,13 @@ struct FillScratch {
     FillScratch() = default;
     FillScratch(const FillScratch&) {}
     FillScratch(FillScratch&&) noexcept = default;
-    FillScratch& operator=(const FillScratch&) { return *this; }
+    // A canvas copied over another keeps its working memory, but what it recorded of the old buffers no
+    // longer holds, even where the new contents landed in the same buffers.
+    FillScratch& operator=(const FillScratch&) {
+        ForgetLock();
+        ForgetRegion();
+        return *this;
+    }
     FillScratch& operator=(FillScratch&&) noexcept = default;
 };
 

@@ -129,6 +129,30 @@ size_t SpansBefore(const std::vector<Span>& spans, size_t from, size_t limit) {
     return from;
 }
 
+// Puts the region's spans in buffer order: counted out row by row, then by column within each row, which
+// rarely holds more than a few.
+void SortByRow(FillScratch& scratch) {
+    std::vector<Span>& spans = scratch.regionSpans;
+    const std::vector<uint32_t>& rows = scratch.spanRows;
+    if (spans.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end());
+    const size_t first = *lowest, count = *highest - first + 1;
+    // next[r] counts the spans of row first + r - 1, then becomes where row first + r starts.
+    std::vector<uint32_t>& next = scratch.rowStarts;
+    next.assign(count + 1, 0);
+    for (uint32_t row : rows) ++next[row - first + 1];
+    for (size_t r = 1; r <= count; ++r) next[r] += next[r - 1];
+    std::vector<Span>& sorted = scratch.sortedSpans;
+    sorted.resize(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i) sorted[next[rows[i] - first]++] = spans[i];
+    // next[r] is now where the row after first + r starts.
+    for (size_t r = 0, rowStart = 0; r < count; rowStart = next[r++])
+        if (next[r] - rowStart > 1)
+            std::sort(sorted.begin() + rowStart, sorted.begin() + next[r],
+                      [](const Span& a, const Span& b) { return a.first < b.first; });
+    spans.swap(sorted);
+}
+
 // Makes the lock hold exactly the marks (1) of the region's spans (in buffer order) on zeros. A
 // lock that this canvas's last lock fill wrote, as the record says, changes only in the rows where the
 // two regions differ: the old spans there are zeroed and the new ones marked. Any other lock is cleared
@@ -169,6 +193,20 @@ bool InSpans(const std::vector<Span>& spans, size_t pixel) {
     return after != spans.begin() && std::prev(after)->last >= pixel;
 }
 
+// The search goes on from a row to the rows above and below it, which lie a canvas row apart in memory,
+// too far for the processor to guess: the same columns there are fetched ahead, line by line.
+enum class Use { Read = 0, Write = 1 };
+template <Use kUse>
+void PrefetchNextRows(const uint8_t* bytes, size_t count, size_t row, const PaintCanvas& canvas) {
+    constexpr size_t kLine = 64;
+    const size_t rowBytes = size_t(canvas.texWidth) * 4;
+    const bool above = row > 0, below = row + 1 < size_t(canvas.texHeight);
+    for (size_t i = 0; i < count; i += kLine) {
+        if (above) __builtin_prefetch(bytes + i - rowBytes, int(kUse));
+        if (below) __builtin_prefetch(bytes + i + rowBytes, int(kUse));
+    }
+}
+
 // True when the last lock-recording fill searched this mask with this test and this start lies in its
 // region: that region is then this fill's too. (A test made from the start's own colour passes the
 // start, so a region is the one connected set of passing pixels around its start, whichever of its
@@ -203,17 +241,28 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
         WriteLock(canvas);
         return;
     }
+    std::vector<uint32_t>& rows = scratch.spanRows;
+    rows.clear();
     RegionFill::Around(
         x, y, canvas.texWidth, canvas.texHeight, scratch,
         [&](size_t row, size_t first, size_t count, uint8_t* passes) {
-            test.ClassifyRow(source + (row * width + first) * 4, count, passes);
+            const uint8_t* bytes = source + (row * width + first) * 4;
+            test.ClassifyRow(bytes, count, passes);
+            PrefetchNextRows<Use::Read>(bytes, count * 4, row, canvas);
         },
-        [&](size_t first, size_t last) {
-            if (picture) std::memcpy(picture + first * 4, paint, (last - first + 1) * 4);
-            if (records) spans.push_back({first, last});
+        [&](size_t row, size_t first, size_t last) {
+            if (picture) {
+                uint8_t* bytes = picture + first * 4;
+                std::memcpy(bytes, paint, (last - first + 1) * 4);
+                PrefetchNextRows<Use::Write>(bytes, (last - first + 1) * 4, row, canvas);
+            }
+            if (records) {
+                spans.push_back({first, last});
+                rows.push_back(static_cast<uint32_t>(row));
+            }
         });
     if (!records) return;
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+    SortByRow(scratch);
     WriteLock(canvas);
     scratch.regionMask = source == canvas.maskPixels.data() ? source : nullptr;
     scratch.regionMaskSize = canvas.maskPixels.size();

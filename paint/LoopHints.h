@@ -7,3 +7,6 @@
 #else
 #define PAINT_INDEPENDENT_ITERATIONS _Pragma("GCC ivdep")
 #endif
+
+// Asks the compiler to unroll the loop that follows (of at most eight iterations) completely.
+#define PAINT_UNROLL_EIGHT _Pragma("GCC unroll 8")

@@ -188,8 +188,8 @@ TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnWideFlatImages) {
 }
 
 // One canvas tapped again and again (often inside the last region), the lock of each fill written over
-// the last one's, the mask redrawn in place half-way: every fill must leave what it leaves on a canvas
-// that has never been filled.
+// the last one's, the mask redrawn in place half-way, another page copied over it later: every fill must
+// leave what it leaves on a canvas that has never been filled.
 TEST(FloodFillProperty, FillsOneAfterAnotherMatchFillsOnAFreshCanvas) {
     std::mt19937 rng(5150);
     const std::vector<Rgba> colours{{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}, {130, 255, 255, 255}};
@@ -209,8 +209,15 @@ TEST(FloodFillProperty, FillsOneAfterAnotherMatchFillsOnAFreshCanvas) {
                 std::copy(mask.begin(), mask.end(), canvas.maskPixels.begin());
                 canvas.fillScratch.ForgetRegion();
             }
-            // Half the taps are the last fill again, one pixel aside where that stays on the canvas.
-            if (tap == 0 || rng() % 2) {
+            if (tap == 20) {
+                // A page copied over the canvas: the same lock buffer now holds other marks.
+                PaintCanvas page = canvas;
+                std::fill(page.lockMaskPixels.begin(), page.lockMaskPixels.end(), uint8_t(0));
+                canvas = page;
+            }
+            // Half the taps are the last fill again, one pixel aside where that stays on the canvas (and
+            // always the one after the copied page).
+            if (tap == 0 || (tap != 20 && rng() % 2)) {
                 m = &kMembers[rng() % std::size(kMembers)];
                 x = int(rng() % unsigned(canvas.texWidth));
                 y = int(rng() % unsigned(canvas.texHeight));
