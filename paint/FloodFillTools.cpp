@@ -194,10 +194,12 @@ bool InSpans(const std::vector<Span>& spans, size_t pixel) {
 }
 
 // The search goes on from a row to the rows above and below it, which lie a canvas row apart in memory,
-// too far for the processor to guess: the same columns there are fetched ahead, line by line.
+// too far for the processor to guess: the same columns there are fetched ahead, line by line. Always
+// inlined: a call of its own would look free of effects to the compiler, which would drop it.
 enum class Use { Read = 0, Write = 1 };
 template <Use kUse>
-void PrefetchNextRows(const uint8_t* bytes, size_t count, size_t row, const PaintCanvas& canvas) {
+[[gnu::always_inline]] inline void PrefetchNextRows(const uint8_t* bytes, size_t count, size_t row,
+                                                    const PaintCanvas& canvas) {
     constexpr size_t kLine = 64;
     const size_t rowBytes = size_t(canvas.texWidth) * 4;
     const bool above = row > 0, below = row + 1 < size_t(canvas.texHeight);
