@@ -130,13 +130,12 @@ size_t SpansBefore(const std::vector<Span>& spans, size_t from, size_t limit) {
 }
 
 // Puts the region's spans in buffer order: counted out row by row, then by column within each row, which
-// rarely holds more than a few.
+// rarely holds more than a few. The spans lie in the rows the search tested.
 void SortByRow(FillScratch& scratch) {
     std::vector<Span>& spans = scratch.regionSpans;
     const std::vector<uint32_t>& rows = scratch.spanRows;
     if (spans.empty()) return;
-    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end());
-    const size_t first = *lowest, count = *highest - first + 1;
+    const size_t first = scratch.firstTestedRow, count = scratch.endTestedRow - first;
     // next[r] counts the spans of row first + r - 1, then becomes where row first + r starts.
     std::vector<uint32_t>& next = scratch.rowStarts;
     next.assign(count + 1, 0);
