@@ -86,15 +86,9 @@ bool HoldItemOverItem::Held() const {
     return drag && drag->isHoldingItem;
 }
 
-int HoldItemOverItem::SpotIndex(const engine::GameObject& spot) const {
-    for (size_t i = 0; i < targetItems.size(); ++i)
-        if (targetItems[i].get() == &spot) return static_cast<int>(i);
-    return -1;
-}
+int HoldItemOverItem::SpotIndex(const engine::GameObject& spot) const { return doctor::SpotIndex(targetItems, spot); }
 
-bool HoldItemOverItem::CheckIfAllItemsAreFinished() const {
-    return std::all_of(itemsDone.begin(), itemsDone.end(), [](bool done) { return done; });
-}
+bool HoldItemOverItem::CheckIfAllItemsAreFinished() const { return AllSpotsDone(itemsDone); }
 
 bool HoldItemOverItem::CheckIfAppropriatePanelIsOpened() const {
     return std::any_of(popupItems.begin(), popupItems.end(), [](const auto& popUp) { return Shown(popUp.get()); });
@@ -168,12 +162,6 @@ void HoldItemOverItem::Start() {
     }
 }
 
-void HoldItemOverItem::ShowIndicators(bool untreatedOnly, bool shown) {
-    for (size_t i = 0; i < indicatorImagesObjects.size(); ++i)
-        if (!untreatedOnly || (i < itemsDone.size() && !itemsDone[i]))
-            SetActive(indicatorImagesObjects[i].get(), shown);
-}
-
 void HoldItemOverItem::PlayOwnParticles(bool on) { PlayParticlesOf(gameObject(), on); }
 void HoldItemOverItem::PlaySpotParticles(const engine::GameObject* spot) { PlayParticlesOf(spot, true); }
 
@@ -181,7 +169,7 @@ void HoldItemOverItem::PlayIdle() { Play(anim.get(), engine::Concat(name(), "Idl
 
 void HoldItemOverItem::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     if (!DragOn()) return;
-    ShowIndicators(true, true);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, true, true);
     SetActive(buttonsHolder.get(), false);
     if (itemParticlePlayWhenGrabed) PlayOwnParticles(true);
     if (playAnimationWhenGrabbed) Play(anim.get(), grabbedAnimationName);
@@ -208,7 +196,7 @@ void HoldItemOverItem::OnApplicationPause(bool /*paused*/) {
 
 void HoldItemOverItem::StopHoldingItem() {
     if (ItemDragScript* drag = Drag()) drag->ForceRelease();
-    ShowIndicators(false, false);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, false, false);
     const bool popupShown = Shown(itemPopup.get());
     const bool dragReturns = Drag() && Drag()->returnToStartPosition;
     const bool buttonsBack = (!needsWaitTime && !opensPopup) ||
@@ -278,7 +266,7 @@ void HoldItemOverItem::ShowPopupFor(int spot) {
 void HoldItemOverItem::TreatByDropping(int t) {
     engine::GameObject* spot = targetItems[t].get();
     if (!justOpensPopup && !needsWaitTime) itemsDone[t] = true;
-    ShowIndicators(false, false);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, false, false);
     if (opensPopup) {
         if (Gliding() && !itemNeedsToBeDoneBeforeThisOne) {
             StartRoutine("GlideTo", GlideTo(engine::Ref<engine::GameObject>(spot)));
@@ -474,11 +462,8 @@ engine::Routine HoldItemOverItem::RaiseRottenTooth(engine::Ref<engine::GameObjec
 
 void HoldItemOverItem::EnableMovementForAllItems() { EnableAllDrags(*transform(), LockedTools::StayOff); }
 
-void HoldItemOverItem::DisableMovementForAllItemsAfterTime(float seconds) { StartRoutine(DisableLater(seconds)); }
-
-engine::Routine HoldItemOverItem::DisableLater(float seconds) {
-    co_await engine::Wait(seconds);
-    DisableAllDrags(*transform());
+void HoldItemOverItem::DisableMovementForAllItemsAfterTime(float seconds) {
+    StartRoutine(DisableAllDragsAfter(*transform(), seconds));
 }
 
 engine::Routine HoldItemOverItem::GlideTo(engine::Ref<engine::GameObject> spot) {
@@ -524,7 +509,7 @@ engine::Routine HoldItemOverItem::GlideTo(engine::Ref<engine::GameObject> spot) 
         DisableAllDrags(*transform());
         if (justOpensPopup) SetActive(buttonsHolder.get(), true);
     }
-    ShowIndicators(true, false);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, true, false);
     EnableMovementForAllItems();
 }
 

@@ -140,7 +140,6 @@ private:
     bool DragOn() const;
     bool Held() const;
     bool Gliding() const { return goesToAppropriatePositionAndAnimate; }
-    void ShowIndicators(bool untreatedOnly, bool shown);
     bool BlockedByNeededItem(const engine::GameObject& spot);
     void TreatByDropping(int spot);
     void ShowPopupFor(int spot);
@@ -153,7 +152,6 @@ private:
     void PlayOwnParticles(bool on);
     static void PlaySpotParticles(const engine::GameObject* spot);
     void ReplayDrawOn(HoldItemOverItem& dependent) const;
-    engine::Routine DisableLater(float seconds);
     engine::Routine GlideTo(engine::Ref<engine::GameObject> spot);
     engine::Routine WaitRoutine(float seconds);
     engine::Routine RaiseRottenTooth(engine::Ref<engine::GameObject> tooth);

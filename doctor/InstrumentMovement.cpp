@@ -60,4 +60,9 @@ void DisableAllDrags(const engine::Transform& instrument) {
     DisableOuterDrags();
 }
 
+engine::Routine DisableAllDragsAfter(const engine::Transform& instrument, float seconds) {
+    co_await engine::Wait(seconds);
+    DisableAllDrags(instrument);
+}
+
 }  // namespace doctor

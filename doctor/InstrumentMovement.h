@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Routine.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -23,5 +25,7 @@ void DisableOuterDrags();
 // The instrument's siblings and the outer instruments together.
 void EnableAllDrags(const engine::Transform& instrument, LockedTools locked);
 void DisableAllDrags(const engine::Transform& instrument);
+// Waits, then switches those drags off; run it on a routine of the instrument's own.
+engine::Routine DisableAllDragsAfter(const engine::Transform& instrument, float seconds);
 
 }  // namespace doctor

@@ -15,6 +15,15 @@ using SpotList = std::vector<engine::Ref<engine::GameObject>>;
 // larger; never more than exist and never below 0 (logged).
 int SpotCount(std::string_view owner, int min, int max, int available);
 
+// The spot's position in `chosen`; -1 for an object that is not a chosen spot.
+int SpotIndex(const SpotList& chosen, const engine::GameObject& spot);
+
+// Whether every chosen spot is treated (also when none was chosen).
+bool AllSpotsDone(const std::vector<bool>& itemsDone);
+
+// Shows or hides the chosen spots' markers: all of them, or only those of the spots not treated yet.
+void ShowSpotMarkers(const SpotList& markers, const std::vector<bool>& itemsDone, bool untreatedOnly, bool shown);
+
 // Destroys every object of the list and empties it.
 void DestroyAll(SpotList& objects);
 

@@ -1,7 +1,5 @@
 #include "doctor/TapingItem.h"
 
-#include <algorithm>
-
 #include "doctor/InstrumentMovement.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
@@ -34,15 +32,9 @@ bool TapingItem::DragOn() const {
     return drag && drag->enabled();
 }
 
-int TapingItem::SpotIndex(const engine::GameObject& spot) const {
-    for (size_t i = 0; i < targetItems.size(); ++i)
-        if (targetItems[i].get() == &spot) return static_cast<int>(i);
-    return -1;
-}
+int TapingItem::SpotIndex(const engine::GameObject& spot) const { return doctor::SpotIndex(targetItems, spot); }
 
-bool TapingItem::CheckIfAllItemsAreFinished() const {
-    return std::all_of(itemsDone.begin(), itemsDone.end(), [](bool done) { return done; });
-}
+bool TapingItem::CheckIfAllItemsAreFinished() const { return AllSpotsDone(itemsDone); }
 
 void TapingItem::SetItemAwake() {
     for (const auto& holder : allIndicatorImagesObjectHolders) SetActive(holder.get(), false);
@@ -67,12 +59,6 @@ void TapingItem::SetItemAwake() {
     }
 }
 
-void TapingItem::ShowIndicators(bool untreatedOnly, bool shown) {
-    for (size_t i = 0; i < indicatorImagesObjects.size(); ++i)
-        if (!untreatedOnly || (i < itemsDone.size() && !itemsDone[i]))
-            SetActive(indicatorImagesObjects[i].get(), shown);
-}
-
 void TapingItem::PlayCheckIcon(std::string_view state) {
     engine::GameObject* holder = tutorialCheckImageObjectHolder.get();
     if (!holder || holder->transform()->childCount() == 0) return;
@@ -92,7 +78,7 @@ void TapingItem::OnPointerDown(engine::PointerEventData& /*eventData*/) {
         return;
     }
     if (!DragOn() || CheckIfAllItemsAreFinished()) return;
-    ShowIndicators(true, true);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, true, true);
     SetActive(buttonsHolder.get(), false);
     if (tutorialImageHolder) tutorialImageHolder->SetSprite(thisItemTutorialImage);
     SetActive(tutorialObjectHolder.get(), true);
@@ -109,7 +95,7 @@ void TapingItem::OnPointerDown(engine::PointerEventData& /*eventData*/) {
 
 void TapingItem::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     if (readyForTapping || !DragOn()) return;
-    ShowIndicators(false, false);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, false, false);
     SetActive(tutorialObjectHolder.get(), false);
     SetActive(buttonsHolder.get(), true);
     PatientPlays("CharacterIdle");
@@ -124,7 +110,7 @@ void TapingItem::OnTriggerEnter2D(engine::Collider2D& other) {
     if (t < 0) return;
     activeGameobject = spot;
     if (itemsDone[t]) return;
-    ShowIndicators(false, false);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, false, false);
     SetActive(tappingAnimationHolder.get(), true);
     StartRoutine("SnapTo", SnapTo(engine::Ref<engine::GameObject>(spot)));
 }
@@ -188,7 +174,7 @@ engine::Routine TapingItem::Tap() {
         drag->isHoldingItem = false;
         drag->returnToStartPosition = true;
     }
-    ShowIndicators(true, false);
+    ShowSpotMarkers(indicatorImagesObjects, itemsDone, true, false);
     if (CheckIfAllItemsAreFinished()) {
         PlayCheckIcon("CheckIconVisible");
         PlayCheckIcon("CheckIconFinished");
@@ -220,11 +206,8 @@ engine::Routine TapingItem::Tap() {
 
 void TapingItem::EnableMovementForAllItems() { EnableAllDrags(*transform(), LockedTools::MoveToo); }
 
-void TapingItem::DisableMovementForAllItemsAfterTime(float seconds) { StartRoutine(DisableLater(seconds)); }
-
-engine::Routine TapingItem::DisableLater(float seconds) {
-    co_await engine::Wait(seconds);
-    DisableAllDrags(*transform());
+void TapingItem::DisableMovementForAllItemsAfterTime(float seconds) {
+    StartRoutine(DisableAllDragsAfter(*transform(), seconds));
 }
 
 void TapingItem::RegisterMethods(engine::MethodRegistrar<TapingItem>& m) {

@@ -77,12 +77,10 @@ public:
 private:
     ItemDragScript* Drag() const;
     bool DragOn() const;
-    void ShowIndicators(bool untreatedOnly, bool shown);
     void PlayCheckIcon(std::string_view state);
     void PatientPlays(std::string_view state) const;
     engine::Routine SnapTo(engine::Ref<engine::GameObject> spot);
     engine::Routine Tap();
-    engine::Routine DisableLater(float seconds);
 
     bool questCounted_ = false;
     bool snapping_ = false;
