@@ -18,15 +18,7 @@ protected:
     void Build() {
         WriteLevels(OnePatient("1", "0", ""));
         engine_.Start();
-        GameObject* sounds = GameObject::Create("SoundManagerEyeExamination");
-        auto* manager = sounds->AddComponent<SoundManagerEyeExamination>();
-        for (const auto& [name, member] : SoundManagerEyeExamination::SoundTable()) {
-            auto* source =
-                GameObject::Create(std::string(name), sounds->transform())->AddComponent<engine::AudioSource>();
-            source->playOnAwake = false;
-            source->clip = engine::AudioClip::Create(std::string(name), 0.1f);
-            manager->*member = source;
-        }
+        MakeSoundManager<SoundManagerEyeExamination>("SoundManagerEyeExamination", 0.1f);
         GameObject* patient = GameObject::Create("Patient");
         GameObject::Create("Body", patient->transform())->AddComponent<engine::Animator>();
         patient->SetActive(false);

@@ -10,24 +10,13 @@
 namespace doctor {
 namespace {
 
-using engine::AudioSource;
 using Sounds = SoundManagerEyeExamination;
 
 // A run with the map and a doctor scene that brings a manager with every sound of the table.
 class DoctorSoundTest : public ShellTest {
 protected:
     DoctorSoundTest() : ShellTest({EmptyScene("MapScene"), {"Level", BuildScene}}) {}
-    static void BuildScene() {
-        engine::GameObject* holder = engine::GameObject::Create("SoundManagerEyeExamination");
-        auto* manager = holder->AddComponent<Sounds>();
-        for (const auto& [name, member] : Sounds::SoundTable()) {
-            auto* source =
-                engine::GameObject::Create(std::string(name), holder->transform())->AddComponent<AudioSource>();
-            source->playOnAwake = false;
-            source->clip = engine::AudioClip::Create(std::string(name), 1.0f);
-            manager->*member = source;
-        }
-    }
+    static void BuildScene() { MakeSoundManager<Sounds>("SoundManagerEyeExamination"); }
     void Visit(const char* scene = "Level") {
         engine::SceneManager::LoadScene(scene);
         Frames(2);

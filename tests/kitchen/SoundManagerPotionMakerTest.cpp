@@ -19,16 +19,7 @@ protected:
         AudioSource::ClearPlayRecord();
     }
     static void BuildKitchen() {
-        engine::GameObject* holder = engine::GameObject::Create("SoundManagerPotionMaker");
-        auto* manager = holder->AddComponent<SoundManagerPotionMaker>();
-        for (const auto& [name, member] : SoundManagerPotionMaker::SoundTable()) {
-            auto* source =
-                engine::GameObject::Create(std::string(name), holder->transform())->AddComponent<AudioSource>();
-            source->playOnAwake = false;
-            source->clip = engine::AudioClip::Create(std::string(name), 1.0f);
-            manager->*member = source;
-        }
-        manager->musicSceneIndices = {1};
+        MakeSoundManager<SoundManagerPotionMaker>("SoundManagerPotionMaker")->musicSceneIndices = {1};
     }
     void Visit() {
         engine::SceneManager::LoadScene("SchoolLunchScene");

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -48,6 +49,21 @@ private:
 template <class T>
 T* Make(const std::string& name, engine::Transform* parent = nullptr) {
     return engine::GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+// A sound manager on an object of the given name, with a source child for every sound of its table, each
+// playing a clip of `clipSeconds` when asked and none on its own.
+template <class Manager>
+Manager* MakeSoundManager(const std::string& name, float clipSeconds = 1.0f) {
+    engine::GameObject* holder = engine::GameObject::Create(name);
+    auto* manager = holder->AddComponent<Manager>();
+    for (const auto& [sound, member] : Manager::SoundTable()) {
+        auto* source = Make<engine::AudioSource>(std::string(sound), holder->transform());
+        source->playOnAwake = false;
+        source->clip = engine::AudioClip::Create(std::string(sound), clipSeconds);
+        manager->*member = source;
+    }
+    return manager;
 }
 
 // A scene that builds nothing: a target for loads.
