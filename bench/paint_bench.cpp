@@ -1,16 +1,17 @@
 // Hot paths of the painting engine on the art school's 1024 × 1024 canvas. Built with OpenCV (found on the
 // machine, never a dependency of the game), every fill also runs OpenCV's floodFill on the same picture and
-// region, and the summary at the end gives each fill's time as a share of OpenCV's.
+// region, alone and by turns with ours; the latter gives each fill's time as a share of OpenCV's.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 #ifdef SCHOOLDAY_BENCH_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -134,63 +135,126 @@ size_t RegionSize(const PaintCanvas& before, const PaintCanvas& after) {
     return count;
 }
 
-// Each fill taps the same place again and again, searching each time; the picture is put back between
-// taps (not timed) when the fill paints it, the lock stays as the previous tap left it.
-void OurFill(benchmark::State& state, const Fill& fill, const Page& page) {
-    PaintCanvas canvas = CanvasOf(page);
-    const PaintCanvas original = canvas;
-    for (auto _ : state) {
-        if (fill.writes != Writes::Lock) {
-            state.PauseTiming();
-            canvas.pixels = original.pixels;
-            state.ResumeTiming();
-        }
+// Our fill tapping the same place again and again, searching each time; the picture is put back between
+// taps when the fill paints it, the lock stays as the previous tap left it.
+class OurTaps {
+public:
+    OurTaps(const Fill& fill, const Page& page)
+        : fill_(fill), page_(page), canvas_(CanvasOf(page)), original_(canvas_) {}
+    bool NeedsReset() const { return fill_.writes != Writes::Lock; }
+    void Reset() { canvas_.pixels = original_.pixels; }
+    void Tap() {
         // Every tap searches: a mask fill would otherwise reuse the region of the tap before.
-        canvas.fillScratch.ForgetRegion();
-        fill.run(page.startX, page.startY, canvas);
-        benchmark::DoNotOptimize(canvas.pixels.data());
+        canvas_.fillScratch.ForgetRegion();
+        fill_.run(page_.startX, page_.startY, canvas_);
+        benchmark::DoNotOptimize(canvas_.pixels.data());
     }
-    ReportPixels(state, double(RegionSize(original, canvas)));
-}
+    double Pixels() const { return double(RegionSize(original_, canvas_)); }
+
+private:
+    const Fill& fill_;
+    const Page& page_;
+    PaintCanvas canvas_;
+    const PaintCanvas original_;
+};
 
 #ifdef SCHOOLDAY_BENCH_OPENCV
 // OpenCV's floodFill on the same region of the same picture in its fastest form: 8-bit, three channels
 // (the most it fills; r, g, b of the picture, and r, g, a of the mask, whose outline is in its alpha),
 // 4-connected, a fixed range of the paint threshold around the start for the threshold fills; for the
-// fills that record the region a mask cleared outside the timing (OpenCV needs a clean one per fill),
-// written alone for the lock fills. The automatic-mask fill has no counterpart and is compared with the
-// threshold fill.
-void OpenCvFill(benchmark::State& state, const Fill& fill, const Page& page) {
-    const PaintCanvas canvas = CanvasOf(page);
-    const bool fromMask = fill.reads == Reads::Mask;
-    const std::vector<uint8_t>& source = fromMask ? canvas.maskPixels : canvas.pixels;
-    cv::Mat image(kSize, kSize, CV_8UC3);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const uint8_t* p = &source[canvas.ByteIndex(x, y)];
-            image.at<cv::Vec3b>(y, x) = {p[0], p[1], p[fromMask ? 3 : 2]};
-        }
-    const cv::Mat original = image.clone();
-    const bool records = fill.writes != Writes::Picture;
-    cv::Mat mask = records ? cv::Mat::zeros(kSize + 2, kSize + 2, CV_8UC1) : cv::Mat();
-    const cv::Scalar diff = cv::Scalar::all(fill.threshold ? canvas.paintThreshold : 0);
-    int flags = 4 | (1 << 8);
-    if (fill.threshold) flags |= cv::FLOODFILL_FIXED_RANGE;
-    if (fill.writes == Writes::Lock) flags |= cv::FLOODFILL_MASK_ONLY;
-    const cv::Scalar paint(canvas.paintColor.r, canvas.paintColor.g, canvas.paintColor.b);
-    int area = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (fill.writes != Writes::Lock) original.copyTo(image);
-        if (records) mask.setTo(0);
-        state.ResumeTiming();
-        // Without a mask of its own the masked form would make one and keep it from call to call.
-        const cv::Point seed(page.startX, page.startY);
-        area = records ? cv::floodFill(image, mask, seed, paint, nullptr, diff, diff, flags)
-                       : cv::floodFill(image, seed, paint, nullptr, diff, diff, flags);
-        benchmark::DoNotOptimize(image.data);
+// fills that record the region a mask cleared between taps (OpenCV needs a clean one per fill), written
+// alone for the lock fills. The automatic-mask fill has no counterpart and is compared with the threshold
+// fill.
+class OpenCvTaps {
+public:
+    OpenCvTaps(const Fill& fill, const Page& page) : fill_(fill), page_(page) {
+        const PaintCanvas canvas = CanvasOf(page);
+        const bool fromMask = fill.reads == Reads::Mask;
+        const std::vector<uint8_t>& source = fromMask ? canvas.maskPixels : canvas.pixels;
+        image_.create(kSize, kSize, CV_8UC3);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const uint8_t* p = &source[canvas.ByteIndex(x, y)];
+                image_.at<cv::Vec3b>(y, x) = {p[0], p[1], p[fromMask ? 3 : 2]};
+            }
+        original_ = image_.clone();
+        if (Records()) mask_ = cv::Mat::zeros(kSize + 2, kSize + 2, CV_8UC1);
+        diff_ = cv::Scalar::all(fill.threshold ? canvas.paintThreshold : 0);
+        flags_ = 4 | (1 << 8);
+        if (fill.threshold) flags_ |= cv::FLOODFILL_FIXED_RANGE;
+        if (fill.writes == Writes::Lock) flags_ |= cv::FLOODFILL_MASK_ONLY;
+        paint_ = cv::Scalar(canvas.paintColor.r, canvas.paintColor.g, canvas.paintColor.b);
     }
-    ReportPixels(state, double(area));
+    static bool NeedsReset() { return true; }
+    void Reset() {
+        if (fill_.writes != Writes::Lock) original_.copyTo(image_);
+        if (Records()) mask_.setTo(0);
+    }
+    void Tap() {
+        // Without a mask of its own the masked form would make one and keep it from call to call.
+        const cv::Point seed(page_.startX, page_.startY);
+        area_ = Records() ? cv::floodFill(image_, mask_, seed, paint_, nullptr, diff_, diff_, flags_)
+                          : cv::floodFill(image_, seed, paint_, nullptr, diff_, diff_, flags_);
+        benchmark::DoNotOptimize(image_.data);
+    }
+    double Pixels() const { return double(area_); }
+
+private:
+    bool Records() const { return fill_.writes != Writes::Picture; }
+
+    const Fill& fill_;
+    const Page& page_;
+    cv::Mat image_, original_, mask_;
+    cv::Scalar diff_, paint_;
+    int flags_ = 0;
+    int area_ = 0;
+};
+#endif
+
+template <class Taps>
+void TimeTaps(benchmark::State& state, const Fill& fill, const Page& page) {
+    Taps taps(fill, page);
+    for (auto _ : state) {
+        if (taps.NeedsReset()) {
+            state.PauseTiming();
+            taps.Reset();
+            state.ResumeTiming();
+        }
+        taps.Tap();
+    }
+    ReportPixels(state, taps.Pixels());
+}
+
+#ifdef SCHOOLDAY_BENCH_OPENCV
+template <class Taps>
+double SecondsOfOneTap(Taps& taps) {
+    if (taps.NeedsReset()) taps.Reset();
+    const auto start = std::chrono::steady_clock::now();
+    taps.Tap();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Our fill and OpenCV's by turns, each tap timed alone, so that both meet the machine in the same state
+// (on a shared machine their separate timings drift apart by more than the gap between them): "share" is
+// the median of our taps' times over the median of OpenCV's.
+void ShareOfOpenCv(benchmark::State& state, const Fill& fill, const Page& page) {
+    OurTaps ours(fill, page);
+    OpenCvTaps theirs(fill, page);
+    std::vector<double> ourSeconds, theirSeconds;
+    for (auto _ : state) {
+        ourSeconds.push_back(SecondsOfOneTap(ours));
+        theirSeconds.push_back(SecondsOfOneTap(theirs));
+        state.SetIterationTime(ourSeconds.back() + theirSeconds.back());
+    }
+    const double our = Median(ourSeconds), their = Median(theirSeconds);
+    state.counters["ours ms"] = our * 1e3;
+    state.counters["OpenCV ms"] = their * 1e3;
+    state.counters["share"] = our / their;
 }
 #endif
 
@@ -198,9 +262,13 @@ void RegisterFills() {
     for (const Page* page : kPages)
         for (const Fill& fill : kFills) {
             const std::string name = std::string(fill.name) + "/" + page->name;
-            benchmark::RegisterBenchmark(("Fill/" + name).c_str(), OurFill, fill, *page)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Fill/" + name).c_str(), TimeTaps<OurTaps>, fill, *page)
+                ->Unit(benchmark::kMillisecond);
 #ifdef SCHOOLDAY_BENCH_OPENCV
-            benchmark::RegisterBenchmark(("OpenCV/" + name).c_str(), OpenCvFill, fill, *page)
+            benchmark::RegisterBenchmark(("OpenCV/" + name).c_str(), TimeTaps<OpenCvTaps>, fill, *page)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Share/" + name).c_str(), ShareOfOpenCv, fill, *page)
+                ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
 #endif
         }
