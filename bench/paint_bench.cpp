@@ -470,7 +470,8 @@ void BM_CanvasMemory(benchmark::State& state) {
     const Tintora& t = c.canvas;
     const FillScratch& f = t.fillScratch;
     const size_t scratch = Bytes(f.state) + (f.testedFrom.capacity() + f.testedEnd.capacity()) * sizeof(uint32_t) +
-                           f.seeds.capacity() * sizeof(FillScratch::Seed) + Bytes(f.paintRow);
+                           f.seeds.capacity() * sizeof(FillScratch::Seed) + Bytes(f.paintRow) + Bytes(f.maskIndex) +
+                           Bytes(f.maskPalette);
     const size_t buffers = Bytes(t.pixels) + Bytes(t.maskPixels) + Bytes(t.lockMaskPixels) +
                            t.undoPixels.MemoryBytes() + Bytes(t.clearPixels) + Bytes(t.customBrushBytes) +
                            Bytes(t.patternBrushBytes);

@@ -50,9 +50,21 @@ struct FillScratch {
     size_t regionMaskSize = 0;
     std::optional<ChannelRanges> regionTest;
 
-    // For writers of the lock, and of the mask, other than the fills.
+    // The outline mask as one byte a pixel, the place of the pixel's colour in maskPalette (r, g, b, a of
+    // each colour in turn), for the mask fills to read in place of its four. Made by the first mask fill
+    // on a mask (indexedMask: its address and size); empty when the mask has more colours than 256.
+    std::vector<uint8_t> maskIndex, maskPalette;
+    const uint8_t* indexedMask = nullptr;
+    size_t indexedMaskSize = 0;
+
+    // For writers of the lock, and of the mask, other than the fills; ForgetRegion alone makes the next
+    // mask fill search again.
     void ForgetLock() { lockBuffer = nullptr; }
     void ForgetRegion() { regionMask = nullptr; }
+    void ForgetMask() {
+        ForgetRegion();
+        indexedMask = nullptr;
+    }
 
     FillScratch() = default;
     FillScratch(const FillScratch&) {}
@@ -61,7 +73,7 @@ struct FillScratch {
     // longer holds, even where the new contents landed in the same buffers.
     FillScratch& operator=(const FillScratch&) {
         ForgetLock();
-        ForgetRegion();
+        ForgetMask();
         return *this;
     }
     FillScratch& operator=(FillScratch&&) noexcept = default;

@@ -197,15 +197,88 @@ bool InSpans(const std::vector<Span>& spans, size_t pixel) {
 // inlined: a call of its own would look free of effects to the compiler, which would drop it.
 enum class Use { Read = 0, Write = 1 };
 template <Use kUse>
-[[gnu::always_inline]] inline void PrefetchNextRows(const uint8_t* bytes, size_t count, size_t row,
+[[gnu::always_inline]] inline void PrefetchNextRows(const uint8_t* bytes, size_t count, size_t row, size_t rowBytes,
                                                     const PaintCanvas& canvas) {
     constexpr size_t kLine = 64;
-    const size_t rowBytes = size_t(canvas.texWidth) * 4;
     const bool above = row > 0, below = row + 1 < size_t(canvas.texHeight);
     for (size_t i = 0; i < count; i += kLine) {
         if (above) __builtin_prefetch(bytes + i - rowBytes, int(kUse));
         if (below) __builtin_prefetch(bytes + i + rowBytes, int(kUse));
     }
+}
+
+// Numbers colours in the order they come, up to 256 of them, through a small open-addressed table.
+class ColourNumbers {
+public:
+    explicit ColourNumbers(std::vector<uint8_t>& palette) : palette_(palette) {
+        palette_.clear();
+        slots_.fill(kEmpty);
+    }
+    // The colour's number, given it now if it is new; -1 when 256 colours are numbered already.
+    int NumberOf(const uint8_t* rgba) {
+        uint32_t colour;
+        std::memcpy(&colour, rgba, 4);
+        for (size_t slot = (colour * 0x9E3779B1u) >> (32 - kSlotBits);; slot = (slot + 1) % kSlots) {
+            if (slots_[slot] != kEmpty && keys_[slot] == colour) return slots_[slot];
+            if (slots_[slot] != kEmpty) continue;
+            const size_t count = palette_.size() / 4;
+            if (count == 256) return -1;
+            keys_[slot] = colour;
+            slots_[slot] = int16_t(count);
+            palette_.insert(palette_.end(), rgba, rgba + 4);
+            return int(count);
+        }
+    }
+
+private:
+    static constexpr int kSlotBits = 10;
+    static constexpr size_t kSlots = size_t(1) << kSlotBits;
+    static constexpr int16_t kEmpty = -1;
+    std::vector<uint8_t>& palette_;
+    std::array<uint32_t, kSlots> keys_;
+    std::array<int16_t, kSlots> slots_;
+};
+
+// The canvas's mask as numbered colours (see FillScratch), made now if the mask is new; false when it
+// has too many colours to number.
+bool IndexMask(PaintCanvas& canvas) {
+    FillScratch& scratch = canvas.fillScratch;
+    const std::vector<uint8_t>& mask = canvas.maskPixels;
+    std::vector<uint8_t>& index = scratch.maskIndex;
+    if (scratch.indexedMask == mask.data() && scratch.indexedMaskSize == mask.size()) return !index.empty();
+    scratch.indexedMask = mask.data();
+    scratch.indexedMaskSize = mask.size();
+    index.resize(mask.size() / 4);
+    ColourNumbers numbers(scratch.maskPalette);
+    // Masks come in long runs of one colour: only where the colour changes is it looked up.
+    int number = -1;
+    for (size_t p = 0; p < index.size(); ++p) {
+        const uint8_t* rgba = mask.data() + p * 4;
+        if (p == 0 || std::memcmp(rgba, rgba - 4, 4) != 0) number = numbers.NumberOf(rgba);
+        if (number < 0) {
+            index.clear();
+            return false;
+        }
+        index[p] = uint8_t(number);
+    }
+    return true;
+}
+
+// passes[p] := the result of the colour numbered ids[p], sixteen at a time where they are all one colour.
+void ClassifyNumbered(const uint8_t* ids, size_t count, const uint8_t* passOf, uint8_t* passes) {
+    size_t p = 0;
+    for (; p + 16 <= count; p += 16) {
+        uint64_t a, b;
+        std::memcpy(&a, ids + p, 8);
+        std::memcpy(&b, ids + p + 8, 8);
+        const uint64_t same = ids[p] * 0x0101010101010101ull;
+        if ((a ^ same) == 0 && (b ^ same) == 0) {
+            std::memset(passes + p, passOf[ids[p]], 16);
+            continue;
+        }
+        for (size_t i = p; i < p + 16; ++i) passes[i] = passOf[ids[i]];
+    }
+    for (; p < count; ++p) passes[p] = passOf[ids[p]];
 }
 
 // True when the last lock-recording fill searched this mask with this test and this start lies in its
@@ -244,24 +317,40 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
     }
     std::vector<uint32_t>& rows = scratch.spanRows;
     rows.clear();
-    RegionFill::Around(
-        x, y, canvas.texWidth, canvas.texHeight, scratch,
-        [&](size_t row, size_t first, size_t count, uint8_t* passes) {
-            const uint8_t* bytes = source + (row * width + first) * 4;
-            test.ClassifyRow(bytes, count, passes);
-            PrefetchNextRows<Use::Read>(bytes, count * 4, row, canvas);
-        },
-        [&](size_t row, size_t first, size_t last) {
-            if (picture) {
-                uint8_t* bytes = picture + first * 4;
-                std::memcpy(bytes, paint, (last - first + 1) * 4);
-                PrefetchNextRows<Use::Write>(bytes, (last - first + 1) * 4, row, canvas);
-            }
-            if (records) {
-                spans.push_back({first, last});
-                rows.push_back(static_cast<uint32_t>(row));
-            }
-        });
+    auto applySpan = [&](size_t row, size_t first, size_t last) {
+        if (picture) {
+            uint8_t* bytes = picture + first * 4;
+            std::memcpy(bytes, paint, (last - first + 1) * 4);
+            PrefetchNextRows<Use::Write>(bytes, (last - first + 1) * 4, row, width * 4, canvas);
+        }
+        if (records) {
+            spans.push_back({first, last});
+            rows.push_back(static_cast<uint32_t>(row));
+        }
+    };
+    if (source == canvas.maskPixels.data() && IndexMask(canvas)) {
+        uint8_t passOf[256];
+        const std::vector<uint8_t>& palette = scratch.maskPalette;
+        test.ClassifyRow(palette.data(), palette.size() / 4, passOf);
+        const uint8_t* index = scratch.maskIndex.data();
+        RegionFill::Around(
+            x, y, canvas.texWidth, canvas.texHeight, scratch,
+            [&](size_t row, size_t first, size_t count, uint8_t* passes) {
+                const uint8_t* ids = index + row * width + first;
+                ClassifyNumbered(ids, count, passOf, passes);
+                PrefetchNextRows<Use::Read>(ids, count, row, width, canvas);
+            },
+            applySpan);
+    } else {
+        RegionFill::Around(
+            x, y, canvas.texWidth, canvas.texHeight, scratch,
+            [&](size_t row, size_t first, size_t count, uint8_t* passes) {
+                const uint8_t* bytes = source + (row * width + first) * 4;
+                test.ClassifyRow(bytes, count, passes);
+                PrefetchNextRows<Use::Read>(bytes, count * 4, row, width * 4, canvas);
+            },
+            applySpan);
+    }
     if (!records) return;
     SortByRow(scratch);
     WriteLock(canvas);

@@ -45,7 +45,8 @@ struct PaintCanvas {
     int customPatternHeight = 0;
     std::vector<uint8_t> pixels;
     // A pixel whose alpha is not 0 belongs to the outline. The fills keep the last region found on it
-    // (see FillScratch): any writer other than the painting component calls fillScratch.ForgetRegion().
+    // and a numbering of its colours (see FillScratch): any writer other than the painting component calls
+    // fillScratch.ForgetMask().
     std::vector<uint8_t> maskPixels;
     int texWidth = 0;
     int texHeight = 0;

@@ -102,7 +102,7 @@ void Tintora::Start() {
     if (useMaskImage) {
         if (maskTex->width() == texWidth && maskTex->height() == texHeight) {
             maskPixels = PaintUtils::TextureToBytes(*maskTex);
-            fillScratch.ForgetRegion();
+            fillScratch.ForgetMask();
         } else
             Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     }
@@ -222,7 +222,7 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
             maskPixels[i * 4 + 3] = binary(drawing[i].a);
         }
     }
-    fillScratch.ForgetRegion();
+    fillScratch.ForgetMask();
     maskToShow->UploadRawTextureData(maskPixels);
     if (transform()->childCount() > 0)
         if (auto* outline = transform()->GetChild(0)->gameObject()->GetComponent<engine::RawImage>())
@@ -381,7 +381,7 @@ void Tintora::SetMaskTextureMode() {
     }
     if (maskTex->width() == texWidth && maskTex->height() == texHeight) {
         maskPixels = PaintUtils::TextureToBytes(*maskTex);
-        fillScratch.ForgetRegion();
+        fillScratch.ForgetMask();
     } else
         Debug::LogError("TRQ: the mask image does not match the canvas size; no mask read");
     if (engine::Material* material = CanvasMaterial()) material->SetTexture("_MaskTex", maskTex);

@@ -136,15 +136,22 @@ struct ImageShape {
     unsigned newColourOneIn;
 };
 
-// Every member against the queue fill from a random start on random images; returns how many fills
-// changed the picture or the lock, of 9 × rounds.
-int CompareWithQueueFill(uint32_t seed, int rounds, ImageShape shape) {
+const std::vector<Rgba> kMaskColours{{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {90, 0, 0, 60}};
+
+struct Comparison {
+    int changed = 0;          // fills that changed the picture or the lock, of 9 × rounds
+    int unnumberedMasks = 0;  // mask fills that read a mask of too many colours to number
+};
+
+// Every member against the queue fill from a random start on random images.
+Comparison CompareWithQueueFill(uint32_t seed, int rounds, ImageShape shape,
+                                const std::vector<Rgba>& maskColours = kMaskColours) {
     std::mt19937 rng(seed);
     const std::vector<Rgba> pictureColours{{255, 255, 255, 255}, {255, 0, 0, 255},   {0, 0, 0, 255},
                                            {0, 0, 0, 0},         {200, 50, 50, 255}, {100, 100, 100, 255},
                                            {130, 255, 255, 255}, {255, 0, 0, 120}};
-    const std::vector<Rgba> maskColours{{0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {90, 0, 0, 60}};
-    int changed = 0;
+    Comparison result;
+    int& changed = result.changed;
     for (int round = 0; round < rounds; ++round) {
         const int w = 1 + int(rng() % shape.maxWidth), h = 1 + int(rng() % shape.maxHeight);
         PaintCanvas base;
@@ -164,17 +171,29 @@ int CompareWithQueueFill(uint32_t seed, int rounds, ImageShape shape) {
             QueueFill(m, x, y, reference);
             EXPECT_EQ(fast.pixels, reference.pixels) << m.name << " round " << round;
             EXPECT_EQ(fast.lockMaskPixels, reference.lockMaskPixels) << m.name << " round " << round;
-            if (::testing::Test::HasFailure()) return changed;
+            if (::testing::Test::HasFailure()) return result;
             if (fast.pixels != base.pixels || fast.lockMaskPixels != base.lockMaskPixels) ++changed;
+            if (fast.fillScratch.indexedMask && fast.fillScratch.maskIndex.empty()) ++result.unnumberedMasks;
         }
     }
-    return changed;
+    return result;
 }
 
 TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
-    const int changed = CompareWithQueueFill(20240611, 400, {24, 24, 3});
+    const int changed = CompareWithQueueFill(20240611, 400, {24, 24, 3}).changed;
     // Most rounds must reach a region, or the comparison proves little.
     EXPECT_GT(changed, 400 * 9 / 2) << changed;
+}
+
+// Masks are read through a numbering of their colours, which holds 256: a mask of more is read as it is.
+// Here neighbouring colours lie within the threshold of each other, so the threshold fills still form
+// regions, and the larger masks hold more than 256 colours.
+TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnMasksOfManyColours) {
+    std::vector<Rgba> many;
+    for (int i = 0; i < 400; ++i) many.push_back({uint8_t(i % 200), uint8_t(i / 200 * 3), 7, uint8_t(i % 2 ? 0 : 9)});
+    const Comparison result = CompareWithQueueFill(90210, 120, {60, 60, 1}, many);
+    EXPECT_GT(result.unnumberedMasks, 0);
+    EXPECT_GT(result.changed, 120 * 9 / 3) << result.changed;
 }
 
 // Rows with long runs: many sixteen-pixel blocks of one colour (which rows are tested by as a whole) next
@@ -182,7 +201,7 @@ TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnRandomImages) {
 // their row's tested columns several times, both ways, from wherever the search first reached the row.
 TEST(FloodFillProperty, SpanFillsMatchTheQueueFillOnWideFlatImages) {
     for (const ImageShape shape : {ImageShape{100, 12, 40}, ImageShape{300, 6, 80}}) {
-        const int changed = CompareWithQueueFill(7031, 150, shape);
+        const int changed = CompareWithQueueFill(7031, 150, shape).changed;
         EXPECT_GT(changed, 150 * 9 / 2) << changed << " of rows up to " << shape.maxWidth;
     }
 }
@@ -207,7 +226,7 @@ TEST(FloodFillProperty, FillsOneAfterAnotherMatchFillsOnAFreshCanvas) {
             if (tap == 15) {
                 const std::vector<uint8_t> mask = RandomImage(rng, canvas.texWidth, canvas.texHeight, maskColours, 12);
                 std::copy(mask.begin(), mask.end(), canvas.maskPixels.begin());
-                canvas.fillScratch.ForgetRegion();
+                canvas.fillScratch.ForgetMask();
             }
             if (tap == 20) {
                 // A page copied over the canvas: the same lock buffer now holds other marks.
