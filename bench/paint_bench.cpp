@@ -274,6 +274,21 @@ void RegisterFills() {
         }
 }
 
+// The first mask fill on a page numbers the colours of the page's whole outline mask before it searches.
+void BM_FirstMaskFill(benchmark::State& state) {
+    PaintCanvas canvas = CanvasOf(kColouringPage);
+    const PaintCanvas original = canvas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas.pixels = original.pixels;
+        canvas.fillScratch.ForgetMask();
+        state.ResumeTiming();
+        FloodFillTools::FloodFillMaskOnly(kColouringPage.startX, kColouringPage.startY, canvas);
+        benchmark::DoNotOptimize(canvas.pixels.data());
+    }
+}
+BENCHMARK(BM_FirstMaskFill)->Unit(benchmark::kMillisecond);
+
 // 200 dabs of a 64 × 64 round brush along a diagonal, every dab joined to the previous one by the
 // bitmap line, as a fast stroke is painted.
 void BM_BitmapStroke(benchmark::State& state) {

@@ -248,18 +248,29 @@ bool IndexMask(PaintCanvas& canvas) {
     if (scratch.indexedMask == mask.data() && scratch.indexedMaskSize == mask.size()) return !index.empty();
     scratch.indexedMask = mask.data();
     scratch.indexedMaskSize = mask.size();
-    index.resize(mask.size() / 4);
+    const size_t count = mask.size() / 4;
+    index.resize(count);
     ColourNumbers numbers(scratch.maskPalette);
-    // Masks come in long runs of one colour: only where the colour changes is it looked up.
-    int number = -1;
-    for (size_t p = 0; p < index.size(); ++p) {
+    // Masks come in long runs of one colour: a colour is looked up once a run, and the run found two
+    // pixels at a time.
+    for (size_t p = 0; p < count;) {
         const uint8_t* rgba = mask.data() + p * 4;
-        if (p == 0 || std::memcmp(rgba, rgba - 4, 4) != 0) number = numbers.NumberOf(rgba);
+        const int number = numbers.NumberOf(rgba);
         if (number < 0) {
             index.clear();
             return false;
         }
-        index[p] = uint8_t(number);
+        uint32_t colour;
+        std::memcpy(&colour, rgba, 4);
+        const uint64_t pair = colour * 0x0000000100000001ull;
+        size_t end = p + 1;
+        for (uint64_t two; end + 2 <= count; end += 2) {
+            std::memcpy(&two, mask.data() + end * 4, 8);
+            if (two != pair) break;
+        }
+        while (end < count && std::memcmp(mask.data() + end * 4, &colour, 4) == 0) ++end;
+        std::memset(index.data() + p, number, end - p);
+        p = end;
     }
     return true;
 }
