@@ -339,33 +339,31 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
             rows.push_back(static_cast<uint32_t>(row));
         }
     };
-    if (source == canvas.maskPixels.data() && IndexMask(canvas)) {
+    auto search = [&](auto classify) {
+        RegionFill::Around(x, y, canvas.texWidth, canvas.texHeight, scratch, classify, applySpan);
+    };
+    const bool fromMask = source == canvas.maskPixels.data();
+    if (fromMask && IndexMask(canvas)) {
         uint8_t passOf[256];
         const std::vector<uint8_t>& palette = scratch.maskPalette;
         test.ClassifyRow(palette.data(), palette.size() / 4, passOf);
         const uint8_t* index = scratch.maskIndex.data();
-        RegionFill::Around(
-            x, y, canvas.texWidth, canvas.texHeight, scratch,
-            [&](size_t row, size_t first, size_t count, uint8_t* passes) {
-                const uint8_t* ids = index + row * width + first;
-                ClassifyNumbered(ids, count, passOf, passes);
-                PrefetchNextRows<Use::Read>(ids, count, row, width, canvas);
-            },
-            applySpan);
+        search([&](size_t row, size_t first, size_t count, uint8_t* passes) {
+            const uint8_t* ids = index + row * width + first;
+            ClassifyNumbered(ids, count, passOf, passes);
+            PrefetchNextRows<Use::Read>(ids, count, row, width, canvas);
+        });
     } else {
-        RegionFill::Around(
-            x, y, canvas.texWidth, canvas.texHeight, scratch,
-            [&](size_t row, size_t first, size_t count, uint8_t* passes) {
-                const uint8_t* bytes = source + (row * width + first) * 4;
-                test.ClassifyRow(bytes, count, passes);
-                PrefetchNextRows<Use::Read>(bytes, count * 4, row, width * 4, canvas);
-            },
-            applySpan);
+        search([&](size_t row, size_t first, size_t count, uint8_t* passes) {
+            const uint8_t* bytes = source + (row * width + first) * 4;
+            test.ClassifyRow(bytes, count, passes);
+            PrefetchNextRows<Use::Read>(bytes, count * 4, row, width * 4, canvas);
+        });
     }
     if (!records) return;
     SortByRow(scratch);
     WriteLock(canvas);
-    scratch.regionMask = source == canvas.maskPixels.data() ? source : nullptr;
+    scratch.regionMask = fromMask ? source : nullptr;
     scratch.regionMaskSize = canvas.maskPixels.size();
     scratch.regionTest = test;
 }
