@@ -215,12 +215,15 @@ private:
 
 }  // namespace
 
-int main() {
+// An argument plays only the scenes whose names hold it.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     const std::vector<engine::SceneInfo> list = scenes::GameSceneList();
     std::printf("%-28s %8s %10s %10s %10s %10s  %s\n", "scene", "frames", "median ms", "worst ms", "load ms",
                 "render ms", "budget (1 / 4 / 30 ms)");
     int result = 0;
     for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name.find(only) == std::string::npos) continue;
         SceneStretch stretch(static_cast<int>(i), list[i].name);
         if (auto error = stretch.Play()) {
             std::fprintf(stderr, "%s\n", error->c_str());

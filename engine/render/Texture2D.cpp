@@ -244,6 +244,15 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
         return;
     }
     TakeBackPixels();
+    if (format_ == TextureFormat::RGBA32) {
+        uint8_t* p = raw_.data();
+        for (const Color& c : colors) {
+            const Color32 bytes(c);
+            p[0] = bytes.r, p[1] = bytes.g, p[2] = bytes.b, p[3] = bytes.a;
+            p += 4;
+        }
+        return;
+    }
     for (size_t i = 0; i < colors.size(); ++i) WriteAt(i, colors[i]);
 }
 
