@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "engine/platform/Debug.h"
 #include "engine/render/software/DrawWorkers.h"
@@ -20,6 +19,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // 32 rows of a 1920 pixel frame are 240 KiB, which stays in a core's cache while a band is drawn.
 // Smaller bands would balance the threads better, but every band sets up each shape over it again.
 constexpr int kBandRows = 32;
+
+// A shape whose every colour has alpha 0, or whose tint has, blends nothing anywhere (the invisible
+// full-screen click blockers of many scenes): it is not recorded at all.
+bool Invisible(std::span<const RasterVertex> vertices, const RasterState& state) {
+    if (!std::isfinite(state.tint.a)) return false;
+    if (state.tint.a == 0.0f)
+        return std::all_of(vertices.begin(), vertices.end(),
+                           [](const RasterVertex& v) { return std::isfinite(v.color.a); });
+    return std::all_of(vertices.begin(), vertices.end(), [](const RasterVertex& v) { return v.color.a == 0.0f; });
+}
 
 }  // namespace
 
@@ -50,6 +59,7 @@ void DrawList::Push(bool quad, const RasterState& state, uint32_t first, uint32_
 }
 
 void DrawList::AddQuad(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
+    if (Invisible(corners, state)) return;
     Push(true, state, static_cast<uint32_t>(vertices_.size()), 4, corners);
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
@@ -73,7 +83,10 @@ void DrawList::AddTriangles(std::span<const RasterVertex> vertices, std::span<co
         Debug::LogError(Concat("DrawList.AddTriangles: left out ", skipped, " triangles with an index outside the ",
                                vertices.size(), " vertices"));
     auto count = static_cast<uint32_t>(indices_.size()) - first;
-    if (count == 0) return;
+    if (count == 0 || Invisible(vertices, state)) {
+        indices_.resize(first);
+        return;
+    }
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     Push(false, state, first, count, vertices);
 }
@@ -150,7 +163,7 @@ std::vector<int> DrawList::BandEdges(const FrameBuffer& frame, int bands) const 
 
 void DrawList::Execute(FrameBuffer& frame, int threads) const {
     if (commands_.empty() || frame.empty()) return;
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 0) threads = DrawWorkers::UsableCores();
     threads = std::min(threads, kMaxThreads);
     // Bands small enough to stay in the cache, as many for each thread, and of about the same work, so
     // that the threads finish together.

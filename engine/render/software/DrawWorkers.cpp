@@ -1,5 +1,7 @@
 #include "engine/render/software/DrawWorkers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -7,6 +9,13 @@ namespace engine {
 DrawWorkers& DrawWorkers::Shared() {
     static DrawWorkers pool;
     return pool;
+}
+
+int DrawWorkers::UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 DrawWorkers::~DrawWorkers() {

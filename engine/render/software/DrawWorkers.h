@@ -18,6 +18,9 @@ public:
 
     // The program's pool.
     static DrawWorkers& Shared();
+    // The cores the calling thread may run on (its CPU affinity, which a process started on a few cores
+    // inherits; hardware_concurrency() counts every core of the machine).
+    static int UsableCores();
 
     DrawWorkers() = default;
     DrawWorkers(const DrawWorkers&) = delete;

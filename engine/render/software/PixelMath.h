@@ -169,6 +169,7 @@ PIXEL_INLINE void BlendRow(Color32* dst, const uint32_t* src, int count, uint32_
 
 // Blends one colour over `count` pixels.
 PIXEL_INLINE void BlendFlat(Color32* dst, int count, uint32_t color) {
+    if ((color >> 24) == 0) return;  // leaves every pixel as it is
     int i = 0;
     const u32x4 src = {color, color, color, color};
     if ((color >> 24) == 255) {

@@ -76,3 +76,33 @@ TEST(DrawListTest, BadTriangleIndicesAreLoggedWhenRecorded) {
     list.Execute(frame);
     EXPECT_EQ(frame.GetPixel(0, 4), Color32(255, 255, 255, 255));
 }
+
+TEST(DrawListTest, ShapesThatBlendNothingAreNotRecorded) {
+    auto tex = Texture2D::Create(2, 2);
+    tex->SetPixels32(std::vector<Color32>(4, Color32(200, 10, 10, 255)));
+    tex->Apply();
+    RasterState plain, textured, faded;
+    textured.texture = tex.get();
+    faded.texture = tex.get();
+    faded.tint = Color(1, 1, 1, 0);
+    const Color clear(1, 1, 1, 0), faint(1, 1, 1, 0.01f);
+    const std::vector<RasterVertex> triangle{{{0, 0}, {}, clear}, {{50, 0}, {}, clear}, {{0, 50}, {}, clear}};
+
+    DrawList list;
+    list.AddQuad(Turned({32, 32}, 40, 0, clear), plain);     // a full-screen click blocker
+    list.AddQuad(Turned({32, 32}, 40, 0, clear), textured);  // its colour hides the texture
+    list.AddQuad(Turned({32, 32}, 40, 15, Color::white()), faded);
+    list.AddTriangles(triangle, std::vector<int>{0, 1, 2}, plain);
+    EXPECT_TRUE(list.empty());
+    FrameBuffer frame(64, 64, Color32(30, 50, 70, 255));
+    const FrameBuffer before = frame;
+    list.Execute(frame, 1);
+    EXPECT_EQ(frame.pixels(), before.pixels());
+
+    // The faintest colour still shows.
+    list.AddQuad(Turned({32, 32}, 40, 0, faint), plain);
+    list.AddQuad(Turned({32, 32}, 40, 0, Color(1, 1, 1, 0.5f)), textured);
+    EXPECT_EQ(list.size(), 2u);
+    list.Execute(frame, 1);
+    EXPECT_NE(frame.pixels(), before.pixels());
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <thread>
@@ -31,4 +32,19 @@ TEST(DrawWorkersTest, CallersFromSeveralThreadsTakeTurns) {
         });
     callers.clear();
     EXPECT_EQ(total, 4 * 50 * 25);
+}
+
+TEST(DrawWorkersTest, UsableCoresFollowTheAffinity) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(DrawWorkers::UsableCores(), CPU_COUNT(&all));
+    // On the first allowed core only, as under "taskset -c N".
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(DrawWorkers::UsableCores(), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
