@@ -24,8 +24,8 @@ public:
     // Each logs what went wrong and returns false on failure.
     // Refused when the folder is a link (or not a folder): snapshots go into the data folder only.
     bool Write(const std::string& name, const std::vector<uint8_t>& pixels) const;
-    // Reads the file whole into `pixels`, which must already have the picture's size; a missing file or one
-    // of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
+    // Reads the file whole into `pixels` (never through a link), which must already have the picture's size; a missing
+    // file or one of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
     // `pixels` partly overwritten, so callers read into a spare buffer, never into the picture itself.
     bool Read(const std::string& name, std::vector<uint8_t>& pixels) const;
     bool Delete(const std::string& name) const;
