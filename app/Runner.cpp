@@ -9,6 +9,7 @@
 
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -202,6 +203,10 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         engine::Random::InitState(std::stoull(line.args[0]));
         return std::nullopt;
     }
+    if (c == "wait-for-state") {
+        if (auto problem = WaitForState(line)) return Failure{RunResult::ExpectationFailed, *problem};
+        return std::nullopt;
+    }
     if (c.rfind("expect-", 0) == 0) {
         if (auto problem = Expect(line)) return Failure{RunResult::ExpectationFailed, *problem};
         return std::nullopt;
@@ -250,6 +255,22 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
         if (found != line.args[1]) return "the setting is " + found;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Runner::WaitForState(const ScriptLine& line) {
+    const float seconds = line.args.size() == 3 ? std::stof(line.args[2]) : kStateWait;
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    std::string found = "no such active object";
+    for (int frame = 0;; ++frame) {
+        if (engine::GameObject* o = engine::GameObject::Find(line.args[0])) {
+            const engine::Animator* animator = o->GetComponent<engine::Animator>();
+            found = animator ? "the state is " + animator->GetCurrentAnimatorStateInfo(0).name : "it has no animator";
+            if (animator && animator->GetCurrentAnimatorStateInfo(0).IsName(line.args[1])) return std::nullopt;
+        }
+        if (frame == frames) break;
+        if (!Frame()) return std::nullopt;
+    }
+    return "after " + engine::ToString(seconds) + " s " + found;
 }
 
 bool Runner::TakeShot(const std::filesystem::path& file) {

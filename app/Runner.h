@@ -46,6 +46,8 @@ public:
     const std::string& failure() const { return failure_; }
 
     static constexpr float kFrame = 1.0f / 60.0f;
+    // How long `wait-for-state` waits when the script gives no time.
+    static constexpr float kStateWait = 10.0f;
 
 private:
     struct Failure {
@@ -60,6 +62,8 @@ private:
     bool Frame();
     std::optional<Failure> Execute(const ScriptLine& line);
     std::optional<std::string> Expect(const ScriptLine& line);
+    // Runs frames until the object's animator plays the state; what was found when it never does.
+    std::optional<std::string> WaitForState(const ScriptLine& line);
     // False, with failure_ set, when the screenshot's folder cannot be made.
     bool TakeShot(const std::filesystem::path& file);
     // Where a script's screenshots go: the --shots folder, else the data folder.
