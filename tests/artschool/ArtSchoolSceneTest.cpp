@@ -121,6 +121,10 @@ TEST_P(ArtSchoolLayoutTest, EveryButtonAndTheCanvasAreOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArtSchoolLayoutTest,
-                         ::testing::Values(Vector2{1920, 1080}, Vector2{2048, 1536}, Vector2{2400, 1080}));
+                         ::testing::Values(Vector2{1920, 1080}, Vector2{2048, 1536}, Vector2{2400, 1080}),
+                         [](const ::testing::TestParamInfo<Vector2>& info) {
+                             return "Screen" + std::to_string(int(info.param.x)) + "x" +
+                                    std::to_string(int(info.param.y));
+                         });
 
 }  // namespace

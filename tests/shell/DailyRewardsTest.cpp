@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/platform/Clock.h"
@@ -39,7 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Dates, RewardDayTest,
                                            DateCase{{2025, 5, 9, 23, 59}, {2025, 5, 10}, RewardDay::NextDay},
                                            DateCase{{2025, 5, 9, 7}, {2025, 5, 9, 21}, RewardDay::SameDay},
                                            DateCase{{2025, 5, 12}, {2025, 5, 9}, RewardDay::SameDay},
-                                           DateCase{{2025, 5, 9}, {2025, 5, 11}, RewardDay::GapSameMonth}));
+                                           DateCase{{2025, 5, 9}, {2025, 5, 11}, RewardDay::GapSameMonth}),
+                         // "From20250131T2200To20250201T0800"
+                         [](const ::testing::TestParamInfo<DateCase>& info) {
+                             const auto stamp = [](const DateTime& d) {
+                                 char text[16];
+                                 std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d", d.year, d.month, d.day,
+                                               d.hour, d.minute);
+                                 return std::string(text);
+                             };
+                             return "From" + stamp(info.param.last) + "To" + stamp(info.param.today);
+                         });
 
 // The panel as scene data holds it: six slots, "DayOne", the coin text, and the animations.
 void BuildPanel() {
