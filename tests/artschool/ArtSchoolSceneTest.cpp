@@ -127,9 +127,10 @@ TEST_F(ArtSchoolSceneTest, ThePageStaysInItsFrameAfterASlideAPinchOutAndInAndThe
 }
 
 TEST_F(ArtSchoolSceneTest, ZoomedInThePageTakesNoTapOutsideItsFrame) {
+    // Just below the page at rest, where no menu lies.
+    const Vector2 below = OnCanvas(500, -40);
     Play(engine::InputScript().Pinch(OnCanvas(500, 150), 200, 600, 0.5f).Wait(0.2f).TapObject("Shades/Shade1"));
     ASSERT_GT(engine::GameObject::Find("PaintPanel")->transform()->localScale().x, 1.5f);
-    const Vector2 below = OnScreen("PaintMenu/Paint") - Vector2{0, 960 * float(engine::Screen::width()) / 1080 * 0.54f};
     const std::vector<uint8_t> before = tintora_->pixels;
     Play(engine::InputScript().Tap(below));
     EXPECT_TRUE(tintora_->pixels == before) << "a tap below the frame filled the page hidden there";
