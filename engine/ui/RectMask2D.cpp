@@ -21,7 +21,8 @@ Rect RectMask2D::ScreenRect() const {
     const auto* rect = dynamic_cast<const RectTransform*>(transform());
     if (!rect) return {};
     const Rect r = rect->rect();
-    const std::array<Vector2, 4> corners{{{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}}};
+    const std::array<Vector2, 4> corners{
+        {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}}};
     const Canvas* canvas = GetComponentInParent<Canvas>();
     Vector2 low{}, high{};
     for (size_t i = 0; i < corners.size(); ++i) {

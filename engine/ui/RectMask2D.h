@@ -9,7 +9,8 @@ class GameObject;
 
 // Clips the user-interface graphics below its object (its own included) to its rectangle on the screen:
 // they are drawn only inside it, and pointer ray casts find them only there. Masks nest, their rectangles
-// intersecting (one mask an object); a switched-off mask clips nothing. A turned mask clips to its bounds on the screen.
+// intersecting (one mask an object); a switched-off mask clips nothing. A turned mask clips to its bounds on the
+// screen.
 class RectMask2D : public BehaviourOf<RectMask2D> {
 public:
     // The part of `within` (screen pixels) that the masks on `object` and its ancestors leave.

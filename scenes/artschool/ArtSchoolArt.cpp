@@ -392,7 +392,7 @@ std::shared_ptr<engine::Sprite> Teacher() {
                                       std::tuple{108.0f, 150.0f, Color{1, 0.85f, 0.2f, 1}},
                                       std::tuple{84.0f, 185.0f, Color{0.3f, 0.75f, 0.35f, 1}}})
             p.FillCircle(x, y, 8, c);
-        p.Line(60, 215, 28, 140, 14, skin);   // the arm at her side
+        p.Line(60, 215, 28, 140, 14, skin);    // the arm at her side
         p.Line(120, 215, 160, 262, 14, skin);  // the arm holding the brush up
         p.Line(160, 262, 170, 320, 6, {0.6f, 0.4f, 0.2f, 1});
         p.FillCircle(171, 326, 7, {0.95f, 0.3f, 0.3f, 1});

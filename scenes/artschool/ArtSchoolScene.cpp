@@ -181,7 +181,8 @@ void BuildPaintPanel(Scene& s, Transform* paintMenu) {
     GameObject* paint =
         UiObject("Paint", paintMenu, Place::At({0.5f, 0.5f}, {0, kPanelRise}, {kPanelSize, kPanelSize}));
     paint->AddComponent<engine::RectMask2D>();
-    GameObject* panel = UiObject("PaintPanel", paint->transform(), Place::At({0.5f, 0.5f}, {}, {kPanelSize, kPanelSize}));
+    GameObject* panel =
+        UiObject("PaintPanel", paint->transform(), Place::At({0.5f, 0.5f}, {}, {kPanelSize, kPanelSize}));
     auto* undo = panel->AddComponent<paint::PaintUndoManager>();
     auto* zoom = panel->AddComponent<artschool::PinchZoom>();
     zoom->objectToScale = static_cast<engine::RectTransform*>(panel->transform());
@@ -234,7 +235,8 @@ void BuildPaletteRow(Scene& s, Transform* panel) {
     scroll->vertical = false;
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
     // The row's right end at the view's.
-    GameObject* row = UiObject("Palettes", view->transform(), Place::At({1, 0.5f}, {-rowWidth / 2, 0}, {rowWidth, kChip}));
+    GameObject* row =
+        UiObject("Palettes", view->transform(), Place::At({1, 0.5f}, {-rowWidth / 2, 0}, {rowWidth, kChip}));
     scroll->content = static_cast<engine::RectTransform*>(row->transform());
     for (int i = 0; i < int(kPalettes.size()); ++i) {
         engine::Image* back = UiImage(engine::Concat("Palette", i), row->transform(), pics::Swatch(),
@@ -441,8 +443,8 @@ GameObject* BuildTeacher(Transform* canvas) {
                                                     AnimatedPose::Move("HideStewardess", kShown, kAway)};
     engine::Image* figure = UiImage("AnimationHolder", teacher->transform(), pics::Teacher(), Place::Fill());
     figure->raycastTarget = false;
-    engine::Image* bubble = UiImage("Bubble", teacher->transform(), pics::SpeechBubble(),
-                                    Place::At({1, 1}, {200, -40}, {480, 300}));
+    engine::Image* bubble =
+        UiImage("Bubble", teacher->transform(), pics::SpeechBubble(), Place::At({1, 1}, {200, -40}, {480, 300}));
     bubble->raycastTarget = false;
     UiText("Text", bubble->transform(), "Let's colour a picture!", Place::At({0.5f, 0.5f}, {0, 40}, {420, 180}), 52,
            {0.2f, 0.24f, 0.36f, 1})

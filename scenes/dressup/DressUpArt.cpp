@@ -184,11 +184,11 @@ std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
         const Color skin = second ? kSkinDark : kSkin;
         const Color hair = second ? (girl ? kHairBlack : kHairRed) : (girl ? kHairBlond : kHairBrown);
         if (girl && !second) d.Rect(78, 360, 222, 520, 50, hair);  // long hair behind the head
-        if (girl && second) {                                       // two puffs at the sides
+        if (girl && second) {                                      // two puffs at the sides
             d.Circle(72, 500, 34, hair);
             d.Circle(228, 500, 34, hair);
         }
-        d.Rect(105, 60, 145, 250, 16, skin);           // legs
+        d.Rect(105, 60, 145, 250, 16, skin);  // legs
         d.Rect(155, 60, 195, 250, 16, skin);
         d.Rect(62, 260, 92, 390, 14, skin);  // arms
         d.Rect(208, 260, 238, 390, 14, skin);
@@ -196,7 +196,7 @@ std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
         d.Circle(223, 252, 16, skin);
         d.Rect(95, 240, 205, 395, 20, p::White);  // vest
         d.Rect(100, 200, 200, 250, 10, p::Grey);  // shorts
-        d.Rect(135, 390, 165, 420, 6, skin);     // neck
+        d.Rect(135, 390, 165, 420, 6, skin);      // neck
         d.Circle(150, 470, 68, skin);
         d.Ellipse(150, 525, 70, 30, hair);
         if (second && !girl)  // a spiky fringe

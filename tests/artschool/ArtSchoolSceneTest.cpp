@@ -4,20 +4,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "paint/PaintUndoManager.h"
 #include "paint/Tintora.h"
 #include "scenes/artschool/ArtSchoolScenes.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "tests/support/LogSupport.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -137,8 +137,12 @@ TEST_F(ArtSchoolSceneTest, ZoomedInThePageTakesNoTapOutsideItsFrame) {
 }
 
 TEST_F(ArtSchoolSceneTest, TheHiddenBrushRowTakesNoTapSoTheBucketKeepsFilling) {
-    Play(engine::InputScript().TapObject("Brush3").NextFrame().TapObject("Shades/Shade1").NextFrame().Tap(
-        OnCanvas(300, 300)));
+    Play(engine::InputScript()
+             .TapObject("Brush3")
+             .NextFrame()
+             .TapObject("Shades/Shade1")
+             .NextFrame()
+             .Tap(OnCanvas(300, 300)));
     EXPECT_EQ(tintora_->drawMode, paint::DrawMode::FloodFill);
     EXPECT_NE(PixelAt(300, 300), kPaper);
 }
@@ -191,8 +195,7 @@ float InkToTheRight(const engine::Texture2D& picture) {
 
 TEST_F(ArtSchoolSceneTest, EachTurnButtonTurnsTheStickerTheWayItsArrowPoints) {
     Play(engine::InputScript().TapObject("ButtonStickers").Wait(0.5f).TapObject("StickerButton0"));
-    const auto* sticker =
-        engine::GameObject::Find("StickersHolder/Sticker (Clone)")->GetComponent<engine::Image>();
+    const auto* sticker = engine::GameObject::Find("StickersHolder/Sticker (Clone)")->GetComponent<engine::Image>();
     const auto top = [&] {
         const auto corners = sticker->ScreenCorners();
         return (corners[1] + corners[2]) / 2;
@@ -202,7 +205,8 @@ TEST_F(ArtSchoolSceneTest, EachTurnButtonTurnsTheStickerTheWayItsArrowPoints) {
         Play(engine::InputScript().PressObject(button).Wait(0.2f).Release());
         EXPECT_EQ(top().x > before.x, toTheRight) << button << " turns the sticker's top the other way";
         const auto* icon = engine::GameObject::Find(std::string(button) + "/Icon")->GetComponent<engine::Image>();
-        EXPECT_EQ(InkToTheRight(*icon->sprite()->texture()) > 0, toTheRight) << button << "'s arrow points the other way";
+        EXPECT_EQ(InkToTheRight(*icon->sprite()->texture()) > 0, toTheRight)
+            << button << "'s arrow points the other way";
     }
 }
 

@@ -223,8 +223,8 @@ TEST_F(DressUpScenesTest, EachPanelMarksTheItemWornAndTheMarkFollowsATapOfAnUnlo
 TEST(DressUpIconsTest, EveryClothesIconFillsItsButton) {
     const auto girl = scenes::dressup::GirlCatalogue();
     const auto boy = scenes::dressup::BoyCatalogue();
-    for (const dressup::ClothesList* list :
-         {&girl->hats, &girl->dresses, &girl->bracelets, &girl->shoes, &boy->hats, &boy->hoodies, &boy->pants, &boy->shoes})
+    for (const dressup::ClothesList* list : {&girl->hats, &girl->dresses, &girl->bracelets, &girl->shoes, &boy->hats,
+                                             &boy->hoodies, &boy->pants, &boy->shoes})
         for (size_t i = 0; i < list->size(); ++i) {
             const engine::Texture2D& icon = *(*list)[i].icon->texture();
             int x0 = icon.width(), y0 = icon.height(), x1 = -1, y1 = -1;
