@@ -260,9 +260,11 @@ void BuildPaletteRow(Scene& s, Transform* panel) {
         engine::Button* arrow = IconButton(left ? "ButtonLeft" : "ButtonRight", colors->transform(),
                                            Place::At({left ? 0.0f : 1.0f, 0.5f}, {left ? 40.0f : -40.0f, 0}, {70, 90}),
                                            left ? Icon::Left : Icon::Right);
+        // Each tap moves the row by the menus' step and the mover's together.
         auto* mover = arrow->gameObject()->AddComponent<shell::ScrollMover>();
         mover->scroll = scroll;
         mover->decrement = left;
+        arrow->onClick.AddPersistentListener(s.menus, left ? "ColorsButtonLeft" : "ColorsButtonRight");
         arrow->onClick.AddPersistentListener(s.sounds, "Play_ButtonClick");
     }
 }
