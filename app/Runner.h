@@ -63,6 +63,8 @@ private:
     std::optional<std::string> Expect(const ScriptLine& line);
     // False, with failure_ set, when the screenshot's folder cannot be made.
     bool TakeShot(const std::filesystem::path& file);
+    // Where a script's screenshots go: the --shots folder, else the data folder.
+    std::filesystem::path ShotsFolder() const { return options_.shotsDir.value_or(options_.dataDir); }
 
     RunnerOptions options_;
     std::unique_ptr<engine::Engine> engine_;
