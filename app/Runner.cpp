@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
+#include "scenes/shell/FrameRateReadOut.h"
 
 namespace app {
 
@@ -149,6 +150,7 @@ RunResult Runner::Run() {
         lines = std::get<std::vector<ScriptLine>>(std::move(parsed));
     }
     engine_->Start();
+    if (options_.fps) scenes::AddFrameRateReadOut();
     if (!options_.script) {
         Advance(options_.seconds);
         return RunResult::Finished;

@@ -28,6 +28,7 @@ struct RunnerOptions {
     ScreenSize screen;                 // the simulated device's screen in pixels
     bool fresh = false;                // start from an empty settings store
     bool quiet = false;                // keep the log off standard error
+    bool fps = false;                  // show the frame-rate read-out over every scene
     std::vector<std::string> adverts;  // switches for the simulated advert backend
 };
 
