@@ -30,6 +30,7 @@
 #include "scenes/classroom/ClassroomRoomInterface.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/kit/Buttons.h"
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
@@ -56,9 +57,9 @@ namespace rooms = ::scenes::classroom_rooms;
 
 constexpr int kFirstToolLayer = 9;
 constexpr float kToolSize = 1.2f;
-// The tool menu at the left edge, slid out of view while hidden.
+// The tool menu at the left edge, slid out of view of the widest screen while hidden.
 constexpr Vector3 kMenuShown{0, 0, 0};
-constexpr Vector3 kMenuHidden{-4, 0, 0};
+constexpr Vector3 kMenuHidden{-7.5f, 0, 0};
 
 // Sorting orders of the world, back to front.
 enum Order {
@@ -332,23 +333,33 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     GameObject* destination = nullptr;
     content.objects.push_back(holder);
     if (room <= 4) {
-        GameObject* can = Sprite("TrashCan", holder, "TrashCan", {5.6f, -2.6f, 0}, 1.8f, kFittings);
+        // Out of sight right of the widest screen until phase 1 brings it in, and again once the junk is in.
+        constexpr Vector3 kCanAway{13, -2.6f, 0};
+        constexpr Vector3 kCanShown{5.6f, -2.6f, 0};
+        // Built where it is shown, where the junk takes its target from on its first frame.
+        GameObject* can = Sprite("TrashCan", holder, "TrashCan", kCanShown, 1.8f, kFittings);
         can->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TrashCan")
                                                 .Bool("Show")
                                                 .Trigger("tOpenLead")
                                                 .State("Away")
                                                 .State("ShowIn", 0.5f)
                                                 .State("OpenLead", 0.3f)
+                                                .State("ShowOut", 0.5f)
                                                 .Transition("Away", "ShowIn")
                                                 .If("Show")
                                                 .Transition("ShowIn", "OpenLead")
                                                 .If("tOpenLead")
                                                 .Transition("OpenLead", "ShowIn")
                                                 .ExitTime(1)
+                                                .Transition("ShowIn", "ShowOut")
+                                                .IfNot("Show")
+                                                .Transition("ShowOut", "Away")
+                                                .ExitTime(1)
                                                 .Build());
-        can->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", {9, -2.6f, 0}, {9, -2.6f, 0}),
-                                                    AnimatedPose::Move("ShowIn", {9, -2.6f, 0}, {5.6f, -2.6f, 0}),
-                                                    AnimatedPose::Scale("OpenLead", 1.1f, 1.0f)};
+        can->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", kCanAway, kCanAway),
+                                                    AnimatedPose::Move("ShowIn", kCanAway, kCanShown),
+                                                    AnimatedPose::Scale("OpenLead", 1.1f, 1.0f),
+                                                    AnimatedPose::Move("ShowOut", kCanShown, kCanAway)};
         destination = classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
     } else if (room == 5) {
         GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
@@ -366,13 +377,16 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         content.room6CommodeClosed = true;
     }
     content.helpDestination = destination;
+    // A room that opens decorated (back from its mini-game) has none of its junk or dirt left.
     for (const rooms::JunkPiece& piece : data.junk) {
         GameObject* junk = BuildJunk(holder, piece);
+        content.destroyIfDecorating.push_back(junk);
         if (piece.destination == rooms::Destination::Main) content.helpPieces.push_back(junk);
     }
     const ToolType firstTool = ::classroom::MenuCleaningTools::ReturnRoomTools(room).front();
     for (const rooms::DirtyObject& dirt : data.dirt) {
         GameObject* object = BuildDirt(holder, dirt);
+        content.destroyIfDecorating.push_back(object);
         if (dirt.tool == firstTool) content.helpFirstToolWork.push_back(object);
     }
     content.toolMenu = BuildToolMenu(holder, room);
@@ -419,9 +433,16 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
     auto* animator = menu->AddComponent<engine::Animator>(SlidingMenu("LeftMenuDecorations"));
     decorations->AnimLeftMenuDecorations = animator;
     GameObject* holder = UiObject("AnimationHolder", menu->transform(), Place::Fill());
-    // A user-interface pose moves in the menu's own units, reference pixels.
-    SlidePose(holder, animator, {-600, 0, 0}, {});
+    // A user-interface pose moves in the menu's own units, reference pixels. Hidden, only the tab at its right
+    // edge stays on the screen, to bring it back.
+    SlidePose(holder, animator, {-290, 0, 0}, {});
     UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
+    engine::Button* tab = UiButton("ButtonShowHideDecorations", holder->transform(),
+                                   cart::Block({90, 180}, palette::Purple, 0.4f), Place::At({1, 0.5f}, {45, 0}, {90, 180}));
+    UiImage("Icon", tab->transform(), cart::Picture("MenuBars", 70), Place::At({0.5f, 0.5f}, {}, {70, 70}))
+        ->raycastTarget = false;
+    tab->onClick.AddPersistentListener(decorations, "ShowHideDecorationsMenu");
+    ClickSound(tab);
     const char* categories[][2] = {{"ButtonWalls", "OpenWallsCategory"},
                                    {"ButtonBenches", "OpenBenchesCategory"},
                                    {"ButtonShelves", "OpenShelvesCategory"},
@@ -443,6 +464,10 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
         UiButton("ItemButton", strip->transform(), nullptr, Place::At({0.5f, 1}, {0, -90}, {130, 130}));
     UiImage("Lock", item->transform(), cart::Picture("Padlock", 60), Place::At({1, 0}, {-25, 25}, {60, 60}))
         ->raycastTarget = false;
+    // Below the longest strip of items.
+    classroom_kit::LabelledButton("ButtonCloseDecorations", holder, Place::At({0.5f, 0}, {0, 70}, {240, 100}), "DONE",
+                                  palette::Green)
+        ->onClick.AddPersistentListener(decorations, "HideDecorationsMenuAndTestEnd");
     gameplay.LeftMenuDecorations = decorations;
     menu->SetActive(false);
 }
@@ -456,6 +481,29 @@ void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classro
     finish->onClick.AddPersistentListener(&gameplay, "FinishLevel");
     finish->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
     gameplay.ButtonFinish = finish->gameObject();
+}
+
+// The decorating phase's other ways on: the room again from its start, and the next room (rooms 1 to 5; a
+// locked one is shown on the home scene's carousel).
+void BuildReplayAndNextButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::Gameplay& gameplay,
+                               std::vector<::classroom::RoomContent::Room>& rooms) {
+    engine::Button* replay = classroom_kit::LabelledButton(
+        "ButtonReplay", canvas, Place::At({1, 0}, {-610, 90}, {220, 110}), "AGAIN", palette::Orange);
+    replay->onClick.AddPersistentListener(&gameplay, "ButtonReplayClicked");
+    replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ClassroomCleanUpScene"));
+    gameplay.ShowIfDecorating.emplace_back(replay->gameObject());
+    gameplay.HideWhenMiniGame.emplace_back(replay->gameObject());
+    for (int room = 1; room < ::classroom::Gameplay::kRoomCount; ++room) {
+        engine::Button* next = classroom_kit::LabelledButton(
+            "ButtonNextRoom", canvas, Place::At({1, 0}, {-370, 90}, {220, 110}), "NEXT", palette::Blue);
+        next->onClick.AddPersistentListener(&gameplay, "ChildClickNextLevel");
+        rooms[static_cast<size_t>(room - 1)].objects.emplace_back(next->gameObject());
+        gameplay.ShowIfDecorating.emplace_back(next->gameObject());
+        gameplay.HideWhenMiniGame.emplace_back(next->gameObject());
+    }
+    gameplay.onNextRoomOpen.AddPersistentListener(menuManager, "LoadSceneWithTransition",
+                                                  std::string("ClassroomCleanUpScene"));
+    gameplay.onNextRoomLocked.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
 }
 
 // The rooms whose mini-game is a scene of its own, with the button that opens it in the decoration phase.
@@ -518,6 +566,7 @@ void BuildClassroomCleanUpScene() {
     gameplay->gameProgressBar = classroom_room::ProgressBar(canvas);
     BuildDecorationMenu(canvas, *gameplay);
     BuildButtons(canvas, menuManager, *gameplay);
+    BuildReplayAndNextButtons(canvas, menuManager, *gameplay, content->rooms);
     BuildMiniGameButtons(canvas, menuManager, content->rooms);
     content->help = classroom_room::Help(canvas);
     BuildPainting(canvas, *gameplay, *content);

@@ -172,9 +172,13 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
     home.SoundOff =
         Picture("SoundOff", sound->transform(), cart::Picture("Cross", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
     sound->onClick.AddPersistentListener(&home, "btnSoundClicked");
-    engine::Button* map = classroom_kit::LabelledButton("ButtonMap", canvas, Place::At({0, 1}, {130, -80}, {200, 110}),
-                                                        "MAP", palette::Orange);
+    // The back key presses it.
+    engine::Button* map = classroom_kit::LabelledButton(
+        "ButtonHome", canvas, Place::At({0, 1}, {130, -80}, {200, 110}), "MAP", palette::Orange);
     map->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
+    engine::Button* exit = classroom_kit::LabelledButton(
+        "ButtonExit", canvas, Place::At({0, 0}, {110, 70}, {180, 100}), "EXIT", palette::Red);
+    exit->onClick.AddPersistentListener(&home, "ExitGame");
     engine::Button* back = classroom_kit::LabelledButton("BtnBack", canvas, Place::At({0, 1}, {360, -80}, {200, 110}),
                                                          "BACK", palette::Purple);
     back->onClick.AddPersistentListener(&home, "btnShowKidsCarousel");
@@ -186,11 +190,15 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
                                                             .Trigger("tShow")
                                                             .State("Idle")
                                                             .State("Show", 2)
+                                                            .State("Gone", 0.3f)
                                                             .Transition("Idle", "Show")
                                                             .If("tShow")
+                                                            .Transition("Show", "Gone")
+                                                            .ExitTime(1)
                                                             .Build());
-    shine->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
-                                                                AnimatedPose::Scale("Show", 0.2f, 1.2f)};
+    // Given, the star shrinks away before the rooms come in under it.
+    shine->gameObject()->AddComponent<AnimatedPose>()->poses = {
+        AnimatedPose::Scale("Idle", 0, 0), AnimatedPose::Scale("Show", 0.2f, 1.2f), AnimatedPose::Scale("Gone", 1.2f, 0)};
     home.BigStar = star;
 }
 
