@@ -378,6 +378,7 @@ void Gameplay::ButtonReplayClicked() {
 void Gameplay::ChildClickNextLevel() {
     ResetRoomCounts();
     // The last room has no next one, and a locked room is not entered: the room carousel shows it instead.
+    GameData::Init();
     const GameItemData* next = GameData::Room(roomNo + 1);
     if (!next) return;
     if (!next->unlocked) {

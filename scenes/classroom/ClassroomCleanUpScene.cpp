@@ -95,15 +95,12 @@ struct SharedRoom {
 void DecorationSets(GameObject* graphics, const char* holderName, const char* picture, float y, int sets) {
     GameObject* holder =
         classroom_kit::WorldObject("AnimationHolder", classroom_kit::WorldObject(holderName, graphics));
-    const Color tints[] = {palette::Wood, palette::Blue, palette::Red, palette::Green};
+    const bool bench = std::string(picture) == "Bench";
     for (int set = 0; set < sets; ++set) {
         GameObject* group = classroom_kit::WorldObject("Set" + std::to_string(set), holder);
         for (int i = 0; i < 3; ++i) {
             GameObject* piece = classroom_kit::WorldObject(picture, group, {-4.0f + i * 4, y, 0});
-            WorldSprite(
-                piece,
-                cart::Block(std::string(picture) == "Bench" ? Vector2{2.6f, 0.9f} : Vector2{1.0f, 1.3f}, tints[set]),
-                kFurniture);
+            WorldSprite(piece, classroom_kit::SetPiece(set, bench), kFurniture);
         }
         group->SetActive(set == 0);
     }
@@ -117,7 +114,8 @@ SharedRoom BuildSharedRoom() {
     GameObject* wall = classroom_kit::WorldObject("P1", decorations);
     WorldSprite(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
     WorldSprite(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1, {1, 1, 1, 0});
-    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}), cart::Block({24, 3}, palette::Wood, 0),
+    // The floor reaches up to the middle of the screen, under everything that lies on it.
+    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -2.8f, 0}), classroom_kit::FloorSprite(),
                 kWall + 2);
     Sprite("Window", graphics, "Window", {3.4f, 2.4f, 0}, 2.2f, kFurniture);
     GameObject* shelves = classroom_kit::WorldObject("P4", decorations);
