@@ -424,7 +424,17 @@ GameObject* Teacher() {
     return teacher;
 }
 
-void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
+// The marks of the decoration menu's categories, in the menu's order; the open one is shown.
+using CategoryMarks = std::vector<GameObject*>;
+
+// A button that opens category `open` (the menu opens walls, 0, by itself) shows its mark alone.
+void MarksOpenCategory(engine::Button* button, const CategoryMarks& marks, size_t open, shell::MenuManager* menus) {
+    for (size_t i = 0; i < marks.size(); ++i)
+        button->onClick.AddPersistentListener(menus, i == open ? "EnableObject" : "DisableObject",
+                                              engine::Ref<engine::Object>(marks[i]));
+}
+
+CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus, ::classroom::Gameplay& gameplay) {
     GameObject* menu = UiObject("LeftMenuDecorations", canvas->transform(), Place::At({0, 0.5f}, {150, 0}, {280, 900}));
     auto* decorations = menu->AddComponent<::classroom::MenuDecorations>();
     decorations->asset = Catalogue();
@@ -441,17 +451,32 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
         ->raycastTarget = false;
     tab->onClick.AddPersistentListener(decorations, "ShowHideDecorationsMenu");
     ClickSound(tab);
+    // Each category button shows what it decorates, on a white face; a frame marks the open one.
     const char* categories[][2] = {{"ButtonWalls", "OpenWallsCategory"},
                                    {"ButtonBenches", "OpenBenchesCategory"},
                                    {"ButtonShelves", "OpenShelvesCategory"},
                                    {"ButtonBoards", "OpenBoardsCategory"},
                                    {"ButtonChairs", "OpenChairsCategory"}};
-    const Color colours[] = {palette::Pink, palette::Wood, palette::Brown, palette::Board, palette::Blue};
+    const std::shared_ptr<engine::Sprite> icons[] = {classroom_kit::WallIcon(0), classroom_kit::SetIcon(0, true),
+                                                     classroom_kit::ShelfIcon(0), classroom_kit::BoardIcon(0),
+                                                     classroom_kit::SetIcon(0, false)};
+    std::vector<engine::Button*> buttons;
+    CategoryMarks marks;
     for (int i = 0; i < 5; ++i) {
-        engine::Button* button = UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, colours[i]),
+        engine::Button* button = UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, palette::White),
                                           Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        engine::Image* mark = UiImage("Open", button->transform(), cart::Block({112, 112}, palette::Orange, 0.2f),
+                                      Place::At({0.5f, 0.5f}, {}, {112, 112}));
+        mark->raycastTarget = false;
+        mark->transform()->SetSiblingIndex(0);
+        UiImage("Icon", button->transform(), icons[i], Place::At({0.5f, 0.5f}, {}, {80, 80}))->raycastTarget = false;
         button->onClick.AddPersistentListener(decorations, categories[i][1]);
+        ClickSound(button);
+        mark->gameObject()->SetActive(i == 0);
+        marks.push_back(mark->gameObject());
+        buttons.push_back(button);
     }
+    for (size_t i = 0; i < buttons.size(); ++i) MarksOpenCategory(buttons[i], marks, i, menus);
     GameObject* scroll = UiPath(holder->transform(), "SubMenu/BG/ScrollButtons");
     auto* rect = static_cast<engine::RectTransform*>(scroll->transform());
     rect->SetAnchorMin({0.45f, 0});
@@ -468,6 +493,7 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
         ->onClick.AddPersistentListener(decorations, "HideDecorationsMenuAndTestEnd");
     gameplay.LeftMenuDecorations = decorations;
     menu->SetActive(false);
+    return marks;
 }
 
 void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::Gameplay& gameplay) {
@@ -525,7 +551,8 @@ void BuildMiniGameButtons(GameObject* canvas, shell::MenuManager* menuManager,
 }
 
 // Rooms 1 and 5 paint in a panel of the room scene; the objects of the room's interface give way to it.
-void BuildPainting(GameObject* canvas, ::classroom::Gameplay& gameplay, ::classroom::RoomContent& content) {
+void BuildPainting(GameObject* canvas, shell::MenuManager* menus, ::classroom::Gameplay& gameplay,
+                   ::classroom::RoomContent& content, const CategoryMarks& marks) {
     for (int room : {1, ::classroom::MiniGamePainting::kColouringRoom}) {
         GameObject* button = classroom_room::PaintingButton(canvas, gameplay);
         content.rooms[room - 1].objects.push_back(button);
@@ -535,7 +562,10 @@ void BuildPainting(GameObject* canvas, ::classroom::Gameplay& gameplay, ::classr
     gameplay.HideWhenMiniGame.push_back(gameplay.LeftMenuDecorations->gameObject());
     gameplay.HideWhenMiniGame.push_back(gameplay.RightMenuButtons);
     gameplay.HideWhenMiniGame.push_back(gameplay.ButtonFinish);
-    classroom_room::PaintingPanel(canvas, gameplay);
+    // Closing the panel opens the decoration menu on its walls again.
+    classroom::MiniGamePainting* panel = classroom_room::PaintingPanel(canvas, gameplay);
+    if (engine::Transform* close = panel->transform()->Find("ButtonHome"))
+        MarksOpenCategory(close->gameObject()->GetComponent<engine::Button>(), marks, 0, menus);
 }
 
 }  // namespace
@@ -562,12 +592,12 @@ void BuildClassroomCleanUpScene() {
     canvas->GetComponent<engine::Canvas>()->sortingOrder = 100;
     shell::MenuManager* menuManager = frame.menuManager;
     gameplay->gameProgressBar = classroom_room::ProgressBar(canvas);
-    BuildDecorationMenu(canvas, *gameplay);
+    const CategoryMarks marks = BuildDecorationMenu(canvas, menuManager, *gameplay);
     BuildButtons(canvas, menuManager, *gameplay);
     BuildReplayAndNextButtons(canvas, menuManager, *gameplay, content->rooms);
     BuildMiniGameButtons(canvas, menuManager, content->rooms);
     content->help = classroom_room::Help(canvas);
-    BuildPainting(canvas, *gameplay, *content);
+    BuildPainting(canvas, menuManager, *gameplay, *content, marks);
     classroom_kit::VideoPopUps(canvas, menuManager);
     BlockAll(canvas->transform());
 }

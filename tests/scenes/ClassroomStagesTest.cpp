@@ -137,6 +137,21 @@ TEST_F(ClassroomStagesTest, TheDecorationMenuClosesToItsTabWhichBringsItBack) {
     EXPECT_GT(ScreenPointOf(background).x, 0);
 }
 
+TEST_F(ClassroomStagesTest, TheOpenDecorationCategoryIsMarked) {
+    EnterDecorated(1);
+    const auto marked = [] {
+        std::string open;
+        for (const char* name : {"ButtonWalls", "ButtonBenches", "ButtonShelves", "ButtonBoards", "ButtonChairs"})
+            if (engine::GameObject::Find(std::string(name) + "/Open")) open += name;
+        return open;
+    };
+    EXPECT_EQ(marked(), "ButtonWalls");
+    Click("ButtonBenches");
+    EXPECT_EQ(marked(), "ButtonBenches");
+    Click("ButtonChairs");
+    EXPECT_EQ(marked(), "ButtonChairs");
+}
+
 TEST_F(ClassroomStagesTest, TheReplayButtonStartsTheRoomAgainWithItsJunk) {
     EnterDecorated(1);
     EXPECT_EQ(engine::GameObject::Find("PaperBall"), nullptr);
