@@ -44,42 +44,50 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, std::
     return image;
 }
 
+// The child panels are wide enough that the neighbours of the centred one peek in at the screen's sides.
+constexpr Vector2 kChildPanel{900, 620};
+
 void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
     GameObject* carousel =
         UiImage("KidsCarousel", canvas->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
     auto* kids = carousel->AddComponent<::classroom::KidsCarousel>();
     GameObject* holder = UiObject("ContentHolder", carousel->transform(), Place::Fill());
     kids->ContentHolder = holder;
-    const auto panel = [&](const std::string& name, Color colour, bool child) {
-        GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {460, 620}));
-        UiImage("Child", object->transform(), cart::Block({460, 620}, colour), Place::Fill());
-        if (child)
-            Picture("Figure", object->transform(), cart::Picture("Teacher", 380),
-                    Place::At({0.5f, 0.5f}, {0, 0}, {380, 380}));
+    const auto panel = [&](const std::string& name, Color colour, const char* figure) {
+        GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, kChildPanel));
+        UiImage("Child", object->transform(), cart::Block(kChildPanel, colour), Place::Fill());
+        if (figure)
+            Picture("Figure", object->transform(), cart::Picture(figure, 480), Place::At({0.5f, 0.5f}, {}, {480, 480}));
         engine::Image* mark = Picture("ImageSelected", object->transform(), cart::Picture("Star", 200),
                                       Place::At({0.5f, 1}, {0, 0}, {200, 200}));
-        auto* animator =
-            mark->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("ChildSelected")
-                                                                   .Trigger("tShow")
-                                                                   .State("Idle")
-                                                                   .State("Selected", 0.6f)
-                                                                   .Event(1.0f, "CarouselSelectedAnimationOver")
-                                                                   .Transition("Idle", "Selected")
-                                                                   .If("tShow")
-                                                                   .Transition("Selected", "Idle")
-                                                                   .ExitTime(1)
-                                                                   .Build());
-        (void)animator;
+        mark->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("ChildSelected")
+                                                               .Trigger("tShow")
+                                                               .State("Idle")
+                                                               .State("Selected", 0.6f)
+                                                               .Event(1.0f, "CarouselSelectedAnimationOver")
+                                                               .Transition("Idle", "Selected")
+                                                               .If("tShow")
+                                                               .Transition("Selected", "Idle")
+                                                               .ExitTime(1)
+                                                               .Build());
         mark->gameObject()->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         mark->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
                                                                    AnimatedPose::Scale("Selected", 0.2f, 1.3f)};
         kids->ItemPanels.push_back(object);
     };
-    panel("Panel01", kChildColours[0], true);
-    panel("NativeAdsPanel", palette::Grey, false);
-    panel("Panel02", kChildColours[1], true);
-    panel("Panel03", kChildColours[2], true);
-    panel("Panel04", kChildColours[3], true);
+    panel("Panel01", kChildColours[0], "Child1");
+    panel("NativeAdsPanel", palette::Grey, nullptr);
+    panel("Panel02", kChildColours[1], "Child2");
+    panel("Panel03", kChildColours[2], "Child3");
+    panel("Panel04", kChildColours[3], "Child4");
+    engine::Button* next = classroom_kit::LabelledButton(
+        "ButtonNextChild", carousel, Place::At({1, 0.5f}, {-110, -60}, {140, 140}), ">", palette::Blue);
+    next->onClick.AddPersistentListener(kids, "btnNext");
+    engine::Button* previous = classroom_kit::LabelledButton(
+        "ButtonPreviousChild", carousel, Place::At({0, 0.5f}, {110, -60}, {140, 140}), "<", palette::Blue);
+    previous->onClick.AddPersistentListener(kids, "btnPrevious");
+    kids->Next = next;
+    kids->Prev = previous;
     home.kidsCarousel = kids;
 }
 

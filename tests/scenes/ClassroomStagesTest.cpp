@@ -10,6 +10,7 @@
 #include "classroom/Gameplay.h"
 #include "classroom/HomeScene.h"
 #include "classroom/ItemsSlider.h"
+#include "classroom/KidsCarousel.h"
 #include "classroom/MenuCleaningTools.h"
 #include "classroom/MenuDecorations.h"
 #include "classroom/MiniGamePainting.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "tests/scenes/ClassroomRoomRun.h"
 
@@ -108,6 +110,23 @@ TEST_F(ClassroomStagesTest, TheCarouselShowsNothingRightOfTheLastRoom) {
     Open("HomeScene", 1);
     EXPECT_EQ(engine::GameObject::Find("RoomCarousel/PanelNext"), nullptr);
     EXPECT_NE(engine::GameObject::Find("RoomCarousel/PanelPrevious"), nullptr);
+}
+
+TEST_F(ClassroomStagesTest, TheChildCarouselShowsItsNeighboursPeekingInAndStepsByItsArrows) {
+    Open("HomeScene", 1.5f);
+    const auto screenX = [](const char* panel, int corner) {
+        auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::Find(panel)->transform());
+        return engine::Canvas::ScreenPointOf(*rect, rect->GetWorldCorners()[static_cast<size_t>(corner)]).x;
+    };
+    EXPECT_LT(screenX("Panel02", 0), engine::Screen::width()) << "the next child's left edge is on the screen";
+    Click("ButtonNextChild");
+    Play(1.5f);
+    EXPECT_EQ(classroom::HomeScene::Instance()->kidsCarousel->ActiveItemNo, 1);
+    EXPECT_GT(screenX("Panel01", 2), 0) << "the first child's right edge is on the screen";
+    EXPECT_LT(screenX("Panel03", 0), engine::Screen::width());
+    Click("ButtonPreviousChild");
+    Play(1.5f);
+    EXPECT_EQ(classroom::HomeScene::Instance()->kidsCarousel->ActiveItemNo, 0);
 }
 
 TEST_F(ClassroomStagesTest, TheGiftStarIsGoneBeforeTheRoomsCanBeTapped) {
