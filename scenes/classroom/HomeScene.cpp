@@ -13,6 +13,7 @@
 #include "scenes/classroom/ClassroomArt.h"
 #include "scenes/classroom/ClassroomKit.h"
 #include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/classroom/HomeArt.h"
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
@@ -34,8 +35,6 @@ namespace cart = ::scenes::art::classroom;
 namespace palette = ::scenes::art::palette;
 
 const Color kChildColours[] = {palette::Orange, palette::Green, palette::Purple, palette::Pink};
-const Color kRoomColours[] = {palette::Purple, palette::Grey, palette::Grass, palette::Yellow,
-                              palette::Pink,   palette::Wood, palette::Blue};
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                        const Place& place) {
@@ -123,7 +122,11 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
     GameObject* carousel =
         UiImage("RoomCarousel", select->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
     auto* slider = carousel->AddComponent<::classroom::ItemsSlider>();
-    for (int i = 0; i < 7; ++i) slider->ItemSprites.push_back(cart::Block({520, 400}, kRoomColours[i]));
+    // One picture per slot; slot 2 is the advert placeholder's, never shown.
+    for (int slot = 1; slot <= ::classroom::ItemsSlider::kLastSlot; ++slot)
+        slider->ItemSprites.push_back(slot == 2 ? cart::Block({520, 400}, palette::Grey)
+                                                : ::scenes::art::classroom_home::RoomPicture(
+                                                      ::classroom::ItemsSlider::RoomOfSlot(slot)));
     const char* names[] = {"PanelPrevious", "PanelCentre", "PanelNext"};
     for (int i = 0; i < 3; ++i) {
         GameObject* panel =
