@@ -91,7 +91,8 @@ engine::Routine Gameplay::RoomStart() {
             engine::Object::Destroy(object.get());
             ++cleared;
         }
-        engine::Debug::Log(engine::Concat("Room ", room, ": decorating again, ", cleared, " pieces of junk and dirt cleared away"));
+        engine::Debug::Log(
+            engine::Concat("Room ", room, ": decorating again, ", cleared, " pieces of junk and dirt cleared away"));
     } else {
         SetAllActive(ShowIfDecorating, false);
         SetActiveIf(ButtonFinish.get(), false);

@@ -445,10 +445,22 @@ const std::map<std::string, Drawing>& Drawings() {
              d.FillPolygon({{20, 56}, {42, 78}, {86, 34}, {64, 12}}, p::Blue);
          }},
         {"Swatch", [](Painter& d) { d.FillCircle(64, 64, 58, p::White); }},
-        {"Child1", [](Painter& d) { Child(d, {kSkinLight, p::Yellow, p::Blue, ChildLook::Hair::Pigtails}); }},
-        {"Child2", [](Painter& d) { Child(d, {kSkinDark, p::Ink, p::Orange, ChildLook::Hair::Short}); }},
-        {"Child3", [](Painter& d) { Child(d, {kSkinTan, p::Brown, p::Yellow, ChildLook::Hair::Curly}); }},
-        {"Child4", [](Painter& d) { Child(d, {kSkinLight, p::Red, p::Green, ChildLook::Hair::Cap}); }},
+        {"Child1",
+         [](Painter& d) {
+             Child(d, {kSkinLight, p::Yellow, p::Blue, ChildLook::Hair::Pigtails});
+         }},
+        {"Child2",
+         [](Painter& d) {
+             Child(d, {kSkinDark, p::Ink, p::Orange, ChildLook::Hair::Short});
+         }},
+        {"Child3",
+         [](Painter& d) {
+             Child(d, {kSkinTan, p::Brown, p::Yellow, ChildLook::Hair::Curly});
+         }},
+        {"Child4",
+         [](Painter& d) {
+             Child(d, {kSkinLight, p::Red, p::Green, ChildLook::Hair::Cap});
+         }},
         {"Teacher",
          [](Painter& d) {
              d.FillRoundedRect(36, 4, 92, 76, 18, p::Purple);

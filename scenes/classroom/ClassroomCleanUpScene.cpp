@@ -115,8 +115,7 @@ SharedRoom BuildSharedRoom() {
     WorldSprite(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
     WorldSprite(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1, {1, 1, 1, 0});
     // The floor reaches up to the middle of the screen, under everything that lies on it.
-    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -2.8f, 0}), classroom_kit::FloorSprite(),
-                kWall + 2);
+    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -2.8f, 0}), classroom_kit::FloorSprite(), kWall + 2);
     Sprite("Window", graphics, "Window", {3.4f, 2.4f, 0}, 2.2f, kFurniture);
     GameObject* shelves = classroom_kit::WorldObject("P4", decorations);
     WorldSprite(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}), classroom_kit::ShelfSprite(0),
@@ -354,10 +353,9 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
                                                 .Transition("ShowOut", "Away")
                                                 .ExitTime(1)
                                                 .Build());
-        can->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", kCanAway, kCanAway),
-                                                    AnimatedPose::Move("ShowIn", kCanAway, kCanShown),
-                                                    AnimatedPose::Scale("OpenLead", 1.1f, 1.0f),
-                                                    AnimatedPose::Move("ShowOut", kCanShown, kCanAway)};
+        can->AddComponent<AnimatedPose>()->poses = {
+            AnimatedPose::Move("Away", kCanAway, kCanAway), AnimatedPose::Move("ShowIn", kCanAway, kCanShown),
+            AnimatedPose::Scale("OpenLead", 1.1f, 1.0f), AnimatedPose::Move("ShowOut", kCanShown, kCanAway)};
         destination = classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
     } else if (room == 5) {
         GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
@@ -445,8 +443,9 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     // edge stays on the screen, to bring it back.
     SlidePose(holder, animator, {-290, 0, 0}, {});
     UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
-    engine::Button* tab = UiButton("ButtonShowHideDecorations", holder->transform(),
-                                   cart::Block({90, 180}, palette::Purple, 0.4f), Place::At({1, 0.5f}, {45, 0}, {90, 180}));
+    engine::Button* tab =
+        UiButton("ButtonShowHideDecorations", holder->transform(), cart::Block({90, 180}, palette::Purple, 0.4f),
+                 Place::At({1, 0.5f}, {45, 0}, {90, 180}));
     UiImage("Icon", tab->transform(), cart::Picture("MenuBars", 70), Place::At({0.5f, 0.5f}, {}, {70, 70}))
         ->raycastTarget = false;
     tab->onClick.AddPersistentListener(decorations, "ShowHideDecorationsMenu");
@@ -463,8 +462,9 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     std::vector<engine::Button*> buttons;
     CategoryMarks marks;
     for (int i = 0; i < 5; ++i) {
-        engine::Button* button = UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, palette::White),
-                                          Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        engine::Button* button =
+            UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, palette::White),
+                     Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
         engine::Image* mark = UiImage("Open", button->transform(), cart::Block({112, 112}, palette::Orange, 0.2f),
                                       Place::At({0.5f, 0.5f}, {}, {112, 112}));
         mark->raycastTarget = false;

@@ -186,7 +186,8 @@ std::shared_ptr<engine::Sprite> FloorSprite() {
         // Long boards, their ends staggered from row to row.
         for (int y = 0; y < 112; y += 16) d.FillRect(0, y, 480, y + 1, palette::Brown);
         for (int row = 0; row < 7; ++row)
-            for (int x = (row % 3) * 70; x < 480; x += 210) d.FillRect(x, row * 16, x + 1, row * 16 + 16, palette::Brown);
+            for (int x = (row % 3) * 70; x < 480; x += 210)
+                d.FillRect(x, row * 16, x + 1, row * 16 + 16, palette::Brown);
         d.FillRect(0, 106, 480, 112, palette::Brown);
     });
 }
@@ -195,24 +196,26 @@ std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench) {
     const Color colour = SetColour(set);
     const Color edge = Darker(colour);
     if (bench) {
-        return Drawn(engine::Concat("ClassroomBench", Variant(set)), 260, 90, 2.6f, [colour, edge](::scenes::art::Painter& d) {
-            d.FillRect(22, 0, 36, 70, edge);
-            d.FillRect(224, 0, 238, 70, edge);
-            d.FillRoundedRect(0, 58, 260, 90, 8, edge);
-            d.FillRoundedRect(4, 62, 256, 86, 6, colour);
-            d.FillRect(40, 40, 220, 58, colour);
-        });
+        return Drawn(engine::Concat("ClassroomBench", Variant(set)), 260, 90, 2.6f,
+                     [colour, edge](::scenes::art::Painter& d) {
+                         d.FillRect(22, 0, 36, 70, edge);
+                         d.FillRect(224, 0, 238, 70, edge);
+                         d.FillRoundedRect(0, 58, 260, 90, 8, edge);
+                         d.FillRoundedRect(4, 62, 256, 86, 6, colour);
+                         d.FillRect(40, 40, 220, 58, colour);
+                     });
     }
-    return Drawn(engine::Concat("ClassroomChair", Variant(set)), 100, 130, 1.0f, [colour, edge](::scenes::art::Painter& d) {
-        d.FillRect(14, 0, 26, 56, edge);
-        d.FillRect(74, 0, 86, 56, edge);
-        d.FillRoundedRect(6, 50, 94, 66, 5, edge);
-        d.FillRoundedRect(8, 52, 92, 64, 4, colour);
-        d.FillRect(14, 64, 24, 120, edge);
-        d.FillRect(76, 64, 86, 120, edge);
-        d.FillRoundedRect(8, 90, 92, 128, 8, edge);
-        d.FillRoundedRect(12, 94, 88, 124, 6, colour);
-    });
+    return Drawn(engine::Concat("ClassroomChair", Variant(set)), 100, 130, 1.0f,
+                 [colour, edge](::scenes::art::Painter& d) {
+                     d.FillRect(14, 0, 26, 56, edge);
+                     d.FillRect(74, 0, 86, 56, edge);
+                     d.FillRoundedRect(6, 50, 94, 66, 5, edge);
+                     d.FillRoundedRect(8, 52, 92, 64, 4, colour);
+                     d.FillRect(14, 64, 24, 120, edge);
+                     d.FillRect(76, 64, 86, 120, edge);
+                     d.FillRoundedRect(8, 90, 92, 128, 8, edge);
+                     d.FillRoundedRect(12, 94, 88, 124, 6, colour);
+                 });
 }
 
 std::shared_ptr<engine::Sprite> SetIcon(int set, bool bench) {

@@ -124,9 +124,9 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
     auto* slider = carousel->AddComponent<::classroom::ItemsSlider>();
     // One picture per slot; slot 2 is the advert placeholder's, never shown.
     for (int slot = 1; slot <= ::classroom::ItemsSlider::kLastSlot; ++slot)
-        slider->ItemSprites.push_back(slot == 2 ? cart::Block({520, 400}, palette::Grey)
-                                                : ::scenes::art::classroom_home::RoomPicture(
-                                                      ::classroom::ItemsSlider::RoomOfSlot(slot)));
+        slider->ItemSprites.push_back(
+            slot == 2 ? cart::Block({520, 400}, palette::Grey)
+                      : ::scenes::art::classroom_home::RoomPicture(::classroom::ItemsSlider::RoomOfSlot(slot)));
     const char* names[] = {"PanelPrevious", "PanelCentre", "PanelNext"};
     for (int i = 0; i < 3; ++i) {
         GameObject* panel =
@@ -184,11 +184,11 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
         Picture("SoundOff", sound->transform(), cart::Picture("Cross", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
     sound->onClick.AddPersistentListener(&home, "btnSoundClicked");
     // The back key presses it.
-    engine::Button* map = classroom_kit::LabelledButton(
-        "ButtonHome", canvas, Place::At({0, 1}, {130, -80}, {200, 110}), "MAP", palette::Orange);
+    engine::Button* map = classroom_kit::LabelledButton("ButtonHome", canvas, Place::At({0, 1}, {130, -80}, {200, 110}),
+                                                        "MAP", palette::Orange);
     map->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
-    engine::Button* exit = classroom_kit::LabelledButton(
-        "ButtonExit", canvas, Place::At({0, 0}, {110, 70}, {180, 100}), "EXIT", palette::Red);
+    engine::Button* exit = classroom_kit::LabelledButton("ButtonExit", canvas, Place::At({0, 0}, {110, 70}, {180, 100}),
+                                                         "EXIT", palette::Red);
     exit->onClick.AddPersistentListener(&home, "ExitGame");
     engine::Button* back = classroom_kit::LabelledButton("BtnBack", canvas, Place::At({0, 1}, {360, -80}, {200, 110}),
                                                          "BACK", palette::Purple);
@@ -208,8 +208,9 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
                                                             .ExitTime(1)
                                                             .Build());
     // Given, the star shrinks away before the rooms come in under it.
-    shine->gameObject()->AddComponent<AnimatedPose>()->poses = {
-        AnimatedPose::Scale("Idle", 0, 0), AnimatedPose::Scale("Show", 0.2f, 1.2f), AnimatedPose::Scale("Gone", 1.2f, 0)};
+    shine->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
+                                                                AnimatedPose::Scale("Show", 0.2f, 1.2f),
+                                                                AnimatedPose::Scale("Gone", 1.2f, 0)};
     home.BigStar = star;
 }
 

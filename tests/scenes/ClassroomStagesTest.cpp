@@ -91,8 +91,8 @@ TEST_F(ClassroomStagesTest, TheToolMenuIsOutOfSightUntilPhaseTwoBringsItIn) {
 }
 
 TEST_F(ClassroomStagesTest, PuddlesMudCracksAndCrumbsLieOnTheFloor) {
-    const char* floorThings[] = {"Puddle",   "MuddyDesk", "BrokenFloor", "MuddyRug",
-                                 "MuddyFloor", "Crumbs",  "Leaves",      "TallGrass"};
+    const char* floorThings[] = {"Puddle",     "MuddyDesk", "BrokenFloor", "MuddyRug",
+                                 "MuddyFloor", "Crumbs",    "Leaves",      "TallGrass"};
     for (int room = 1; room <= Gameplay::kRoomCount; ++room) {
         Enter(room, 0.5f);
         const float floorTop = Drawn("SceneGraphics/Floor").max().y;
