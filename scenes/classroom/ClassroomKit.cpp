@@ -172,7 +172,7 @@ std::shared_ptr<engine::Sprite> ShelfIcon(int variant) {
     });
 }
 namespace {
-// Bench and chair sets, in colours that stand out on the wooden floor.
+// Bench and chair sets, in colours that stand out on the wooden floor; a set's benches differ from its chairs.
 Color SetColour(int set) {
     const Color colours[] = {palette::Blue, palette::Red, palette::Green, palette::Purple};
     return colours[Variant(set)];
@@ -193,7 +193,7 @@ std::shared_ptr<engine::Sprite> FloorSprite() {
 }
 
 std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench) {
-    const Color colour = SetColour(set);
+    const Color colour = SetColour(set + (bench ? 1 : 0));
     const Color edge = Darker(colour);
     if (bench) {
         return Drawn(engine::Concat("ClassroomBench", Variant(set)), 260, 90, 2.6f,
@@ -219,7 +219,7 @@ std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench) {
 }
 
 std::shared_ptr<engine::Sprite> SetIcon(int set, bool bench) {
-    const Color tint = SetColour(set);
+    const Color tint = SetColour(set + (bench ? 1 : 0));
     return Drawn(engine::Concat("ClassroomSetIcon", set, bench), 64, 64, 130, [tint, bench](::scenes::art::Painter& d) {
         if (bench) {
             d.FillRoundedRect(4, 26, 60, 40, 4, tint);
