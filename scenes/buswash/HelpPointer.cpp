@@ -13,8 +13,7 @@ namespace scenes::bus_wash {
 
 engine::GameObject* HelpPointer(engine::Transform* canvas) {
     using ::scenes::art::AnimatedPose;
-    engine::Image* hand =
-        UiImage("Tutorial", canvas, art::buswash::Hand(), Place::At({0.5f, 0.5f}, {}, {90, 110}));
+    engine::Image* hand = UiImage("Tutorial", canvas, art::buswash::Hand(), Place::At({0.5f, 0.5f}, {}, {90, 110}));
     hand->raycastTarget = false;
     engine::GameObject* pointer = hand->gameObject();
     pointer->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Pointer")

@@ -30,23 +30,24 @@ namespace pal = ::scenes::art::palette;
 
 // The vehicles lie in rows of six; each button shows its vehicle at this share of its size in the wash.
 constexpr int kPerRow = 6;
-constexpr Vector2 kCell{290, 190};
-constexpr Vector2 kButtonSize{270, 172};
-constexpr float kVehicleScale = 0.26f;
+// The rows fit the narrowest screen's width (4:3).
+constexpr Vector2 kCell{262, 180};
+constexpr Vector2 kButtonSize{246, 164};
+constexpr float kVehicleScale = 0.24f;
 
 Vector2 CellPosition(int index) {
     const int row = index / kPerRow;
     const int inRow = std::min(kPerRow, buswash::MoveVehicle::kVehicles - row * kPerRow);
     const float column = static_cast<float>(index % kPerRow) - (inRow - 1) / 2.0f;
-    return {column * kCell.x, 250 - row * kCell.y};
+    return {column * kCell.x, 1.5f * kCell.y - row * kCell.y};
 }
 
 void VehicleButton(Transform* grid, int index, buswash::VehicleSelect* select) {
     const Place place = Place::At({0.5f, 0.5f}, CellPosition(index), kButtonSize);
     engine::Button* button = UiButton(engine::Concat("ButtonVehicle", index + 1), grid, wash_art::Panel(), place);
     button->GetComponent<engine::Image>()->SetColor(pal::Cream);
-    Transform* figure = UiObject("Vehicle", button->transform(), Place::At({0.5f, 0.5f}, {0, 14}, kButtonSize))
-                            ->transform();
+    Transform* figure =
+        UiObject("Vehicle", button->transform(), Place::At({0.5f, 0.5f}, {0, 14}, kButtonSize))->transform();
     for (int n = 1; n <= buswash::MoveVehicle::VehicleWheelsCount[index]; ++n) {
         const float wheel = bus_wash::kWheelSize * kVehicleScale;
         UiImage(engine::Concat("Wheel", n), figure, wash_art::Tyre(),
@@ -67,7 +68,7 @@ void BuildSelectCarScene() {
     frame.camera->orthographicSize = 5;
     Transform* canvas = frame.canvas->transform();
     UiImage("Background", canvas, wash_art::WashHall(), Place::Fill())->raycastTarget = false;
-    UiText("Title", canvas, "WHICH ONE SHALL WE WASH?", Place::At({0.5f, 1}, {0, -90}, {1400, 110}), 80, pal::Blue);
+    UiText("Title", canvas, "PICK A VEHICLE TO WASH", Place::At({0.5f, 1}, {0, -90}, {1100, 100}), 64, pal::Blue);
     auto* select = engine::GameObject::Create("VehicleSelect")->AddComponent<buswash::VehicleSelect>();
     Transform* grid = UiObject("Vehicles", canvas, Place::At({0.5f, 0.5f}, {0, -40}, {1800, 800}))->transform();
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i) VehicleButton(grid, i, select);

@@ -29,9 +29,9 @@ const VehicleLook kVehicles[::buswash::MoveVehicle::kVehicles] = {
 
 engine::Image* VehicleBodyPicture(engine::Transform* parent, int index, float scale) {
     const VehicleLook& look = kVehicles[index];
-    engine::Image* body = UiImage("Body", parent, art::buswash::VehicleBody(look.kind),
-                                  Place::At({0.5f, 0.5f}, engine::Vector2{0, 20} * scale, kVehicleSize * scale),
-                                  look.color);
+    engine::Image* body =
+        UiImage("Body", parent, art::buswash::VehicleBody(look.kind),
+                Place::At({0.5f, 0.5f}, engine::Vector2{0, 20} * scale, kVehicleSize * scale), look.color);
     body->raycastTarget = false;
     UiText("Number", body->transform(), std::to_string(index + 1),
            Place::At({0.5f, 0.5f}, engine::Vector2{0, -70} * scale, engine::Vector2{200, 80} * scale),

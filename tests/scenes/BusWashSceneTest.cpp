@@ -8,6 +8,7 @@
 #include "buswash/GasPump.h"
 #include "buswash/MoveVehicle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Random.h"
@@ -68,11 +69,8 @@ protected:
 
 TEST_F(BusWashSceneTest, EachBubblePointCountsOnceAndASweepOverTheVehicleRaisesThemAll) {
     Tap("btnBubbles");
-    engine::Input::Play(engine::InputScript()
-                            .PressObject("Tools/Sponge")
-                            .MoveToObject("CAR/Bubbles/BP", 0.3f)
-                            .Wait(3)
-                            .Release());
+    engine::Input::Play(
+        engine::InputScript().PressObject("Tools/Sponge").MoveToObject("CAR/Bubbles/BP", 0.3f).Wait(3).Release());
     Play(0.5f);
     // The points the sponge passed on its way there, and the one it rubs.
     const int raised = wash->bubblesCount;
@@ -115,11 +113,8 @@ TEST_F(BusWashSceneTest, ThePumpDocksAgainWhereItFirstDockedAfterPullingAwayAndA
     wash->btnNextClicked();
     Play(0.2f);
     const auto dock = [&] {
-        engine::Input::Play(engine::InputScript()
-                                .PressObject("GasPump")
-                                .MoveToObject("FuelTank/PumpStand", 1)
-                                .Wait(1.5f)
-                                .Release());
+        engine::Input::Play(
+            engine::InputScript().PressObject("GasPump").MoveToObject("FuelTank/PumpStand", 1).Wait(1.5f).Release());
         Play(2.7f);
     };
     auto* pump = wash->GasPump->GetComponent<buswash::GasPump>();
@@ -147,6 +142,21 @@ TEST_F(BusWashSceneTest, ThePumpDocksAgainWhereItFirstDockedAfterPullingAwayAndA
     EXPECT_LT(engine::Vector3::Distance(pump->transform()->position(), docked), 0.01f);
     Play(5);
     EXPECT_EQ(wash->starsFuel, 5);
+}
+
+// The vehicle tapped in "SelectCar" comes into the wash; a wash opened without a choice leaves it to chance.
+TEST(SelectCarScene, TheTappedVehicleComesInOnceAndWithoutAChoiceChancePicks) {
+    GameRun run;
+    run.Open("SelectCar", 1.5f);
+    engine::Input::TapObject("ButtonVehicle9");
+    run.Play(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "SchoolBusCleanUpScene");
+    EXPECT_TRUE(LoggedAt(engine::LogLevel::Info, "MoveVehicle: vehicle 8 with 3 wheels"));
+
+    engine::Debug::ClearRecord();
+    engine::Random::ScriptInts({13});
+    run.Open("SchoolBusCleanUpScene", 1);
+    EXPECT_TRUE(LoggedAt(engine::LogLevel::Info, "MoveVehicle: vehicle 13 with 2 wheels"));
 }
 
 }  // namespace
