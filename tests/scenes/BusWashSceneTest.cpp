@@ -7,11 +7,14 @@
 #include "buswash/CarWashLevelManager.h"
 #include "buswash/GasPump.h"
 #include "buswash/MoveVehicle.h"
+#include "buswash/TutorialBusCleaning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/ObjectPoint.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "tests/scenes/GameRun.h"
 #include "tests/support/LogSupport.h"
@@ -142,6 +145,23 @@ TEST_F(BusWashSceneTest, ThePumpDocksAgainWhereItFirstDockedAfterPullingAwayAndA
     EXPECT_LT(engine::Vector3::Distance(pump->transform()->position(), docked), 0.01f);
     Play(5);
     EXPECT_EQ(wash->starsFuel, 5);
+}
+
+// Idle at the buttons, the help hand points at the top one (the leaves) from above it, all of it on the
+// screen.
+TEST(BusWashHelpHand, TheHandOverTheTopButtonIsWhollyOnTheScreen) {
+    GameRun run;
+    buswash::MoveVehicle::chosenVehicle = 0;
+    engine::Random::ScriptInts({4});
+    run.Open("SchoolBusCleanUpScene", 7.5f);
+    ASSERT_EQ(CarWashLevelManager::Instance.get()->nextTool, 1);
+    ASSERT_EQ(buswash::TutorialBusCleaning::tutorialState.get(), "buttons") << "the button hint runs";
+    for (Vector2 corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0}, Vector2{1, 1}}) {
+        const std::optional<Vector2> at = engine::ScreenPointOf({"Tutorial", corner});
+        ASSERT_TRUE(at.has_value());
+        EXPECT_GE(at->y, 0);
+        EXPECT_LE(at->y, engine::Screen::height()) << "corner " << corner.x << ", " << corner.y;
+    }
 }
 
 // The vehicle tapped in "SelectCar" comes into the wash; a wash opened without a choice leaves it to chance.
