@@ -43,7 +43,7 @@ struct MiniGameButton {
 
 constexpr std::array<MiniGameButton, 8> kMiniGames{{
     {"ButtonClassroom", "Classroom", art::MiniGame::Classroom, "HomeScene"},
-    {"ButtonBusWash", "Bus Wash", art::MiniGame::BusWash, "SchoolBusCleanUpScene"},
+    {"ButtonBusWash", "Bus Wash", art::MiniGame::BusWash, "SelectCar"},
     {"ButtonDoctor", "Doctor", art::MiniGame::Doctor, "MainScene"},
     {"ButtonPacking", "Packing", art::MiniGame::Packing, "PackingHome"},
     {"ButtonKitchen", "Kitchen", art::MiniGame::Kitchen, "SchoolLunchScene"},
