@@ -220,16 +220,18 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         return std::nullopt;
     }
     if (c == "shot") {
-        std::filesystem::path file = line.args[0];
-        if (options_.shotsDir && file.is_relative()) file = *options_.shotsDir / file;
-        if (auto failed = TakeShot(file)) return Failure{*failed, failure_};
+        if (auto failed = TakeShot(ShotsFolder() / line.args[0])) return Failure{*failed, failure_};
         return std::nullopt;
     }
+    engine::Input::TakeMissedAims();
     frontEnd_->Play(GestureOf(line));
     // A gesture cannot outlast its own length by much; stop waiting after a generous bound.
     const int limit = static_cast<int>((GestureSeconds(line) + 2.0f) / kFrame);
     for (int i = 0; i < limit && frontEnd_->playing(); ++i)
         if (!Frame()) break;
+    const std::vector<std::string> missed = engine::Input::TakeMissedAims();
+    if (!missed.empty() && !line.ifPresent)
+        return Failure{RunResult::ExpectationFailed, "no active object \"" + missed.front() + "\""};
     return std::nullopt;
 }
 

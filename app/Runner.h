@@ -68,6 +68,8 @@ private:
     // What failed, with failure_ set: the screenshot's folder cannot be made, or the front end showed the
     // shot's frame wrongly.
     std::optional<RunResult> TakeShot(const std::filesystem::path& file);
+    // Where a script's screenshots go: the --shots folder, else the data folder.
+    std::filesystem::path ShotsFolder() const { return options_.shotsDir.value_or(options_.dataDir); }
 
     RunnerOptions options_;
     std::unique_ptr<FrontEnd> frontEnd_;

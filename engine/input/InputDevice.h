@@ -6,6 +6,8 @@
 #include <optional>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -45,6 +47,9 @@ public:
     std::function<void(std::vector<Pending>)> scriptRoute;
     void Play(InputScript script) { scripts_.push_back(std::move(script)); }
     bool playing() const { return !scripts_.empty(); }
+    // The object paths that played gestures found no active object for, since the last take.
+    void NoteMissedAim(std::string path) { missedAims_.push_back(std::move(path)); }
+    std::vector<std::string> TakeMissedAims() { return std::exchange(missedAims_, {}); }
 
     // The start of a frame's input phase: `now` is the run's real time in seconds, `dt` the frame's.
     void AdvanceFrame(double now, float dt);
@@ -98,6 +103,7 @@ private:
 
     std::deque<Pending> queue_;
     std::deque<InputScript> scripts_;
+    std::vector<std::string> missedAims_;
     std::map<int, Vector2> injected_;
 
     std::vector<Touch> touches_;
