@@ -23,8 +23,8 @@ struct RunnerOptions {
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shotsDir;
-    float shotEvery = 0;  // seconds between automatic screenshots; 0: none
-    float seconds = 10;   // how long a run without a script lasts
+    float shotEvery = 0;     // seconds between automatic screenshots; 0: none
+    float seconds = 10;      // how long a run without a script lasts
     bool untilQuit = false;  // a run without a script lasts until the game or the player quits instead
     uint64_t seed = 1;
     ScreenSize screen;                 // the simulated device's screen in pixels

@@ -21,10 +21,10 @@ namespace {
 #define SCHOOLDAY_WINDOW_OPTION ""
 #endif
 
-const char* kUsage =
-    "usage: schoolday" SCHOOLDAY_WINDOW_OPTION " [--script FILE] [--seconds S] [--seed N] [--screen WxH] [--data-dir DIR]\n"
-    "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet]\n"
-    "                 [--ads-unavailable|--ads-skip|--ads-fail]\n";
+const char* kUsage = "usage: schoolday" SCHOOLDAY_WINDOW_OPTION
+                     " [--script FILE] [--seconds S] [--seed N] [--screen WxH] [--data-dir DIR]\n"
+                     "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet]\n"
+                     "                 [--ads-unavailable|--ads-skip|--ads-fail]\n";
 
 // The largest screen side the runner accepts; a bigger picture would not fit the renderer's memory.
 constexpr int kLargestScreenSide = 16384;

@@ -88,11 +88,11 @@ bool Measure(int threads) {
             latencyFrames.push_back(count);
         }
     }
-    std::printf("%-9s frames %d: median %.2f ms, 99th percentile %.2f ms; input to picture: median %.2f ms, "
-                "%.0f frame(s), worst %.2f ms\n",
-                threads == 1 ? "one core" : "all cores", kMeasuredFrames, Percentile(frames, 0.5),
-                Percentile(frames, 0.99), Percentile(latencies, 0.5), Percentile(latencyFrames, 1.0),
-                Percentile(latencies, 1.0));
+    std::printf(
+        "%-9s frames %d: median %.2f ms, 99th percentile %.2f ms; input to picture: median %.2f ms, "
+        "%.0f frame(s), worst %.2f ms\n",
+        threads == 1 ? "one core" : "all cores", kMeasuredFrames, Percentile(frames, 0.5), Percentile(frames, 0.99),
+        Percentile(latencies, 0.5), Percentile(latencyFrames, 1.0), Percentile(latencies, 1.0));
     return true;
 }
 

@@ -218,7 +218,10 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int rate) {
                 phase += recipe.pitch * (1.0 + 0.02 * Sine(6.0 * t)) / rate;
                 v = 0.3f * (Sine(phase) + 0.5f * Sine(2 * phase) + 0.25f * Square(phase));
                 break;
-            case Kind::Knock: v = 0.6f * Sine(recipe.pitch * t) * static_cast<float>(std::exp(-30.0 * t)) + 0.2f * filter(noise.Next()); break;
+            case Kind::Knock:
+                v = 0.6f * Sine(recipe.pitch * t) * static_cast<float>(std::exp(-30.0 * t)) +
+                    0.2f * filter(noise.Next());
+                break;
             case Kind::Ding: v = 0.35f * (Sine(recipe.pitch * t) + 0.3f * Sine(2.76 * recipe.pitch * t)); break;
             default: break;
         }

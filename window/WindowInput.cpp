@@ -67,7 +67,8 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (!FromMouse(event.button.which) || event.button.button != SDL_BUTTON_LEFT) return;
-            if (event.type == SDL_MOUSEBUTTONDOWN) return Press(mouse, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                return Press(mouse, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             Move(mouse, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             return Lift(mouse);
         case SDL_MOUSEMOTION:
@@ -75,9 +76,7 @@ void WindowInput::Handle(const SDL_Event& event) {
             return Move(mouse, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         case SDL_FINGERDOWN: return Press(finger(), fingerX(), fingerY());
         case SDL_FINGERMOTION: return Move(finger(), fingerX(), fingerY());
-        case SDL_FINGERUP:
-            Move(finger(), fingerX(), fingerY());
-            return Lift(finger());
+        case SDL_FINGERUP: Move(finger(), fingerX(), fingerY()); return Lift(finger());
         case SDL_KEYDOWN:
         case SDL_KEYUP: return Key(event.key);
         case SDL_WINDOWEVENT:

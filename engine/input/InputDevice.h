@@ -2,9 +2,9 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>

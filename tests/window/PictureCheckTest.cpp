@@ -15,8 +15,9 @@ FrameBuffer Picture(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool block = (x / 24 + y / 16) % 3 == 0;
-            frame.SetPixel(x, y, block ? Color32(230, 40, 20, 255)
-                                       : Color32(uint8_t(x * 255 / width), uint8_t(y * 255 / height), 120, 255));
+            frame.SetPixel(x, y,
+                           block ? Color32(230, 40, 20, 255)
+                                 : Color32(uint8_t(x * 255 / width), uint8_t(y * 255 / height), 120, 255));
         }
     return frame;
 }
@@ -51,10 +52,9 @@ TEST(PictureCheckTest, ScalingPassesAndAWrongPictureDoesNot) {
     EXPECT_EQ(box.x, 32);
     EXPECT_FALSE(window::ShownWrongly(window::CompareShown(frame, box, Shown(frame, box, 256, 144), 256, 144)));
     EXPECT_TRUE(window::ShownWrongly(window::CompareShown(frame, box, Shown(frame, box, 256, 144, 8), 256, 144)));
+    EXPECT_TRUE(window::ShownWrongly(window::CompareShown(frame, box, Shown(frame, box, 256, 144, 0, true), 256, 144)));
     EXPECT_TRUE(
-        window::ShownWrongly(window::CompareShown(frame, box, Shown(frame, box, 256, 144, 0, true), 256, 144)));
-    EXPECT_TRUE(window::ShownWrongly(
-        window::CompareShown(frame, box, Shown(frame, box, 256, 144, 0, false, true), 256, 144)));
+        window::ShownWrongly(window::CompareShown(frame, box, Shown(frame, box, 256, 144, 0, false, true), 256, 144)));
     const window::Letterbox stretched = window::Letterbox::Fit(384, 216, 256, 144);
     EXPECT_TRUE(window::ShownWrongly(window::CompareShown(frame, box, Shown(frame, stretched, 256, 144), 256, 144)));
 }

@@ -45,8 +45,8 @@ TEST(SoundRecipesTest, EveryClipOfTheScenesHasASound) {
     for (const std::string& clip : clips) {
         const std::vector<float> sound = window::Synthesize(window::RecipeOf(clip), 22050);
         ASSERT_FALSE(sound.empty()) << clip;
-        const float loudest = std::abs(*std::max_element(
-            sound.begin(), sound.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
+        const float loudest = std::abs(
+            *std::max_element(sound.begin(), sound.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
         EXPECT_GT(loudest, 0.05f) << clip;
         EXPECT_LE(loudest, 1.0f) << clip;
     }

@@ -49,8 +49,8 @@ protected:
     std::string Touches() const {
         std::string out;
         for (const engine::Touch& t : Input::touches())
-            out += std::to_string(t.fingerId) + ":" + engine::ToString(t.phase) + "@" + std::to_string(int(t.position.x)) +
-                   "," + std::to_string(int(t.position.y)) + " ";
+            out += std::to_string(t.fingerId) + ":" + engine::ToString(t.phase) + "@" +
+                   std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + " ";
         return out;
     }
 
@@ -142,15 +142,17 @@ TEST_F(WindowInputTest, KeysAreTheBackKeyAndLetters) {
 TEST_F(WindowInputTest, ScriptEventsReadBackAsTheScriptsInput) {
     using Kind = engine::InputDevice::EventKind;
     window::ScriptEvents script;
-    const std::vector<engine::InputDevice::Pending> played = {
-        {Kind::TouchBegin, 0, {1000.5f, 20.25f}}, {Kind::TouchBegin, 1, {7, 1500}}, {Kind::KeyDown, int(engine::KeyCode::Escape), {}}};
+    const std::vector<engine::InputDevice::Pending> played = {{Kind::TouchBegin, 0, {1000.5f, 20.25f}},
+                                                              {Kind::TouchBegin, 1, {7, 1500}},
+                                                              {Kind::KeyDown, int(engine::KeyCode::Escape), {}}};
     for (const SDL_Event& e : script.EventsOf(played, box, 1280, 720, 1)) input.Handle(e);
     Frame();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(1000.5f, 20.25f));
     EXPECT_EQ(Input::GetTouch(1).position, Vector2(7, 1500));
     EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
-    for (const SDL_Event& e : script.EventsOf({{Kind::TouchMove, 0, {2000, 1000}}, {Kind::TouchEnd, 0, {}}}, box, 1280, 720, 1))
+    for (const SDL_Event& e :
+         script.EventsOf({{Kind::TouchMove, 0, {2000, 1000}}, {Kind::TouchEnd, 0, {}}}, box, 1280, 720, 1))
         input.Handle(e);
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);

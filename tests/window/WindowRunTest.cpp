@@ -26,8 +26,8 @@ protected:
         setenv("SDL_DISKAUDIODELAY", "1", 1);
     }
     ~WindowRunTest() override {
-        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISK_AUDIO_FILE",
-                                 "SDL_DISKAUDIODELAY"})
+        for (const char* name :
+             {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISK_AUDIO_FILE", "SDL_DISKAUDIODELAY"})
             unsetenv(name);
     }
 

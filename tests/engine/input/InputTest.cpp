@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/InputDevice.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/EventSystemModule.h"
 #include "tests/support/EngineTestSupport.h"
@@ -251,7 +251,6 @@ TEST_F(InputTest, ScriptStepsWaitOnTheRealClock) {
     }
     EXPECT_EQ(frameOfPress, 7);  // the key's down and up frames, then 0.05 s of 0.01 s frames
 }
-
 
 // A front end that routes the scripts' events takes them in the frame they are due, and what it injects in
 // their stead is applied in that same frame; events injected directly do not pass through the route.
