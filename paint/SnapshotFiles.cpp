@@ -89,8 +89,14 @@ bool SnapshotFiles::Write(const std::string& name, const std::vector<uint8_t>& p
 
 bool SnapshotFiles::Read(const std::string& name, std::vector<uint8_t>& pixels) const {
     if (!CheckName(name, "read")) return false;
+    if (!IsPlainFolder("snapshot not read")) return false;
     const fs::path path = folder / name;
     std::error_code error;
+    const auto existing = fs::symlink_status(path, error);
+    if (fs::is_symlink(existing)) {
+        Debug::LogError(Concat("TRQ: ", path.string(), " is not a plain file; snapshot not read"));
+        return false;
+    }
     const auto size = fs::file_size(path, error);
     if (error) {
         Debug::LogError(Concat("TRQ: snapshot ", path.string(), " is missing"));

@@ -31,8 +31,8 @@ public:
     // itself, which logs nothing and gives what went wrong (empty when written).
     bool CheckWrite(const std::string& name) const;
     std::string WriteChecked(const std::string& name, const std::vector<uint8_t>& pixels) const;
-    // Reads the file whole into `pixels`, which must already have the picture's size; a missing file or one
-    // of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
+    // Reads the file whole into `pixels` (never through a link), which must already have the picture's size; a missing
+    // file or one of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
     // `pixels` partly overwritten, so callers read into a spare buffer, never into the picture itself.
     bool Read(const std::string& name, std::vector<uint8_t>& pixels) const;
     bool Delete(const std::string& name) const;

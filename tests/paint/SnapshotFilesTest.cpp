@@ -96,6 +96,27 @@ TEST(SnapshotFiles, ClearDeletesOnlySnapshotFiles) {
     EXPECT_TRUE(fs::is_symlink(cache / "5.bytes"));
 }
 
+TEST(SnapshotFiles, NeverReadsThroughALink) {
+    ScratchFolder data;
+    const fs::path elsewhere = data.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const auto outside = Picture(8, 3);
+    std::ofstream(elsewhere / "1.bytes", std::ios::binary)
+        .write(reinterpret_cast<const char*>(outside.data()), std::streamsize(outside.size()));
+
+    SnapshotFiles plain(data.path() / "plain");
+    plain.Clear();
+    fs::create_symlink(elsewhere / "1.bytes", plain.Folder() / "1.bytes");
+    fs::create_directories(data.path() / "linked");
+    fs::create_directory_symlink(elsewhere, data.path() / "linked" / SnapshotFiles::kFolderName);
+    SnapshotFiles linked(data.path() / "linked");
+    for (const SnapshotFiles* files : {&plain, &linked}) {
+        auto picture = Picture(8, 0);
+        EXPECT_FALSE(files->Read("1.bytes", picture)) << files->Folder();
+        EXPECT_EQ(picture, Picture(8, 0)) << files->Folder();
+    }
+}
+
 TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
     ScratchFolder data;
     const fs::path elsewhere = data.path() / "elsewhere";
