@@ -9,6 +9,7 @@
 
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
+#include "scenes/shell/FrameRateReadOut.h"
 
 namespace app {
 
@@ -153,6 +155,7 @@ RunResult Runner::Run() {
         return RunResult::BadScript;
     }
     engine_->Start();
+    if (options_.fps) scenes::AddFrameRateReadOut();
     if (!options_.script) {
         if (options_.untilQuit)
             while (Frame()) {
@@ -215,6 +218,10 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         engine::Random::InitState(std::stoull(line.args[0]));
         return std::nullopt;
     }
+    if (c == "wait-for-state") {
+        if (auto problem = WaitForState(line)) return Failure{RunResult::ExpectationFailed, *problem};
+        return std::nullopt;
+    }
     if (c.rfind("expect-", 0) == 0) {
         if (auto problem = Expect(line)) return Failure{RunResult::ExpectationFailed, *problem};
         return std::nullopt;
@@ -263,6 +270,22 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
         if (found != line.args[1]) return "the setting is " + found;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Runner::WaitForState(const ScriptLine& line) {
+    const float seconds = line.args.size() == 3 ? std::stof(line.args[2]) : kStateWait;
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    std::string found = "no such active object";
+    for (int frame = 0;; ++frame) {
+        if (engine::GameObject* o = engine::GameObject::Find(line.args[0])) {
+            const engine::Animator* animator = o->GetComponent<engine::Animator>();
+            found = animator ? "the state is " + animator->GetCurrentAnimatorStateInfo(0).name : "it has no animator";
+            if (animator && animator->GetCurrentAnimatorStateInfo(0).IsName(line.args[1])) return std::nullopt;
+        }
+        if (frame == frames) break;
+        if (!Frame()) return std::nullopt;
+    }
+    return "after " + engine::ToString(seconds) + " s " + found;
 }
 
 std::optional<RunResult> Runner::TakeShot(const std::filesystem::path& file) {

@@ -30,6 +30,7 @@ struct RunnerOptions {
     ScreenSize screen;                 // the simulated device's screen in pixels
     bool fresh = false;                // start from an empty settings store
     bool quiet = false;                // keep the log off standard error
+    bool fps = false;                  // show the frame-rate read-out over every scene
     std::vector<std::string> adverts;  // switches for the simulated advert backend
 };
 
@@ -49,6 +50,8 @@ public:
     const std::string& failure() const { return failure_; }
 
     static constexpr float kFrame = 1.0f / 60.0f;
+    // How long `wait-for-state` waits when the script gives no time.
+    static constexpr float kStateWait = 10.0f;
 
 private:
     struct Failure {
@@ -65,6 +68,8 @@ private:
     void AutoShot();
     std::optional<Failure> Execute(const ScriptLine& line);
     std::optional<std::string> Expect(const ScriptLine& line);
+    // Runs frames until the object's animator plays the state; what was found when it never does.
+    std::optional<std::string> WaitForState(const ScriptLine& line);
     // What failed, with failure_ set: the screenshot's folder cannot be made, or the front end showed the
     // shot's frame wrongly.
     std::optional<RunResult> TakeShot(const std::filesystem::path& file);

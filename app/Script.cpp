@@ -93,6 +93,10 @@ bool PinchArgs(const std::vector<std::string>& a) {
     const bool centre = a.size() == 5 ? IsPoint(a[0], a[1]) : IsAim(a[0]);
     return centre && IsScreenCoordinate(a[first]) && IsScreenCoordinate(a[first + 1]) && IsDuration(a[first + 2]);
 }
+// "PATH STATE [SECONDS]"
+bool StateArgs(const std::vector<std::string>& a) {
+    return IsPath(a[0]) && !a[1].empty() && (a.size() == 2 || IsDuration(a[2]));
+}
 // "PATH HASH", the hash in hexadecimal
 bool HashArgs(const std::vector<std::string>& a) {
     return a.size() == 2 && IsPath(a[0]) && !a[1].empty() &&
@@ -109,12 +113,25 @@ bool SeedArgs(const std::vector<std::string>& a) {
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"wait", {1, 1, Seconds}},           {"tap", {1, 2, PointOrPath}},       {"press", {1, 2, PointOrPath}},
-        {"move", {1, 3, MoveArgs}},          {"release", {0, 0, AnyArgs}},       {"drag", {3, 5, DragArgs}},
-        {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
-        {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, OnePath}}, {"expect-inactive", {1, 1, OnePath}},
-        {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, ShotFile}},
-        {"set-setting", {2, 2, AnyArgs}},    {"seed", {1, 1, SeedArgs}},         {"quit", {0, 0, AnyArgs}},
+        {"wait", {1, 1, Seconds}},
+        {"tap", {1, 2, PointOrPath}},
+        {"press", {1, 2, PointOrPath}},
+        {"move", {1, 3, MoveArgs}},
+        {"release", {0, 0, AnyArgs}},
+        {"drag", {3, 5, DragArgs}},
+        {"pinch", {4, 5, PinchArgs}},
+        {"key", {1, 1, KeyArgs}},
+        {"expect-scene", {1, 1, AnyArgs}},
+        {"expect-log", {1, 1, AnyArgs}},
+        {"expect-active", {1, 1, OnePath}},
+        {"expect-inactive", {1, 1, OnePath}},
+        {"expect-setting", {2, 2, AnyArgs}},
+        {"expect-hash", {2, 2, HashArgs}},
+        {"shot", {1, 1, ShotFile}},
+        {"set-setting", {2, 2, AnyArgs}},
+        {"seed", {1, 1, SeedArgs}},
+        {"quit", {0, 0, AnyArgs}},
+        {"wait-for-state", {2, 3, StateArgs}},
     };
     return commands;
 }

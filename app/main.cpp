@@ -23,7 +23,7 @@ namespace {
 
 const char* kUsage = "usage: schoolday" SCHOOLDAY_WINDOW_OPTION
                      " [--script FILE] [--seconds S] [--seed N] [--screen WxH] [--data-dir DIR]\n"
-                     "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet]\n"
+                     "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet] [--fps]\n"
                      "                 [--ads-unavailable|--ads-skip|--ads-fail]\n";
 
 // The largest screen side the runner accepts; a bigger picture would not fit the renderer's memory.
@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
             options.fresh = true;
         else if (a == "--quiet")
             options.quiet = true;
+        else if (a == "--fps")
+            options.fps = true;
         else if (a == "--ads-unavailable" || a == "--ads-skip" || a == "--ads-fail")
             options.adverts.push_back(a.substr(6));
         else if (a == "--help" || a == "-h") {

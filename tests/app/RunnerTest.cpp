@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "app/Runner.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -78,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
              app::RunResult::Finished, ""},
         Case{"QuestionMarkOnlyOnAimingGestures", "release?\n", app::RunResult::BadScript,
              ":1: unknown command 'release?'"},
+        // Waiting for an animation state: the map's curtain lifts after the splash.
+        Case{"WaitForTheCurtainToLift", "wait 2.6\nwait-for-state Transition Open 3\nexpect-scene MapScene\n",
+             app::RunResult::Finished, ""},
+        Case{"WaitForAStateThatNeverComes", "wait 2.6\nwait-for-state Transition Nowhere 0.5\n",
+             app::RunResult::ExpectationFailed,
+             "line 2: wait-for-state Transition Nowhere 0.5: after 0.5 s the state is"},
+        Case{"WaitForTheStateOfAMissingObject", "wait-for-state Nobody Open 0.1\n", app::RunResult::ExpectationFailed,
+             "after 0.1 s no such active object"},
+        Case{"WaitForStateWithoutAState", "wait-for-state Transition\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'wait-for-state'"},
+        Case{"WaitForStateWithoutANumber", "wait-for-state Transition Open soon\n", app::RunResult::BadScript,
+             ":1: wrong arguments"},
         Case{"KeysPlayToTheirEnd", "key escape\nkey n\nkey Q\nexpect-scene SplashScene\n", app::RunResult::Finished,
              ""},
         Case{"SetSettingWithoutAValue", "set-setting Stars\n", app::RunResult::BadScript,
@@ -218,6 +232,22 @@ TEST_F(RunnerFolderTest, SetSettingWritesTheTypeTheValueReadsAs) {
     EXPECT_EQ(engine::Settings::GetString("Name", ""), "12");
     EXPECT_EQ(engine::Settings::GetInt("Name", -1), -1);
     EXPECT_EQ(engine::Settings::GetString("Data1", ""), "zRNjMTup");
+}
+
+// The read-out counts the runner's frames, 60 a second, and stays over the map that the splash loads.
+TEST_F(RunnerFolderTest, TheFpsOptionShowsTheFrameRateOverEveryScene) {
+    app::RunnerOptions options = Options();
+    options.fps = true;
+    options.script = folder.Write("play.script", "wait 3\nexpect-scene MapScene\nexpect-active FrameRate/Text\n");
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::GameObject::Find("FrameRate/Text")->GetComponent<engine::Text>()->text(), "60.00 FPS");
+}
+
+TEST_F(RunnerFolderTest, WithoutTheFpsOptionThereIsNoReadOut) {
+    app::Runner runner(Options());
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::GameObject::Find("FrameRate"), nullptr);
 }
 
 }  // namespace
