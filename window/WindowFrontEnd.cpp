@@ -17,6 +17,15 @@ constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 constexpr float kFallbackDpi = 96.0f;
 
 std::string SdlProblem(const char* what) { return engine::Concat("cannot ", what, ": ", SDL_GetError()); }
+
+// SDL's own messages go to the game's log (so --quiet keeps them off standard error too).
+void LogSdlMessage(void*, int, SDL_LogPriority priority, const char* message) {
+    const std::string line = engine::Concat("SDL: ", message);
+    if (priority >= SDL_LOG_PRIORITY_ERROR)
+        engine::Debug::LogWarning(line);
+    else
+        engine::Debug::Log(line);
+}
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(WindowOptions options) : options_(options), mixer_(kSoundRate) {}
@@ -30,6 +39,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 std::optional<std::string> WindowFrontEnd::Open() {
+    SDL_LogSetOutputFunction(LogSdlMessage, nullptr);
     // Touches come as fingers only, the mouse as the mouse; a held button does not keep the mouse inside.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -60,7 +70,7 @@ std::optional<std::string> WindowFrontEnd::Open() {
     engine::EventSystemModule::Current().device().scriptRoute = [this](std::vector<engine::InputDevice::Pending> in) {
         int width = 0, height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        const Letterbox box = Letterbox::Fit(engine::Screen::width(), engine::Screen::height(), width, height);
+        const Letterbox box = UpdateLetterboxes();
         for (SDL_Event& event : scriptEvents_.EventsOf(in, box, width, height, SDL_GetWindowID(window_)))
             SDL_PushEvent(&event);
         HandleInputEvents();
@@ -72,11 +82,12 @@ std::optional<std::string> WindowFrontEnd::Open() {
     return std::nullopt;
 }
 
-void WindowFrontEnd::UpdateLetterboxes() {
+Letterbox WindowFrontEnd::UpdateLetterboxes() {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    input_.SetLetterbox(Letterbox::Fit(engine::Screen::width(), engine::Screen::height(), width, height), width,
-                        height);
+    const Letterbox box = Letterbox::Fit(engine::Screen::width(), engine::Screen::height(), width, height);
+    input_.SetLetterbox(box, width, height);
+    return box;
 }
 
 void WindowFrontEnd::Resized() {
@@ -125,6 +136,7 @@ void WindowFrontEnd::Handle(engine::Engine& engine, const SDL_Event& event) {
 }
 
 void WindowFrontEnd::HandleEvents(engine::Engine& engine) {
+    UpdateLetterboxes();  // a scene may have turned the screen in the last frame
     SDL_Event event;
     while (!engine.quitting() && SDL_PollEvent(&event)) Handle(engine, event);
     // Minimised, the game's time stops: no frames until the window comes back.

@@ -47,7 +47,8 @@ private:
     // Input events only (the scripts' own among them), in the input phase of a frame.
     void HandleInputEvents();
     void Resized();
-    void UpdateLetterboxes();
+    // Where the picture sits for the window's input now (the screen turns with some scenes).
+    Letterbox UpdateLetterboxes();
     void Present(bool readBack);
     void WaitForNextFrame();
 
