@@ -4,6 +4,7 @@
 // next-room buttons, and the back key on every stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "classroom/GameData.h"
@@ -16,7 +17,9 @@
 #include "classroom/MiniGamePainting.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/classroom/ClassroomRooms.h"
@@ -101,6 +104,48 @@ TEST_F(ClassroomStagesTest, PuddlesMudCracksAndCrumbsLieOnTheFloor) {
                 if (std::string(dirt.name) == name) {
                     EXPECT_LT(Drawn(dirt.name).center.y, floorTop) << dirt.name << " in room " << room;
                 }
+    }
+}
+
+// The mean colour of a sprite's opaque pixels.
+engine::Color MeanColour(const engine::Sprite& sprite) {
+    engine::Color sum{0, 0, 0, 0};
+    int count = 0;
+    for (const engine::Color& c : sprite.texture()->GetPixels())
+        if (c.a > 0.9f) {
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 1};
+            ++count;
+        }
+    return count ? engine::Color{sum.r / count, sum.g / count, sum.b / count, 1} : sum;
+}
+
+TEST_F(ClassroomStagesTest, EveryBenchAndChairSetStandsOutOnTheFloor) {
+    Enter(1, 0.5f);
+    const engine::Color floor =
+        MeanColour(*engine::GameObject::Find("SceneGraphics/Floor")->GetComponent<engine::SpriteRenderer>()->sprite);
+    for (const char* holder : {"SceneGraphics/Chairs/AnimationHolder", "SceneGraphics/SchoolBenches/AnimationHolder"}) {
+        engine::Transform* sets = engine::GameObject::Find(holder)->transform();
+        for (engine::Transform* set : sets->children()) {
+            const engine::Color piece =
+                MeanColour(*set->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite);
+            const float difference =
+                std::fabs(piece.r - floor.r) + std::fabs(piece.g - floor.g) + std::fabs(piece.b - floor.b);
+            EXPECT_GT(difference, 0.4f) << holder << "/" << set->gameObject()->name;
+        }
+    }
+}
+
+TEST_F(ClassroomStagesTest, EveryRoomPictureOnTheCarouselCarriesItsName) {
+    classroom::HomeScene::bSkipSelectChild = true;
+    Open("HomeScene", 1);
+    const auto& pictures = classroom::HomeScene::Instance()->roomCarousel->ItemSprites;
+    for (int slot = 1; slot <= classroom::ItemsSlider::kLastSlot; ++slot) {
+        if (slot == 2) continue;  // the advert placeholder's
+        const engine::Texture2D& texture = *pictures[static_cast<size_t>(slot - 1)]->texture();
+        int lettering = 0;
+        for (const engine::Color& c : texture.GetPixels(0, 0, texture.width(), texture.height() / 3))
+            lettering += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f;
+        EXPECT_GT(lettering, 100) << "slot " << slot << " has no white name on its floor";
     }
 }
 
