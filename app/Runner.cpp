@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
+#include "scenes/shell/FrameRateReadOut.h"
 
 namespace app {
 
@@ -98,7 +99,8 @@ std::string PixelHash(const engine::Texture2D& texture) {
 }
 }  // namespace
 
-Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
+Runner::Runner(RunnerOptions options, std::unique_ptr<FrontEnd> frontEnd)
+    : options_(std::move(options)), frontEnd_(std::move(frontEnd)) {
     engine::Debug::SetEcho(!options_.quiet);
     if (options_.fresh && !options_.dataDir.empty()) {
         std::error_code ec;
@@ -149,9 +151,18 @@ RunResult Runner::Run() {
         }
         lines = std::get<std::vector<ScriptLine>>(std::move(parsed));
     }
+    if (auto problem = frontEnd_->Open()) {
+        failure_ = *problem;
+        return RunResult::BadScript;
+    }
     engine_->Start();
+    if (options_.fps) scenes::AddFrameRateReadOut();
     if (!options_.script) {
-        Advance(options_.seconds);
+        if (options_.untilQuit)
+            while (Frame()) {
+            }
+        else
+            Advance(options_.seconds);
         return RunResult::Finished;
     }
     return RunScript(lines);
@@ -170,6 +181,12 @@ RunResult Runner::RunScript(const std::vector<ScriptLine>& lines) {
 }
 
 bool Runner::Frame() {
+    AutoShot();
+    frontEnd_->Frame(*engine_, kFrame);
+    return !engine_->quitting();
+}
+
+void Runner::AutoShot() {
     if (options_.shotsDir && options_.shotEvery > 0) {
         sinceShot_ += kFrame;
         if (sinceShot_ >= options_.shotEvery) {
@@ -179,8 +196,6 @@ bool Runner::Frame() {
             engine::ScreenCapture::CaptureScreenshot(*options_.shotsDir / name);
         }
     }
-    engine_->Step(kFrame);
-    return !engine_->quitting();
 }
 
 bool Runner::Advance(float seconds) {
@@ -215,14 +230,14 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         return std::nullopt;
     }
     if (c == "shot") {
-        if (!TakeShot(ShotsFolder() / line.args[0])) return Failure{RunResult::BadScript, failure_};
+        if (auto failed = TakeShot(ShotsFolder() / line.args[0])) return Failure{*failed, failure_};
         return std::nullopt;
     }
     engine::Input::TakeMissedAims();
-    engine::Input::Play(GestureOf(line));
+    frontEnd_->Play(GestureOf(line));
     // A gesture cannot outlast its own length by much; stop waiting after a generous bound.
     const int limit = static_cast<int>((GestureSeconds(line) + 2.0f) / kFrame);
-    for (int i = 0; i < limit && engine::Input::isPlaying(); ++i)
+    for (int i = 0; i < limit && frontEnd_->playing(); ++i)
         if (!Frame()) break;
     const std::vector<std::string> missed = engine::Input::TakeMissedAims();
     if (!missed.empty() && !line.ifPresent)
@@ -276,12 +291,16 @@ std::optional<std::string> Runner::WaitForState(const ScriptLine& line) {
     return "after " + engine::ToString(seconds) + " s " + found;
 }
 
-bool Runner::TakeShot(const std::filesystem::path& file) {
-    if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return false;
+std::optional<RunResult> Runner::TakeShot(const std::filesystem::path& file) {
+    if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return RunResult::BadScript;
     engine::ScreenCapture::CaptureScreenshot(file);
     ++scriptShots_;
-    Frame();  // the frame that draws it
-    return true;
+    AutoShot();  // the frame that draws it
+    if (auto problem = frontEnd_->ShotFrame(*engine_, kFrame)) {
+        failure_ = *problem;
+        return RunResult::ExpectationFailed;
+    }
+    return std::nullopt;
 }
 
 std::string Runner::Summary(RunResult result) const {

@@ -51,6 +51,11 @@ engine::Transform* MoveVehicle::Container() const { return newVehicle ? newVehic
 void MoveVehicle::Awake() {
     bMoveDown = false;
     bTestDrive = false;
+    // A choice made in "SelectCar" brings that vehicle in, once; without one, chance picks.
+    if (chosenVehicle.get() != kAnyVehicle) {
+        SelectedVehicle = chosenVehicle;
+        chosenVehicle = kAnyVehicle;
+    }
     const int templates = static_cast<int>(VEHICLES.size());
     if (SelectedVehicle == kAnyVehicle && templates > 0) {
         SelectedVehicle = engine::Random::Range(0, std::min(templates, kVehicles));

@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::Image> GarargeBG, GarargeBGTop, GarargeBarMask, GarargeDoor;
     std::vector<engine::Ref<engine::GameObject>> VEHICLES;
     int SelectedVehicle = kAnyVehicle;
+    // The vehicle a child chose in "SelectCar" for the next wash; kAnyVehicle when none was chosen.
+    static inline engine::RunStatic<int> chosenVehicle{kAnyVehicle};
     engine::Ref<engine::GameObject> newVehicle;
     engine::Ref<engine::Animator> newVehicleAnim;
     engine::Ref<engine::GameObject> IndicatorArrow;

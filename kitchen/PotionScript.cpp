@@ -74,6 +74,9 @@ void PotionScript::Released() {
     if (dragkit::ItemDrag* drag = Drag()) {
         drag->backToStartPosition = true;
         drag->draggingSpeed = startSpeed;
+        // The drag ends before this release with the return still off, so the grab's enlargement stays
+        // unless the drag component's return undoes it here.
+        drag->BackToStartPosition();
     }
     ReturnToStartPosition();
 }
@@ -148,7 +151,6 @@ engine::Routine PotionScript::PourSequence() {
     if (drag) drag->draggingSpeed = startSpeed;
     pouring = false;
     Released();
-    if (drag) drag->BackToStartPosition();
     shell::Timer::Schedule(engine::Ref<engine::Behaviour>(this), 1.0f, [drag] {
         if (drag) drag->SetEnabled(true);
     });

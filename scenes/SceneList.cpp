@@ -23,6 +23,7 @@ std::vector<engine::SceneInfo> GameSceneList() {
         {"ClassroomWiresScene", BuildClassroomWiresScene},
         {"ArtSchoolScene", BuildArtSchoolScene},
         {"SchoolTestScene", BuildSchoolTestScene},
+        {"SelectCar", BuildSelectCarScene},
         {"SchoolBusCleanUpScene", BuildSchoolBusCleanUpScene},
         {"PackingHome", BuildPackingHomeScene},
         {"DressUpBoy", BuildDressUpBoyScene},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,8 +33,18 @@ public:
         KeyUp
     };
     static constexpr int kMouseButtons = 3;
+    // An injected event waiting for the input phase.
+    struct Pending {
+        EventKind kind;
+        int id;
+        Vector2 position;
+    };
 
     void Queue(EventKind kind, int id, Vector2 position = {});
+    // When set, the events that played scripts make in a frame go here instead of into the queue: a front
+    // end that plays scripts through its own input path (the window, as window events) injects them its
+    // own way, and what it queues meanwhile is applied in the same input phase.
+    std::function<void(std::vector<Pending>)> scriptRoute;
     void Play(InputScript script) { scripts_.push_back(std::move(script)); }
     bool playing() const { return !scripts_.empty(); }
     // The object paths that played gestures found no active object for, since the last take.
@@ -71,11 +82,6 @@ public:
     std::optional<Vector2> InjectedPosition(int finger) const;
 
 private:
-    struct Pending {
-        EventKind kind;
-        int id;
-        Vector2 position;
-    };
     struct MouseButton {
         bool held = false, down = false, up = false;
     };

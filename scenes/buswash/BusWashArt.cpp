@@ -134,6 +134,20 @@ std::shared_ptr<engine::Sprite> Blot() {
     });
 }
 
+std::shared_ptr<engine::Sprite> Foam() {
+    return Cached("BusWashFoam", [] {
+        Painter d(90, 80);
+        const Color rim{0.55f, 0.78f, 0.95f, 1};
+        const float bubbles[][3] = {{30, 30, 22}, {60, 34, 20}, {44, 56, 18}, {16, 52, 12}, {74, 58, 11}};
+        for (const auto& b : bubbles) {
+            d.FillCircle(b[0], b[1], b[2], rim);
+            d.FillCircle(b[0], b[1], b[2] - 3, {1, 1, 1, 0.92f});
+            d.FillCircle(b[0] - b[2] * 0.4f, b[1] + b[2] * 0.4f, b[2] * 0.22f, Color::white());
+        }
+        return Whole(d, "BusWashFoam");
+    });
+}
+
 std::shared_ptr<engine::Sprite> WashHall() {
     return Cached("BusWashHall", [] {
         Painter d(192, 108, p::Sky);

@@ -27,6 +27,8 @@ std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> LeafPile();
 std::shared_ptr<engine::Sprite> BranchTwig();
 std::shared_ptr<engine::Sprite> Blot();
+// Soap foam: a cluster of bubbles, each with its rim and shine.
+std::shared_ptr<engine::Sprite> Foam();
 // The wash hall and the garage behind the vehicle.
 std::shared_ptr<engine::Sprite> WashHall();
 std::shared_ptr<engine::Sprite> Garage();

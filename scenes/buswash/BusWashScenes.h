@@ -2,6 +2,7 @@
 
 namespace scenes {
 
+void BuildSelectCarScene();
 void BuildSchoolBusCleanUpScene();
 
 }  // namespace scenes

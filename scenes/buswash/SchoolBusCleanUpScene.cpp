@@ -41,11 +41,14 @@
 #include "scenes/buswash/BusWashArt.h"
 #include "scenes/buswash/BusWashScenes.h"
 #include "scenes/buswash/BusWashToolArt.h"
+#include "scenes/buswash/HelpPointer.h"
+#include "scenes/buswash/Vehicles.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/AnimatedSwitch.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
@@ -59,32 +62,17 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using ::scenes::art::AnimatedPose;
+using ::scenes::art::AnimatedSwitch;
 using ::scenes::art::buswash::Sign;
 using ::scenes::art::buswash::Tool;
-using ::scenes::art::buswash::VehicleKind;
+using ::scenes::bus_wash::kVehicleSize;
 namespace wash_art = ::scenes::art::buswash;
 namespace pal = ::scenes::art::palette;
 
 constexpr Vector2 kReference{1920, 1080};
-constexpr Vector2 kVehicleSize{900, 400};
-
-// The 22 vehicles: their shape and colour; the wheels they have are MoveVehicle's table.
-struct VehicleLook {
-    VehicleKind kind;
-    Color color;
-};
 // clang-format off
-constexpr VehicleLook kVehicles[buswash::MoveVehicle::kVehicles] = {
-    {VehicleKind::Bus, pal::Yellow},   {VehicleKind::Bus, pal::Orange},  {VehicleKind::Van, pal::Blue},
-    {VehicleKind::Van, pal::Green},    {VehicleKind::Car, pal::Red},     {VehicleKind::Car, pal::Purple},
-    {VehicleKind::Car, pal::Pink},     {VehicleKind::Truck, pal::Green}, {VehicleKind::Trike, pal::Red},
-    {VehicleKind::Bus, pal::Blue},     {VehicleKind::Trike, pal::Yellow},{VehicleKind::Trike, pal::Purple},
-    {VehicleKind::Truck, pal::Orange}, {VehicleKind::Van, pal::Pink},    {VehicleKind::Bus, pal::Red},
-    {VehicleKind::Boat, pal::White},   {VehicleKind::Car, pal::Green},   {VehicleKind::Truck, pal::Blue},
-    {VehicleKind::Van, pal::Yellow},   {VehicleKind::Trike, pal::Green}, {VehicleKind::Hovercraft, pal::Orange},
-    {VehicleKind::Hovercraft, pal::Blue},
-};
-// The fuel pump's nozzle on the pump, and the nozzle's tip on the nozzle.
+// The fuel pump, its nozzle on the pump (from the pump's centre), and the nozzle's tip on the nozzle.
+constexpr Vector2 kPumpSize{150, 220};
 constexpr Vector2 kNozzleAt{-110, 60};
 constexpr Vector2 kNozzleTip{-40, 0};
 // Where the five pieces of each kind of work sit on a vehicle, from its centre.
@@ -154,6 +142,8 @@ std::shared_ptr<const engine::AnimatorController> StarAnimation() {
     return controller;
 }
 
+// A bubble point: not raised ("Idle", hidden, the sponge's test finds it), raised once ("Shown", out of the
+// sponge's test), wiped by the brush ("Gone", hidden, out of both tests) until the sponge is chosen again.
 std::shared_ptr<const engine::AnimatorController> BubbleAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("BusWashBubble")
                                        .Trigger("show")
@@ -162,21 +152,21 @@ std::shared_ptr<const engine::AnimatorController> BubbleAnimation() {
                                        .State("Idle")
                                        .Loop()
                                        .State("Shown", 0.3f)
-                                       .Loop()
                                        .State("Gone", 0.3f)
-                                       .Loop()
-                                       .FromAnyState("Shown")
+                                       .Transition("Idle", "Shown")
                                        .If("show")
-                                       .FromAnyState("Gone")
+                                       .Transition("Shown", "Gone")
                                        .If("disable")
-                                       .FromAnyState("Idle")
+                                       .Transition("Gone", "Idle")
                                        .If("activate")
                                        .Build();
     return controller;
 }
 
-void Wheel(engine::Transform* vehicle, int n, float x) {
-    GameObject* wheel = UiObject(engine::Concat("Wheel", n), vehicle, Place::At({0.5f, 0.5f}, {x, -150}, {130, 130}));
+void Wheel(engine::Transform* vehicle, int index, int n) {
+    GameObject* wheel = UiObject(engine::Concat("Wheel", n), vehicle,
+                                 Place::At({0.5f, 0.5f}, ::scenes::bus_wash::WheelPosition(index, n),
+                                           {::scenes::bus_wash::kWheelSize, ::scenes::bus_wash::kWheelSize}));
     Effect(UiObject("psDirt", wheel->transform(), Place::At({0.5f, 0.5f}, {0, -40}, {10, 10})), pal::Brown, true);
     GameObject* holder = UiObject("AnimationHolder", wheel->transform(), Place::Fill());
     GameObject* mask = UiObject("Mask", holder->transform(), Place::Fill());
@@ -194,20 +184,13 @@ void Pieces(engine::Transform* parent, const char* prefix, const Vector2 (&at)[5
 }
 
 GameObject* VehicleTemplate(engine::Transform* holder, int index) {
-    const VehicleLook& look = kVehicles[index];
     GameObject* vehicle =
         UiObject(engine::Concat("Vehicle", index + 1), holder, Place::At({0.5f, 0.5f}, {}, kVehicleSize));
     vehicle->AddComponent<engine::Animator>(
         engine::AnimatorControllerBuilder("Vehicle").Bool("bDrive").State("Idle").Loop().Build());
-    engine::Image* body =
-        Picture("Body", vehicle->transform(), wash_art::VehicleBody(look.kind), {0, 20}, kVehicleSize, look.color);
-    body->raycastTarget = false;
-    UiText("Number", body->transform(), std::to_string(index + 1), Place::At({0.5f, 0.5f}, {0, -70}, {200, 80}), 64,
-           pal::Ink)
-        ->raycastTarget = false;
+    ::scenes::bus_wash::VehicleBodyPicture(vehicle->transform(), index, 1);
     const int wheels = buswash::MoveVehicle::VehicleWheelsCount[index];
-    const float spacing = wheels == 3 ? 280.0f : 440.0f;
-    for (int n = 1; n <= wheels; ++n) Wheel(vehicle->transform(), n, (n - 1) * spacing - (wheels - 1) * spacing / 2);
+    for (int n = 1; n <= wheels; ++n) Wheel(vehicle->transform(), index, n);
 
     engine::Transform* mask = UiObject("Mask", vehicle->transform(), Place::Fill())->transform();
     Pieces(UiObject("Dirt", mask, Place::Fill())->transform(), "Dirt", kSpots, wash_art::Blot(), {120, 110},
@@ -241,14 +224,15 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
     engine::Transform* bubbles = UiObject("Bubbles", vehicle->transform(), Place::Fill())->transform();
     for (int i = 0; i < 20; ++i) {
         const Vector2 at{-380.0f + (i % 10) * 84, i < 10 ? 90.0f : -40.0f};
-        engine::Image* point = Picture("BP", bubbles, wash_art::Disc(), at, {70, 70}, {1, 1, 1, 0.85f});
+        engine::Image* point = Picture("BP", bubbles, wash_art::Foam(), at, {90, 80});
         point->raycastTarget = false;
-        point->gameObject()->tag = "ANCHOR";
-        point->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(35);
-        point->gameObject()->AddComponent<engine::Animator>(BubbleAnimation());
-        point->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0.2f, 0.2f),
-                                                                    AnimatedPose::Scale("Shown", 0.2f, 1),
-                                                                    AnimatedPose::Scale("Gone", 1, 0)};
+        GameObject* object = point->gameObject();
+        object->tag = "ANCHOR";
+        object->AddComponent<engine::CircleCollider2D>()->SetRadius(35);
+        object->AddComponent<engine::Animator>(BubbleAnimation());
+        object->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Shown", 0.2f, 1)};
+        object->AddComponent<AnimatedSwitch>()->switches = {
+            {"Idle", false, true}, {"Shown", true, false}, {"Gone", false, false}};
     }
     return vehicle;
 }
@@ -311,8 +295,11 @@ void BuildTools(buswash::CarWashLevelManager& wash) {
     auto* polisher = DragToolObject<buswash::Polisher>(tools, "Polisher", Tool::Polisher);
     cloth->polisher = polisher;
 
-    auto* gas = DragToolObject<buswash::GasPump>(canvas->transform(), "GasPump", Tool::GasPump, {150, 220});
-    GameObject* nozzleMask = UiObject("NozzleMask", gas->transform(), Place::At({0.5f, 0.5f}, kNozzleAt, {80, 30}));
+    auto* gas = DragToolObject<buswash::GasPump>(canvas->transform(), "GasPump", Tool::GasPump, kPumpSize);
+    // The pump slides its nozzle window from (0, 0) and puts it back there: the window's anchor is where it
+    // rests on the pump.
+    const Vector2 nozzleAnchor{0.5f + kNozzleAt.x / kPumpSize.x, 0.5f + kNozzleAt.y / kPumpSize.y};
+    GameObject* nozzleMask = UiObject("NozzleMask", gas->transform(), Place::At(nozzleAnchor, {}, {80, 30}));
     // The nozzle takes the finger for the pump as well.
     UiObject("NozzleTip", nozzleMask->transform(), Place::At({0.5f, 0.5f}, kNozzleTip, {8, 8}));
     Picture("Nozzle", nozzleMask->transform(), wash_art::ToolPicture(Tool::FuelNozzle), {}, {80, 24});
@@ -459,9 +446,11 @@ void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswas
     GameObject* holder1 = UiObject("ToolsButtonsHolder1", canvas->transform(), Place::Fill());
     GameObject* holder2 = UiObject("ToolsButtonsHolder2", canvas->transform(), Place::Fill());
     std::vector<GameObject*> made;
+    // The help hand points at a button from one world unit (108 canvas units) above it: the top button
+    // leaves it room below the screen's top edge.
     for (int i = 0; i < 7; ++i)
         made.push_back(TaskButton(holder1->transform(), set1[i].button, set1[i].icon, set1[i].handler, wash,
-                                  {130, 420 - i * 140.0f})
+                                  {130, 355 - i * 130.0f})
                            ->gameObject());
     for (int i = 0; i < 4; ++i)
         TaskButton(holder2->transform(), set2[i].button, set2[i].icon, set2[i].handler, wash, {130, 300 - i * 150.0f});
@@ -507,27 +496,7 @@ void BuildPointer(GameObject* canvas) {
     for (const char* state : states)
         UiObject(std::string("TutPosStart_") + state, canvas->transform(),
                  Place::At({0.5f, 0.5f}, {650, -300}, {10, 10}));
-    engine::Image* hand = Picture("Tutorial", canvas->transform(), wash_art::Hand(), {}, {90, 110});
-    hand->raycastTarget = false;
-    hand->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Pointer")
-                                                           .Trigger("moveStart")
-                                                           .Trigger("move")
-                                                           .Trigger("moveEnd")
-                                                           .Trigger("Hide")
-                                                           .State("Hidden")
-                                                           .Loop()
-                                                           .State("Shown")
-                                                           .Loop()
-                                                           .FromAnyState("Shown")
-                                                           .If("moveStart")
-                                                           .FromAnyState("Hidden")
-                                                           .If("Hide")
-                                                           .FromAnyState("Hidden")
-                                                           .If("moveEnd")
-                                                           .Build());
-    hand->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Hidden", 0, 0),
-                                                               AnimatedPose::Scale("Shown", 0.5f, 1)};
-    hand->gameObject()->AddComponent<buswash::TutorialBusCleaning>();
+    ::scenes::bus_wash::HelpPointer(canvas->transform());
 }
 
 void BuildTeacher(buswash::CarWashLevelManager& wash) {

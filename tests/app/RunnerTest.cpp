@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "app/Runner.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -249,6 +251,22 @@ TEST_F(RunnerFolderTest, SetSettingWritesTheTypeTheValueReadsAs) {
     EXPECT_EQ(engine::Settings::GetString("Name", ""), "12");
     EXPECT_EQ(engine::Settings::GetInt("Name", -1), -1);
     EXPECT_EQ(engine::Settings::GetString("Data1", ""), "zRNjMTup");
+}
+
+// The read-out counts the runner's frames, 60 a second, and stays over the map that the splash loads.
+TEST_F(RunnerFolderTest, TheFpsOptionShowsTheFrameRateOverEveryScene) {
+    app::RunnerOptions options = Options();
+    options.fps = true;
+    options.script = folder.Write("play.script", "wait 3\nexpect-scene MapScene\nexpect-active FrameRate/Text\n");
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::GameObject::Find("FrameRate/Text")->GetComponent<engine::Text>()->text(), "60.00 FPS");
+}
+
+TEST_F(RunnerFolderTest, WithoutTheFpsOptionThereIsNoReadOut) {
+    app::Runner runner(Options());
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::GameObject::Find("FrameRate"), nullptr);
 }
 
 }  // namespace

@@ -144,6 +144,29 @@ TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
     EXPECT_EQ(text, "precious");
 }
 
+TEST(SnapshotFiles, AWriteCutShortLeavesNoSnapshotThatIsRead) {
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
+    files.Clear();
+    const fs::path cache = files.Folder();
+    ASSERT_TRUE(files.Write("1.bytes", Picture(8, 0)));
+    EXPECT_FALSE(fs::exists(cache / "1.bytes.part"));  // renamed once complete
+
+    // What a kill in the middle of writing snapshot 3 leaves.
+    WriteText(cache / "3.bytes.part", "half");
+    std::vector<uint8_t> picture(4, 9);
+    engine::Debug::ClearRecord();
+    EXPECT_FALSE(files.Read("3.bytes", picture));
+    EXPECT_EQ(picture, std::vector<uint8_t>(4, 9));
+    EXPECT_TRUE(engine::Debug::Contains("is missing"));
+
+    for (const char* other : {"a.bytes.part", "3.bytes.partial", "3.part"}) WriteText(cache / other, "x");
+    files.Clear();
+    EXPECT_FALSE(fs::exists(cache / "3.bytes.part"));
+    for (const char* other : {"a.bytes.part", "3.bytes.partial", "3.part"})
+        EXPECT_TRUE(fs::exists(cache / other)) << other;
+}
+
 TEST(SnapshotFiles, DeleteRemovesOneSnapshot) {
     ScratchFolder data;
     SnapshotFiles files(data.path());

@@ -1,0 +1,182 @@
+// The bus wash as the game builds it: the sponge's bubble points, the rotating brush's wipe and the gas
+// pump's docking, played with the finger on stepped frames.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "buswash/CarWashLevelManager.h"
+#include "buswash/GasPump.h"
+#include "buswash/MoveVehicle.h"
+#include "buswash/TutorialBusCleaning.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ObjectPoint.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "tests/scenes/GameRun.h"
+#include "tests/support/LogSupport.h"
+
+namespace {
+
+using buswash::CarWashLevelManager;
+using engine::Vector2;
+
+// The two rows of bubble points on the vehicle's box (fractions of it), swept end to end.
+constexpr Vector2 kRowOneStart{0.05f, 0.725f}, kRowOneEnd{0.95f, 0.725f};
+constexpr Vector2 kRowTwoStart{0.05f, 0.4f}, kRowTwoEnd{0.95f, 0.4f};
+
+class BusWashSceneTest : public ::testing::Test, protected GameRun {
+protected:
+    // Vehicle 1, a bus with two wheels, comes in without its leaves and branches: its bubbles are there.
+    void SetUp() override {
+        buswash::MoveVehicle::chosenVehicle = 0;
+        engine::Random::ScriptInts({1, 2});
+        Open("SchoolBusCleanUpScene", 5);
+        wash = CarWashLevelManager::Instance.get().get();
+        ASSERT_NE(wash, nullptr);
+        ASSERT_EQ(wash->RemovedToolsList, "01,02,");
+    }
+
+    void Tap(const char* path, float seconds = 0.5f) {
+        ASSERT_NE(engine::GameObject::Find(path), nullptr) << path;
+        engine::Input::TapObject(path);
+        Play(seconds);
+    }
+
+    // The finger takes `tool` by its middle and leads it through `stops` (points of the vehicle's box),
+    // `seconds` to each, and lets go.
+    void Lead(const char* tool, std::initializer_list<Vector2> stops, float seconds) {
+        engine::InputScript script;
+        script.PressObject(tool);
+        for (Vector2 at : stops) script.MoveToObject({"CAR", at}, seconds);
+        script.Release();
+        engine::Input::Play(std::move(script));
+        Play(static_cast<float>(stops.size()) * seconds + 0.3f);
+    }
+    void Scrub(std::initializer_list<Vector2> stops, float seconds) { Lead("Tools/Sponge", stops, seconds); }
+    void ScrubAll() { Scrub({kRowOneStart, kRowOneEnd, kRowTwoEnd, kRowTwoStart}, 1.5f); }
+
+    // Bubble points that show their foam.
+    static int Shown() {
+        int shown = 0;
+        for (engine::Transform* point : engine::GameObject::Find("CAR/Bubbles")->transform()->children())
+            if (point->gameObject()->GetComponent<engine::Image>()->enabled()) ++shown;
+        return shown;
+    }
+
+    CarWashLevelManager* wash = nullptr;
+};
+
+TEST_F(BusWashSceneTest, EachBubblePointCountsOnceAndASweepOverTheVehicleRaisesThemAll) {
+    Tap("btnBubbles");
+    engine::Input::Play(
+        engine::InputScript().PressObject("Tools/Sponge").MoveToObject("CAR/Bubbles/BP", 0.3f).Wait(3).Release());
+    Play(0.5f);
+    // The points the sponge passed on its way there, and the one it rubs.
+    const int raised = wash->bubblesCount;
+    EXPECT_GT(raised, 0);
+    EXPECT_EQ(Shown(), raised);
+    Play(3);
+    EXPECT_EQ(wash->bubblesCount, raised) << "a point rubbed for 3 s counts once";
+    EXPECT_LT(wash->starsBubbles, 3);
+
+    ScrubAll();
+    EXPECT_EQ(wash->bubblesCount, 20);
+    EXPECT_EQ(Shown(), 20);
+    EXPECT_EQ(wash->starsBubbles, 5);
+    EXPECT_TRUE(LoggedAt(engine::LogLevel::Info, "ALL"));
+}
+
+TEST_F(BusWashSceneTest, AWipedBubbleIsGoneAndCountedOnceAlsoAfterABrushRunCutShort) {
+    Tap("btnBubbles");
+    Scrub({kRowOneStart, kRowOneEnd}, 2);
+    ASSERT_EQ(wash->bubblesCount, 10);
+    // The brush's sweep reaches the middle of the vehicle; then the sponge is chosen again.
+    Tap("btnRotatingBrush", 8);
+    Tap("btnBubbles");
+    EXPECT_GT(Shown(), 0);
+    EXPECT_LT(Shown(), 10);
+    EXPECT_EQ(wash->bubblesCount, Shown()) << "each wiped point taken off the count once";
+
+    ScrubAll();
+    EXPECT_EQ(wash->bubblesCount, 20);
+    EXPECT_EQ(wash->starsBubbles, 5);
+
+    Tap("btnRotatingBrush", 17);
+    EXPECT_EQ(wash->starsRotatingBrush, 5);
+    EXPECT_EQ(Shown(), 0) << "every bubble wiped away";
+    Play(1);
+    EXPECT_EQ(Shown(), 0) << "and gone for good";
+}
+
+TEST_F(BusWashSceneTest, ThePumpDocksAgainWhereItFirstDockedAfterPullingAwayAndAfterAnotherTool) {
+    wash->btnNextClicked();
+    Play(0.2f);
+    const auto dock = [&] {
+        engine::Input::Play(
+            engine::InputScript().PressObject("GasPump").MoveToObject("FuelTank/PumpStand", 1).Wait(1.5f).Release());
+        Play(2.7f);
+    };
+    auto* pump = wash->GasPump->GetComponent<buswash::GasPump>();
+    Tap("btnFuel");
+    dock();
+    ASSERT_TRUE(pump->bTanking);
+    const engine::Vector3 docked = pump->transform()->position();
+    Play(1);
+    const int stars = wash->starsFuel;
+    ASSERT_GT(stars, 0);
+
+    // Pulled away by the finger, then back to the tank.
+    Lead("GasPump", {{0.5f, 0.5f}}, 1);
+    ASSERT_FALSE(pump->bTanking);
+    EXPECT_EQ(wash->starsFuel, stars);
+    dock();
+    EXPECT_TRUE(pump->bTanking);
+    EXPECT_LT(engine::Vector3::Distance(pump->transform()->position(), docked), 0.01f);
+
+    // Another tool chosen, and the pump again.
+    Tap("btnWaxCar");
+    Tap("btnFuel");
+    dock();
+    EXPECT_TRUE(pump->bTanking);
+    EXPECT_LT(engine::Vector3::Distance(pump->transform()->position(), docked), 0.01f);
+    Play(5);
+    EXPECT_EQ(wash->starsFuel, 5);
+}
+
+// Idle at the buttons, the help hand points at the top one (the leaves) from above it, all of it on the
+// screen.
+TEST(BusWashHelpHand, TheHandOverTheTopButtonIsWhollyOnTheScreen) {
+    GameRun run;
+    buswash::MoveVehicle::chosenVehicle = 0;
+    engine::Random::ScriptInts({4});
+    run.Open("SchoolBusCleanUpScene", 7.5f);
+    ASSERT_EQ(CarWashLevelManager::Instance.get()->nextTool, 1);
+    ASSERT_EQ(buswash::TutorialBusCleaning::tutorialState.get(), "buttons") << "the button hint runs";
+    for (Vector2 corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0}, Vector2{1, 1}}) {
+        const std::optional<Vector2> at = engine::ScreenPointOf({"Tutorial", corner});
+        ASSERT_TRUE(at.has_value());
+        EXPECT_GE(at->y, 0);
+        EXPECT_LE(at->y, engine::Screen::height()) << "corner " << corner.x << ", " << corner.y;
+    }
+}
+
+// The vehicle tapped in "SelectCar" comes into the wash; a wash opened without a choice leaves it to chance.
+TEST(SelectCarScene, TheTappedVehicleComesInOnceAndWithoutAChoiceChancePicks) {
+    GameRun run;
+    run.Open("SelectCar", 1.5f);
+    engine::Input::TapObject("ButtonVehicle9");
+    run.Play(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "SchoolBusCleanUpScene");
+    EXPECT_TRUE(LoggedAt(engine::LogLevel::Info, "MoveVehicle: vehicle 8 with 3 wheels"));
+
+    engine::Debug::ClearRecord();
+    engine::Random::ScriptInts({13});
+    run.Open("SchoolBusCleanUpScene", 1);
+    EXPECT_TRUE(LoggedAt(engine::LogLevel::Info, "MoveVehicle: vehicle 13 with 2 wheels"));
+}
+
+}  // namespace
