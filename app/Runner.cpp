@@ -308,8 +308,8 @@ std::string Runner::Summary(RunResult result) const {
     std::string summary = engine::Concat("exit ", static_cast<int>(result), " (", kEndings[static_cast<int>(result)],
                                          "); ", checksHeld_, checksHeld_ == 1 ? " check" : " checks", " held");
     if (const int shots = scriptShots_ + shotCount_; shots > 0)
-        summary += engine::Concat("; ", shots, shots == 1 ? " screenshot in " : " screenshots in ",
-                                  ShotsFolder().string());
+        summary +=
+            engine::Concat("; ", shots, shots == 1 ? " screenshot in " : " screenshots in ", ShotsFolder().string());
     return summary;
 }
 
