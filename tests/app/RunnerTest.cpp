@@ -222,7 +222,8 @@ TEST_F(RunnerFolderTest, DumpPrintsTheObjectPathsAScriptNames) {
 
 TEST_F(RunnerFolderTest, TheSummarySaysHowTheRunEndedWhatHeldAndWhereTheShotsWent) {
     app::RunnerOptions options = Options();
-    options.script = folder.Write("play.script", "expect-scene SplashScene\nshot a.png\nwait-for-state Nobody Open 0.1\n");
+    options.script =
+        folder.Write("play.script", "expect-scene SplashScene\nshot a.png\nwait-for-state Nobody Open 0.1\n");
     app::Runner runner(options);
     const app::RunResult result = runner.Run();
     EXPECT_EQ(runner.Summary(result),
