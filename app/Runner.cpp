@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Gesture.h"
+#include "app/ObjectTree.h"
 #include "engine/platform/Random.h"
 
 #include <charconv>
@@ -214,16 +215,18 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         WriteSetting(line.args[0], line.args[1]);
         return std::nullopt;
     }
+    if (c == "dump") {
+        std::cout << ObjectTree() << std::flush;
+        return std::nullopt;
+    }
     if (c == "seed") {
         engine::Random::InitState(std::stoull(line.args[0]));
         return std::nullopt;
     }
-    if (c == "wait-for-state") {
-        if (auto problem = WaitForState(line)) return Failure{RunResult::ExpectationFailed, *problem};
-        return std::nullopt;
-    }
-    if (c.rfind("expect-", 0) == 0) {
-        if (auto problem = Expect(line)) return Failure{RunResult::ExpectationFailed, *problem};
+    if (c == "wait-for-state" || c.rfind("expect-", 0) == 0) {
+        auto problem = c == "wait-for-state" ? WaitForState(line) : Expect(line);
+        if (problem) return Failure{RunResult::ExpectationFailed, *problem};
+        ++checksHeld_;
         return std::nullopt;
     }
     if (c == "shot") {
@@ -291,12 +294,23 @@ std::optional<std::string> Runner::WaitForState(const ScriptLine& line) {
 std::optional<RunResult> Runner::TakeShot(const std::filesystem::path& file) {
     if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return RunResult::BadScript;
     engine::ScreenCapture::CaptureScreenshot(file);
+    ++scriptShots_;
     AutoShot();  // the frame that draws it
     if (auto problem = frontEnd_->ShotFrame(*engine_, kFrame)) {
         failure_ = *problem;
         return RunResult::ExpectationFailed;
     }
     return std::nullopt;
+}
+
+std::string Runner::Summary(RunResult result) const {
+    static const char* const kEndings[] = {"finished", "a check failed", "a bad script or command line"};
+    std::string summary = engine::Concat("exit ", static_cast<int>(result), " (", kEndings[static_cast<int>(result)],
+                                         "); ", checksHeld_, checksHeld_ == 1 ? " check" : " checks", " held");
+    if (const int shots = scriptShots_ + shotCount_; shots > 0)
+        summary +=
+            engine::Concat("; ", shots, shots == 1 ? " screenshot in " : " screenshots in ", ShotsFolder().string());
+    return summary;
 }
 
 }  // namespace app

@@ -48,6 +48,8 @@ public:
     RunResult Run();
     // What a failed expectation or a bad script said.
     const std::string& failure() const { return failure_; }
+    // The line that ends a run: its exit status, how many checks held and where the screenshots went.
+    std::string Summary(RunResult result) const;
 
     static constexpr float kFrame = 1.0f / 60.0f;
     // How long `wait-for-state` waits when the script gives no time.
@@ -83,7 +85,9 @@ private:
     // Set when the data or screenshot folder could not be made: the run does not start.
     bool startFailed_ = false;
     float sinceShot_ = 0;
-    int shotCount_ = 0;
+    int shotCount_ = 0;    // automatic screenshots
+    int scriptShots_ = 0;  // the script's `shot` lines
+    int checksHeld_ = 0;
 };
 
 }  // namespace app

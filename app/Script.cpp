@@ -132,6 +132,7 @@ const std::map<std::string, Shape>& Commands() {
         {"seed", {1, 1, SeedArgs}},
         {"quit", {0, 0, AnyArgs}},
         {"wait-for-state", {2, 3, StateArgs}},
+        {"dump", {0, 0, AnyArgs}},
     };
     return commands;
 }

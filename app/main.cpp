@@ -158,5 +158,6 @@ int main(int argc, char** argv) {
     app::Runner runner(options, std::move(frontEnd));
     app::RunResult result = runner.Run();
     if (result != app::RunResult::Finished) std::cerr << "schoolday: " << runner.failure() << "\n";
+    std::cerr << "schoolday: " << runner.Summary(result) << "\n";
     return static_cast<int>(result);
 }

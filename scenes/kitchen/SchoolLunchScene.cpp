@@ -377,11 +377,12 @@ void BuildJuiceStage(GameObject* canvas) {
 
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menus) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
-    engine::Button* home =
-        LabelledButton("ButtonHome", top->transform(), At({-400, 880}, {220, 110}), "HOME", kButtonOrange);
+    // Held to the top edge, which a tall screen moves away from the kitchen's middle.
+    engine::Button* home = LabelledButton("ButtonHome", top->transform(), Place::At({0.5f, 1}, {-400, -80}, {220, 110}),
+                                          "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
-    engine::Button* next =
-        LabelledButton("ButtonNext", top->transform(), At({400, 880}, {220, 110}), "NEXT", kButtonGreen);
+    engine::Button* next = LabelledButton("ButtonNext", top->transform(), Place::At({0.5f, 1}, {400, -80}, {220, 110}),
+                                          "NEXT", kButtonGreen);
     next->onClick.AddPersistentListener(next->gameObject(), "SetActive", false);
     next->gameObject()->SetActive(false);
     engine::Button* finish =

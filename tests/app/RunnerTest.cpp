@@ -210,6 +210,26 @@ TEST_F(RunnerFolderTest, ShotsGoBelowTheShotsFolderElseIntoTheDataFolder) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/later/map.png"));
 }
 
+TEST_F(RunnerFolderTest, DumpPrintsTheObjectPathsAScriptNames) {
+    app::RunnerOptions options = Options();
+    options.script = folder.Write("play.script", "wait 2.8\nexpect-scene MapScene\ndump\n");
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(app::Runner(options).Run(), app::RunResult::Finished);
+    const std::string tree = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(tree.find("\nCanvas/Buttons/ButtonDoctor  at "), std::string::npos) << tree.substr(0, 2000);
+    EXPECT_NE(tree.find("ButtonSound/SoundOffIcon  (inactive)  at "), std::string::npos);
+}
+
+TEST_F(RunnerFolderTest, TheSummarySaysHowTheRunEndedWhatHeldAndWhereTheShotsWent) {
+    app::RunnerOptions options = Options();
+    options.script =
+        folder.Write("play.script", "expect-scene SplashScene\nshot a.png\nwait-for-state Nobody Open 0.1\n");
+    app::Runner runner(options);
+    const app::RunResult result = runner.Run();
+    EXPECT_EQ(runner.Summary(result),
+              "exit 1 (a check failed); 1 check held; 1 screenshot in " + options.dataDir.string());
+}
+
 TEST_F(RunnerFolderTest, ScreenSizeIsTheDevicesScreen) {
     app::RunnerOptions options = Options();
     options.screen = {2048, 1536};

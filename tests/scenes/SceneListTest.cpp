@@ -44,7 +44,7 @@ std::vector<std::string> SceneNames() {
 
 INSTANTIATE_TEST_SUITE_P(Game, SceneListTest,
                          ::testing::Combine(::testing::ValuesIn(SceneNames()), ::testing::ValuesIn(kScreenSizes)),
-                         [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
+                         [](const auto& info) { return SceneOnScreen(info.param); });
 
 TEST(SceneList, StartsWithTheSplashScene) { EXPECT_EQ(scenes::GameSceneList().front().name, "SplashScene"); }
 

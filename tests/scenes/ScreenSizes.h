@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -20,5 +21,10 @@ inline constexpr std::array<ScreenSize, 3> kScreenSizes = {{
 }};
 
 inline void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.name; }
+
+// "MapScene_Tall20x9": a scene on a screen, as the name of a test case.
+inline std::string SceneOnScreen(const std::tuple<std::string, ScreenSize>& c) {
+    return std::get<0>(c) + "_" + std::get<1>(c).name;
+}
 
 }  // namespace scenes::testing

@@ -12,8 +12,9 @@ namespace scenes::art {
 namespace p = palette;
 
 std::shared_ptr<engine::Sprite> CurtainPicture() {
-    // Drawn small and stretched: flat shapes lose nothing by it.
-    constexpr int kWide = 480;
+    // Drawn small and stretched: flat shapes lose nothing by it. Wide enough for screens up to 2.4:1 (a tall
+    // 20:9 phone included); the curtain is stretched to the screen's height.
+    constexpr int kWide = 648;
     constexpr int kHigh = 270;
     return Cached("CurtainPicture", [] {
         Painter d(kWide, kHigh, p::DarkRed);

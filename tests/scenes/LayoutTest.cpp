@@ -1,0 +1,136 @@
+// The layout of every scene of the list on every screen shape: the curtain, down, covers the whole screen;
+// the scene's pictures leave no pixel of the cameras' clear colour showing; and no button is cut by the
+// screen's edge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "ScreenSizes.h"
+#include "engine/ads/Adverts.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/SceneList.h"
+
+namespace scenes::testing {
+namespace {
+
+// A colour no picture of the game uses: the cameras clear with it, so any pixel of it is uncovered.
+constexpr engine::Color32 kUncovered{255, 0, 255, 255};
+// Screen pixels a rectangle may reach past the edge unseen (rounding, a rounded corner's transparent edge).
+constexpr float kSlack = 4.0f;
+// Buttons the screen's edge cuts, by scene and screen, still to be mended in their scenes: the art school's
+// palette arrow on a tall portrait screen (35 px), the doctor's invisible zoom area under the patient (30 px).
+const std::set<std::pair<std::string, std::string>> kKnownCuts = {{"ArtSchoolScene_Tall20x9", "ButtonRight"},
+                                                                  {"Level_Tall20x9", "CharacterZoomButton"}};
+// Scenes drawn on their camera's own colour, with no background picture.
+const std::set<std::string> kOnTheCameraColour = {"ConnectLinesScene", "ClassroomShapeGridScene"};
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const engine::SceneInfo& s : scenes::GameSceneList()) names.push_back(s.name);
+    return names;
+}
+
+bool IsUncovered(engine::Color32 c) { return c.r == kUncovered.r && c.g == kUncovered.g && c.b == kUncovered.b; }
+
+bool OnScreen(engine::Vector2 p) {
+    return p.x >= -kSlack && p.y >= -kSlack && p.x <= float(engine::Screen::width()) + kSlack &&
+           p.y <= float(engine::Screen::height()) + kSlack;
+}
+
+// A button in a scrolled list may lie off the screen until the list scrolls to it.
+bool InAScrollView(const engine::GameObject& object) {
+    return object.GetComponentInParent<engine::ScrollRect>() != nullptr;
+}
+
+class LayoutTest : public ::testing::TestWithParam<std::tuple<std::string, ScreenSize>> {
+protected:
+    // The scene opened on its own and settled: its curtain has lifted.
+    void SetUp() override {
+        const auto& [scene, screen] = GetParam();
+        engine::EngineOptions options;
+        options.scenes = scenes::GameSceneList();
+        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        engine::Screen::SetResolution(screen.width, screen.height);
+        engine::ads::Adverts::UseSimulatedBackend();
+        engine_->Start();
+        engine::SceneManager::LoadScene(scene);
+        engine_->Run(1.5f);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, scene);
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_P(LayoutTest, TheCurtainDownCoversTheScreen) {
+    engine::GameObject* curtain = engine::GameObject::Find("Transition");
+    engine::GameObject* cameraObject = engine::GameObject::Find("TransitionCamera");
+    if (!curtain) GTEST_SKIP() << "no curtain in this scene";
+    ASSERT_NE(cameraObject, nullptr);
+    const engine::Camera* camera = cameraObject->GetComponent<engine::Camera>();
+    curtain->transform()->SetLocalPosition({0, 0, 0});  // where it comes down to
+    const engine::Bounds drawn = curtain->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 10});
+    const engine::Vector3 high =
+        camera->ScreenToWorldPoint({float(engine::Screen::width()), float(engine::Screen::height()), 10});
+    EXPECT_LE(drawn.min().x, low.x) << "the left edge shows";
+    EXPECT_GE(drawn.max().x, high.x) << "the right edge shows";
+    EXPECT_LE(drawn.min().y, low.y) << "the bottom edge shows";
+    EXPECT_GE(drawn.max().y, high.y) << "the top edge shows";
+}
+
+TEST_P(LayoutTest, ThePicturesCoverTheScreen) {
+    if (kOnTheCameraColour.count(std::get<0>(GetParam()))) GTEST_SKIP() << "drawn on the camera's colour";
+    for (engine::Camera* camera : engine::Camera::allCameras()) camera->backgroundColor = kUncovered;
+    engine_->RequestRender();
+    engine_->Step(1.0f / 60.0f);
+    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
+    ASSERT_EQ(frame.width(), engine::Screen::width());
+    int uncovered = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (IsUncovered(frame.GetPixel(x, y)) && uncovered++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(uncovered, 0) << "pixels show the clear colour, the first at " << firstX << ", " << firstY;
+}
+
+// A button wholly off the screen is parked there (a closed pop-up's); one partly on it must lie wholly on it.
+TEST_P(LayoutTest, NoButtonIsCutByTheScreensEdge) {
+    std::vector<engine::GameObject*> buttons;
+    engine_->ForEachObject([&](engine::GameObject* o) {
+        if (o->activeInHierarchy() && o->GetComponent<engine::Button>() && !InAScrollView(*o)) buttons.push_back(o);
+    });
+    for (engine::GameObject* button : buttons) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
+        if (!rect) continue;
+        std::vector<engine::Vector2> corners;
+        for (const engine::Vector3& corner : rect->GetWorldCorners())
+            corners.push_back(engine::Canvas::ScreenPointOf(*rect, corner));
+        const auto on = std::count_if(corners.begin(), corners.end(), OnScreen);
+        const std::string scene = SceneOnScreen(GetParam());
+        if (on == 0 || kKnownCuts.count({scene, button->name})) continue;
+        for (const engine::Vector2& at : corners)
+            EXPECT_TRUE(OnScreen(at)) << button->name << " reaches " << at.x << ", " << at.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, LayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(SceneNames()), ::testing::ValuesIn(kScreenSizes)),
+                         [](const auto& info) { return SceneOnScreen(info.param); });
+
+}  // namespace
+}  // namespace scenes::testing
