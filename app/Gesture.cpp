@@ -1,10 +1,6 @@
 #include "app/Gesture.h"
 
-#include <optional>
 #include <string>
-
-#include "engine/input/ObjectPoint.h"
-#include "engine/platform/Debug.h"
 
 namespace app {
 
@@ -32,18 +28,8 @@ engine::InputScript GestureOf(const ScriptLine& line) {
     if (c == "release") return s.Release();
     if (c == "key") return s.Key(engine::KeyCodeNamed(a[0]).value_or(engine::KeyCode::None));
     if (c == "pinch") {
-        // Centred on a point, or on an object where it shows now; a missing object pinches nothing.
-        const size_t first = a.size() == 5 ? 2 : 1;
-        engine::Vector2 center;
-        if (a.size() == 5) {
-            center = {number(0), number(1)};
-        } else if (const std::optional<engine::Vector2> onScreen = engine::ScreenPointOf(object(0))) {
-            center = *onScreen;
-        } else {
-            engine::Debug::LogWarning("pinch: no object \"" + a[0] + "\"");
-            return s;
-        }
-        return s.Pinch(center, number(first), number(first + 1), number(first + 2));
+        if (a.size() == 5) return s.Pinch({number(0), number(1)}, number(2), number(3), number(4));
+        return s.PinchObject(object(0), number(1), number(2), number(3));
     }
     if (c == "move") {
         const float seconds = (atPoint ? a.size() == 3 : a.size() == 2) ? std::stof(a.back()) : 0.0f;

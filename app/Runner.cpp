@@ -9,6 +9,7 @@
 
 #include "engine/ads/Adverts.h"
 #include "engine/ads/SimulatedAdvertBackend.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/SceneList.h"
+#include "scenes/shell/FrameRateReadOut.h"
 
 namespace app {
 
@@ -96,7 +98,8 @@ std::string PixelHash(const engine::Texture2D& texture) {
 }
 }  // namespace
 
-Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
+Runner::Runner(RunnerOptions options, std::unique_ptr<FrontEnd> frontEnd)
+    : options_(std::move(options)), frontEnd_(std::move(frontEnd)) {
     engine::Debug::SetEcho(!options_.quiet);
     if (options_.fresh && !options_.dataDir.empty()) {
         std::error_code ec;
@@ -147,9 +150,18 @@ RunResult Runner::Run() {
         }
         lines = std::get<std::vector<ScriptLine>>(std::move(parsed));
     }
+    if (auto problem = frontEnd_->Open()) {
+        failure_ = *problem;
+        return RunResult::BadScript;
+    }
     engine_->Start();
+    if (options_.fps) scenes::AddFrameRateReadOut();
     if (!options_.script) {
-        Advance(options_.seconds);
+        if (options_.untilQuit)
+            while (Frame()) {
+            }
+        else
+            Advance(options_.seconds);
         return RunResult::Finished;
     }
     return RunScript(lines);
@@ -168,6 +180,12 @@ RunResult Runner::RunScript(const std::vector<ScriptLine>& lines) {
 }
 
 bool Runner::Frame() {
+    AutoShot();
+    frontEnd_->Frame(*engine_, kFrame);
+    return !engine_->quitting();
+}
+
+void Runner::AutoShot() {
     if (options_.shotsDir && options_.shotEvery > 0) {
         sinceShot_ += kFrame;
         if (sinceShot_ >= options_.shotEvery) {
@@ -177,8 +195,6 @@ bool Runner::Frame() {
             engine::ScreenCapture::CaptureScreenshot(*options_.shotsDir / name);
         }
     }
-    engine_->Step(kFrame);
-    return !engine_->quitting();
 }
 
 bool Runner::Advance(float seconds) {
@@ -202,21 +218,27 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
         engine::Random::InitState(std::stoull(line.args[0]));
         return std::nullopt;
     }
+    if (c == "wait-for-state") {
+        if (auto problem = WaitForState(line)) return Failure{RunResult::ExpectationFailed, *problem};
+        return std::nullopt;
+    }
     if (c.rfind("expect-", 0) == 0) {
         if (auto problem = Expect(line)) return Failure{RunResult::ExpectationFailed, *problem};
         return std::nullopt;
     }
     if (c == "shot") {
-        std::filesystem::path file = line.args[0];
-        if (options_.shotsDir && file.is_relative()) file = *options_.shotsDir / file;
-        if (!TakeShot(file)) return Failure{RunResult::BadScript, failure_};
+        if (auto failed = TakeShot(ShotsFolder() / line.args[0])) return Failure{*failed, failure_};
         return std::nullopt;
     }
-    engine::Input::Play(GestureOf(line));
+    engine::Input::TakeMissedAims();
+    frontEnd_->Play(GestureOf(line));
     // A gesture cannot outlast its own length by much; stop waiting after a generous bound.
     const int limit = static_cast<int>((GestureSeconds(line) + 2.0f) / kFrame);
-    for (int i = 0; i < limit && engine::Input::isPlaying(); ++i)
+    for (int i = 0; i < limit && frontEnd_->playing(); ++i)
         if (!Frame()) break;
+    const std::vector<std::string> missed = engine::Input::TakeMissedAims();
+    if (!missed.empty() && !line.ifPresent)
+        return Failure{RunResult::ExpectationFailed, "no active object \"" + missed.front() + "\""};
     return std::nullopt;
 }
 
@@ -250,11 +272,31 @@ std::optional<std::string> Runner::Expect(const ScriptLine& line) {
     return std::nullopt;
 }
 
-bool Runner::TakeShot(const std::filesystem::path& file) {
-    if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return false;
+std::optional<std::string> Runner::WaitForState(const ScriptLine& line) {
+    const float seconds = line.args.size() == 3 ? std::stof(line.args[2]) : kStateWait;
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    std::string found = "no such active object";
+    for (int frame = 0;; ++frame) {
+        if (engine::GameObject* o = engine::GameObject::Find(line.args[0])) {
+            const engine::Animator* animator = o->GetComponent<engine::Animator>();
+            found = animator ? "the state is " + animator->GetCurrentAnimatorStateInfo(0).name : "it has no animator";
+            if (animator && animator->GetCurrentAnimatorStateInfo(0).IsName(line.args[1])) return std::nullopt;
+        }
+        if (frame == frames) break;
+        if (!Frame()) return std::nullopt;
+    }
+    return "after " + engine::ToString(seconds) + " s " + found;
+}
+
+std::optional<RunResult> Runner::TakeShot(const std::filesystem::path& file) {
+    if (file.has_parent_path() && !MakeFolder(file.parent_path(), "screenshot")) return RunResult::BadScript;
     engine::ScreenCapture::CaptureScreenshot(file);
-    Frame();  // the frame that draws it
-    return true;
+    AutoShot();  // the frame that draws it
+    if (auto problem = frontEnd_->ShotFrame(*engine_, kFrame)) {
+        failure_ = *problem;
+        return RunResult::ExpectationFailed;
+    }
+    return std::nullopt;
 }
 
 }  // namespace app

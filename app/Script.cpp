@@ -64,6 +64,14 @@ bool IsAim(const std::string& s) { return ObjectPointArg(s).has_value(); }
 bool AnyArgs(const std::vector<std::string>&) { return true; }
 bool OnePath(const std::vector<std::string>& a) { return IsPath(a[0]); }
 bool Seconds(const std::vector<std::string>& a) { return IsDuration(a[0]); }
+// A screenshot's file below the run's screenshot folder: relative, and never climbing out of it.
+bool ShotFile(const std::vector<std::string>& a) {
+    const std::filesystem::path file(a[0]);
+    if (a[0].empty() || file.has_root_path()) return false;
+    for (const std::filesystem::path& part : file)
+        if (part == "..") return false;
+    return true;
+}
 bool IsPoint(const std::string& x, const std::string& y) { return IsScreenCoordinate(x) && IsScreenCoordinate(y); }
 // "X Y" or "PATH" (PATH standing also for "PATH@FX,FY" in these shapes)
 bool PointOrPath(const std::vector<std::string>& a) { return a.size() == 1 ? IsAim(a[0]) : IsPoint(a[0], a[1]); }
@@ -85,6 +93,10 @@ bool PinchArgs(const std::vector<std::string>& a) {
     const bool centre = a.size() == 5 ? IsPoint(a[0], a[1]) : IsAim(a[0]);
     return centre && IsScreenCoordinate(a[first]) && IsScreenCoordinate(a[first + 1]) && IsDuration(a[first + 2]);
 }
+// "PATH STATE [SECONDS]"
+bool StateArgs(const std::vector<std::string>& a) {
+    return IsPath(a[0]) && !a[1].empty() && (a.size() == 2 || IsDuration(a[2]));
+}
 // "PATH HASH", the hash in hexadecimal
 bool HashArgs(const std::vector<std::string>& a) {
     return a.size() == 2 && IsPath(a[0]) && !a[1].empty() &&
@@ -101,14 +113,32 @@ bool SeedArgs(const std::vector<std::string>& a) {
 
 const std::map<std::string, Shape>& Commands() {
     static const std::map<std::string, Shape> commands = {
-        {"wait", {1, 1, Seconds}},           {"tap", {1, 2, PointOrPath}},       {"press", {1, 2, PointOrPath}},
-        {"move", {1, 3, MoveArgs}},          {"release", {0, 0, AnyArgs}},       {"drag", {3, 5, DragArgs}},
-        {"pinch", {4, 5, PinchArgs}},        {"key", {1, 1, KeyArgs}},           {"expect-scene", {1, 1, AnyArgs}},
-        {"expect-log", {1, 1, AnyArgs}},     {"expect-active", {1, 1, OnePath}}, {"expect-inactive", {1, 1, OnePath}},
-        {"expect-setting", {2, 2, AnyArgs}}, {"expect-hash", {2, 2, HashArgs}},  {"shot", {1, 1, OnePath}},
-        {"set-setting", {2, 2, AnyArgs}},    {"seed", {1, 1, SeedArgs}},         {"quit", {0, 0, AnyArgs}},
+        {"wait", {1, 1, Seconds}},
+        {"tap", {1, 2, PointOrPath}},
+        {"press", {1, 2, PointOrPath}},
+        {"move", {1, 3, MoveArgs}},
+        {"release", {0, 0, AnyArgs}},
+        {"drag", {3, 5, DragArgs}},
+        {"pinch", {4, 5, PinchArgs}},
+        {"key", {1, 1, KeyArgs}},
+        {"expect-scene", {1, 1, AnyArgs}},
+        {"expect-log", {1, 1, AnyArgs}},
+        {"expect-active", {1, 1, OnePath}},
+        {"expect-inactive", {1, 1, OnePath}},
+        {"expect-setting", {2, 2, AnyArgs}},
+        {"expect-hash", {2, 2, HashArgs}},
+        {"shot", {1, 1, ShotFile}},
+        {"set-setting", {2, 2, AnyArgs}},
+        {"seed", {1, 1, SeedArgs}},
+        {"quit", {0, 0, AnyArgs}},
+        {"wait-for-state", {2, 3, StateArgs}},
     };
     return commands;
+}
+
+// The gestures that may aim at an object, and so take the "if it is there" question mark.
+bool AimsAtObjects(const std::string& command) {
+    return command == "tap" || command == "press" || command == "move" || command == "drag" || command == "pinch";
 }
 
 // Commands whose single argument is the rest of the line (texts and paths may hold spaces).
@@ -179,6 +209,10 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string
         line.text = text;
         size_t space = text.find_first_of(" \t");
         line.command = text.substr(0, space);
+        if (line.command.ends_with('?') && AimsAtObjects(line.command.substr(0, line.command.size() - 1))) {
+            line.command.pop_back();
+            line.ifPresent = true;
+        }
         std::string rest = space == std::string::npos ? "" : Trim(text.substr(space));
         auto it = Commands().find(line.command);
         if (it == Commands().end()) return ScriptError{number, text, "unknown command '" + line.command + "'"};

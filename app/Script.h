@@ -16,6 +16,9 @@ struct ScriptLine {
     std::string text;
     std::string command;
     std::vector<std::string> args;
+    // A gesture written with a question mark ("tap? PATH"): it aims only at an object that is there, and
+    // one that is not is no failure.
+    bool ifPresent = false;
 };
 
 struct ScriptError {

@@ -1,20 +1,30 @@
-// schoolday: plays the game headless on the simulated clock.
+// schoolday: plays the game headless on the simulated clock, or in a window (--window).
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Runner.h"
 #include "app/Script.h"
+#ifdef SCHOOLDAY_WINDOW
+#include "window/WindowFrontEnd.h"
+#endif
 
 namespace {
 
-const char* kUsage =
-    "usage: schoolday [--script FILE] [--seconds S] [--seed N] [--screen WxH] [--data-dir DIR]\n"
-    "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet]\n"
-    "                 [--ads-unavailable|--ads-skip|--ads-fail]\n";
+#ifdef SCHOOLDAY_WINDOW
+#define SCHOOLDAY_WINDOW_OPTION " [--window]"
+#else
+#define SCHOOLDAY_WINDOW_OPTION ""
+#endif
+
+const char* kUsage = "usage: schoolday" SCHOOLDAY_WINDOW_OPTION
+                     " [--script FILE] [--seconds S] [--seed N] [--screen WxH] [--data-dir DIR]\n"
+                     "                 [--shots DIR] [--shot-every S] [--fresh] [--quiet] [--fps]\n"
+                     "                 [--ads-unavailable|--ads-skip|--ads-fail]\n";
 
 // The largest screen side the runner accepts; a bigger picture would not fit the renderer's memory.
 constexpr int kLargestScreenSide = 16384;
@@ -81,12 +91,28 @@ std::filesystem::path DefaultAssetsDir() {
 #endif
 }
 
+// The window front end: the game plays in real time until it or the player quits, or the script plays
+// through the window's input.
+std::unique_ptr<app::FrontEnd> WindowFrontEnd(app::RunnerOptions& options) {
+#ifdef SCHOOLDAY_WINDOW
+    window::WindowOptions window;
+    window.scripted = options.script.has_value();
+    options.untilQuit = !window.scripted;
+    return std::make_unique<window::WindowFrontEnd>(window);
+#else
+    (void)options;
+    std::cerr << "schoolday: built without the window front end (SDL2 was not found)\n";
+    std::exit(2);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     app::RunnerOptions options;
     options.dataDir = DefaultDataDir();
     options.assetsDir = DefaultAssetsDir();
+    bool inWindow = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -96,7 +122,9 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--script")
+        if (a == "--window")
+            inWindow = true;
+        else if (a == "--script")
             options.script = Valid(Path(value()), a);
         else if (a == "--seconds")
             options.seconds = Valid(Seconds(value()), a);
@@ -114,6 +142,8 @@ int main(int argc, char** argv) {
             options.fresh = true;
         else if (a == "--quiet")
             options.quiet = true;
+        else if (a == "--fps")
+            options.fps = true;
         else if (a == "--ads-unavailable" || a == "--ads-skip" || a == "--ads-fail")
             options.adverts.push_back(a.substr(6));
         else if (a == "--help" || a == "-h") {
@@ -124,7 +154,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    app::Runner runner(options);
+    std::unique_ptr<app::FrontEnd> frontEnd = inWindow ? WindowFrontEnd(options) : std::make_unique<app::FrontEnd>();
+    app::Runner runner(options, std::move(frontEnd));
     app::RunResult result = runner.Run();
     if (result != app::RunResult::Finished) std::cerr << "schoolday: " << runner.failure() << "\n";
     return static_cast<int>(result);

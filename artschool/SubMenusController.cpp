@@ -39,8 +39,9 @@ void SubMenusController::Start() {
             if (button->childCount() > 0) button->GetChild(0)->gameObject()->SetActive(false);
     StickerMode = false;
     ShadesShown = true;
-    if (brushControlls) brushControlls->alpha = 0;
-    if (brushBitmaps) brushBitmaps->alpha = 0;
+    // Hidden until brush mode, and like every hidden menu they take no taps.
+    ShowBrushControls(brushControlls.get(), false);
+    ShowBrushControls(brushBitmaps.get(), false);
     MarkCurrentDrawMode(kFloodFillIcon);
 }
 

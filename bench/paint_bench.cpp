@@ -411,6 +411,23 @@ struct UndoCanvas {
     }
 };
 
+// The painting step that takes a snapshot (every tenth), as long as it holds up the frame that records it.
+// Between runs (not timed) the history is cleared, which waits for the last snapshot's file.
+void BM_SnapshotStep(benchmark::State& state) {
+    UndoCanvas c;
+    auto step = std::make_shared<UStep>();
+    step->type = UStep::kVector;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.undo.ClearSteps();
+        for (int i = 0; i < 9; ++i) c.undo.AddStep(step);
+        state.ResumeTiming();
+        c.undo.AddStep(step);
+    }
+    c.undo.ClearSteps();
+}
+BENCHMARK(BM_SnapshotStep)->Unit(benchmark::kMillisecond);
+
 // The worst undo: the twentieth step, whose snapshot goes; the picture comes back from snapshot 1 and nine
 // steps are replayed. The newest step is painted and recorded again between undos (not timed).
 void TimeWorstUndo(benchmark::State& state, UndoCanvas& c, const std::vector<std::shared_ptr<UStep>>& steps) {

@@ -1,17 +1,27 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
+#include <string>
+#include <vector>
+
+#include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/software/Png.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "scenes/SceneList.h"
 
 using namespace engine;
 
@@ -108,6 +118,75 @@ BENCHMARK(BM_RenderFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A scene of the game, opened and settled for half a second, as the renderer draws it.
+class SettledScene {
+public:
+    SettledScene(int index, int width, int height) : engine_(Options()) {
+        Debug::SetEcho(false);
+        ads::Adverts::UseSimulatedBackend();
+        engine_.Start();
+        SceneManager::LoadScene(index);
+        engine_.Run(0.5f, 1.0f / 60.0f);
+        Screen::SetResolution(width, height);
+    }
+
+private:
+    static EngineOptions Options() {
+        EngineOptions options;
+        options.scenes = scenes::GameSceneList();
+        options.assetsPath = std::string(SCHOOLDAY_SOURCE_DIR) + "/assets";
+        return options;
+    }
+
+    Engine engine_;
+};
+
+// One frame of a scene at a screen size, on a number of threads (0: all the machine has).
+void BM_Scene(benchmark::State& state, int index, int width, int height, int threads) {
+    SettledScene scene(index, width, height);
+    RenderSystem& renderer = RenderSystem::Current();
+    renderer.threads = threads;
+    for (auto _ : state) {
+        renderer.Render();
+        benchmark::DoNotOptimize(renderer.frame().row(0));
+    }
+}
+
+// A screenshot of the classroom as the game writes it: one 1920 x 1080 frame to PNG.
+void BM_EncodeScreenshot(benchmark::State& state) {
+    const std::vector<SceneInfo> list = scenes::GameSceneList();
+    const auto classroom =
+        std::find_if(list.begin(), list.end(), [](const SceneInfo& s) { return s.name == "ClassroomCleanUpScene"; });
+    SettledScene scene(static_cast<int>(classroom - list.begin()), 1920, 1080);
+    RenderSystem::Current().Render();
+    const FrameBuffer& frame = RenderSystem::Current().frame();
+    size_t bytes = 0;
+    for (auto _ : state) bytes = Png::Encode(frame).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeScreenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// Every scene at the phone's 1920 x 1080 on one thread and on all, and at the tablet's 2048 x 1536 on one.
+int main(int argc, char** argv) {
+    const std::vector<SceneInfo> list = scenes::GameSceneList();
+    struct Variant {
+        const char* label;
+        int width, height, threads;
+    };
+    const Variant variants[] = {{"1920x1080/threads:1", 1920, 1080, 1},
+                                {"1920x1080/threads:all", 1920, 1080, 0},
+                                {"2048x1536/threads:1", 2048, 1536, 1}};
+    for (const Variant& v : variants)
+        for (size_t i = 0; i < list.size(); ++i)
+            benchmark::RegisterBenchmark(("BM_Scene/" + list[i].name + "/" + v.label).c_str(), BM_Scene,
+                                         static_cast<int>(i), v.width, v.height, v.threads)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

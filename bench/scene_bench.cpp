@@ -1,8 +1,10 @@
 // Frame cost of every scene of the scene list: opens each scene on its own, plays a busy stretch of
-// taps, drags and waits, and reports the median and the worst frame's CPU time (no rendering). A scene
-// plays bench/scenes/<SceneName>.script (the runner's play-script language) when there is one, else the
-// default stretch: a tap on each of its first objects that take the pointer, a drag between two of them,
-// and waits. Frames of another scene (a tap that leaves the scene) are not counted; the scene is opened
+// taps, drags and waits, and reports the median and the worst frame's CPU time (no rendering), the CPU
+// time of the worst frame of its first half second on its first visit (the load frame: the scene built,
+// its art drawn), and the median time of rendering the settled scene at the screen's 1920 x 1080 on one
+// thread. A scene plays bench/scenes/<SceneName>.script (the runner's play-script language) when there is
+// one, else the default stretch: a tap on each of its first objects that take the pointer, a drag between
+// two of them, and waits. Frames of another scene (a tap that leaves the scene) are not counted; the scene is opened
 // again and the stretch goes on. Exits with 1 when a scene is over its budget, 2 on a bad script.
 #include <time.h>
 
@@ -22,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/EventHandlers.h"
 #include "scenes/SceneList.h"
 
@@ -30,6 +33,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kMedianBudgetMs = 1.0;
 constexpr double kWorstBudgetMs = 4.0;
+constexpr double kLoadBudgetMs = 30.0;
+// Renders of the settled scene whose median is reported.
+constexpr int kRenders = 5;
 // The default stretch taps at most this many objects.
 constexpr size_t kDefaultTaps = 12;
 
@@ -90,7 +96,20 @@ std::vector<app::ScriptLine> DefaultStretch() {
 struct Figures {
     size_t frames = 0;
     double medianMs = 0, worstMs = 0;
+    double loadMs = 0, renderMs = 0;
 };
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double WallMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 class SceneStretch {
 public:
@@ -106,6 +125,7 @@ public:
         engine::ads::Adverts::UseSimulatedBackend();
         engine.Start();
         Open(engine);
+        RenderSettled();
 
         std::vector<app::ScriptLine> lines;
         if (auto source = app::ReadScriptFile(kSourceDir / "bench" / "scenes" / (name_ + ".script"))) {
@@ -126,20 +146,42 @@ public:
     Figures figures() const {
         Figures f;
         f.frames = frameMs_.size();
+        f.loadMs = loadMs_;
+        f.renderMs = renderMs_;
         if (frameMs_.empty()) return f;
-        std::vector<double> sorted = frameMs_;
-        std::sort(sorted.begin(), sorted.end());
-        f.medianMs = sorted[sorted.size() / 2];
-        f.worstMs = sorted.back();
+        f.medianMs = Median(frameMs_);
+        f.worstMs = *std::max_element(frameMs_.begin(), frameMs_.end());
         return f;
     }
 
 private:
-    // Opens the scene and lets it settle (its start-up is not part of the stretch).
+    // Opens the scene and lets it settle for half a second (not part of the stretch); on the first visit
+    // the worst of these frames, where the scene is built and its art drawn, is the load frame.
     void Open(engine::Engine& engine) {
         engine::SceneManager::LoadScene(index_);
-        engine.Run(0.5f, kFrame);
+        const int frames = static_cast<int>(std::lround(0.5f / kFrame));
+        for (int i = 0; i < frames; ++i) {
+            const double begin = ThreadCpuMs();
+            engine.Step(kFrame);
+            if (!opened_) loadMs_ = std::max(loadMs_, ThreadCpuMs() - begin);
+        }
+        opened_ = true;
         sceneHandle_ = engine.activeScene().handle;
+    }
+
+    // Renders the scene as it stands, on one thread, a few times.
+    void RenderSettled() {
+        engine::RenderSystem& renderer = engine::RenderSystem::Current();
+        const int threads = renderer.threads;
+        renderer.threads = 1;
+        std::vector<double> ms;
+        for (int i = 0; i < kRenders; ++i) {
+            const double begin = WallMs();
+            renderer.Render();
+            ms.push_back(WallMs() - begin);
+        }
+        renderer.threads = threads;
+        renderMs_ = Median(ms);
     }
 
     void Frame(engine::Engine& engine) {
@@ -166,26 +208,33 @@ private:
     int index_;
     std::string name_;
     int sceneHandle_ = 0;
+    bool opened_ = false;
+    double loadMs_ = 0, renderMs_ = 0;
     std::vector<double> frameMs_;
 };
 
 }  // namespace
 
-int main() {
+// An argument plays only the scenes whose names hold it.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     const std::vector<engine::SceneInfo> list = scenes::GameSceneList();
-    std::printf("%-28s %8s %12s %12s  %s\n", "scene", "frames", "median ms", "worst ms", "budget (1 / 4 ms)");
+    std::printf("%-28s %8s %10s %10s %10s %10s  %s\n", "scene", "frames", "median ms", "worst ms", "load ms",
+                "render ms", "budget (1 / 4 / 30 ms)");
     int result = 0;
     for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name.find(only) == std::string::npos) continue;
         SceneStretch stretch(static_cast<int>(i), list[i].name);
         if (auto error = stretch.Play()) {
             std::fprintf(stderr, "%s\n", error->c_str());
             return 2;
         }
         const Figures f = stretch.figures();
-        const bool within = f.frames > 0 && f.medianMs < kMedianBudgetMs && f.worstMs < kWorstBudgetMs;
+        const bool within =
+            f.frames > 0 && f.medianMs < kMedianBudgetMs && f.worstMs < kWorstBudgetMs && f.loadMs <= kLoadBudgetMs;
         if (!within) result = 1;
-        std::printf("%-28s %8zu %12.3f %12.3f  %s\n", list[i].name.c_str(), f.frames, f.medianMs, f.worstMs,
-                    within ? "within" : "OVER");
+        std::printf("%-28s %8zu %10.3f %10.3f %10.1f %10.2f  %s\n", list[i].name.c_str(), f.frames, f.medianMs,
+                    f.worstMs, f.loadMs, f.renderMs, within ? "within" : "OVER");
     }
     return result;
 }

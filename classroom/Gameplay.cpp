@@ -85,8 +85,14 @@ engine::Routine Gameplay::RoomStart() {
         SetActiveIf(ButtonFinish.get(), true);
         if (LeftMenuCleaning) engine::Object::Destroy(LeftMenuCleaning->gameObject());
         if (gameProgressBar) engine::Object::Destroy(gameProgressBar->gameObject());
-        for (const auto& object : DestroyIfDecorating)
-            if (object) engine::Object::Destroy(object.get());
+        int cleared = 0;
+        for (const auto& object : DestroyIfDecorating) {
+            if (!object) continue;
+            engine::Object::Destroy(object.get());
+            ++cleared;
+        }
+        engine::Debug::Log(
+            engine::Concat("Room ", room, ": decorating again, ", cleared, " pieces of junk and dirt cleared away"));
     } else {
         SetAllActive(ShowIfDecorating, false);
         SetActiveIf(ButtonFinish.get(), false);
@@ -373,13 +379,18 @@ void Gameplay::ButtonReplayClicked() {
 void Gameplay::ChildClickNextLevel() {
     ResetRoomCounts();
     // The last room has no next one, and a locked room is not entered: the room carousel shows it instead.
+    GameData::Init();
     const GameItemData* next = GameData::Room(roomNo + 1);
     if (!next) return;
     if (!next->unlocked) {
         ItemsSlider::ActiveItemNo = roomNo + 1;
+        onNextRoomLocked.Invoke();
         return;
     }
     roomNo = roomNo + 1;
+    // Entered from here as from the carousel: its mini-game starts afresh.
+    ResetRoomMiniGame(roomNo);
+    onNextRoomOpen.Invoke();
 }
 
 void Gameplay::RegisterMethods(engine::MethodRegistrar<Gameplay>& m) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
@@ -50,6 +51,10 @@ public:
     bool Room6CommodeClosed = false;
     engine::Ref<engine::GameObject> DragItemParent;
     engine::Ref<engine::GameObject> teacher;
+    // Raised by the next-room button: the next room is open and chosen (the scene data opens the room scene
+    // again), or it is locked (the scene data goes to the home scene, whose carousel shows what it needs).
+    engine::Event<> onNextRoomOpen;
+    engine::Event<> onNextRoomLocked;
 
     // Run time.
     int GamePhase = 0;

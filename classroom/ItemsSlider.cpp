@@ -132,7 +132,9 @@ void ItemsSlider::SetRooms() {
         previous->SetActive(wasActive);
     }
     FillPanel(Panel(kCentre), RoomOfSlot(s));
+    // The last room has nothing after it, as the first has nothing before it.
     if (s == kLastSlot) {
+        Show(Panel(kNext), false);
         SetInteractable(Next.get(), false);
         return;
     }

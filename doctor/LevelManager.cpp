@@ -43,6 +43,8 @@ constexpr std::pair<int, int> kSecondInjuries[] = {{0, 1}, {1, 1}, {2, 3}, {2, 4
 constexpr float kPhaseEffectsDelay = 0.5f;
 constexpr float kItemsMoveAgainDelay = 1.5f;
 constexpr float kClockSeconds = 3.9f;
+// The timed show and hide steps of the injury sets; a phase that changes the sets stops the earlier ones.
+constexpr std::string_view kInjurySteps = "InjurySteps";
 
 engine::Animator* AnimatorOfFirstChild(const engine::GameObject* holder) {
     if (!holder || holder->transform()->childCount() == 0) return nullptr;
@@ -78,6 +80,8 @@ void LevelManager::Awake() {
                                        "\" resource; the patient gets no phases"));
     }
     RemoveUnlistedItems();
+    ShowPhaseItems();
+    SetActive(nextPhaseButton.get(), false);
     PlacePatient();
     SetActive(injuriesHolder.get(), false);
     if (itemsHolderAnimator)
@@ -94,14 +98,35 @@ void LevelManager::SetUpPhases(const PatientLevel& level) {
     itemDependOnThisItemIndices = level.itemDependsOnThisItemList;
     itemNeedToBeDoneBeforeIndices = level.itemThatNeedsToBeDoneBeforeThisOne;
     size_t next = 0;
+    phaseItems_.assign(numberOfPhases, {});
     for (int phase = 0; phase < numberOfPhases; ++phase) {
         const int count = level.itemsPerPhase[phase];
         // A phase without instruments is one pop-up game or puzzle.
         phaseQuests.push_back(count < 1 ? 1 : count);
         phaseQuestsCompleted.push_back(0);
-        for (int i = 0; i < count; ++i, ++next)
-            if (engine::GameObject* item = allItems[thisCharacterItemsIndices[next]].get()) ArmItem(*item);
+        for (int i = 0; i < count; ++i, ++next) phaseItems_[phase].push_back(allItems[thisCharacterItemsIndices[next]]);
     }
+    // Laid out before arming, so that each instrument returns to its own slot.
+    LayOutPhaseItems();
+    for (const auto& items : phaseItems_)
+        for (const auto& item : items)
+            if (item) ArmItem(*item);
+}
+
+void LevelManager::LayOutPhaseItems() {
+    if (!phasesHolder) return;
+    for (const auto& items : phaseItems_)
+        for (size_t slot = 0; slot < items.size(); ++slot)
+            if (items[slot])
+                items[slot]->transform()->SetLocalPosition(
+                    phasesHolder->transform()->localPosition() -
+                    engine::Vector3{0, static_cast<float>(distanceBetweenItems) * static_cast<float>(slot), 0});
+}
+
+// A phase offers its own instruments only: one of a later phase cannot count its quest early.
+void LevelManager::ShowPhaseItems() {
+    for (int phase = 0; phase < static_cast<int>(phaseItems_.size()); ++phase)
+        for (const auto& item : phaseItems_[phase]) SetActive(item.get(), phase == currentPhase);
 }
 
 // Only the two instrument kinds that draw spots are armed; the others work as they are.
@@ -183,6 +208,7 @@ bool LevelManager::CountPhaseQuest() {
 
 void LevelManager::CelebrateIfPhaseFinished() {
     if (!CheckIfPhaseIsFinished()) return;
+    SetActive(nextPhaseButton.get(), true);
     SoundManagerEyeExamination::PlaySound("BigParticle");
     if (successParticleHolder)
         if (auto* particles = successParticleHolder->GetComponent<engine::ParticleSystem>()) particles->Play();
@@ -194,6 +220,8 @@ void LevelManager::NextPhaseClicked() {
     DeactivateInnerItemsMovement();
     ++currentPhase;
     if (phasesAnimator) phasesAnimator->SetInteger("Counter", currentPhase);
+    SetActive(nextPhaseButton.get(), false);
+    ShowPhaseItems();
     ResetCheckMarks();
     // Each press's effects belong to the phase it reached, even when a second press comes within the delay.
     pendingPhases_.push_back(currentPhase);
@@ -211,16 +239,20 @@ void LevelManager::CheckIfGameIsFinished() {
 }
 
 void LevelManager::PlayPhaseEffects(int phase) {
+    // A pop-up of a phase that was skipped does not stay over the next one.
+    CloseZeroItemPhasePopUps();
     switch (phase) {
         case 1:
+            StopRoutine(kInjurySteps);
             SetActive(injuriesHolder.get(), false);
             Play(characterAnimator.get(), "CharacterEZoom2");
-            StartRoutine(ShowSecondInjuries());
+            StartRoutine(std::string(kInjurySteps), ShowSecondInjuries());
             break;
         case 3:
+            StopRoutine(kInjurySteps);
             SetActive(injuries2Holder.get(), false);
             Play(characterAnimator.get(), "CharacterEZoom2Reverse");
-            StartRoutine(ShowThirdInjuries());
+            StartRoutine(std::string(kInjurySteps), ShowThirdInjuries());
             break;
         case 4:
         case 6:
@@ -247,6 +279,12 @@ void LevelManager::PlayPhaseEffects(int phase) {
             break;
         default: break;
     }
+}
+
+void LevelManager::CloseZeroItemPhasePopUps() {
+    if (!menuManager) return;
+    for (const auto& popUp : zeroItemPhases)
+        if (popUp && popUp->activeSelf()) menuManager->ClosePopUpMenu(popUp.get());
 }
 
 engine::Routine LevelManager::ShowSecondInjuries() {
@@ -329,7 +367,8 @@ engine::Routine LevelManager::ZoomIn() {
     co_await engine::Wait(0.3f);
     DestroyNamed("ItemsCoverImage");
     if (engine::GameObject* eyes = engine::GameObject::Find("EyesInjuries")) eyes->SetActive(false);
-    SetActive(injuriesHolder.get(), true);
+    // The first injuries belong to the first phase; a next-phase key pressed meanwhile has hidden them.
+    if (currentPhase == 0) SetActive(injuriesHolder.get(), true);
 }
 
 void LevelManager::PlaySettingsState(std::string_view state) {

@@ -62,6 +62,12 @@ public:
     engine::Ref<engine::GameObject> startGameHandClickHolder;
     engine::Ref<engine::GameObject> showVideoRewardPopup;
     engine::Ref<engine::Animator> handAnimator;
+    // The tray's first slot (a child of innerItemsHolder) and the distance down to the next: each phase's
+    // instruments take the slots in the order the level lists them, and only the current phase's are shown.
+    engine::Ref<engine::GameObject> phasesHolder;
+    int distanceBetweenItems = 0;
+    // Shown when the current phase's badge is earned, hidden again by its press.
+    engine::Ref<engine::GameObject> nextPhaseButton;
 
     // The live controller; nullptr outside the doctor scene.
     static LevelManager* Instance();
@@ -99,6 +105,9 @@ public:
 
 private:
     void SetUpPhases(const PatientLevel& level);
+    void LayOutPhaseItems();
+    void ShowPhaseItems();
+    void CloseZeroItemPhasePopUps();
     void ArmItem(engine::GameObject& item);
     void RemoveUnlistedItems();
     void PlacePatient();
@@ -114,6 +123,8 @@ private:
 
     // The phases that next-phase presses reached, in order, each waiting for its delayed effects.
     std::deque<int> pendingPhases_;
+    // The instruments of each phase, in the level's order.
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> phaseItems_;
 };
 
 }  // namespace doctor

@@ -130,9 +130,9 @@ PatientLevelReading PatientLevelFile::ReadLevel(std::string_view text, int patie
         reader.Refuse(PatientLevelFault::TooFewPhaseCounts,
                       engine::Concat("itemsPerPhase has ", level.itemsPerPhase.size(), " entries for ",
                                      level.numberOfPhases, " phases"));
-    else if (const int needed =
+    else if (const long long needed =
                  std::accumulate(level.itemsPerPhase.begin(), level.itemsPerPhase.begin() + level.numberOfPhases, 0LL);
-             needed > static_cast<int>(level.itemsList.size()))
+             needed > static_cast<long long>(level.itemsList.size()))
         reader.Refuse(
             PatientLevelFault::TooFewItems,
             engine::Concat("the phases use ", needed, " instruments but itemsList has ", level.itemsList.size()));

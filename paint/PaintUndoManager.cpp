@@ -21,6 +21,11 @@ void PaintUndoManager::RegisterMethods(engine::MethodRegistrar<PaintUndoManager>
 
 SnapshotFiles PaintUndoManager::Files() const { return SnapshotFiles(engine::Application::dataPath()); }
 
+SnapshotFiles PaintUndoManager::WrittenFiles() {
+    writer_.Finish();
+    return Files();
+}
+
 int PaintUndoManager::Frequency() const {
     if (snapshotFrequency >= 1) return snapshotFrequency;
     Debug::LogWarning(Concat("TRQ: snapshotFrequency ", snapshotFrequency, " is not a step count; using 10"));
@@ -44,7 +49,7 @@ void PaintUndoManager::Awake() {
     if (paintEngine && paintEngine->undoPixels.size() != paintEngine->pixels.size())
         paintEngine->undoPixels = PackedPicture(paintEngine->pixels);
     // Snapshots serve only the painting in progress: those of an earlier run go.
-    Files().Clear();
+    WrittenFiles().Clear();
 }
 
 void PaintUndoManager::AddStep(std::shared_ptr<UStep> step) {
@@ -64,7 +69,7 @@ void PaintUndoManager::AddStep(std::shared_ptr<UStep> step) {
     // The name is kept even when the write fails, so that names stay in step with the history; an undo
     // that needs the missing file is then refused.
     if (paintEngine)
-        Files().Write(name, paintEngine->pixels);
+        writer_.Write(Files(), name, paintEngine->pixels);
     else
         Debug::LogError(Concat("TRQ: no paint engine; snapshot ", name, " not written"));
     undoSnapshots.push_back(name);
@@ -84,7 +89,7 @@ bool PaintUndoManager::RestoreBeforeNewest(int countBefore, int remainder, bool 
     std::vector<uint8_t> picture(engine.BufferSize());
     if (afterNewest || usable > 0) {
         const std::string& name = afterNewest ? undoSnapshots.back() : undoSnapshots[usable - 1];
-        if (!Files().Read(name, picture)) {
+        if (!WrittenFiles().Read(name, picture)) {
             Debug::LogError(Concat("TRQ: undo refused: snapshot ", name, " cannot be read"));
             return false;
         }
@@ -97,7 +102,7 @@ bool PaintUndoManager::RestoreBeforeNewest(int countBefore, int remainder, bool 
     }
 
     if (discardNewestSnapshot) {
-        Files().Delete(undoSnapshots.back());
+        WrittenFiles().Delete(undoSnapshots.back());
         undoSnapshots.pop_back();
         totalSnaps -= 1;
     }
@@ -129,7 +134,7 @@ void PaintUndoManager::UndoLastStep() {
         }
     } else {
         if (discard) {
-            Files().Delete(undoSnapshots.back());
+            WrittenFiles().Delete(undoSnapshots.back());
             undoSnapshots.pop_back();
             totalSnaps -= 1;
         }
@@ -203,7 +208,7 @@ void PaintUndoManager::ClearSteps() {
     totalSnaps = 0;
     numberOfStepsSinceLastSnapshot = 0;
     undoSnapshots.clear();
-    Files().Clear();
+    WrittenFiles().Clear();
 }
 
 }  // namespace paint

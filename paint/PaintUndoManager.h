@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "paint/SnapshotFiles.h"
+#include "paint/SnapshotWriter.h"
 #include "paint/UStep.h"
 
 namespace paint {
@@ -17,7 +18,8 @@ class Tintora;
 // The undo history of a painting: one step per stroke, tap fill or sticker action. Pixels are not kept
 // per step: whenever the number of steps becomes a multiple of snapshotFrequency the whole picture is
 // written to a snapshot file, and an undo restores the newest suitable snapshot (or the picture as the
-// drawing was set) and replays the steps recorded after it.
+// drawing was set) and replays the steps recorded after it. Snapshot files are written in the background;
+// an undo that needs one waits for its write to complete.
 class PaintUndoManager : public engine::BehaviourOf<PaintUndoManager> {
 public:
     engine::Ref<Tintora> paintEngine;
@@ -39,11 +41,15 @@ public:
     void UndoLastStep();
     void RedoLastStep();
     void ClearSteps();
+    // Waits until the snapshots taken so far are on disk.
+    void FinishSnapshotWrites() { writer_.Finish(); }
 
     static void RegisterMethods(engine::MethodRegistrar<PaintUndoManager>& m);
 
 private:
     SnapshotFiles Files() const;
+    // The files once every snapshot handed to the writer is complete: for reading and deleting them.
+    SnapshotFiles WrittenFiles();
     int Frequency() const;
     // Puts the picture back to how it was before the newest step; false (and nothing changed) when the
     // snapshot or base picture it needs cannot be read.
@@ -52,6 +58,8 @@ private:
     // settings back.
     void Replay(const std::vector<std::shared_ptr<UStep>>& toApply);
     void UndoSticker(const UStep& step) const;
+
+    SnapshotWriter writer_;
 };
 
 }  // namespace paint

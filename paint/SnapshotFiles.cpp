@@ -24,6 +24,12 @@ bool SnapshotFiles::IsSnapshotName(const std::string& name) {
     return true;
 }
 
+bool SnapshotFiles::IsPartName(const std::string& name) {
+    const std::string ending = kPartEnding;
+    return name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0 &&
+           IsSnapshotName(name.substr(0, name.size() - ending.size()));
+}
+
 bool SnapshotFiles::CheckName(const std::string& name, const char* operation) const {
     if (IsSnapshotName(name)) return true;
     Debug::LogError(Concat("TRQ: refused to ", operation, " '", name, "': not a snapshot file name"));
@@ -38,7 +44,7 @@ bool SnapshotFiles::IsPlainFolder(const char* refused) const {
     return false;
 }
 
-bool SnapshotFiles::Write(const std::string& name, const std::vector<uint8_t>& pixels) const {
+bool SnapshotFiles::CheckWrite(const std::string& name) const {
     if (!CheckName(name, "write")) return false;
     if (!IsPlainFolder("snapshot not written")) return false;
     std::error_code error;
@@ -49,20 +55,48 @@ bool SnapshotFiles::Write(const std::string& name, const std::vector<uint8_t>& p
         Debug::LogError(Concat("TRQ: ", path.string(), " is not a plain file; snapshot not written"));
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-    out.close();
-    if (!out) {
-        Debug::LogError(Concat("TRQ: could not write snapshot ", path.string()));
-        return false;
-    }
     return true;
+}
+
+std::string SnapshotFiles::WriteChecked(const std::string& name, const std::vector<uint8_t>& pixels) const {
+    const fs::path path = folder / name, part = folder / (name + kPartEnding);
+    std::error_code error;
+    fs::remove(part, error);  // a leftover, or a link planted there: never written through
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+        out.close();
+        if (!out) {
+            fs::remove(part, error);
+            return Concat("TRQ: could not write snapshot ", path.string());
+        }
+    }
+    fs::rename(part, path, error);
+    if (error) {
+        fs::remove(part, error);
+        return Concat("TRQ: could not write snapshot ", path.string());
+    }
+    return {};
+}
+
+bool SnapshotFiles::Write(const std::string& name, const std::vector<uint8_t>& pixels) const {
+    if (!CheckWrite(name)) return false;
+    const std::string failure = WriteChecked(name, pixels);
+    if (failure.empty()) return true;
+    Debug::LogError(failure);
+    return false;
 }
 
 bool SnapshotFiles::Read(const std::string& name, std::vector<uint8_t>& pixels) const {
     if (!CheckName(name, "read")) return false;
+    if (!IsPlainFolder("snapshot not read")) return false;
     const fs::path path = folder / name;
     std::error_code error;
+    const auto existing = fs::symlink_status(path, error);
+    if (fs::is_symlink(existing)) {
+        Debug::LogError(Concat("TRQ: ", path.string(), " is not a plain file; snapshot not read"));
+        return false;
+    }
     const auto size = fs::file_size(path, error);
     if (error) {
         Debug::LogError(Concat("TRQ: snapshot ", path.string(), " is missing"));
@@ -104,7 +138,7 @@ void SnapshotFiles::Clear() const {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (it->is_regular_file(typeError) && !it->is_symlink(typeError) &&
-            IsSnapshotName(it->path().filename().string()))
+            (IsSnapshotName(it->path().filename().string()) || IsPartName(it->path().filename().string())))
             snapshots.push_back(it->path());
     }
     if (error) Debug::LogError(Concat("TRQ: could not list ", folder.string(), ": ", error.message()));

@@ -8,7 +8,9 @@
 namespace paint {
 
 // The undo snapshots on disk: "<data folder>/TRQ_cashe/<n>.bytes", each the picture buffer exactly as
-// held in memory (raw RGBA, no header). Only names of that form are ever written, read or deleted.
+// held in memory (raw RGBA, no header). Only names of that form are ever written, read or deleted. A
+// snapshot is written as "<n>.bytes.part" and renamed once complete, so that a write cut short (the game
+// killed) never leaves a snapshot that is read; clearing deletes such leftovers too.
 class SnapshotFiles {
 public:
     static constexpr const char* kFolderName = "TRQ_cashe";
@@ -20,12 +22,17 @@ public:
     static std::string NameFor(int number);
     // True for names of the form "<decimal digits>.bytes".
     static bool IsSnapshotName(const std::string& name);
+    static constexpr const char* kPartEnding = ".part";
 
     // Each logs what went wrong and returns false on failure.
     // Refused when the folder is a link (or not a folder): snapshots go into the data folder only.
     bool Write(const std::string& name, const std::vector<uint8_t>& pixels) const;
-    // Reads the file whole into `pixels`, which must already have the picture's size; a missing file or one
-    // of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
+    // Write in two halves, for a writer thread: the checks (logged) on the game's thread, then the file
+    // itself, which logs nothing and gives what went wrong (empty when written).
+    bool CheckWrite(const std::string& name) const;
+    std::string WriteChecked(const std::string& name, const std::vector<uint8_t>& pixels) const;
+    // Reads the file whole into `pixels` (never through a link), which must already have the picture's size; a missing
+    // file or one of another length is refused and leaves `pixels` as it was. A read that fails part-way leaves
     // `pixels` partly overwritten, so callers read into a spare buffer, never into the picture itself.
     bool Read(const std::string& name, std::vector<uint8_t>& pixels) const;
     bool Delete(const std::string& name) const;
@@ -34,6 +41,8 @@ public:
     void Clear() const;
 
 private:
+    // "<n>.bytes.part": a snapshot being written.
+    static bool IsPartName(const std::string& name);
     bool CheckName(const std::string& name, const char* operation) const;
     // True when the folder is missing or a folder of its own; otherwise logs what was `refused`.
     bool IsPlainFolder(const char* refused) const;

@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UILineRenderer.h"
 #include "schooltest/MatchTheColorGameManager.h"
 
@@ -16,19 +15,15 @@ void MatchTheColorItem::Awake() {
     if (transform()->childCount() > 0)
         lineRenderer = transform()->GetChild(0)->gameObject()->GetComponent<engine::UILineRenderer>();
     if (!lineRenderer) engine::Debug::LogError(engine::Concat("MatchTheColorItem ", gameObject()->name, ": no line"));
-    engine::GameObject* canvas = engine::GameObject::Find(MatchTheColorGameManager::kCanvasPath);
-    auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
-    if (scaler && scaler->referenceResolution.x > 0 && scaler->referenceResolution.y > 0) {
-        ratio = {engine::Screen::width() / scaler->referenceResolution.x,
-                 engine::Screen::height() / scaler->referenceResolution.y, 1};
-    }
 }
 
-engine::Vector2 MatchTheColorItem::ScreenPosition() const {
-    engine::Camera* camera = engine::Camera::main();
-    const engine::Vector3 world = transform()->position();
-    const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
-    return {screen.x, screen.y};
+engine::Vector2 MatchTheColorItem::ScreenPosition() const { return engine::Canvas::ScreenPointOf(*transform()); }
+
+engine::Vector2 MatchTheColorItem::OffsetTo(engine::Vector2 screen) const {
+    const auto* line = lineRenderer ? dynamic_cast<const engine::RectTransform*>(lineRenderer->transform()) : nullptr;
+    engine::Vector2 local{};
+    if (!line || !engine::Canvas::ScreenPointToLocalPoint(*line, screen, local)) return {};
+    return local;
 }
 
 void MatchTheColorItem::SetEndOffset(engine::Vector2 offset) {
@@ -47,7 +42,7 @@ void MatchTheColorItem::OnBeginDrag(engine::PointerEventData&) {
 
 void MatchTheColorItem::OnDrag(engine::PointerEventData& eventData) {
     if (matched) return;
-    const engine::Vector2 offset = (eventData.position - ScreenPosition()) / ratio.x;
+    const engine::Vector2 offset = OffsetTo(eventData.position);
     pos = {offset.x, offset.y, 0};
     SetEndOffset(offset);
 }
@@ -61,7 +56,7 @@ void MatchTheColorItem::OnPointerEnter(engine::PointerEventData&) {
     engine::Ref<MatchTheColorItem> started = MatchTheColorGameManager::startedMatching;
     if (!started || started.get() == this || started->index != index) return;
     matched = true;
-    started->SetEndOffset((ScreenPosition() - started->ScreenPosition()) / ratio.x);
+    started->SetEndOffset(started->OffsetTo(ScreenPosition()));
     if (const auto& manager = MatchTheColorGameManager::Instance.get()) manager->Matched(index);
     started->SetEnabled(false);
     MatchTheColorGameManager::startedMatching = engine::Ref<MatchTheColorItem>();

@@ -13,7 +13,8 @@ namespace schooltest {
 
 // A fruit or a colour shape of match the colour. Its line (a polyline on its first child, point 0 at the
 // item) follows the finger while a drag that began here goes on; point 1 is the line's end relative to the
-// item, in canvas reference units. A switched-off item receives no pointer events, so a matched line stays.
+// item, in canvas reference units. Screen points are read through the line's own canvas, so the end sits
+// under the finger on every screen. A switched-off item receives no pointer events, so a matched line stays.
 class MatchTheColorItem : public engine::BehaviourOf<MatchTheColorItem>,
                           public engine::IBeginDragHandler,
                           public engine::IDragHandler,
@@ -24,8 +25,6 @@ public:
     int index = 0;
 
     engine::Ref<engine::UILineRenderer> lineRenderer;
-    // Screen pixels per canvas reference unit, per axis.
-    engine::Vector3 ratio{1, 1, 1};
     engine::Vector3 pos{};
     bool matched = false;
 
@@ -42,6 +41,8 @@ public:
 
 private:
     engine::Vector2 ScreenPosition() const;
+    // The end offset that puts the line's end under a screen point.
+    engine::Vector2 OffsetTo(engine::Vector2 screen) const;
 };
 
 }  // namespace schooltest

@@ -16,6 +16,10 @@ engine::RectTransform* RectOf(engine::Transform* transform) { return dynamic_cas
 
 }  // namespace
 
+void PuzzlePiece::Awake() {
+    if (engine::RectTransform* rect = RectOf(transform())) shelfPlace_ = rect->anchoredPosition();
+}
+
 void PuzzlePiece::OnTriggerEnter2D(engine::Collider2D& other) {
     if (snapped_ || !other.gameObject()->CompareTag(PuzzleSlot::kTag)) return;
     auto* slot = other.gameObject()->GetComponent<PuzzleSlot>();
@@ -44,6 +48,7 @@ void PuzzlePiece::DragEndedCallback() {
 }
 
 void PuzzlePiece::LeaveSlot() {
+    if (engine::RectTransform* rect = RectOf(transform())) rect->SetAnchoredPosition(shelfPlace_);
     snapped_ = false;
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
 }

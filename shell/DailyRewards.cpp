@@ -67,8 +67,10 @@ void DailyRewards::Start() {
             ShowDay(1, "DayOne");
             break;
     }
+    // The day is counted now: whether the child collects or closes the panel, the map that comes back
+    // later today finds the same day.
     engine::Settings::SetInt(kLevelKey, LevelReward);
-    engine::Settings::Save();
+    StoreQuitTime();
 }
 
 // Brings the panel in and lights the day's slot; `announcer` names another object to play the slot's
@@ -105,16 +107,12 @@ void DailyRewards::OnApplicationPause(bool paused) {
 
 void DailyRewards::OnApplicationQuit() { StoreQuitTime(); }
 
-void DailyRewards::Collect() {
-    if (LevelReward > 5)
-        rewardCompleted = true;
-    else
-        TakeReward();
-}
+void DailyRewards::Collect() { TakeReward(); }
 
+// Day 6 counts its gift like any other day, so its tick also sends the panel away.
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
-    if (LevelReward >= 0 && LevelReward < kDays)
+    if (LevelReward >= 0 && LevelReward <= kDays)
         StartRoutine("moneyCounter", moneyCounter(DailyRewardAmount[static_cast<size_t>(LevelReward.get())]));
     rewardCompleted = true;
 }

@@ -30,8 +30,9 @@ RewardDay ClassifyRewardDay(const engine::DateTime& last, const engine::DateTime
 // The daily-reward panel "DailyReward": six day slots and a coin counter. On its first frame it compares
 // today with the date stored at the last quit, pause or collection ("VremeQuit", written as
 // "2024-01-31 13:05:07"), moves the reward day ("LevelReward", 1 to 6) on by one on the next calendar
-// day, starts again at day 1 after a longer gap, and shows the panel. The collect buttons count the day's
-// coins up on the panel; the coins are shown, not stored.
+// day, starts again at day 1 after a longer gap, and shows the panel; a day it counts stores the time at
+// once, so it is counted once however the panel is left. The collect buttons count the day's coins up on
+// the panel (day 6 its gift of 1000); the coins are shown, not stored.
 class DailyRewards : public engine::BehaviourOf<DailyRewards> {
 public:
     static constexpr const char* kPanelPath = "DailyReward";

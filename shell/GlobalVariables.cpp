@@ -14,6 +14,9 @@ namespace {
 bool IsPortrait(ScreenOrientation o) {
     return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
 }
+bool IsLandscape(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
 }  // namespace
 
 void GlobalVariables::FixPortrait() {
@@ -29,6 +32,17 @@ void GlobalVariables::FixPortrait() {
         engine::Debug::Log("Druga orijentacija");
         lastScreenOrientation = fixed;
     }
+}
+
+void GlobalVariables::FixLandscape() {
+    if (!IsLandscape(Screen::orientation()))
+        Screen::SetOrientation(IsLandscape(mapScreenOrientation) ? mapScreenOrientation.get()
+                                                                 : ScreenOrientation::LandscapeLeft);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    Screen::SetAutorotateToPortrait(false);
+    Screen::SetAutorotateToPortraitUpsideDown(false);
+    Screen::SetAutorotateToLandscapeLeft(true);
+    Screen::SetAutorotateToLandscapeRight(true);
 }
 
 std::optional<ScreenOrientation> GlobalVariables::ScreenOrientationOf(DeviceOrientation device) {

@@ -39,6 +39,10 @@ public:
     // between the two upright orientations only; a `lastScreenOrientation` that is not upright becomes the
     // orientation the screen showed (logged "Druga orijentacija").
     static void FixPortrait();
+    // What a scene laid out lying down does on arrival: the screen turns to the map's landscape orientation
+    // (the left one when that is none) unless it lies already, then rotates between the two landscape
+    // orientations only.
+    static void FixLandscape();
 
     void Awake() override;
 

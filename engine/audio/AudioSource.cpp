@@ -17,6 +17,15 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake) {}
 
+AudioSource::~AudioSource() { Unvoiced(); }
+
+void AudioSource::Voiced() {
+    std::vector<AudioSource*>& voiced = voiced_.get();
+    if (std::find(voiced.begin(), voiced.end(), this) == voiced.end()) voiced.push_back(this);
+}
+
+void AudioSource::Unvoiced() { std::erase(voiced_.get(), this); }
+
 int64_t AudioSource::Now() { return Engine::Current().time().unscaledTimeUs; }
 
 int64_t AudioSource::PositionOf(const Voice& voice) const {
@@ -45,6 +54,7 @@ void AudioSource::Play() {
     if (!clip || !CanPlay("Play")) return;
     main_ = Voice{clip, 0, Now()};
     paused_ = false;
+    Voiced();
     Record(*clip, false, volume);
 }
 
@@ -52,6 +62,7 @@ void AudioSource::Stop() {
     main_.reset();
     oneShots_.clear();
     paused_ = false;
+    Unvoiced();
 }
 
 void AudioSource::Pause() {
@@ -78,7 +89,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     if (!CanPlay("PlayOneShot")) return;
     std::erase_if(oneShots_, [this](const Voice& v) { return !Sounding(v, false); });
     Record(*oneShot, true, volume * volumeScale);
-    oneShots_.push_back({std::move(oneShot), 0, Now()});
+    oneShots_.push_back({std::move(oneShot), 0, Now(), volumeScale});
+    Voiced();
 }
 
 bool AudioSource::isPlaying() const {
@@ -111,6 +123,24 @@ void AudioSource::OnDisable() { Stop(); }
 int AudioSource::PlayCount(std::string_view clipName) {
     return static_cast<int>(
         std::count_if(record_.get().begin(), record_.get().end(), [&](const Played& p) { return p.clip == clipName; }));
+}
+
+std::vector<AudioSource::SoundingVoice> AudioSource::SoundingVoices() {
+    std::vector<SoundingVoice> voices;
+    for (const AudioSource* source : voiced_.get()) {
+        if (source->paused_) continue;
+        const float volume = source->mute ? 0.0f : source->volume;
+        auto seconds = [source](const Voice& v) { return static_cast<double>(source->PositionOf(v)) / 1.0e6; };
+        if (source->main_ && source->Sounding(*source->main_, source->loop)) {
+            const double length = source->main_->clip->length();
+            double at = seconds(*source->main_);
+            if (source->loop && length > 0) at = std::fmod(at, length);
+            voices.push_back({source->main_->clip, at, volume, source->loop});
+        }
+        for (const Voice& v : source->oneShots_)
+            if (source->Sounding(v, false)) voices.push_back({v.clip, seconds(v), volume * v.volumeScale, false});
+    }
+    return voices;
 }
 
 }  // namespace engine

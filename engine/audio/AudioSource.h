@@ -29,6 +29,13 @@ public:
         float time = 0.0f;  // unscaled seconds since the run began
     };
     static constexpr size_t kRecordLimit = 10000;
+    // One voice that sounds now, as a sound device mixes it.
+    struct SoundingVoice {
+        std::shared_ptr<AudioClip> clip;
+        double seconds = 0;   // how far into the clip (a loop's position wraps at the clip's length)
+        float volume = 1.0f;  // the source's volume, times a one-shot's scale; 0 while the source is muted
+        bool loop = false;
+    };
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
@@ -39,6 +46,7 @@ public:
     AudioSource() = default;
     // A copy takes the settings, not what is playing.
     AudioSource(const AudioSource& other);
+    ~AudioSource() override;
 
     // Starts the clip from its beginning (also from a pause).
     void Play();
@@ -60,12 +68,16 @@ public:
     static const std::deque<Played>& PlayRecord() { return record_.get(); }
     static void ClearPlayRecord() { record_.get().clear(); }
     static int PlayCount(std::string_view clipName);
+    // Every voice of the run's sources that sounds now (paused ones do not), in the order the sources
+    // first played.
+    static std::vector<SoundingVoice> SoundingVoices();
 
 private:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         int64_t offsetUs = 0;     // position when it (re)started or paused
         int64_t startedAtUs = 0;  // unscaled clock at that moment
+        float volumeScale = 1.0f;
     };
 
     static int64_t Now();
@@ -73,12 +85,15 @@ private:
     bool Sounding(const Voice& voice, bool loops) const;
     bool CanPlay(const char* operation) const;
     void Record(const AudioClip& played, bool oneShot, float playedVolume);
+    void Voiced();
+    void Unvoiced();
 
     std::optional<Voice> main_;
     std::vector<Voice> oneShots_;
     bool paused_ = false;
 
     static inline RunStatic<std::deque<Played>> record_;
+    static inline RunStatic<std::vector<AudioSource*>> voiced_;  // sources that hold a voice
 };
 
 }  // namespace engine

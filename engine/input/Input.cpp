@@ -93,5 +93,6 @@ void Input::Tap(Vector2 point) { Play(InputScript().Tap(point)); }
 void Input::Drag(Vector2 from, Vector2 to, float seconds) { Play(InputScript().Drag(from, to, seconds)); }
 void Input::TapObject(std::string path) { Play(InputScript().TapObject(std::move(path))); }
 bool Input::isPlaying() { return Device().playing(); }
+std::vector<std::string> Input::TakeMissedAims() { return Device().TakeMissedAims(); }
 
 }  // namespace engine

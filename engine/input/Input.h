@@ -120,6 +120,8 @@ public:
     static void TapObject(std::string path);
     // True while a played script has steps left.
     static bool isPlaying();
+    // The object paths that played scripts aimed at and found no active object for, since the last call.
+    static std::vector<std::string> TakeMissedAims();
 };
 
 }  // namespace engine

@@ -46,7 +46,15 @@ long InputDevice::Channel(const Pending& event) {
 }
 
 void InputDevice::AdvanceFrame(double now, float dt) {
-    if (!scripts_.empty() && scripts_.front().Advance(now, *this)) scripts_.pop_front();
+    if (!scripts_.empty()) {
+        const size_t before = queue_.size();
+        if (scripts_.front().Advance(now, *this)) scripts_.pop_front();
+        if (scriptRoute && queue_.size() > before) {
+            std::vector<Pending> scripted(queue_.begin() + static_cast<std::ptrdiff_t>(before), queue_.end());
+            queue_.resize(before);
+            scriptRoute(std::move(scripted));
+        }
+    }
     const Vector2 mouseBefore = mousePosition_;
 
     std::erase_if(touches_, Finished);

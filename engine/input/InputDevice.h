@@ -2,9 +2,12 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -30,10 +33,23 @@ public:
         KeyUp
     };
     static constexpr int kMouseButtons = 3;
+    // An injected event waiting for the input phase.
+    struct Pending {
+        EventKind kind;
+        int id;
+        Vector2 position;
+    };
 
     void Queue(EventKind kind, int id, Vector2 position = {});
+    // When set, the events that played scripts make in a frame go here instead of into the queue: a front
+    // end that plays scripts through its own input path (the window, as window events) injects them its
+    // own way, and what it queues meanwhile is applied in the same input phase.
+    std::function<void(std::vector<Pending>)> scriptRoute;
     void Play(InputScript script) { scripts_.push_back(std::move(script)); }
     bool playing() const { return !scripts_.empty(); }
+    // The object paths that played gestures found no active object for, since the last take.
+    void NoteMissedAim(std::string path) { missedAims_.push_back(std::move(path)); }
+    std::vector<std::string> TakeMissedAims() { return std::exchange(missedAims_, {}); }
 
     // The start of a frame's input phase: `now` is the run's real time in seconds, `dt` the frame's.
     void AdvanceFrame(double now, float dt);
@@ -66,11 +82,6 @@ public:
     std::optional<Vector2> InjectedPosition(int finger) const;
 
 private:
-    struct Pending {
-        EventKind kind;
-        int id;
-        Vector2 position;
-    };
     struct MouseButton {
         bool held = false, down = false, up = false;
     };
@@ -92,6 +103,7 @@ private:
 
     std::deque<Pending> queue_;
     std::deque<InputScript> scripts_;
+    std::vector<std::string> missedAims_;
     std::map<int, Vector2> injected_;
 
     std::vector<Touch> touches_;

@@ -33,9 +33,20 @@ InputScript& InputScript::Drag(Vector2 from, Vector2 to, float seconds, int fing
 }
 
 InputScript& InputScript::Pinch(Vector2 center, float fromDistance, float toDistance, float seconds) {
-    const Vector2 a{fromDistance / 2, 0}, b{toDistance / 2, 0};
-    Add({Kind::Press, {{0, center - a, {}}, {1, center + a, {}}}}).NextFrame();
-    Add({Kind::Glide, {{0, center - b, {}}, {1, center + b, {}}}, seconds});
+    return AddPinch({0, center, {}}, fromDistance, toDistance, seconds);
+}
+
+InputScript& InputScript::PinchObject(ObjectPoint center, float fromDistance, float toDistance, float seconds) {
+    return AddPinch({0, {}, std::move(center)}, fromDistance, toDistance, seconds);
+}
+
+InputScript& InputScript::AddPinch(Target center, float fromDistance, float toDistance, float seconds) {
+    const auto fingers = [&center](float distance) {
+        const Vector2 half{distance / 2, 0};
+        return std::vector<Target>{{0, center.point - half, center.object}, {1, center.point + half, center.object}};
+    };
+    Add({Kind::Press, fingers(fromDistance)}).NextFrame();
+    Add({Kind::Glide, fingers(toDistance), seconds});
     return Add({Kind::Release, {{0, {}, {}}, {1, {}, {}}}});
 }
 
@@ -63,7 +74,7 @@ InputScript& InputScript::Key(KeyCode key) {
     return Add(down).NextFrame().Add(up);
 }
 
-bool InputScript::Resolve(const Target& target, Vector2& point) {
+bool InputScript::Resolve(const Target& target, Vector2& point, InputDevice& device) {
     if (!target.object) {
         point = target.point;
         return true;
@@ -71,9 +82,10 @@ bool InputScript::Resolve(const Target& target, Vector2& point) {
     const std::optional<Vector2> onScreen = ScreenPointOf(*target.object);
     if (!onScreen) {
         Debug::LogError(Concat("Input script: no active object \"", target.object->path, "\" to aim at"));
+        device.NoteMissedAim(target.object->path);
         return false;
     }
-    point = *onScreen;
+    point = *onScreen + target.point;
     return true;
 }
 
@@ -100,7 +112,7 @@ InputScript::Outcome InputScript::Run(Step& step, double now, bool first, InputD
         case Kind::Move:
             for (const Target& target : step.fingers) {
                 Vector2 point;
-                if (Resolve(target, point))
+                if (Resolve(target, point, device))
                     device.Queue(step.kind == Kind::Press ? Event::TouchBegin : Event::TouchMove, target.finger, point);
                 else if (step.kind == Kind::Press)
                     skippedFingers_.push_back(target.finger);
@@ -122,7 +134,7 @@ InputScript::Outcome InputScript::Run(Step& step, double now, bool first, InputD
                 glideTo_.clear();
                 for (const Target& target : step.fingers) {
                     Vector2 to;
-                    if (!Resolve(target, to)) return Outcome::Done;
+                    if (!Resolve(target, to, device)) return Outcome::Done;
                     glideTo_.push_back(to);
                     glideFrom_.push_back(device.InjectedPosition(target.finger).value_or(to));
                 }

@@ -36,12 +36,14 @@ public:
 
     // The same aimed at objects: the screen point of an object found by path (GameObject::Find) when the
     // step is due, its centre (the centre of a user-interface rectangle or the position of another object)
-    // or a point of its rectangle (ObjectPoint). A missing object is logged and its step skipped (with the
-    // release of a skipped press).
+    // or a point of its rectangle (ObjectPoint). A missing object is logged, noted in the device (see
+    // Input::TakeMissedAims) and its step skipped (with the release of a skipped press).
     InputScript& PressObject(ObjectPoint at, int finger = 0);
     InputScript& MoveToObject(ObjectPoint at, float seconds, int finger = 0);
     InputScript& TapObject(ObjectPoint at, int finger = 0);
     InputScript& DragObject(ObjectPoint from, ObjectPoint to, float seconds, int finger = 0);
+    // A pinch on the horizontal line through an object's point where it shows when the fingers go down.
+    InputScript& PinchObject(ObjectPoint center, float fromDistance, float toDistance, float seconds);
     // The key goes down, and up in the next frame.
     InputScript& Key(KeyCode key);
 
@@ -52,7 +54,7 @@ public:
 
 private:
     enum class Kind { Press, Move, Glide, Release, Wait, NextFrame, KeyDown, KeyUp };
-    // A finger and where it goes: a screen point, or a point of an object when that is set.
+    // A finger and where it goes: a screen point, or, when `object` is set, that far from a point of it.
     struct Target {
         int finger = 0;
         Vector2 point;
@@ -68,7 +70,8 @@ private:
 
     InputScript& Add(Step step);
     Outcome Run(Step& step, double now, bool first, InputDevice& device);
-    static bool Resolve(const Target& target, Vector2& point);
+    InputScript& AddPinch(Target center, float fromDistance, float toDistance, float seconds);
+    static bool Resolve(const Target& target, Vector2& point, InputDevice& device);
 
     std::vector<Step> steps_;
     size_t at_ = 0;

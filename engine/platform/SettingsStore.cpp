@@ -18,7 +18,8 @@ namespace {
 // Marks the file as ours ("SDS1"), so another program's SQLite file is never taken for a store.
 constexpr int kApplicationId = 0x53445331;
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
+// How long a save or a load waits for another process that holds the file locked.
+constexpr int kBusyTimeoutMs = 5000;
 // Files that belong to a database file and must move with it, or a stale journal would be played into
 // the fresh store that takes its place.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
@@ -85,9 +86,11 @@ ReadResult Failure(Connection& db) {
     return {IsDamage(db.PrimaryErrorCode()) ? ReadOutcome::NotAStore : ReadOutcome::Failed, db.Error()};
 }
 
-// A row whose value the store can't represent is skipped with a warning; the next save drops it.
+// A row whose value the game can't read is left out of memory with a warning; it stays in the file, since
+// a save writes only the keys the game changed.
 void ReadRow(sqlite3_stmt* s, const fs::path& file, std::map<std::string, SettingsStore::Value, std::less<>>& out) {
     std::string key = ColumnText(s, 0);
+    const char* unreadable = "not an int, a float or a text";
     switch (sqlite3_column_type(s, 1)) {
         case SQLITE_INTEGER: {
             long long v = sqlite3_column_int64(s, 1);
@@ -95,13 +98,23 @@ void ReadRow(sqlite3_stmt* s, const fs::path& file, std::map<std::string, Settin
                 out[key] = static_cast<int>(v);
                 return;
             }
+            unreadable = "an integer beyond 32 bits";
             break;
         }
-        case SQLITE_FLOAT: out[key] = static_cast<float>(sqlite3_column_double(s, 1)); return;
+        case SQLITE_FLOAT: {
+            double v = sqlite3_column_double(s, 1);
+            if (!std::isfinite(v) || std::fabs(v) <= std::numeric_limits<float>::max()) {
+                out[key] = static_cast<float>(v);
+                return;
+            }
+            unreadable = "a real beyond a float's range";
+            break;
+        }
         case SQLITE_TEXT: out[key] = ColumnText(s, 1); return;
         default: break;
     }
-    Debug::LogWarning(Concat("Settings: skipped the unreadable value of key \"", key, "\" in ", file.string()));
+    Debug::LogWarning(Concat("Settings: key \"", key, "\" in ", file.string(), " holds ", unreadable,
+                             "; it reads as absent and stays in the file untouched"));
 }
 
 ReadResult ReadStore(const fs::path& file, std::map<std::string, SettingsStore::Value, std::less<>>& out) {
@@ -147,7 +160,12 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { Load(); }
 void SettingsStore::Load() {
     if (file_.empty()) return;
     std::error_code ec;
-    fs::file_status status = fs::status(file_, ec);
+    fs::file_status status = fs::symlink_status(file_, ec);
+    // SQLite would follow a link and read and write the file it points to, outside the data folder.
+    if (fs::is_symlink(status)) {
+        MoveAside("link", "a symbolic link");
+        return;
+    }
     if (!fs::exists(status)) return;
     if (!fs::is_regular_file(status)) {
         Debug::LogError(Concat("Settings: ", file_.string(), " is not a file; the store starts empty and won't save"));
@@ -158,7 +176,7 @@ void SettingsStore::Load() {
     if (result.outcome == ReadOutcome::Read) return;
     values_.clear();
     if (result.outcome == ReadOutcome::NotAStore) {
-        MoveAside(result.reason);
+        MoveAside("corrupt", Concat("not a readable settings store: ", result.reason));
         return;
     }
     // Locked, unreadable or the like: the file may be a good store we just can't reach, so don't save over it.
@@ -167,29 +185,30 @@ void SettingsStore::Load() {
     blocked_ = true;
 }
 
-void SettingsStore::MoveAside(std::string_view reason) {
+void SettingsStore::MoveAside(std::string_view kind, std::string_view reason) {
     fs::path aside;
     std::error_code ec;
     for (int n = 1;; ++n) {
-        aside = WithSuffix(file_, Concat(".corrupt-", n));
-        bool taken = fs::exists(aside, ec);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || fs::exists(WithSuffix(aside, suffix), ec);
+        aside = WithSuffix(file_, Concat(".", kind, "-", n));
+        bool taken = fs::exists(fs::symlink_status(aside, ec));
+        for (const char* suffix : kCompanionSuffixes)
+            taken = taken || fs::exists(fs::symlink_status(WithSuffix(aside, suffix), ec));
         if (!taken) break;
     }
     fs::rename(file_, aside, ec);
     if (ec) {
-        Debug::LogError(Concat("Settings: ", file_.string(), " is not a readable settings store (", reason,
-                               ") and could not be moved to ", aside.string(), ": ", ec.message(),
+        Debug::LogError(Concat("Settings: ", file_.string(), " is ", reason, " and could not be moved to ",
+                               aside.string(), ": ", ec.message(),
                                "; the store starts empty and won't save over the file"));
         blocked_ = true;
         return;
     }
     for (const char* suffix : kCompanionSuffixes) {
         fs::path companion = WithSuffix(file_, suffix);
-        if (fs::exists(companion, ec)) fs::rename(companion, WithSuffix(aside, suffix), ec);
+        if (fs::exists(fs::symlink_status(companion, ec))) fs::rename(companion, WithSuffix(aside, suffix), ec);
     }
-    Debug::LogWarning(Concat("Settings: ", file_.string(), " is not a readable settings store (", reason,
-                             "); moved it to ", aside.string(), " and started empty"));
+    Debug::LogWarning(
+        Concat("Settings: ", file_.string(), " is ", reason, "; moved it to ", aside.string(), " and started empty"));
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
@@ -207,9 +226,10 @@ const T* SettingsStore::Typed(std::string_view key, const char* askedFor) const 
     return typed;
 }
 
-void SettingsStore::Forget(std::string_view key) {
+void SettingsStore::Changed(std::string_view key) {
     auto it = mistyped_.find(key);
     if (it != mistyped_.end()) mistyped_.erase(it);
+    unsaved_.emplace(key);
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -228,7 +248,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
-    Forget(key);
+    Changed(key);
     values_.insert_or_assign(std::string(key), value);
 }
 
@@ -237,19 +257,19 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
         Debug::LogWarning(Concat("Settings: refused NaN for key \"", key, "\""));
         return;
     }
-    Forget(key);
+    Changed(key);
     values_.insert_or_assign(std::string(key), value);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    Forget(key);
+    Changed(key);
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-    Forget(key);
+    Changed(key);
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
@@ -257,6 +277,8 @@ void SettingsStore::DeleteKey(std::string_view key) {
 void SettingsStore::DeleteAll() {
     values_.clear();
     mistyped_.clear();
+    unsaved_.clear();
+    clearAtSave_ = true;
 }
 
 namespace {
@@ -268,8 +290,21 @@ bool BindValue(sqlite3_stmt* s, const SettingsStore::Value& value) {
     return sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
-// Returns the error, or the empty text when the state was written.
-std::string WriteAll(Connection& db, const std::map<std::string, SettingsStore::Value, std::less<>>& values) {
+bool BindKey(sqlite3_stmt* s, const std::string& key) {
+    return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
+// Runs a prepared statement once with the key (and the value, when there is one) bound.
+bool RunWith(sqlite3_stmt* s, const std::string& key, const SettingsStore::Value* value) {
+    const bool ok = BindKey(s, key) && (!value || BindValue(s, *value)) && sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return ok;
+}
+
+// Writes the changed keys (every row first when `clear`); returns the error, or the empty text.
+std::string WriteChanges(Connection& db, const std::map<std::string, SettingsStore::Value, std::less<>>& values,
+                         const std::set<std::string, std::less<>>& changed, bool clear) {
     // A rollback journal flushed to disk before and after each commit: the file holds either the old or
     // the new state, whatever moment the process or the machine stops.
     if (!db.Exec("PRAGMA journal_mode=DELETE") || !db.Exec("PRAGMA synchronous=FULL") || !db.Exec("BEGIN IMMEDIATE"))
@@ -277,17 +312,15 @@ std::string WriteAll(Connection& db, const std::map<std::string, SettingsStore::
     bool ok = db.Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
               db.Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) &&
               db.Exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)") &&
-              db.Exec("DELETE FROM settings");
+              (!clear || db.Exec("DELETE FROM settings"));
     if (ok) {
-        Statement insert = db.Prepare("INSERT INTO settings(key, value) VALUES(?1, ?2)");
-        ok = static_cast<bool>(insert);
-        for (auto it = values.begin(); ok && it != values.end(); ++it) {
-            sqlite3_stmt* s = insert.get();
-            ok = sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC) ==
-                     SQLITE_OK &&
-                 BindValue(s, it->second) && sqlite3_step(s) == SQLITE_DONE;
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
+        Statement write = db.Prepare("INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
+        Statement erase = db.Prepare("DELETE FROM settings WHERE key = ?1");
+        ok = write && erase;
+        for (auto key = changed.begin(); ok && key != changed.end(); ++key) {
+            auto value = values.find(*key);
+            ok = value != values.end() ? RunWith(write.get(), *key, &value->second)
+                                       : RunWith(erase.get(), *key, nullptr);
         }
     }
     if (ok && db.Exec("COMMIT")) return {};
@@ -299,7 +332,7 @@ std::string WriteAll(Connection& db, const std::map<std::string, SettingsStore::
 }  // namespace
 
 bool SettingsStore::Save() {
-    if (file_.empty()) return true;
+    if (file_.empty() || (unsaved_.empty() && !clearAtSave_)) return true;
     if (blocked_) {
         Debug::LogError(Concat("Settings: not saving to ", file_.string(), ": it could not be read at start"));
         return false;
@@ -311,10 +344,20 @@ bool SettingsStore::Save() {
             Concat("Settings: could not save ", file_.string(), ": cannot create its folder: ", ec.message()));
         return false;
     }
+    if (fs::is_symlink(fs::symlink_status(file_, ec))) {
+        Debug::LogError(Concat("Settings: not saving to ", file_.string(),
+                               ": it has become a symbolic link; the changes are kept for the next save"));
+        return false;
+    }
     Connection db(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    std::string error = db.opened() ? WriteAll(db, values_) : db.Error();
-    if (error.empty()) return true;
-    Debug::LogError(Concat("Settings: could not save ", file_.string(), ": ", error));
+    std::string error = db.opened() ? WriteChanges(db, values_, unsaved_, clearAtSave_) : db.Error();
+    if (error.empty()) {
+        unsaved_.clear();
+        clearAtSave_ = false;
+        return true;
+    }
+    Debug::LogError(
+        Concat("Settings: could not save ", file_.string(), ": ", error, "; the changes are kept for the next save"));
     return false;
 }
 

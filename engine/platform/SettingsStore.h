@@ -12,12 +12,16 @@ namespace engine {
 
 // The persistent key-value store behind Settings. Every value is an int, a float or a text; reading a key
 // as another type than it was written with gives the default, with one warning naming the key (once per
-// key until it is written again). Writes change memory at once and reach the
-// file only at Save, which replaces the file's whole content in one SQLite transaction, so a crash at any
-// moment leaves the last saved state whole.
+// key until it is written again). Writes change memory at once and reach the file only at Save, which
+// writes the keys set and deletes the keys deleted since the last save in one SQLite transaction and
+// leaves every other row as it is: a crash or a power cut at any moment leaves the last saved state
+// whole, and another process saving into the same file keeps its own keys. A row the game cannot read (a
+// blob, an integer beyond 32 bits, a real beyond a float's range) reads as absent, with a warning, and
+// stays in the file untouched until the game writes or deletes its key.
 //
 // A store made without a file lives in memory only (Save succeeds and writes nothing). A file that is not a
-// readable store is renamed to "<file>.corrupt-<n>" (kept for inspection) and the store starts empty.
+// readable store is renamed to "<file>.corrupt-<n>" (kept for inspection), a symbolic link in the file's
+// place to "<file>.link-<n>" (the store never writes through a link), and the store starts empty.
 class SettingsStore {
 public:
     // In memory only.
@@ -44,7 +48,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the whole state to the file. On failure logs an error, keeps memory as it is and returns false.
+    // Writes what changed since the last save. A locked file is waited for a while; on failure logs an
+    // error, keeps memory and the changes as they are (the next save writes them) and returns false.
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
@@ -53,13 +58,17 @@ public:
 private:
     template <class T>
     const T* Typed(std::string_view key, const char* askedFor) const;
-    // A written or deleted key may be reported again.
-    void Forget(std::string_view key);
+    // A written or deleted key may be reported again, and is written at the next save.
+    void Changed(std::string_view key);
     void Load();
-    void MoveAside(std::string_view reason);
+    // Renames the file to "<file>.<kind>-<n>" and starts empty; blocks saving when it cannot.
+    void MoveAside(std::string_view kind, std::string_view reason);
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    // Keys set or deleted since the last save, and whether DeleteAll came first.
+    std::set<std::string, std::less<>> unsaved_;
+    bool clearAtSave_ = false;
     // Set when the file exists but could not be read or moved aside: saving would destroy it.
     bool blocked_ = false;
     // Keys already reported as read with the wrong type.

@@ -13,6 +13,20 @@ static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes");
 
 namespace {
 
+// RGBA bytes of the colours, four channels at a time, rounded and clamped as Color32 does.
+void ToBytes(std::span<const Color> colors, uint8_t* out) {
+    using f32x4 = float __attribute__((vector_size(16)));
+    using i32x4 = int32_t __attribute__((vector_size(16)));
+    const f32x4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+    for (const Color& c : colors) {
+        f32x4 v = {c.r, c.g, c.b, c.a};
+        v = v < zero ? zero : (v > one ? one : v);
+        const i32x4 bytes = __builtin_convertvector(v * 255.0f + 0.5f, i32x4);
+        for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(bytes[k]);
+        out += 4;
+    }
+}
+
 uint16_t FloatToHalf(float value) {
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -244,6 +258,10 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
         return;
     }
     TakeBackPixels();
+    if (format_ == TextureFormat::RGBA32) {
+        ToBytes(colors, raw_.data());
+        return;
+    }
     for (size_t i = 0; i < colors.size(); ++i) WriteAt(i, colors[i]);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPosition) 
             if (scale.x == 0 || scale.y == 0) continue;
             if (!graphic->ContainsLocalPoint(graphic->transform()->InverseTransformPoint(world))) continue;
             if (!CanvasGroup::EffectOn(*graphic->gameObject()).blocksRaycasts) continue;
+            if (!RectMask2D::Shows(*graphic->gameObject(), screenPosition)) continue;
             hits.push_back({Ref<GameObject>(graphic->gameObject()), world, screenPosition, true});
         }
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
@@ -317,13 +318,10 @@ std::shared_ptr<engine::Sprite> IconPicture(Icon icon) {
                 break;
             case Icon::TurnLeft:
             case Icon::TurnRight: {
-                const bool left = icon == Icon::TurnLeft;
-                if (left)
-                    Arc(p, 48, 44, 28, 9, -kPi, kPi / 2, ink);
-                else
-                    Arc(p, 48, 44, 28, 9, kPi / 2, 2 * kPi, ink);
-                const float x = left ? 76 : 20;
-                p.FillPolygon({{x - 16, 50}, {x + 16, 50}, {x, 72}}, ink);
+                // An arrow over the top, its head at the side the sticker's top turns to.
+                Arc(p, 48, 38, 30, 10, 0, kPi, ink);
+                const float x = icon == Icon::TurnLeft ? 18 : 78;
+                p.FillPolygon({{x - 17, 42}, {x + 17, 42}, {x, 14}}, ink);
                 break;
             }
             case Icon::Done:
@@ -365,6 +363,61 @@ std::shared_ptr<engine::Sprite> EaselBackground() {
         for (int i = 0; i < 9; ++i) p.FillRect(float(i) * 32, 0, float(i) * 32 + 14, 480, {0.97f, 0.84f, 0.64f, 1});
         p.FillRect(0, 0, 270, 110, {0.62f, 0.42f, 0.28f, 1});
         return SpriteOf(p, "ArtSchoolBackground");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Easel() {
+    return Cached("ArtSchoolEasel", [] {
+        const Color wood{0.62f, 0.42f, 0.28f, 1}, dark{0.48f, 0.31f, 0.2f, 1};
+        Painter p(260, 400);
+        p.Line(40, 4, 100, 380, 14, dark);  // the legs
+        p.Line(220, 4, 160, 380, 14, dark);
+        p.Line(130, 4, 130, 380, 12, wood);
+        p.FillRoundedRect(0, 140, 260, 400, 10, wood);  // the board, behind the page
+        p.FillRoundedRect(8, 148, 252, 392, 6, {0.96f, 0.93f, 0.89f, 1});
+        p.FillRoundedRect(0, 126, 260, 144, 4, dark);  // the ledge
+        return SpriteOf(p, "ArtSchoolEasel");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Teacher() {
+    return Cached("ArtSchoolTeacher", [] {
+        const Color skin{0.96f, 0.80f, 0.66f, 1}, hair{0.45f, 0.25f, 0.12f, 1};
+        const Color smock{0.3f, 0.55f, 0.85f, 1}, beret{0.85f, 0.2f, 0.3f, 1};
+        Painter p(180, 360);
+        p.FillRect(62, 4, 78, 80, {0.25f, 0.25f, 0.3f, 1});  // legs
+        p.FillRect(102, 4, 118, 80, {0.25f, 0.25f, 0.3f, 1});
+        p.FillPolygon({{30, 70}, {150, 70}, {122, 230}, {58, 230}}, smock);
+        for (const auto& [x, y, c] : {std::tuple{70.0f, 120.0f, Color{0.95f, 0.3f, 0.3f, 1}},
+                                      std::tuple{108.0f, 150.0f, Color{1, 0.85f, 0.2f, 1}},
+                                      std::tuple{84.0f, 185.0f, Color{0.3f, 0.75f, 0.35f, 1}}})
+            p.FillCircle(x, y, 8, c);
+        p.Line(60, 215, 28, 140, 14, skin);    // the arm at her side
+        p.Line(120, 215, 160, 262, 14, skin);  // the arm holding the brush up
+        p.Line(160, 262, 170, 320, 6, {0.6f, 0.4f, 0.2f, 1});
+        p.FillCircle(171, 326, 7, {0.95f, 0.3f, 0.3f, 1});
+        p.FillRect(82, 225, 98, 250, skin);  // neck
+        p.FillCircle(90, 282, 46, hair);
+        p.FillCircle(90, 276, 40, skin);
+        p.FillEllipse(90, 320, 50, 16, beret);
+        p.FillCircle(90, 338, 6, beret);
+        p.FillCircle(74, 282, 6, kInk);  // eyes, with a glint
+        p.FillCircle(106, 282, 6, kInk);
+        p.FillCircle(76, 284, 2, kWhite);
+        p.FillCircle(108, 284, 2, kWhite);
+        p.FillCircle(64, 264, 7, {0.98f, 0.6f, 0.6f, 1});
+        p.FillCircle(116, 264, 7, {0.98f, 0.6f, 0.6f, 1});
+        Arc(p, 90, 266, 14, 4, kPi * 1.15f, kPi * 1.85f, {0.65f, 0.12f, 0.12f, 1});  // the smile
+        return SpriteOf(p, "ArtSchoolTeacher");
+    });
+}
+
+std::shared_ptr<engine::Sprite> SpeechBubble() {
+    return Cached("ArtSchoolSpeechBubble", [] {
+        Painter p(240, 150);
+        p.FillPolygon({{30, 2}, {50, 44}, {90, 44}}, kWhite);
+        p.FillRoundedRect(4, 36, 236, 146, 40, kWhite);
+        return SpriteOf(p, "ArtSchoolSpeechBubble");
     });
 }
 

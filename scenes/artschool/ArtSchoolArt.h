@@ -49,5 +49,11 @@ std::shared_ptr<engine::Sprite> IconPicture(Icon icon);
 std::shared_ptr<engine::Sprite> Swatch();
 std::shared_ptr<engine::Sprite> SwatchMark();
 std::shared_ptr<engine::Sprite> EaselBackground();
+// The easel whose board holds the page, its legs reaching down behind the menus.
+std::shared_ptr<engine::Sprite> Easel();
+// The art teacher: a smiling face under a beret, a smock with paint spots, a brush held up.
+std::shared_ptr<engine::Sprite> Teacher();
+// A speech bubble with its tail at the lower left.
+std::shared_ptr<engine::Sprite> SpeechBubble();
 
 }  // namespace scenes::art::artschool

@@ -22,6 +22,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -36,8 +37,10 @@
 #include "scenes/kit/SoundSource.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "shell/DynamicContentSize.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
+#include "shell/ScrollMover.h"
 
 namespace scenes {
 
@@ -60,7 +63,7 @@ constexpr Color kPaperTint{245 / 255.0f, 236 / 255.0f, 227 / 255.0f, 1};
 // Where the lower panels wait while the other one is shown.
 constexpr engine::Vector3 kPanelAway{0, -700, 0};
 
-// The shade row's palettes: warm, cool, earth and bright.
+// The shade row's palettes: warm, cool, earth, bright, pastel, forest, sea and sunset.
 const std::vector<artschool::PaletteAsset> kPalettes = {
     {{{1, 0.77f, 0.77f},
       {0.93f, 0.26f, 0.26f},
@@ -94,6 +97,38 @@ const std::vector<artschool::PaletteAsset> kPalettes = {
       {0.6f, 0.2f, 1},
       {1, 1, 1},
       {0, 0, 0}}},
+    {{{1, 0.85f, 0.9f},
+      {0.8f, 0.9f, 1},
+      {0.85f, 1, 0.85f},
+      {1, 1, 0.8f},
+      {0.9f, 0.8f, 1},
+      {1, 0.88f, 0.75f},
+      {0.8f, 1, 0.95f},
+      {0.95f, 0.95f, 0.95f}}},
+    {{{0.55f, 0.75f, 0.35f},
+      {0.13f, 0.4f, 0.2f},
+      {0.3f, 0.55f, 0.15f},
+      {0.45f, 0.3f, 0.15f},
+      {0.7f, 0.8f, 0.4f},
+      {0.2f, 0.3f, 0.1f},
+      {0.85f, 0.75f, 0.3f},
+      {0.6f, 0.5f, 0.35f}}},
+    {{{0.5f, 0.85f, 0.9f},
+      {0, 0.45f, 0.65f},
+      {0, 0.3f, 0.45f},
+      {0.25f, 0.7f, 0.6f},
+      {0.95f, 0.9f, 0.7f},
+      {1, 0.5f, 0.4f},
+      {0.4f, 0.55f, 0.8f},
+      {0.9f, 0.97f, 1}}},
+    {{{1, 0.6f, 0.3f},
+      {0.9f, 0.3f, 0.3f},
+      {0.55f, 0.15f, 0.35f},
+      {1, 0.8f, 0.35f},
+      {0.95f, 0.45f, 0.55f},
+      {0.4f, 0.2f, 0.45f},
+      {1, 0.7f, 0.55f},
+      {0.3f, 0.15f, 0.3f}}},
 };
 
 engine::Value Arg(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
@@ -139,11 +174,15 @@ void BuildSounds(Scene& s) {
     s.sounds->takePhoto = SoundSource(holder->transform(), "TakePhoto", 0.6f);
 }
 
-// The paint panel: the canvas with its outline on top, the stickers over both.
+// The paint panel: the canvas with its outline on top, the stickers over both. Its frame "Paint" lifts it
+// clear of the menus and clips it when zoomed; the panel rests in the middle of the frame, where zooming,
+// panning and the next drawing put it back.
 void BuildPaintPanel(Scene& s, Transform* paintMenu) {
-    GameObject* paint = UiObject("Paint", paintMenu, Place::Fill());
+    GameObject* paint =
+        UiObject("Paint", paintMenu, Place::At({0.5f, 0.5f}, {0, kPanelRise}, {kPanelSize, kPanelSize}));
+    paint->AddComponent<engine::RectMask2D>();
     GameObject* panel =
-        UiObject("PaintPanel", paint->transform(), Place::At({0.5f, 0.5f}, {0, kPanelRise}, {kPanelSize, kPanelSize}));
+        UiObject("PaintPanel", paint->transform(), Place::At({0.5f, 0.5f}, {}, {kPanelSize, kPanelSize}));
     auto* undo = panel->AddComponent<paint::PaintUndoManager>();
     auto* zoom = panel->AddComponent<artschool::PinchZoom>();
     zoom->objectToScale = static_cast<engine::RectTransform*>(panel->transform());
@@ -184,6 +223,52 @@ void BuildStickerTemplate(Scene& s) {
     s.stickers->stickerTemplate = sticker->gameObject();
 }
 
+// The palette choice: a row of more palettes than its view shows, laid out from the right end (palette 0
+// first in view) and scrolled by the arrows.
+void BuildPaletteRow(Scene& s, Transform* panel) {
+    constexpr float kChip = 80, kGap = 10, kView = 350;
+    const float rowWidth = kGap * float(kPalettes.size() + 1) + kChip * float(kPalettes.size());
+    GameObject* colors = UiObject("Colors", panel, Place::At({0.5f, 0}, {270, 350}, {500, 120}));
+    GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {kView, 110}));
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    // The row's right end at the view's.
+    GameObject* row =
+        UiObject("Palettes", view->transform(), Place::At({1, 0.5f}, {-rowWidth / 2, 0}, {rowWidth, kChip}));
+    scroll->content = static_cast<engine::RectTransform*>(row->transform());
+    for (int i = 0; i < int(kPalettes.size()); ++i) {
+        engine::Image* back = UiImage(engine::Concat("Palette", i), row->transform(), pics::Swatch(),
+                                      Place::At({0.5f, 0.5f}, {}, {kChip, kChip}), kPalettes[size_t(i)].color[1]);
+        auto* button = back->gameObject()->AddComponent<engine::Button>();
+        UiImage("Mark", back->transform(), pics::SwatchMark(), Place::Fill())->gameObject()->SetActive(i == 0);
+        button->onClick.AddPersistentListener(s.setUp, "ChangePalette", i);
+        button->onClick.AddPersistentListener(s.menus, "MarkColor", i);
+        button->onClick.AddPersistentListener(s.sounds, "Play_ButtonClick");
+    }
+    auto* layout = row->AddComponent<shell::DynamicContentSize>();
+    layout->isVertical = false;
+    layout->itemSpacing = kGap;
+    // The row lays its chips out as it first shows.
+    row->AddComponent<engine::Animator>(
+        engine::AnimatorControllerBuilder("PaletteRow").State("LayOut", 0.05f).Event(1, "SetSizeAndChildern").Build());
+    s.menus->colorsHolder = row;
+    s.menus->palettes = kPalettes;
+
+    for (const bool left : {true, false}) {
+        engine::Button* arrow = IconButton(left ? "ButtonLeft" : "ButtonRight", colors->transform(),
+                                           Place::At({left ? 0.0f : 1.0f, 0.5f}, {left ? 40.0f : -40.0f, 0}, {70, 90}),
+                                           left ? Icon::Left : Icon::Right);
+        // Each tap moves the row by the menus' step and the mover's together.
+        auto* mover = arrow->gameObject()->AddComponent<shell::ScrollMover>();
+        mover->scroll = scroll;
+        mover->decrement = left;
+        arrow->onClick.AddPersistentListener(s.menus, left ? "ColorsButtonLeft" : "ColorsButtonRight");
+        arrow->onClick.AddPersistentListener(s.sounds, "Play_ButtonClick");
+    }
+}
+
 // The colours-and-brushes panel: the palette choice, the shade row, the brush sets and the brush size.
 void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
     GameObject* panel = UiObject("ColorsAndBrushes", subMenus, Place::Fill());
@@ -206,31 +291,7 @@ void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
     }
     s.menus->shadesHolder = shades;
 
-    GameObject* colors = UiObject("Colors", at, Place::At({0.5f, 0}, {270, 350}, {500, 120}));
-    engine::Button* left =
-        IconButton("ButtonLeft", colors->transform(), Place::At({0, 0.5f}, {40, 0}, {70, 90}), Icon::Left);
-    engine::Button* right =
-        IconButton("ButtonRight", colors->transform(), Place::At({1, 0.5f}, {-40, 0}, {70, 90}), Icon::Right);
-    left->onClick.AddPersistentListener(s.menus, "ColorsButtonLeft");
-    right->onClick.AddPersistentListener(s.menus, "ColorsButtonRight");
-    GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {350, 110}));
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->vertical = false;
-    GameObject* row = UiObject("Palettes", view->transform(), Place::At({0, 0.5f}, {175, 0}, {350, 110}));
-    scroll->content = static_cast<engine::RectTransform*>(row->transform());
-    for (int i = 0; i < int(kPalettes.size()); ++i) {
-        const Place place = Place::At({0, 0.5f}, {44 + float(i) * 87, 0}, {80, 80});
-        engine::Image* back = UiImage(engine::Concat("Palette", i), row->transform(), pics::Swatch(), place,
-                                      kPalettes[size_t(i)].color[1]);
-        auto* button = back->gameObject()->AddComponent<engine::Button>();
-        UiImage("Mark", back->transform(), pics::SwatchMark(), Place::Fill())->gameObject()->SetActive(i == 0);
-        button->onClick.AddPersistentListener(s.setUp, "ChangePalette", i);
-        button->onClick.AddPersistentListener(s.menus, "MarkColor", i);
-        button->onClick.AddPersistentListener(s.sounds, "Play_ButtonClick");
-    }
-    s.menus->colorsHolder = row;
-    s.menus->palettes = kPalettes;
-
+    BuildPaletteRow(s, at);
     GameObject* brushes = UiObject("Brushes", at, Place::At({0.5f, 0}, {0, 85}, {1000, 100}));
     s.menus->brushBitmaps = brushes->AddComponent<engine::CanvasGroup>();
     for (int set = 0; set < 10; ++set) {
@@ -330,12 +391,11 @@ void BuildModeButtons(Scene& s, Transform* subMenus) {
 void BuildTopBar(Scene& s, Transform* paintMenu, GameObject*& finish) {
     GameObject* holder = UiPath(paintMenu, "UI/AnimationHolder");
     const auto place = [](float x) { return Place::At({x < 0 ? 1.0f : 0.0f, 1}, {x, -95}, {140, 130}); };
-    IconButton("Home", holder->transform(), place(95), Icon::Home)
+    IconButton("ButtonHome", holder->transform(), place(95), Icon::Home)
         ->onClick.AddPersistentListener(s.menuManager, "LoadSceneWithTransition", std::string("MapScene"));
     IconButton("Undo", holder->transform(), place(255), Icon::Undo)
         ->onClick.AddPersistentListener(s.setUp, "StartUndoCoroutine");
     engine::Button* clear = IconButton("Delete", holder->transform(), place(415), Icon::Clear);
-    clear->onClick.AddPersistentListener(s.menuManager, "ShowPopUpDialogTitleText", std::string("Clear the page?"));
     clear->onClick.AddPersistentListener(s.menuManager, "ShowPopUpDialogCustomMessageText",
                                          std::string("Your colouring and stickers will be wiped off."));
     IconButton("NextDrawing", holder->transform(), place(-255), Icon::Next)
@@ -356,7 +416,8 @@ void BuildDialog(Scene& s) {
     look.bodyTint = {0.97f, 0.95f, 0.9f, 1};
     const PopUp dialog = MenuPopUp(popUps->transform(), "PopUpDialog", look);
     GameObject* header = UiObject("HeaderHolder", dialog.body, Place::At({0.5f, 1}, {0, -90}, {780, 110}));
-    UiText("TextHeader", header->transform(), "", Place::Fill(), 60, {0.2f, 0.24f, 0.36f, 1});
+    // The dialog asks one question here; the menu manager's title operation writes the message pop-up's.
+    UiText("TextHeader", header->transform(), "Clear the page?", Place::Fill(), 60, {0.2f, 0.24f, 0.36f, 1});
     GameObject* text = UiPath(dialog.body, "ContentHolder/TextBG");
     static_cast<engine::RectTransform*>(text->transform()->parent())->SetSizeDelta({-80, -260});
     UiText("TextMessage", text->transform(), "", Place::Fill(), 44, {0.2f, 0.24f, 0.36f, 1});
@@ -370,7 +431,8 @@ void BuildDialog(Scene& s) {
 }
 
 GameObject* BuildTeacher(Transform* canvas) {
-    constexpr engine::Vector3 kAway{-900, -560, 0};
+    // Far enough out that her speech bubble leaves the widest screen with her.
+    constexpr engine::Vector3 kAway{-1500, -560, 0};
     constexpr engine::Vector3 kShown{-330, -560, 0};
     GameObject* teacher = UiObject("Teacher", canvas, Place::At({0.5f, 0.5f}, {}, {360, 720}));
     teacher->transform()->SetLocalPosition(kAway);
@@ -381,9 +443,14 @@ GameObject* BuildTeacher(Transform* canvas) {
                                                 .Build());
     teacher->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("ShowStewardess", kAway, kShown),
                                                     AnimatedPose::Move("HideStewardess", kShown, kAway)};
-    engine::Image* figure =
-        UiImage("AnimationHolder", teacher->transform(), art::connectlines::TeacherFigure(7.2f), Place::Fill());
+    engine::Image* figure = UiImage("AnimationHolder", teacher->transform(), pics::Teacher(), Place::Fill());
     figure->raycastTarget = false;
+    engine::Image* bubble =
+        UiImage("Bubble", teacher->transform(), pics::SpeechBubble(), Place::At({1, 1}, {200, -40}, {480, 300}));
+    bubble->raycastTarget = false;
+    UiText("Text", bubble->transform(), "Let's colour a picture!", Place::At({0.5f, 0.5f}, {0, 40}, {420, 180}), 52,
+           {0.2f, 0.24f, 0.36f, 1})
+        ->raycastTarget = false;
     figure->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherCharacter")
                                                              .State("CharacterIdle", 1)
                                                              .Loop()
@@ -407,6 +474,9 @@ void BuildArtSchoolScene() {
     s.canvas = UiCanvas("Canvas", kReference);
     s.menuManager = s.canvas->AddComponent<shell::MenuManager>();
     UiImage("Background", s.canvas->transform(), pics::EaselBackground(), Place::Fill())->raycastTarget = false;
+    // Its board (the upper 260 x 260 of a 260 x 400 picture) framing the page.
+    UiImage("Easel", s.canvas->transform(), pics::Easel(), Place::At({0.5f, 0.5f}, {0, kPanelRise - 280}, {1040, 1600}))
+        ->raycastTarget = false;
 
     GameObject* paintMenu = UiObject("PaintMenu", s.canvas->transform(), Place::Fill());
     paintMenu->AddComponent<engine::CanvasGroup>()->alpha = 0;

@@ -30,6 +30,7 @@
 #include "scenes/classroom/ClassroomRoomInterface.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/kit/Buttons.h"
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
@@ -56,9 +57,9 @@ namespace rooms = ::scenes::classroom_rooms;
 
 constexpr int kFirstToolLayer = 9;
 constexpr float kToolSize = 1.2f;
-// The tool menu at the left edge, slid out of view while hidden.
+// The tool menu at the left edge, slid out of view of the widest screen while hidden.
 constexpr Vector3 kMenuShown{0, 0, 0};
-constexpr Vector3 kMenuHidden{-4, 0, 0};
+constexpr Vector3 kMenuHidden{-7.5f, 0, 0};
 
 // Sorting orders of the world, back to front.
 enum Order {
@@ -94,15 +95,12 @@ struct SharedRoom {
 void DecorationSets(GameObject* graphics, const char* holderName, const char* picture, float y, int sets) {
     GameObject* holder =
         classroom_kit::WorldObject("AnimationHolder", classroom_kit::WorldObject(holderName, graphics));
-    const Color tints[] = {palette::Wood, palette::Blue, palette::Red, palette::Green};
+    const bool bench = std::string(picture) == "Bench";
     for (int set = 0; set < sets; ++set) {
         GameObject* group = classroom_kit::WorldObject("Set" + std::to_string(set), holder);
         for (int i = 0; i < 3; ++i) {
             GameObject* piece = classroom_kit::WorldObject(picture, group, {-4.0f + i * 4, y, 0});
-            WorldSprite(
-                piece,
-                cart::Block(std::string(picture) == "Bench" ? Vector2{2.6f, 0.9f} : Vector2{1.0f, 1.3f}, tints[set]),
-                kFurniture);
+            WorldSprite(piece, classroom_kit::SetPiece(set, bench), kFurniture);
         }
         group->SetActive(set == 0);
     }
@@ -116,8 +114,8 @@ SharedRoom BuildSharedRoom() {
     GameObject* wall = classroom_kit::WorldObject("P1", decorations);
     WorldSprite(classroom_kit::WorldObject("Decoration1", wall), classroom_kit::WallSprite(0), kWall);
     WorldSprite(classroom_kit::WorldObject("Decoration2", wall), classroom_kit::WallSprite(0), kWall + 1, {1, 1, 1, 0});
-    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -4, 0}), cart::Block({24, 3}, palette::Wood, 0),
-                kWall + 2);
+    // The floor reaches up to the middle of the screen, under everything that lies on it.
+    WorldSprite(classroom_kit::WorldObject("Floor", graphics, {0, -2.8f, 0}), classroom_kit::FloorSprite(), kWall + 2);
     Sprite("Window", graphics, "Window", {3.4f, 2.4f, 0}, 2.2f, kFurniture);
     GameObject* shelves = classroom_kit::WorldObject("P4", decorations);
     WorldSprite(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}), classroom_kit::ShelfSprite(0),
@@ -332,23 +330,32 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     GameObject* destination = nullptr;
     content.objects.push_back(holder);
     if (room <= 4) {
-        GameObject* can = Sprite("TrashCan", holder, "TrashCan", {5.6f, -2.6f, 0}, 1.8f, kFittings);
+        // Out of sight right of the widest screen until phase 1 brings it in, and again once the junk is in.
+        constexpr Vector3 kCanAway{13, -2.6f, 0};
+        constexpr Vector3 kCanShown{5.6f, -2.6f, 0};
+        // Built where it is shown, where the junk takes its target from on its first frame.
+        GameObject* can = Sprite("TrashCan", holder, "TrashCan", kCanShown, 1.8f, kFittings);
         can->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TrashCan")
                                                 .Bool("Show")
                                                 .Trigger("tOpenLead")
                                                 .State("Away")
                                                 .State("ShowIn", 0.5f)
                                                 .State("OpenLead", 0.3f)
+                                                .State("ShowOut", 0.5f)
                                                 .Transition("Away", "ShowIn")
                                                 .If("Show")
                                                 .Transition("ShowIn", "OpenLead")
                                                 .If("tOpenLead")
                                                 .Transition("OpenLead", "ShowIn")
                                                 .ExitTime(1)
+                                                .Transition("ShowIn", "ShowOut")
+                                                .IfNot("Show")
+                                                .Transition("ShowOut", "Away")
+                                                .ExitTime(1)
                                                 .Build());
-        can->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("Away", {9, -2.6f, 0}, {9, -2.6f, 0}),
-                                                    AnimatedPose::Move("ShowIn", {9, -2.6f, 0}, {5.6f, -2.6f, 0}),
-                                                    AnimatedPose::Scale("OpenLead", 1.1f, 1.0f)};
+        can->AddComponent<AnimatedPose>()->poses = {
+            AnimatedPose::Move("Away", kCanAway, kCanAway), AnimatedPose::Move("ShowIn", kCanAway, kCanShown),
+            AnimatedPose::Scale("OpenLead", 1.1f, 1.0f), AnimatedPose::Move("ShowOut", kCanShown, kCanAway)};
         destination = classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
     } else if (room == 5) {
         GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
@@ -366,13 +373,16 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         content.room6CommodeClosed = true;
     }
     content.helpDestination = destination;
+    // A room that opens decorated (back from its mini-game) has none of its junk or dirt left.
     for (const rooms::JunkPiece& piece : data.junk) {
         GameObject* junk = BuildJunk(holder, piece);
+        content.destroyIfDecorating.push_back(junk);
         if (piece.destination == rooms::Destination::Main) content.helpPieces.push_back(junk);
     }
     const ToolType firstTool = ::classroom::MenuCleaningTools::ReturnRoomTools(room).front();
     for (const rooms::DirtyObject& dirt : data.dirt) {
         GameObject* object = BuildDirt(holder, dirt);
+        content.destroyIfDecorating.push_back(object);
         if (dirt.tool == firstTool) content.helpFirstToolWork.push_back(object);
     }
     content.toolMenu = BuildToolMenu(holder, room);
@@ -412,27 +422,61 @@ GameObject* Teacher() {
     return teacher;
 }
 
-void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
+// The marks of the decoration menu's categories, in the menu's order; the open one is shown.
+using CategoryMarks = std::vector<GameObject*>;
+
+// A button that opens category `open` (the menu opens walls, 0, by itself) shows its mark alone.
+void MarksOpenCategory(engine::Button* button, const CategoryMarks& marks, size_t open, shell::MenuManager* menus) {
+    for (size_t i = 0; i < marks.size(); ++i)
+        button->onClick.AddPersistentListener(menus, i == open ? "EnableObject" : "DisableObject",
+                                              engine::Ref<engine::Object>(marks[i]));
+}
+
+CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus, ::classroom::Gameplay& gameplay) {
     GameObject* menu = UiObject("LeftMenuDecorations", canvas->transform(), Place::At({0, 0.5f}, {150, 0}, {280, 900}));
     auto* decorations = menu->AddComponent<::classroom::MenuDecorations>();
     decorations->asset = Catalogue();
     auto* animator = menu->AddComponent<engine::Animator>(SlidingMenu("LeftMenuDecorations"));
     decorations->AnimLeftMenuDecorations = animator;
     GameObject* holder = UiObject("AnimationHolder", menu->transform(), Place::Fill());
-    // A user-interface pose moves in the menu's own units, reference pixels.
-    SlidePose(holder, animator, {-600, 0, 0}, {});
+    // A user-interface pose moves in the menu's own units, reference pixels. Hidden, only the tab at its right
+    // edge stays on the screen, to bring it back.
+    SlidePose(holder, animator, {-290, 0, 0}, {});
     UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
+    engine::Button* tab =
+        UiButton("ButtonShowHideDecorations", holder->transform(), cart::Block({90, 180}, palette::Purple, 0.4f),
+                 Place::At({1, 0.5f}, {45, 0}, {90, 180}));
+    UiImage("Icon", tab->transform(), cart::Picture("MenuBars", 70), Place::At({0.5f, 0.5f}, {}, {70, 70}))
+        ->raycastTarget = false;
+    tab->onClick.AddPersistentListener(decorations, "ShowHideDecorationsMenu");
+    ClickSound(tab);
+    // Each category button shows what it decorates, on a white face; a frame marks the open one.
     const char* categories[][2] = {{"ButtonWalls", "OpenWallsCategory"},
                                    {"ButtonBenches", "OpenBenchesCategory"},
                                    {"ButtonShelves", "OpenShelvesCategory"},
                                    {"ButtonBoards", "OpenBoardsCategory"},
                                    {"ButtonChairs", "OpenChairsCategory"}};
-    const Color colours[] = {palette::Pink, palette::Wood, palette::Brown, palette::Board, palette::Blue};
+    const std::shared_ptr<engine::Sprite> icons[] = {classroom_kit::WallIcon(0), classroom_kit::SetIcon(0, true),
+                                                     classroom_kit::ShelfIcon(0), classroom_kit::BoardIcon(0),
+                                                     classroom_kit::SetIcon(0, false)};
+    std::vector<engine::Button*> buttons;
+    CategoryMarks marks;
     for (int i = 0; i < 5; ++i) {
-        engine::Button* button = UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, colours[i]),
-                                          Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        engine::Button* button =
+            UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, palette::White),
+                     Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        engine::Image* mark = UiImage("Open", button->transform(), cart::Block({112, 112}, palette::Orange, 0.2f),
+                                      Place::At({0.5f, 0.5f}, {}, {112, 112}));
+        mark->raycastTarget = false;
+        mark->transform()->SetSiblingIndex(0);
+        UiImage("Icon", button->transform(), icons[i], Place::At({0.5f, 0.5f}, {}, {80, 80}))->raycastTarget = false;
         button->onClick.AddPersistentListener(decorations, categories[i][1]);
+        ClickSound(button);
+        mark->gameObject()->SetActive(i == 0);
+        marks.push_back(mark->gameObject());
+        buttons.push_back(button);
     }
+    for (size_t i = 0; i < buttons.size(); ++i) MarksOpenCategory(buttons[i], marks, i, menus);
     GameObject* scroll = UiPath(holder->transform(), "SubMenu/BG/ScrollButtons");
     auto* rect = static_cast<engine::RectTransform*>(scroll->transform());
     rect->SetAnchorMin({0.45f, 0});
@@ -443,8 +487,13 @@ void BuildDecorationMenu(GameObject* canvas, ::classroom::Gameplay& gameplay) {
         UiButton("ItemButton", strip->transform(), nullptr, Place::At({0.5f, 1}, {0, -90}, {130, 130}));
     UiImage("Lock", item->transform(), cart::Picture("Padlock", 60), Place::At({1, 0}, {-25, 25}, {60, 60}))
         ->raycastTarget = false;
+    // Below the longest strip of items.
+    classroom_kit::LabelledButton("ButtonCloseDecorations", holder, Place::At({0.5f, 0}, {0, 70}, {240, 100}), "DONE",
+                                  palette::Green)
+        ->onClick.AddPersistentListener(decorations, "HideDecorationsMenuAndTestEnd");
     gameplay.LeftMenuDecorations = decorations;
     menu->SetActive(false);
+    return marks;
 }
 
 void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::Gameplay& gameplay) {
@@ -456,6 +505,29 @@ void BuildButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classro
     finish->onClick.AddPersistentListener(&gameplay, "FinishLevel");
     finish->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
     gameplay.ButtonFinish = finish->gameObject();
+}
+
+// The decorating phase's other ways on: the room again from its start, and the next room (rooms 1 to 5; a
+// locked one is shown on the home scene's carousel).
+void BuildReplayAndNextButtons(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::Gameplay& gameplay,
+                               std::vector<::classroom::RoomContent::Room>& rooms) {
+    engine::Button* replay = classroom_kit::LabelledButton(
+        "ButtonReplay", canvas, Place::At({1, 0}, {-610, 90}, {220, 110}), "AGAIN", palette::Orange);
+    replay->onClick.AddPersistentListener(&gameplay, "ButtonReplayClicked");
+    replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ClassroomCleanUpScene"));
+    gameplay.ShowIfDecorating.emplace_back(replay->gameObject());
+    gameplay.HideWhenMiniGame.emplace_back(replay->gameObject());
+    for (int room = 1; room < ::classroom::Gameplay::kRoomCount; ++room) {
+        engine::Button* next = classroom_kit::LabelledButton(
+            "ButtonNextRoom", canvas, Place::At({1, 0}, {-370, 90}, {220, 110}), "NEXT", palette::Blue);
+        next->onClick.AddPersistentListener(&gameplay, "ChildClickNextLevel");
+        rooms[static_cast<size_t>(room - 1)].objects.emplace_back(next->gameObject());
+        gameplay.ShowIfDecorating.emplace_back(next->gameObject());
+        gameplay.HideWhenMiniGame.emplace_back(next->gameObject());
+    }
+    gameplay.onNextRoomOpen.AddPersistentListener(menuManager, "LoadSceneWithTransition",
+                                                  std::string("ClassroomCleanUpScene"));
+    gameplay.onNextRoomLocked.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
 }
 
 // The rooms whose mini-game is a scene of its own, with the button that opens it in the decoration phase.
@@ -479,7 +551,8 @@ void BuildMiniGameButtons(GameObject* canvas, shell::MenuManager* menuManager,
 }
 
 // Rooms 1 and 5 paint in a panel of the room scene; the objects of the room's interface give way to it.
-void BuildPainting(GameObject* canvas, ::classroom::Gameplay& gameplay, ::classroom::RoomContent& content) {
+void BuildPainting(GameObject* canvas, shell::MenuManager* menus, ::classroom::Gameplay& gameplay,
+                   ::classroom::RoomContent& content, const CategoryMarks& marks) {
     for (int room : {1, ::classroom::MiniGamePainting::kColouringRoom}) {
         GameObject* button = classroom_room::PaintingButton(canvas, gameplay);
         content.rooms[room - 1].objects.push_back(button);
@@ -489,7 +562,10 @@ void BuildPainting(GameObject* canvas, ::classroom::Gameplay& gameplay, ::classr
     gameplay.HideWhenMiniGame.push_back(gameplay.LeftMenuDecorations->gameObject());
     gameplay.HideWhenMiniGame.push_back(gameplay.RightMenuButtons);
     gameplay.HideWhenMiniGame.push_back(gameplay.ButtonFinish);
-    classroom_room::PaintingPanel(canvas, gameplay);
+    // Closing the panel opens the decoration menu on its walls again.
+    classroom::MiniGamePainting* panel = classroom_room::PaintingPanel(canvas, gameplay);
+    if (engine::Transform* close = panel->transform()->Find("ButtonHome"))
+        MarksOpenCategory(close->gameObject()->GetComponent<engine::Button>(), marks, 0, menus);
 }
 
 }  // namespace
@@ -516,11 +592,12 @@ void BuildClassroomCleanUpScene() {
     canvas->GetComponent<engine::Canvas>()->sortingOrder = 100;
     shell::MenuManager* menuManager = frame.menuManager;
     gameplay->gameProgressBar = classroom_room::ProgressBar(canvas);
-    BuildDecorationMenu(canvas, *gameplay);
+    const CategoryMarks marks = BuildDecorationMenu(canvas, menuManager, *gameplay);
     BuildButtons(canvas, menuManager, *gameplay);
+    BuildReplayAndNextButtons(canvas, menuManager, *gameplay, content->rooms);
     BuildMiniGameButtons(canvas, menuManager, content->rooms);
     content->help = classroom_room::Help(canvas);
-    BuildPainting(canvas, *gameplay, *content);
+    BuildPainting(canvas, menuManager, *gameplay, *content, marks);
     classroom_kit::VideoPopUps(canvas, menuManager);
     BlockAll(canvas->transform());
 }

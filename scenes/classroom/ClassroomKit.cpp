@@ -171,9 +171,55 @@ std::shared_ptr<engine::Sprite> ShelfIcon(int variant) {
         d.FillRect(0, 40, 64, 48, kShelfColours[v]);
     });
 }
+namespace {
+// Bench and chair sets, in colours that stand out on the wooden floor; a set's benches differ from its chairs.
+Color SetColour(int set) {
+    const Color colours[] = {palette::Blue, palette::Red, palette::Green, palette::Purple};
+    return colours[Variant(set)];
+}
+Color Darker(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
+}  // namespace
+
+std::shared_ptr<engine::Sprite> FloorSprite() {
+    return Drawn("ClassroomFloor", 480, 112, 24, [](::scenes::art::Painter& d) {
+        d.FillRect(0, 0, 480, 112, palette::Wood);
+        // Long boards, their ends staggered from row to row.
+        for (int y = 0; y < 112; y += 16) d.FillRect(0, y, 480, y + 1, palette::Brown);
+        for (int row = 0; row < 7; ++row)
+            for (int x = (row % 3) * 70; x < 480; x += 210)
+                d.FillRect(x, row * 16, x + 1, row * 16 + 16, palette::Brown);
+        d.FillRect(0, 106, 480, 112, palette::Brown);
+    });
+}
+
+std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench) {
+    const Color colour = SetColour(set + (bench ? 1 : 0));
+    const Color edge = Darker(colour);
+    if (bench) {
+        return Drawn(engine::Concat("ClassroomBench", Variant(set)), 260, 90, 2.6f,
+                     [colour, edge](::scenes::art::Painter& d) {
+                         d.FillRect(22, 0, 36, 70, edge);
+                         d.FillRect(224, 0, 238, 70, edge);
+                         d.FillRoundedRect(0, 58, 260, 90, 8, edge);
+                         d.FillRoundedRect(4, 62, 256, 86, 6, colour);
+                         d.FillRect(40, 40, 220, 58, colour);
+                     });
+    }
+    return Drawn(engine::Concat("ClassroomChair", Variant(set)), 100, 130, 1.0f,
+                 [colour, edge](::scenes::art::Painter& d) {
+                     d.FillRect(14, 0, 26, 56, edge);
+                     d.FillRect(74, 0, 86, 56, edge);
+                     d.FillRoundedRect(6, 50, 94, 66, 5, edge);
+                     d.FillRoundedRect(8, 52, 92, 64, 4, colour);
+                     d.FillRect(14, 64, 24, 120, edge);
+                     d.FillRect(76, 64, 86, 120, edge);
+                     d.FillRoundedRect(8, 90, 92, 128, 8, edge);
+                     d.FillRoundedRect(12, 94, 88, 124, 6, colour);
+                 });
+}
+
 std::shared_ptr<engine::Sprite> SetIcon(int set, bool bench) {
-    const Color tints[] = {palette::Wood, palette::Blue, palette::Red, palette::Green};
-    const Color tint = tints[Variant(set)];
+    const Color tint = SetColour(set + (bench ? 1 : 0));
     return Drawn(engine::Concat("ClassroomSetIcon", set, bench), 64, 64, 130, [tint, bench](::scenes::art::Painter& d) {
         if (bench) {
             d.FillRoundedRect(4, 26, 60, 40, 4, tint);

@@ -43,5 +43,8 @@ std::shared_ptr<engine::Sprite> BoardIcon(int variant);
 std::shared_ptr<engine::Sprite> ShelfSprite(int variant);
 std::shared_ptr<engine::Sprite> ShelfIcon(int variant);
 std::shared_ptr<engine::Sprite> SetIcon(int set, bool bench);
+// One bench (2.6 by 0.9 units) or chair (1 by 1.3 units) of a set, and the planked floor (24 by 5.6 units).
+std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench);
+std::shared_ptr<engine::Sprite> FloorSprite();
 
 }  // namespace scenes::classroom_kit

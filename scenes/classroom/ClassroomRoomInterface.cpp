@@ -228,7 +228,8 @@ classroom::MiniGamePainting* PaintingPanel(GameObject* canvas, ::classroom::Game
                                         Place::At({0.5f, 0.5f}, {655, -350}, {200, 110}), palette::Grey, "Eraser");
     eraser->gameObject()->tag = ::classroom::MiniGamePainting::kButtonTag;
     eraser->onClick.AddPersistentListener(panel, "Eraser");
-    engine::Button* close = IconButton("ButtonClosePainting", panelObject->transform(),
+    // The back key presses it while the panel hides the room's own home button.
+    engine::Button* close = IconButton("ButtonHome", panelObject->transform(),
                                        Place::At({1, 1}, {-90, -80}, {120, 120}), palette::Ink, "Cross");
     close->gameObject()->tag = ::classroom::MiniGamePainting::kButtonTag;
     close->onClick.AddPersistentListener(panel, "ShowRoom");

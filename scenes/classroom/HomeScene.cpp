@@ -13,6 +13,7 @@
 #include "scenes/classroom/ClassroomArt.h"
 #include "scenes/classroom/ClassroomKit.h"
 #include "scenes/classroom/ClassroomScenes.h"
+#include "scenes/classroom/HomeArt.h"
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
@@ -34,8 +35,6 @@ namespace cart = ::scenes::art::classroom;
 namespace palette = ::scenes::art::palette;
 
 const Color kChildColours[] = {palette::Orange, palette::Green, palette::Purple, palette::Pink};
-const Color kRoomColours[] = {palette::Purple, palette::Grey, palette::Grass, palette::Yellow,
-                              palette::Pink,   palette::Wood, palette::Blue};
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                        const Place& place) {
@@ -44,42 +43,50 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, std::
     return image;
 }
 
+// The child panels are wide enough that the neighbours of the centred one peek in at the screen's sides.
+constexpr Vector2 kChildPanel{900, 620};
+
 void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
     GameObject* carousel =
         UiImage("KidsCarousel", canvas->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
     auto* kids = carousel->AddComponent<::classroom::KidsCarousel>();
     GameObject* holder = UiObject("ContentHolder", carousel->transform(), Place::Fill());
     kids->ContentHolder = holder;
-    const auto panel = [&](const std::string& name, Color colour, bool child) {
-        GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {460, 620}));
-        UiImage("Child", object->transform(), cart::Block({460, 620}, colour), Place::Fill());
-        if (child)
-            Picture("Figure", object->transform(), cart::Picture("Teacher", 380),
-                    Place::At({0.5f, 0.5f}, {0, 0}, {380, 380}));
+    const auto panel = [&](const std::string& name, Color colour, const char* figure) {
+        GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, kChildPanel));
+        UiImage("Child", object->transform(), cart::Block(kChildPanel, colour), Place::Fill());
+        if (figure)
+            Picture("Figure", object->transform(), cart::Picture(figure, 480), Place::At({0.5f, 0.5f}, {}, {480, 480}));
         engine::Image* mark = Picture("ImageSelected", object->transform(), cart::Picture("Star", 200),
                                       Place::At({0.5f, 1}, {0, 0}, {200, 200}));
-        auto* animator =
-            mark->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("ChildSelected")
-                                                                   .Trigger("tShow")
-                                                                   .State("Idle")
-                                                                   .State("Selected", 0.6f)
-                                                                   .Event(1.0f, "CarouselSelectedAnimationOver")
-                                                                   .Transition("Idle", "Selected")
-                                                                   .If("tShow")
-                                                                   .Transition("Selected", "Idle")
-                                                                   .ExitTime(1)
-                                                                   .Build());
-        (void)animator;
+        mark->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("ChildSelected")
+                                                               .Trigger("tShow")
+                                                               .State("Idle")
+                                                               .State("Selected", 0.6f)
+                                                               .Event(1.0f, "CarouselSelectedAnimationOver")
+                                                               .Transition("Idle", "Selected")
+                                                               .If("tShow")
+                                                               .Transition("Selected", "Idle")
+                                                               .ExitTime(1)
+                                                               .Build());
         mark->gameObject()->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         mark->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
                                                                    AnimatedPose::Scale("Selected", 0.2f, 1.3f)};
         kids->ItemPanels.push_back(object);
     };
-    panel("Panel01", kChildColours[0], true);
-    panel("NativeAdsPanel", palette::Grey, false);
-    panel("Panel02", kChildColours[1], true);
-    panel("Panel03", kChildColours[2], true);
-    panel("Panel04", kChildColours[3], true);
+    panel("Panel01", kChildColours[0], "Child1");
+    panel("NativeAdsPanel", palette::Grey, nullptr);
+    panel("Panel02", kChildColours[1], "Child2");
+    panel("Panel03", kChildColours[2], "Child3");
+    panel("Panel04", kChildColours[3], "Child4");
+    engine::Button* next = classroom_kit::LabelledButton(
+        "ButtonNextChild", carousel, Place::At({1, 0.5f}, {-110, -60}, {140, 140}), ">", palette::Blue);
+    next->onClick.AddPersistentListener(kids, "btnNext");
+    engine::Button* previous = classroom_kit::LabelledButton(
+        "ButtonPreviousChild", carousel, Place::At({0, 0.5f}, {110, -60}, {140, 140}), "<", palette::Blue);
+    previous->onClick.AddPersistentListener(kids, "btnPrevious");
+    kids->Next = next;
+    kids->Prev = previous;
     home.kidsCarousel = kids;
 }
 
@@ -115,7 +122,11 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
     GameObject* carousel =
         UiImage("RoomCarousel", select->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
     auto* slider = carousel->AddComponent<::classroom::ItemsSlider>();
-    for (int i = 0; i < 7; ++i) slider->ItemSprites.push_back(cart::Block({520, 400}, kRoomColours[i]));
+    // One picture per slot; slot 2 is the advert placeholder's, never shown.
+    for (int slot = 1; slot <= ::classroom::ItemsSlider::kLastSlot; ++slot)
+        slider->ItemSprites.push_back(
+            slot == 2 ? cart::Block({520, 400}, palette::Grey)
+                      : ::scenes::art::classroom_home::RoomPicture(::classroom::ItemsSlider::RoomOfSlot(slot)));
     const char* names[] = {"PanelPrevious", "PanelCentre", "PanelNext"};
     for (int i = 0; i < 3; ++i) {
         GameObject* panel =
@@ -172,9 +183,13 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
     home.SoundOff =
         Picture("SoundOff", sound->transform(), cart::Picture("Cross", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
     sound->onClick.AddPersistentListener(&home, "btnSoundClicked");
-    engine::Button* map = classroom_kit::LabelledButton("ButtonMap", canvas, Place::At({0, 1}, {130, -80}, {200, 110}),
+    // The back key presses it.
+    engine::Button* map = classroom_kit::LabelledButton("ButtonHome", canvas, Place::At({0, 1}, {130, -80}, {200, 110}),
                                                         "MAP", palette::Orange);
     map->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
+    engine::Button* exit = classroom_kit::LabelledButton("ButtonExit", canvas, Place::At({0, 0}, {110, 70}, {180, 100}),
+                                                         "EXIT", palette::Red);
+    exit->onClick.AddPersistentListener(&home, "ExitGame");
     engine::Button* back = classroom_kit::LabelledButton("BtnBack", canvas, Place::At({0, 1}, {360, -80}, {200, 110}),
                                                          "BACK", palette::Purple);
     back->onClick.AddPersistentListener(&home, "btnShowKidsCarousel");
@@ -186,11 +201,16 @@ void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroo
                                                             .Trigger("tShow")
                                                             .State("Idle")
                                                             .State("Show", 2)
+                                                            .State("Gone", 0.3f)
                                                             .Transition("Idle", "Show")
                                                             .If("tShow")
+                                                            .Transition("Show", "Gone")
+                                                            .ExitTime(1)
                                                             .Build());
+    // Given, the star shrinks away before the rooms come in under it.
     shine->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Idle", 0, 0),
-                                                                AnimatedPose::Scale("Show", 0.2f, 1.2f)};
+                                                                AnimatedPose::Scale("Show", 0.2f, 1.2f),
+                                                                AnimatedPose::Scale("Gone", 1.2f, 0)};
     home.BigStar = star;
 }
 

@@ -154,8 +154,9 @@ void BuildClassroomShapeGridScene() {
     engine::Button* eraseAll = classroom_kit::LabelledButton(
         "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {530, -300}, {230, 100}), "ERASE ALL", palette::Red);
     eraseAll->onClick.AddPersistentListener(grid, "EraseAll");
+    // The finish leads back to the room; the back key presses it.
     engine::Button* finish = classroom_kit::LabelledButton(
-        "ButtonFinish", canvas, Place::At({0.5f, 0.5f}, {700, -420}, {220, 100}), "FINISH", palette::Green);
+        "ButtonHome", canvas, Place::At({0.5f, 0.5f}, {700, -420}, {220, 100}), "FINISH", palette::Green);
     finish->onClick.AddPersistentListener(game, "ButtonFinishClicked");
     BlockAll(canvas->transform());
 }

@@ -185,8 +185,9 @@ void BuildClassroomWiresScene() {
     BuildHand(camera, *game);
 
     GameObject* canvas = frame.canvas;
+    // The finish leads back to the room; the back key presses it.
     engine::Button* finish = classroom_kit::LabelledButton(
-        "ButtonFinish", canvas, Place::At({1, 0}, {-150, 90}, {220, 100}), "FINISH", palette::Green);
+        "ButtonHome", canvas, Place::At({1, 0}, {-150, 90}, {220, 100}), "FINISH", palette::Green);
     finish->onClick.AddPersistentListener(game, "ButtonFinishClicked");
     BlockAll(canvas->transform());
 }

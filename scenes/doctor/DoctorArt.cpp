@@ -1,6 +1,7 @@
 #include "scenes/doctor/DoctorArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/platform/Format.h"
@@ -86,7 +87,7 @@ void DrawTool(Painter& d, Tool tool) {
                            {22, 104},
                            {10, 70},
                            {34, 84}},
-                          p::Yellow);
+                          kShirtColour);
             break;
         case Tool::WaterRemoval:
             d.Line(30, 20, 70, 90, 10, kSteel);
@@ -179,14 +180,36 @@ std::shared_ptr<engine::Sprite> Tooth() {
     });
 }
 
-std::shared_ptr<engine::Sprite> Bone() {
-    return Square("DoctorBone", [](Painter& d) {
-        d.Line(34, 64, 94, 64, 22, p::White);
-        for (float x : {26.0f, 102.0f}) {
-            d.FillCircle(x, 52, 16, p::White);
-            d.FillCircle(x, 76, 16, p::White);
-        }
-    });
+std::shared_ptr<engine::Sprite> Bone(BoneKind kind) {
+    switch (kind) {
+        case BoneKind::Long:
+            return Square("DoctorBoneLong", [](Painter& d) {
+                d.Line(34, 64, 94, 64, 22, p::White);
+                for (float x : {26.0f, 102.0f}) {
+                    d.FillCircle(x, 52, 16, p::White);
+                    d.FillCircle(x, 76, 16, p::White);
+                }
+            });
+        case BoneKind::Rib:
+            return Square("DoctorBoneRib", [](Painter& d) {
+                // A bow of short strokes, open at the bottom.
+                for (int i = 0; i < 8; ++i) {
+                    const float a0 = 3.3f - 0.42f * static_cast<float>(i);
+                    const float a1 = a0 - 0.42f;
+                    d.Line(64 + 50 * std::cos(a0), 40 + 60 * std::sin(a0), 64 + 50 * std::cos(a1),
+                           40 + 60 * std::sin(a1), 16, p::White);
+                }
+            });
+        case BoneKind::Skull:
+            return Square("DoctorBoneSkull", [](Painter& d) {
+                d.FillCircle(64, 72, 46, p::White);
+                d.FillRoundedRect(38, 14, 90, 50, 10, p::White);
+                d.FillCircle(46, 74, 12, p::Ink);
+                d.FillCircle(82, 74, 12, p::Ink);
+                for (float x : {50.0f, 64.0f, 78.0f}) d.Line(x, 14, x, 30, 3, p::Ink);
+            });
+    }
+    return nullptr;
 }
 
 std::shared_ptr<engine::Sprite> CheckMark() {

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "scenes/kit/art/Palette.h"
 
 namespace engine {
 class Sprite;
@@ -28,6 +29,8 @@ enum class Tool {
     Sticker,
 };
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
+// The colour of the shirt in the tray, which the dressed patient wears.
+inline constexpr engine::Color kShirtColour = palette::Yellow;
 
 enum class Injury { Scratch, Cut, Bruise, Dirt, Fever, Plaster };
 std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury);
@@ -38,7 +41,9 @@ std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Disc();
 std::shared_ptr<engine::Sprite> Ellipse();
 std::shared_ptr<engine::Sprite> Tooth();
-std::shared_ptr<engine::Sprite> Bone();
+// The x-ray's bones, each its own shape so that a child sees which slot a loose one fits.
+enum class BoneKind { Long, Rib, Skull };
+std::shared_ptr<engine::Sprite> Bone(BoneKind kind);
 std::shared_ptr<engine::Sprite> CheckMark();
 std::shared_ptr<engine::Sprite> Clock();
 std::shared_ptr<engine::Sprite> Hand();

@@ -64,7 +64,8 @@ engine::GameObject* PatientFigure(const std::string& name, engine::Transform* pa
     Part("Legs", hip, RoundedBox({200, 300}, 40), {0, -300}, {200, 300}, pal::Blue);
     engine::Transform* body = Holder("BodyHolder", hip);
     Part("Gown", body, RoundedBox({340, 380}, 80), {0, -60}, {340, 380}, pal::White);
-    engine::Image* shirt = Part("Shirt", body, RoundedBox({360, 400}, 80), {0, -50}, {360, 400}, patient.shirt);
+    // The shirt the tray hands over, in its colour.
+    engine::Image* shirt = Part("Shirt", body, RoundedBox({360, 400}, 80), {0, -50}, {360, 400}, kShirtColour);
     // The clothes go on when the patient is dressed, at once (the state may start again when the patient
     // stands still and moves on).
     auto* dressed = shirt->gameObject()->AddComponent<art::AnimatedPose>();

@@ -41,10 +41,11 @@ constexpr Vector2 kSpotSize{110, 110};
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
 
-// The tray's slots, two columns down the left edge.
-Vector2 Slot(int index) {
-    return {index % 2 == 0 ? -700.0f : -540.0f, 330.0f - 140.0f * static_cast<float>(index / 2)};
-}
+// The tray: the current phase's instruments down its top, from the first slot (the controller lays them out
+// when it reads the level), and the tools of every phase side by side at its foot.
+constexpr Vector2 kFirstSlot{-620, 330};
+constexpr int kSlotDistance = 170;
+Vector2 FootSlot(int index) { return {-700.0f + 160.0f * static_cast<float>(index), -340}; }
 
 engine::ParticleSystem* Sparkle(GameObject* object, engine::Color color) {
     auto* effect = object->AddComponent<engine::ParticleSystem>();
@@ -91,6 +92,29 @@ GameObject* DoneMark(GameObject* tool, std::vector<engine::Ref<GameObject>>& mar
     pose->poses = {art::AnimatedPose::Scale("ItemNotDone", 0, 0), art::AnimatedPose::Scale("ItemDoneAnimation", 0, 1)};
     markers.emplace_back(mark->gameObject());
     return mark->gameObject();
+}
+
+// Hidden until `animated`'s animator plays `state`, during which the image grows to its full size.
+void GrowsWith(engine::Image& image, GameObject* animated, const std::string& state) {
+    image.transform()->SetLocalScale({0, 0, 1});
+    auto* pose = image.gameObject()->AddComponent<art::AnimatedPose>();
+    pose->animator = animated->GetComponent<engine::Animator>();
+    pose->poses = {art::AnimatedPose::Scale(state, 0, 1)};
+}
+
+// The tape's tick: a holder (the tool's first child) whose tick shows when the tape's work is done.
+GameObject* CheckIcon(GameObject* tool) {
+    GameObject* holder = UiObject("CheckIconHolder", tool->transform(), At({45, 45}, {50, 50}));
+    engine::Image* tick = UiImage("CheckIcon", holder->transform(), CheckMark(), Place::Fill());
+    tick->raycastTarget = false;
+    tick->transform()->SetLocalScale({0, 0, 1});
+    Animated(tick->gameObject(), engine::AnimatorControllerBuilder("CheckIcon")
+                                     .State("CheckIconInvis", 0.2f)
+                                     .State("CheckIconVisible", 0.2f)
+                                     .State("CheckIconFinished", 0.3f));
+    tick->gameObject()->AddComponent<art::AnimatedPose>()->poses = {
+        art::AnimatedPose::Scale("CheckIconInvis", 0, 0), art::AnimatedPose::Scale("CheckIconFinished", 0, 1)};
+    return holder;
 }
 
 // A tool of the tray: its picture, a box that touches the spots and a body that lets the physics report it.
@@ -187,10 +211,12 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     controller.innerItemsHolder = inner;
     UiImage("TrayBoard", inner->transform(), RoundedBox({360, 900}, 40), At({-620, -20}, {360, 900}), pal::Cream)
         ->raycastTarget = false;
+    controller.phasesHolder = UiObject("PhasesHolder", inner->transform(), At(kFirstSlot, kToolSize));
+    controller.distanceBetweenItems = kSlotDistance;
     Transform* tools = inner->transform();
     auto& markers = controller.finishedItemsMarkers;
-    const auto hold = [&](const std::string& name, art::doctor::Tool picture, int slot) {
-        GameObject* tool = Tool(name, tools, Slot(slot), picture);
+    const auto hold = [&](const std::string& name, art::doctor::Tool picture) {
+        GameObject* tool = Tool(name, tools, kFirstSlot, picture);
         auto* instrument = tool->AddComponent<HoldItemOverItem>();
         instrument->finishedUsingItemMarkHolder = DoneMark(tool, markers);
         instrument->anim = tool->GetComponent<engine::Animator>();
@@ -200,7 +226,7 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     };
 
     // 0: the thermometer is held on the forehead and takes a while, with the clock.
-    HoldItemOverItem* thermometer = hold("Thermometer", Tool::Thermometer, 0);
+    HoldItemOverItem* thermometer = hold("Thermometer", Tool::Thermometer);
     GiveSpots(*thermometer, {MakeSpot("Forehead", sets.first, OnPatient({0, 330}), Injury::Fever)});
     thermometer->justDragToAppropriatePlace = thermometer->needsWaitTime = thermometer->needsToShowClockAnimation =
         true;
@@ -208,7 +234,7 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     thermometer->hideTargetGraphics = true;
 
     // 1: the cream is rubbed over two or three of the scratches until they fade.
-    HoldItemOverItem* cream = hold("Cream", Tool::Cream, 1);
+    HoldItemOverItem* cream = hold("Cream", Tool::Cream);
     GiveSpots(*cream, {MakeSpot("ScratchArm", sets.first, OnPatient({-210, -60}), Injury::Scratch),
                        MakeSpot("ScratchHand", sets.first, OnPatient({210, -60}), Injury::Scratch),
                        MakeSpot("ScratchLeg", sets.first, OnPatient({0, -330}), Injury::Scratch)});
@@ -218,16 +244,18 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     cream->progressTime = 0.6f;
 
     // 2 and 3: the spray cleans the cuts, then the plaster goes on the cleaned ones.
-    HoldItemOverItem* spray = hold("Spray", Tool::Spray, 2);
+    HoldItemOverItem* spray = hold("Spray", Tool::Spray);
     GiveSpots(*spray, {MakeSpot("KneeCut", sets.second, OnPatient({-60, -300}), Injury::Cut),
                        MakeSpot("ElbowCut", sets.second, OnPatient({210, -20}), Injury::Cut)});
     spray->fadeout = true;
     spray->progressTime = 0.8f;
     spray->itemParticlePlayWhenOverItem = true;
-    HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage, 3);
+    HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage);
     std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-60, -300}), Injury::Plaster),
                                       MakeSpot("ElbowPlaster", sets.second, OnPatient({210, -20}), Injury::Plaster)};
-    for (const Spot& spot : plasterSpots) spot.picture->SetEnabled(false);
+    // The plaster's picture grows onto the cleaned cut when the spot's graphics play their "Active" state.
+    for (const Spot& spot : plasterSpots)
+        GrowsWith(*spot.picture, spot.picture->transform()->parent()->gameObject(), spot.object->name + "Active");
     GiveSpots(*plaster, plasterSpots);
     plaster->allFadeoutImages.clear();
     plaster->justDragToAppropriatePlace = plaster->needSpriteSetAndAnimationPlay = true;
@@ -240,28 +268,37 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     plaster->itemThatNeedToBeDone = spray;
 
     // 4: the x-ray on the chest opens the bone puzzle, whose end counts the quest.
-    HoldItemOverItem* xRay = hold("XRay", Tool::XRay, 4);
+    HoldItemOverItem* xRay = hold("XRay", Tool::XRay);
     GiveSpots(*xRay, {MakeSpot("ChestXRay", sets.second, OnPatient({0, -80}), Injury::Bruise, {200, 200})});
     xRay->justDragToAppropriatePlace = xRay->opensPopup = xRay->justOpensPopup = xRay->thisItemOpensMiniGame = true;
     xRay->playFinishedItemUsingParticle = false;
     xRay->itemPopup = xRayPopUp;
 
-    // 5: the tape is tapped three times onto the cut on the hand.
-    GameObject* tapeTool = Tool("Tape", tools, Slot(5), Tool::Tape);
+    // 5: the tape is tapped three times onto the cut on the hand. Snapped on, it shows its strip (its second
+    // child); the last tap leaves the strip on the hand, where the cut goes, and ticks the tape.
+    GameObject* tapeTool = Tool("Tape", tools, kFirstSlot, Tool::Tape);
     auto* tape = tapeTool->AddComponent<TapingItem>();
-    tape->allTargetItems = {MakeSpot("HandCut", sets.second, OnPatient({-210, -160}), Injury::Cut).object};
+    const Spot handCut = MakeSpot("HandCut", sets.second, OnPatient({-210, -160}), Injury::Cut);
+    tape->allTargetItems = {handCut.object};
+    tape->allIndicatorImagesObjectHolders = {handCut.indicator};
     tape->tapsNeeded = 3;
     tape->anim = tapeTool->GetComponent<engine::Animator>();
     tape->animationName = "TapeActive";
-    tape->playFinishedItemUsingParticle = true;
-    UiImage("TapeOn", tapeTool->transform(), InjuryPicture(Injury::Plaster), Place::Fill())
-        ->gameObject()
-        ->SetActive(false);
-    DoneMark(tapeTool, markers);
+    tape->playFinishedItemUsingParticle = tape->hideTargetGraphics = true;
+    tape->tutorialCheckImageObjectHolder = CheckIcon(tapeTool);
+    engine::Image* strip = UiImage("TapeOn", tapeTool->transform(), InjuryPicture(Injury::Plaster), Place::Fill());
+    strip->raycastTarget = false;
+    strip->gameObject()->SetActive(false);
+    engine::Image* onHand =
+        UiImage("TapeMark", handCut.object->transform(), InjuryPicture(Injury::Plaster), Place::Fill());
+    onHand->raycastTarget = false;
+    GrowsWith(*onHand, tapeTool, "TapeTapingFinal");
+    strip->gameObject()->AddComponent<art::AnimatedPose>()->poses = {art::AnimatedPose::Scale("TapeTapingFinal", 1, 0)};
+    strip->gameObject()->GetComponent<art::AnimatedPose>()->animator = tape->anim;
     controller.allItems.emplace_back(tapeTool);
 
     // 6: the tooth brush, held on each tooth until its dirt has shrunk away.
-    HoldItemOverItem* brush = hold("ToothBrush", Tool::ToothBrush, 6);
+    HoldItemOverItem* brush = hold("ToothBrush", Tool::ToothBrush);
     std::vector<Spot> teeth;
     for (int i = 0; i < 2; ++i) {
         const Vector2 at = OnPatient({-25.0f + 50.0f * static_cast<float>(i), 190});
@@ -273,18 +310,18 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     brush->progressTime = 0.8f;
 
     // 7: the syringe only has to reach the arm.
-    HoldItemOverItem* syringe = hold("Syringe", Tool::Syringe, 7);
+    HoldItemOverItem* syringe = hold("Syringe", Tool::Syringe);
     GiveSpots(*syringe, {MakeSpot("ArmShot", sets.third, OnPatient({210, -140}), Injury::Fever)});
     syringe->justDragToAppropriatePlace = true;
 
     // 8: eye drops, once the eyes look at the markers.
-    HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops, 8);
+    HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops);
     GiveSpots(*drops, {MakeSpot("EyeLeft", sets.third, kLeftEyeAt, Injury::Fever, {70, 70}),
                        MakeSpot("EyeRight", sets.third, kRightEyeAt, Injury::Fever, {70, 70})});
     drops->justDragToAppropriatePlace = true;
 
     // 9: the shirt dresses the patient once the teeth are clean.
-    HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt, 9);
+    HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt);
     GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, -90}), Injury::Fever, {300, 300})});
     shirt->allFadeoutImages.front()->SetEnabled(false);
     shirt->justDragToAppropriatePlace = true;
@@ -292,7 +329,7 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
 
     // Not in the level file: the water tool works on the mouth whenever it is used, and the star sticker
     // can go on the patient's badge; neither counts a quest.
-    GameObject* waterTool = Tool("WaterRemovalTool", tools, Slot(10), Tool::WaterRemoval);
+    GameObject* waterTool = Tool("WaterRemovalTool", tools, FootSlot(0), Tool::WaterRemoval);
     auto* water = waterTool->AddComponent<::doctor::SideTool>();
     water->target = Touchable("Mouth", sets.third, OnPatient({0, 150}), {120, 60}, true);
     water->anim = waterTool->GetComponent<engine::Animator>();

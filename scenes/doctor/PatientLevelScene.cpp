@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,23 @@ std::vector<engine::Ref<GameObject>> BuildEyeTestPhases(Transform* popUps) {
     return phases;
 }
 
-// The x-ray: three bones to put back in their places; the x-ray picture shows each one as it fits.
+// The x-ray's bones: where each one's slot lies in the picture and where its loose part waits. The slots
+// stand in a row over the parts; a part waits below its own slot or below the next one, so that the straight
+// way up to its own slot stays clear of every other slot (a part fits the first slot of its bone it touches).
+struct BonePlace {
+    BoneKind kind;
+    Vector2 slot;
+    Vector2 part;
+};
+constexpr Vector2 kBoneSize{200, 200};
+constexpr BonePlace kBonePlaces[] = {
+    {BoneKind::Skull, {-420, 170}, {0, -270}},
+    {BoneKind::Rib, {0, 170}, {-420, -270}},
+    {BoneKind::Long, {420, 170}, {420, -270}},
+};
+
+// The x-ray: three bones to put back in their places, each slot showing the outline of its own bone; the
+// x-ray picture shows each one as it fits.
 GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelManager& controller,
                            ::doctor::BonePuzzleManager*& puzzleOut) {
     const Vector2 bodySize{1400, 860};
@@ -117,22 +134,24 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
         MenuPopUp(popUps, "PopUpXRay", {{0, 0, 0, 0.6f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Ink});
     popUp->AddComponent<::doctor::ItemGame>()->partOfPhase = true;
     auto* puzzle = popUp->AddComponent<::doctor::BonePuzzleManager>();
-    puzzle->maxPoints = 3;
+    puzzle->maxPoints = static_cast<int>(std::size(kBonePlaces));
     puzzle->bonePartsReturningSpeed = 30;
     puzzle->bonePartsDraggingSpeed = 14;
     UiText("Text", body, "PUT THE BONES BACK!", Place::At({0.5f, 1}, {0, -70}, {1200, 90}), 56, pal::White);
     GameObject* pictures = UiObject("BonesInRentgen", body, Place::Fill());
     puzzle->BonesInRentgenHolder = pictures;
-    for (int i = 0; i < 3; ++i) {
-        const Vector2 slotAt{-300.0f, 160.0f - 170.0f * static_cast<float>(i)};
-        const Vector2 partAt{320.0f, 200.0f - 200.0f * static_cast<float>(i)};
+    for (int i = 0; i < static_cast<int>(std::size(kBonePlaces)); ++i) {
+        const BonePlace& place = kBonePlaces[i];
+        UiImage(engine::Concat("SlotFrame", i), body, RoundedBox(kBoneSize, 30),
+                At(place.slot, kBoneSize + Vector2{20, 20}), {0.4f, 0.7f, 1, 0.25f})
+            ->raycastTarget = false;
         engine::Image* shown =
-            UiImage(engine::Concat("Bone", i), pictures->transform(), Bone(), At(slotAt, {260, 120}));
+            UiImage(engine::Concat("Bone", i), pictures->transform(), Bone(place.kind), At(place.slot, kBoneSize));
         shown->raycastTarget = false;
         shown->gameObject()->SetActive(false);
-        GameObject* slot = Touchable(engine::Concat("BoneSlot", i), body, slotAt, {260, 120}, true);
-        slot->GetComponent<engine::Image>()->SetSprite(Bone());
-        slot->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.25f});
+        GameObject* slot = Touchable(engine::Concat("BoneSlot", i), body, place.slot, kBoneSize, true);
+        slot->GetComponent<engine::Image>()->SetSprite(Bone(place.kind));
+        slot->GetComponent<engine::Image>()->SetColor({0.6f, 0.85f, 1, 0.35f});
         auto* slotBone = slot->AddComponent<::doctor::BonePartScript>();
         slotBone->part = false;
         slotBone->boneIndex = i;
@@ -141,8 +160,8 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
                                                  .Loop()
                                                  .State("BonesSuccess", 0.4f)
                                                  .Build());
-        GameObject* part = Touchable(engine::Concat("BonePart", i), body, partAt, {260, 120}, false);
-        part->GetComponent<engine::Image>()->SetSprite(Bone());
+        GameObject* part = Touchable(engine::Concat("BonePart", i), body, place.part, kBoneSize, false);
+        part->GetComponent<engine::Image>()->SetSprite(Bone(place.kind));
         part->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
         auto* bodyOfPart = part->AddComponent<engine::Rigidbody2D>();
         bodyOfPart->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -165,8 +184,11 @@ void BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& co
     GameObject* top = UiObject("TopUI", canvas, Place::Fill());
     Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange)
         ->onClick.AddPersistentListener(menus, "HomeButtonPressed");
-    Labelled("ButtonNextPhase", top->transform(), Place::At({1, 0}, {-180, 110}, {280, 130}), "NEXT", pal::Green, 56)
-        ->onClick.AddPersistentListener(&controller, "NextPhaseClicked");
+    // NEXT comes when the phase's badge is earned.
+    engine::Button* nextPhase = Labelled("ButtonNextPhase", top->transform(),
+                                         Place::At({1, 0}, {-180, 110}, {280, 130}), "NEXT", pal::Green, 56);
+    nextPhase->onClick.AddPersistentListener(&controller, "NextPhaseClicked");
+    controller.nextPhaseButton = nextPhase->gameObject();
     engine::Button* next = Labelled("NextPatientButton", top->transform(), Place::At({1, 0}, {-230, 280}, {380, 130}),
                                     "NEXT PATIENT", pal::Blue, 48);
     next->onClick.AddPersistentListener(&controller, "NextPatientButtonClicked");

@@ -17,6 +17,9 @@ using engine::Color;
 constexpr Color kSkin = p::FromBytes(245, 205, 170);
 constexpr Color kHairBrown = p::FromBytes(110, 70, 40);
 constexpr Color kHairBlond = p::FromBytes(240, 190, 90);
+constexpr Color kHairBlack = p::FromBytes(45, 35, 35);
+constexpr Color kHairRed = p::FromBytes(200, 90, 40);
+constexpr Color kSkinDark = p::FromBytes(175, 120, 85);
 
 Color Darker(Color c, float f = 0.7f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -130,6 +133,27 @@ GarmentShape ShapeOf(Garment garment) {
     return {0, 0, kFigureWidth, kFigureHeight, DrawShirt};
 }
 
+// The box that a garment's style really covers in figure coordinates (a bow covers much less of the head
+// than a sun hat).
+struct DrawnBox {
+    float x0, y0, x1, y1;
+};
+DrawnBox DrawnBoxOf(const GarmentShape& shape, Color color, int style) {
+    Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
+    shape.draw(Pen{canvas}, color, style);
+    DrawnBox box{kFigureWidth, kFigureHeight, 0, 0};
+    for (int y = static_cast<int>(shape.y0); y < std::min(static_cast<int>(shape.y1), canvas.height()); ++y)
+        for (int x = static_cast<int>(shape.x0); x < std::min(static_cast<int>(shape.x1), canvas.width()); ++x)
+            if (canvas.PixelAt(x, y).a > 0.1f) {
+                box.x0 = std::min(box.x0, float(x));
+                box.y0 = std::min(box.y0, float(y));
+                box.x1 = std::max(box.x1, float(x + 1));
+                box.y1 = std::max(box.y1, float(y + 1));
+            }
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return {shape.x0, shape.y0, shape.x1, shape.y1};
+    return box;
+}
+
 std::string Key(const char* kind, Color c, int style) {
     return engine::Concat("DressUp", kind, c.r, ",", c.g, ",", c.b, "#", style);
 }
@@ -151,31 +175,40 @@ std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
     });
 }
 
-std::shared_ptr<engine::Sprite> Body(Figure figure) {
+std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
     const bool girl = figure == Figure::Girl;
-    return Cached(girl ? "DressUpBodyGirl" : "DressUpBodyBoy", [girl] {
+    const std::string name = engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1");
+    return Cached(name, [girl, second, name] {
         Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
         const Pen d{canvas};
-        const Color hair = girl ? kHairBlond : kHairBrown;
-        if (girl) d.Rect(78, 360, 222, 520, 50, hair);  // long hair behind the head
-        d.Rect(105, 60, 145, 250, 16, kSkin);           // legs
-        d.Rect(155, 60, 195, 250, 16, kSkin);
-        d.Rect(62, 260, 92, 390, 14, kSkin);  // arms
-        d.Rect(208, 260, 238, 390, 14, kSkin);
-        d.Circle(77, 252, 16, kSkin);
-        d.Circle(223, 252, 16, kSkin);
+        const Color skin = second ? kSkinDark : kSkin;
+        const Color hair = second ? (girl ? kHairBlack : kHairRed) : (girl ? kHairBlond : kHairBrown);
+        if (girl && !second) d.Rect(78, 360, 222, 520, 50, hair);  // long hair behind the head
+        if (girl && second) {                                      // two puffs at the sides
+            d.Circle(72, 500, 34, hair);
+            d.Circle(228, 500, 34, hair);
+        }
+        d.Rect(105, 60, 145, 250, 16, skin);  // legs
+        d.Rect(155, 60, 195, 250, 16, skin);
+        d.Rect(62, 260, 92, 390, 14, skin);  // arms
+        d.Rect(208, 260, 238, 390, 14, skin);
+        d.Circle(77, 252, 16, skin);
+        d.Circle(223, 252, 16, skin);
         d.Rect(95, 240, 205, 395, 20, p::White);  // vest
         d.Rect(100, 200, 200, 250, 10, p::Grey);  // shorts
-        d.Rect(135, 390, 165, 420, 6, kSkin);     // neck
-        d.Circle(150, 470, 68, kSkin);
+        d.Rect(135, 390, 165, 420, 6, skin);      // neck
+        d.Circle(150, 470, 68, skin);
         d.Ellipse(150, 525, 70, 30, hair);
+        if (second && !girl)  // a spiky fringe
+            for (float x = 100; x <= 200; x += 25) d.Polygon({{x - 16, 520}, {x + 16, 520}, {x, 490}}, hair);
+        if (second && girl) d.Ellipse(150, 532, 76, 34, hair);
         d.Circle(126, 478, 8, p::Ink);
         d.Circle(174, 478, 8, p::Ink);
         d.Circle(110, 455, 9, p::FromBytes(250, 160, 160));
         d.Circle(190, 455, 9, p::FromBytes(250, 160, 160));
         d.Line(130, 440, 150, 432, 5, p::DarkRed);
         d.Line(150, 432, 170, 440, 5, p::DarkRed);
-        return canvas.ToSprite(girl ? "DressUpBodyGirl" : "DressUpBodyBoy");
+        return canvas.ToSprite(name);
     });
 }
 
@@ -192,9 +225,10 @@ std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int st
         constexpr float kSize = 128, kMargin = 12;
         Painter canvas(static_cast<int>(kSize), static_cast<int>(kSize));
         const GarmentShape shape = ShapeOf(garment);
-        const float w = shape.x1 - shape.x0, h = shape.y1 - shape.y0;
+        const DrawnBox box = DrawnBoxOf(shape, color, style);
+        const float w = box.x1 - box.x0, h = box.y1 - box.y0;
         const float s = (kSize - 2 * kMargin) / std::max(w, h);
-        const Pen d{canvas, kSize / 2 - (shape.x0 + w / 2) * s, kSize / 2 - (shape.y0 + h / 2) * s, s};
+        const Pen d{canvas, kSize / 2 - (box.x0 + w / 2) * s, kSize / 2 - (box.y0 + h / 2) * s, s};
         shape.draw(d, color, style);
         return canvas.ToSprite("GarmentIcon");
     });

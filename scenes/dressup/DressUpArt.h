@@ -22,9 +22,12 @@ constexpr float kFigureHeight = 600;
 
 // A room; `shelf` adds the shelf that the things to pack wait on.
 std::shared_ptr<engine::Sprite> RoomBackground(engine::Color wall, bool shelf);
-std::shared_ptr<engine::Sprite> Body(Figure figure);
+// The figure of the first (`second` false) or the second character of a scene: the second has another
+// skin, hair colour and hairstyle, so that a child sees a new friend, not the first one undressed.
+std::shared_ptr<engine::Sprite> Body(Figure figure, bool second);
 // `style` picks one of a garment's shapes (hats and dresses have several).
 std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, engine::Color color, int style);
+// The garment alone, as large as it fits in a square.
 std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, engine::Color color, int style);
 
 std::shared_ptr<engine::Sprite> Suitcase();

@@ -17,13 +17,13 @@ void BuildDressUpBoyScene() {
         {"CharacterBoy", "CharacterBoy2"},
         {
             {"Shirts", "ShowShirts", &DressUpLogic::categoryShirtAnimator, &DressUpLogic::categoryShirtButton,
-             catalogue->hoodies.size(), catalogue->hoodies.front().icon},
+             &catalogue->hoodies, &CharacterStruct::shirt},
             {"Pants", "ShowPants", &DressUpLogic::categoryPantsAnimator, &DressUpLogic::categoryPantsButton,
-             catalogue->pants.size(), catalogue->pants.front().icon},
+             &catalogue->pants, &CharacterStruct::pants},
             {"Caps", "ShowHairs", &DressUpLogic::categoryHairAnimator, &DressUpLogic::categoryHairButton,
-             catalogue->hats.size(), catalogue->hats.front().icon},
+             &catalogue->hats, &CharacterStruct::frontHair},
             {"Shoes", "ShowShoes", &DressUpLogic::categoryShoesAnimator, &DressUpLogic::categoryShoesButton,
-             catalogue->shoes.size(), catalogue->shoes.front().icon},
+             &catalogue->shoes, &CharacterStruct::shoeRight},
         },
         {
             {"Pants", &CharacterStruct::pants, catalogue->pants.front().sprite},

@@ -17,13 +17,13 @@ void BuildDressUpGirlScene() {
         {"CharacterGirl", "CharacterGirl2"},
         {
             {"Dresses", "ShowDresses", &DressUpLogic::categoryDressAnimator, &DressUpLogic::categoryDressButton,
-             catalogue->dresses.size(), catalogue->dresses.front().icon},
+             &catalogue->dresses, &CharacterStruct::dress},
             {"Hats", "ShowHairs", &DressUpLogic::categoryHairAnimator, &DressUpLogic::categoryHairButton,
-             catalogue->hats.size(), catalogue->hats.front().icon},
+             &catalogue->hats, &CharacterStruct::frontHair},
             {"Bracelets", "ShowBags", &DressUpLogic::categoryBagAnimator, &DressUpLogic::categoryBagButton,
-             catalogue->bracelets.size(), catalogue->bracelets.front().icon},
+             &catalogue->bracelets, &CharacterStruct::PamPamRight},
             {"Shoes", "ShowShoes", &DressUpLogic::categoryShoesAnimator, &DressUpLogic::categoryShoesButton,
-             catalogue->shoes.size(), catalogue->shoes.front().icon},
+             &catalogue->shoes, &CharacterStruct::shoeRight},
         },
         {
             {"Dress", &CharacterStruct::dress, catalogue->dresses.front().sprite},

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/dressup/DressUpSceneParts.h"
+#include "scenes/dressup/WornMark.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
@@ -47,9 +48,9 @@ std::shared_ptr<const engine::AnimatorController> ChangeItemAnimation() {
     return controller;
 }
 
-void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data) {
+void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data, bool second) {
     Transform* figure = UiObject("Figure", character, Place::At({0.5f, 1}, {0, -620}, kFigureSize))->transform();
-    UiImage("Body", figure, art::dressup::Body(data.figure), Place::Fill())->raycastTarget = false;
+    UiImage("Body", figure, art::dressup::Body(data.figure, second), Place::Fill())->raycastTarget = false;
     for (const DressUpLayer& layer : data.layers) {
         engine::Image* image = UiImage(layer.name, figure, layer.sprite, Place::Fill());
         image->raycastTarget = false;
@@ -71,8 +72,9 @@ void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUp
                                                    AnimatedPose::Move("Depart", kPanelAway, kPanelAway)};
     Transform* holder = UiPath(panel->transform(), ::dressup::DressUpLogic::kItemHolder)->transform();
     const auto padlock = ::scenes::art::connectlines::Padlock();
-    const float first = -kButtonStep * static_cast<float>(tab.items - 1) / 2;
-    for (size_t i = 0; i < tab.items; ++i) {
+    const size_t items = tab.clothes->size();
+    const float first = -kButtonStep * static_cast<float>(items - 1) / 2;
+    for (size_t i = 0; i < items; ++i) {
         engine::Button* button =
             UiButton(engine::Concat("Item", i), holder, nullptr,
                      Place::At({0.5f, 0.5f}, {first + kButtonStep * static_cast<float>(i), 0}, kButtonSize));
@@ -82,6 +84,13 @@ void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUp
         lock->raycastTarget = false;
         UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {44, 44}))->raycastTarget = false;
         lock->gameObject()->SetActive(false);
+        engine::Image* worn =
+            UiImage("Worn", button->transform(), art::dressup::TickMark(), Place::At({1, 1}, {-18, -18}, {56, 56}));
+        worn->raycastTarget = false;
+        auto* mark = button->gameObject()->AddComponent<WornMark>();
+        mark->wearer = logic.Character.*tab.wearer;
+        mark->garment = (*tab.clothes)[i].sprite;
+        mark->mark = worn->gameObject();
     }
 }
 
@@ -94,7 +103,8 @@ void BuildTabs(Transform* character, ::dressup::DressUpLogic& logic, const Dress
         const float x = -kStripWidth / 2 + step * (static_cast<float>(i) + 0.5f);
         engine::Button* button = UiButton(engine::Concat("Tab", tab.name), tabs, ::scenes::art::RoundButton(p::Cream),
                                           Place::At({0.5f, 0.5f}, {x, 0}, {150, 150}));
-        UiImage("Icon", button->transform(), tab.icon, Place::At({0.5f, 0.5f}, {}, {110, 110}))->raycastTarget = false;
+        UiImage("Icon", button->transform(), tab.clothes->front().icon, Place::At({0.5f, 0.5f}, {}, {110, 110}))
+            ->raycastTarget = false;
         UiText("Label", button->transform(), tab.name, Place::At({0.5f, 0}, {0, -30}, {240, 56}), 36, p::Ink)
             ->raycastTarget = false;
         button->onClick.AddPersistentListener(&logic, tab.opener);
@@ -107,11 +117,11 @@ void BuildTabs(Transform* character, ::dressup::DressUpLogic& logic, const Dress
     }
 }
 
-GameObject* BuildCharacter(Transform* holder, const char* name, const DressUpSceneData& data) {
+GameObject* BuildCharacter(Transform* holder, const char* name, const DressUpSceneData& data, bool second) {
     GameObject* character = UiObject(name, holder, Place::Fill());
     auto* logic = character->AddComponent<::dressup::DressUpLogic>();
     data.catalogue(*logic);
-    BuildFigure(character->transform(), *logic, data);
+    BuildFigure(character->transform(), *logic, data, second);
     BuildTabs(character->transform(), *logic, data);
     return character;
 }
@@ -124,8 +134,8 @@ void BuildDressUpScene(const DressUpSceneData& data) {
     Transform* canvas = scene.canvas->transform();
     UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 60, p::Ink)->raycastTarget = false;
     Transform* holder = UiPath(canvas, "Gameplay/AnimationHolder")->transform();
-    BuildCharacter(holder, data.characters[0], data);
-    BuildCharacter(holder, data.characters[1], data)->SetActive(false);
+    BuildCharacter(holder, data.characters[0], data, false);
+    BuildCharacter(holder, data.characters[1], data, true)->SetActive(false);
 
     HomeButton(scene);
     engine::Button* finish = IconButton(canvas, "ButtonFinish", p::Green, ::scenes::art::TickIcon(),

@@ -23,8 +23,9 @@ struct DressUpTab {
     const char* opener;
     engine::Ref<engine::Animator> Logic::*panel;
     engine::Ref<engine::GameObject> Logic::*selected;
-    size_t items;
-    std::shared_ptr<engine::Sprite> icon;
+    // The catalogue list that the panel offers (its first icon is the tab's) and the image that wears it.
+    const ::dressup::ClothesList* clothes;
+    engine::Ref<engine::Image> Character::*wearer;
 };
 
 // One picture over the body, drawn in this order.

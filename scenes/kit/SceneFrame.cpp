@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
+#include "shell/LandscapeScreen.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -11,7 +12,9 @@ namespace scenes {
 engine::GameObject* SceneCanvas() { return UiCanvas("Canvas", kReferenceResolution); }
 
 SceneFrame MenuSceneFrame(engine::Color background) {
-    auto* camera = MainCamera(background)->GetComponent<engine::Camera>();
+    engine::GameObject* main = MainCamera(background);
+    main->AddComponent<shell::LandscapeScreen>();
+    auto* camera = main->GetComponent<engine::Camera>();
     EventSystem();
     TransitionCurtain();
     engine::GameObject* canvas = SceneCanvas();

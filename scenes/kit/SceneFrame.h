@@ -21,7 +21,8 @@ inline constexpr engine::Vector2 kReferenceResolution{1920, 1080};
 // The scene's "Canvas": the root of its user interface, in kReferenceResolution pixels.
 engine::GameObject* SceneCanvas();
 
-// What a scene with menus stands in, made in this order: the main camera (cleared to `background`), the
+// What a scene with menus stands in, made in this order: the main camera (cleared to `background`, and turning
+// the screen to landscape on arrival, shell::LandscapeScreen), the
 // pointer-event system, the transition curtain, and the "Canvas" with the scene's MenuManager. Build the
 // scene's user interface below `canvas`; a scene that blocks clicks ends with BlockAll (ClickBlocker.h).
 struct SceneFrame {

@@ -1,7 +1,11 @@
 #include <memory>
 #include <string>
 
+#include "dragkit/BasicEffects_AnimatorStateManager.h"
+#include "dragkit/BasicEffects_ExposeTriggerEvents.h"
+#include "dragkit/BasicEffects_ItemGroupManager.h"
 #include "dragkit/ItemDrag.h"
+#include "dragkit/OtherBasicEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/ClickBlocker.h"
@@ -51,12 +56,43 @@ std::shared_ptr<const engine::AnimatorController> TeacherAnimation() {
                                        .State("Away")
                                        .Loop()
                                        .State("ShowStewardess", 0.6f)
+                                       // Once she stands by the board she says what to do.
+                                       .Event(1.0f, "Effect_ActivateOneByOneForward", false)
                                        .State("Shown")
                                        .Loop()
                                        .State("HideStewardess", 0.6f)
                                        .Transition("ShowStewardess", "Shown")
                                        .ExitTime(1.0f)
                                        .Transition("HideStewardess", "Away")
+                                       .ExitTime(1.0f)
+                                       .Build();
+    return controller;
+}
+
+// A speech cloud floats in when its child's turn comes.
+std::shared_ptr<const engine::AnimatorController> CloudAnimation() {
+    static const auto controller =
+        engine::AnimatorControllerBuilder("Cloud").State("CloudShown").Event(0.0f, "Effect_SoftAppear", 0.05f).Build();
+    return controller;
+}
+
+// A slot's light, up while one piece or more is held over the slot (its "Counter").
+std::shared_ptr<const engine::AnimatorController> SlotLightAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("SlotLight")
+                                       .Int(dragkit::BasicEffects_AnimatorStateManager::kCounterParameter)
+                                       .State("Off")
+                                       .Loop()
+                                       .State("LightUp", 0.15f)
+                                       .State("Lit")
+                                       .Loop()
+                                       .State("LightDown", 0.15f)
+                                       .Transition("Off", "LightUp")
+                                       .Greater("Counter", 0)
+                                       .Transition("LightUp", "Lit")
+                                       .ExitTime(1.0f)
+                                       .Transition("Lit", "LightDown")
+                                       .Less("Counter", 1)
+                                       .Transition("LightDown", "Off")
                                        .ExitTime(1.0f)
                                        .Build();
     return controller;
@@ -72,10 +108,11 @@ std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
     return controller;
 }
 
-GameObject* Teacher(Transform* canvas) {
+// The teacher walks in behind the children's desks, so the children stay in front of her.
+GameObject* Teacher(Transform* graphics) {
     // Poses are local positions from the canvas's centre: she walks in from the left to beside the board.
-    const Vector3 away{-1300, 60, 0}, shown{-640, 60, 0};
-    GameObject* teacher = UiObject("Teacher", canvas, Place::At({0.5f, 0.5f}, {away.x, away.y}, {300, 600}));
+    const Vector3 away{-1900, 60, 0}, shown{-640, 60, 0};
+    GameObject* teacher = UiObject("Teacher", graphics, Place::At({0.5f, 0.5f}, {away.x, away.y}, {300, 600}));
     teacher->AddComponent<engine::Animator>(TeacherAnimation());
     teacher->AddComponent<AnimatedPose>()->poses = {
         AnimatedPose::Move("Away", away, away), AnimatedPose::Move("ShowStewardess", away, shown),
@@ -83,7 +120,15 @@ GameObject* Teacher(Transform* canvas) {
     GameObject* pose = UiObject("AnimationHolder", teacher->transform(), Place::Fill());
     pose->AddComponent<engine::Animator>(PointingAnimation());
     UiImage("Picture", pose->transform(), a::Teacher(), Place::Fill())->raycastTarget = false;
-    UiText("Speech", pose->transform(), "Test time!", Place::At({0.5f, 1}, {0, 60}, {360, 90}), 52, p::Ink);
+    // A bubble beside her head, clear of the Home button on every screen.
+    UiImage("Bubble", pose->transform(), a::ButtonFace(), Place::At({1, 1}, {330, -90}, {680, 210}))->raycastTarget =
+        false;
+    engine::Text* speech =
+        UiText("Speech", pose->transform(), "Test time!", Place::At({1, 1}, {330, -50}, {600, 80}), 52, p::Ink);
+    engine::Text* hint = UiText("Hint", pose->transform(), "Tap the child with a cloud!",
+                                Place::At({1, 1}, {330, -130}, {620, 60}), 36, p::Ink);
+    hint->gameObject()->SetActive(false);
+    teacher->AddComponent<dragkit::BasicEffects_ItemGroupManager>()->items = {speech->gameObject(), hint->gameObject()};
     return teacher;
 }
 
@@ -97,6 +142,8 @@ void Children(Transform* canvas) {
         GameObject* cloud = UiImage("Cloud", UiPath(child->transform(), "AnimationHolder")->transform(),
                                     a::SpeechCloud(), Place::At({0.5f, 1}, {90, 70}, {220, 165}))
                                 ->gameObject();
+        cloud->AddComponent<engine::Animator>(CloudAnimation());
+        cloud->AddComponent<dragkit::OtherBasicEffects>();
         // A tap on the cloud reaches the child's button, its nearest ancestor that takes clicks.
         cloud->SetActive(false);
     }
@@ -107,7 +154,7 @@ GameObject* GamePanel(Transform* canvas, const std::string& name) {
     GameObject* panel = UiImage(name, canvas, nullptr, Place::Fill(), {0, 0, 0, 0.35f})->gameObject();
     panel->AddComponent<engine::CanvasGroup>();
     UiImage("Page", UiPath(panel->transform(), "AnimationHolder/BookHolder")->transform(), a::BookPage(),
-            Place::At({0.5f, 0.5f}, {0, -30}, {1800, 960}));
+            Place::At({0.5f, 0.5f}, {0, -20}, {1600, 900}));
     UiPath(panel->transform(), kBookPath);
     return panel;
 }
@@ -125,6 +172,19 @@ std::shared_ptr<schooltest::PuzzleData> Puzzles() {
     return data;
 }
 
+// The glow around a slot while a piece is held over it.
+engine::Animator* SlotLight(Transform* parent, const std::string& name, Vector2 at) {
+    engine::Image* glow = UiImage(name, parent, a::PuzzleSlotFrame(),
+                                  Place::At({0.5f, 0.5f}, at, {kSlotSize + 24, kSlotSize + 24}), p::Yellow);
+    glow->raycastTarget = false;
+    glow->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    auto* animator = glow->gameObject()->AddComponent<engine::Animator>(SlotLightAnimation());
+    glow->gameObject()->AddComponent<AnimatedPose>()->poses = {
+        AnimatedPose::Fade("Off", 0, 0), AnimatedPose::Fade("LightUp", 0, 1), AnimatedPose::Fade("Lit", 1, 1),
+        AnimatedPose::Fade("LightDown", 1, 0)};
+    return animator;
+}
+
 void PuzzleGame(Transform* canvas) {
     GameObject* panel = GamePanel(canvas, "MiniGamePuzzle");
     auto* game = panel->AddComponent<schooltest::PuzzleGameManager>();
@@ -136,9 +196,13 @@ void PuzzleGame(Transform* canvas) {
                 {0.3f, 0.3f, 0.35f, 1});
     game->darkenPuzzleImage->raycastTarget = false;
 
+    // Below the slots: a slot's first child must be the piece in it.
+    Transform* lights =
+        UiObject("SlotLights", book, Place::At({0.5f, 0.5f}, board, {3 * kPartGap, 3 * kPartGap}))->transform();
     GameObject* slots = UiObject("PuzzleHolder", book, Place::At({0.5f, 0.5f}, board, {3 * kPartGap, 3 * kPartGap}));
     for (int i = 0; i < schooltest::PuzzleGameManager::kPartCount; ++i) {
         const Vector2 at{(i % 3 - 1) * kPartGap, (1 - i / 3) * kPartGap};
+        engine::Animator* light = SlotLight(lights, "Light" + std::to_string(i + 1), at);
         GameObject* slot = UiImage("Part" + std::to_string(i + 1), slots->transform(), a::PuzzleSlotFrame(),
                                    Place::At({0.5f, 0.5f}, at, {kSlotSize, kSlotSize}))
                                ->gameObject();
@@ -149,6 +213,11 @@ void PuzzleGame(Transform* canvas) {
         trigger->SetSize({kSlotSize * 0.4f, kSlotSize * 0.4f});
         trigger->SetIsTrigger(true);
         slot->AddComponent<schooltest::PuzzleSlot>();
+        auto* lightCounter = slot->AddComponent<dragkit::BasicEffects_AnimatorStateManager>();
+        lightCounter->anim = light;
+        auto* contacts = slot->AddComponent<dragkit::BasicEffects_ExposeTriggerEvents>();
+        contacts->triggerEnter.AddPersistentListener(lightCounter, "Effect_IncreaseStateCounter");
+        contacts->triggerExit.AddPersistentListener(lightCounter, "Effect_DecreaseStateCounter");
     }
     game->puzzleHolder = slots;
 
@@ -232,7 +301,7 @@ std::shared_ptr<schooltest::FindTheDifferenceData> DifferenceLevels() {
 void FindTheDifferenceGame(Transform* canvas) {
     GameObject* panel = GamePanel(canvas, "MiniGameFindTheDifference");
     Transform* book = panel->transform()->Find(kBookPath);
-    for (const auto& [name, x] : {std::pair{"LeftPicture", -440.0f}, std::pair{"RightPicture", 440.0f}}) {
+    for (const auto& [name, x] : {std::pair{"LeftPicture", -390.0f}, std::pair{"RightPicture", 390.0f}}) {
         engine::Image* picture =
             UiImage(name, book, nullptr, Place::At({0.5f, 0.5f}, {x, -30}, a::kDifferencePictureSize));
         UiObject(schooltest::FindTheDifferenceGameManager::kDifferencesName, picture->transform(), Place::Fill());
@@ -265,7 +334,7 @@ void BuildSchoolTestScene() {
     Transform* canvas = frame.canvas->transform();
     UiImage("Background", UiPath(canvas, "SceneGraphics")->transform(), a::Classroom(), Place::Fill())->raycastTarget =
         false;
-    GameObject* teacher = Teacher(canvas);
+    GameObject* teacher = Teacher(UiPath(canvas, "SceneGraphics")->transform());
     Children(canvas);
     UiObject("TopLimit", canvas, Place::At({0.5f, 1}, {0, -40}, {0, 0}));
     PuzzleGame(canvas);

@@ -80,22 +80,23 @@ void DailyRewardPanel(Transform* canvas) {
 
     Transform* slots = UiObject("DaysHolder", body, Place::Fill())->transform();
     for (int i = 0; i < 6; ++i) {
-        const engine::Vector2 at{-420.0f + 420.0f * static_cast<float>(i % 3), i < 3 ? 130.0f : -110.0f};
+        // The second row's labels stay clear of the collect button below them.
+        const engine::Vector2 at{-420.0f + 420.0f * static_cast<float>(i % 3), i < 3 ? 160.0f : -60.0f};
         GameObject* slot = Slot(slots, engine::Concat("Day", i + 1), at);
         UiImage("Image", slot->transform(), art::RoundButton(p::Yellow), Place::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
             ->SetColor({1, 1, 1, 0.35f});
         UiText("Label", slot->transform(), kDayLabels[i], Place::At({0.5f, 0}, {0, -25}, {200, 60}), 40, p::Ink);
     }
     // After a longer gap within a month the first slot is announced by its own copy above it.
-    Slot(slots, "DayOne", {-420, 130})->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    Slot(slots, "DayOne", {-420, 160})->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
 
     Transform* coins = UiPath(body, "CoinsHolder/AnimationHolder")->transform();
-    UiImage("Coin", coins, art::RoundButton(p::Yellow), Place::At({0.5f, 0.5f}, {-120, -280}, {90, 90}));
-    UiText("Text", coins, "0", Place::At({0.5f, 0.5f}, {40, -280}, {240, 90}), 60, p::Ink);
+    UiImage("Coin", coins, art::RoundButton(p::Yellow), Place::At({0.5f, 0.5f}, {-120, -300}, {90, 90}));
+    UiText("Text", coins, "0", Place::At({0.5f, 0.5f}, {40, -300}, {240, 90}), 60, p::Ink);
 
     auto* rewards = panel->AddComponent<shell::DailyRewards>();
     engine::Button* collect =
-        UiButton("ButtonCollect", body, art::RoundButton(p::Green), Place::At({0.5f, 0.5f}, {400, -280}, {160, 160}));
+        UiButton("ButtonCollect", body, art::RoundButton(p::Green), Place::At({0.5f, 0.5f}, {400, -300}, {150, 150}));
     UiImage("Icon", collect->transform(), art::TickIcon(), Place::Fill())->raycastTarget = false;
     ClickSound(collect);
     collect->onClick.AddPersistentListener(rewards, "Collect");

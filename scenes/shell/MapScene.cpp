@@ -20,6 +20,7 @@
 #include "scenes/shell/ShellArt.h"
 #include "scenes/shell/ShellScenes.h"
 #include "shell/AdsManager.h"
+#include "shell/ButtonControll.h"
 #include "shell/MapScene.h"
 #include "shell/MenuManager.h"
 
@@ -50,6 +51,27 @@ constexpr std::array<MiniGameButton, 8> kMiniGames{{
     {"ButtonSchoolTests", "School Tests", art::MiniGame::SchoolTests, "SchoolTestScene"},
     {"ButtonConnectLines", "Connect Lines", art::MiniGame::ConnectLines, "ConnectLinesScene"},
 }};
+
+// A mini-game's picture sinks a little while the finger is on it, and rises again when the finger lifts or
+// slides off (a slide-off opens nothing: see ButtonControll).
+std::shared_ptr<const engine::AnimatorController> PressAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("MiniGameButton")
+                                       .Bool(shell::ButtonControll::kPressedParameter)
+                                       // Set on a slide-off; the rise back plays on the bool alone.
+                                       .Trigger(shell::ButtonControll::kHighlightedTrigger)
+                                       .State("Normal")
+                                       .Loop()
+                                       .State("Pressed", 0.08f)
+                                       .State("Released", 0.12f)
+                                       .Transition("Normal", "Pressed")
+                                       .If(shell::ButtonControll::kPressedParameter)
+                                       .Transition("Pressed", "Released")
+                                       .IfNot(shell::ButtonControll::kPressedParameter)
+                                       .Transition("Released", "Normal")
+                                       .ExitTime(1.0f)
+                                       .Build();
+    return controller;
+}
 
 engine::Value ObjectArgument(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
 
@@ -103,6 +125,11 @@ void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
                            {game.label, 44, p::Ink, Place::At({0.5f, 0}, {0, -40}, {400, 70})});
         ClickSound(button);
         button->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string(game.firstScene));
+        button->gameObject()->AddComponent<engine::Animator>(PressAnimation());
+        button->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Normal", 1, 1),
+                                                                     AnimatedPose::Scale("Pressed", 1, 0.92f),
+                                                                     AnimatedPose::Scale("Released", 0.92f, 1)};
+        button->gameObject()->AddComponent<shell::ButtonControll>();
     }
 }
 

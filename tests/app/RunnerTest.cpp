@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "app/Runner.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -49,16 +51,47 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FailedExpectationNamesTheLine", "wait 0.1\n\nexpect-scene Elsewhere\n", app::RunResult::ExpectationFailed,
              "line 3: expect-scene Elsewhere: the open scene is"},
         Case{"GesturesPlayToTheirEnd",
-             "press 100 100\nmove 200 200 0.2\nmove \"No Such Object\"\nrelease\ntap 5 5\n"
+             "press 100 100\nmove 200 200 0.2\nmove? \"No Such Object\"\nrelease\ntap 5 5\n"
              "drag 10 10 300 300 0.5\nexpect-scene SplashScene\n",
              app::RunResult::Finished, ""},
         Case{"PinchesPlayToTheirEnd",
-             "pinch 500 500 100 300 0.3\npinch \"No Such Object\" 300 100 0.2\nexpect-scene SplashScene\n",
+             "pinch 500 500 100 300 0.3\npinch? \"No Such Object\" 300 100 0.2\nexpect-scene SplashScene\n",
              app::RunResult::Finished, ""},
         Case{"ObjectFractionsAimWhereverAPathDoes",
-             "tap Canvas@0.5,0.5\npress Canvas@0,1\nmove Canvas@1,0\nmove \"No Such Object@0.5,0.5\" 0.1\nrelease\n"
+             "tap Canvas@0.5,0.5\npress Canvas@0,1\nmove Canvas@1,0\nmove? \"No Such Object@0.5,0.5\" 0.1\nrelease\n"
              "drag Canvas@0,0 Canvas@1,1 0.2\npinch Canvas@0.25,0.75 100 300 0.2\nexpect-scene SplashScene\n",
              app::RunResult::Finished, ""},
+        // A gesture on an object that is not there fails the run, unless its question mark allows that.
+        Case{"TapOnAMissingObject", "wait 0.1\ntap Nobody/Here\nexpect-scene SplashScene\n",
+             app::RunResult::ExpectationFailed, "line 2: tap Nobody/Here: no active object \"Nobody/Here\""},
+        Case{"PressOnAMissingObject", "press Nobody@0.5,0.5\n", app::RunResult::ExpectationFailed,
+             "line 1: press Nobody@0.5,0.5: no active object \"Nobody\""},
+        Case{"MoveToAMissingObject", "press Canvas\nmove Nobody 0.2\n", app::RunResult::ExpectationFailed,
+             "line 2: move Nobody 0.2: no active object"},
+        Case{"DragFromAMissingObject", "drag Nobody Canvas 0.2\n", app::RunResult::ExpectationFailed,
+             "no active object \"Nobody\""},
+        Case{"DragOntoAMissingObject", "drag Canvas Nobody 0.2\n", app::RunResult::ExpectationFailed,
+             "no active object \"Nobody\""},
+        Case{"PinchOnAMissingObject", "pinch Nobody 100 300 0.2\n", app::RunResult::ExpectationFailed,
+             "line 1: pinch Nobody 100 300 0.2: no active object"},
+        Case{"GesturesIfTheObjectIsThere",
+             "tap? Nobody\npress? Nobody\nmove? Nobody 0.1\nrelease\ndrag? Canvas Nobody 0.2\n"
+             "pinch? Nobody 100 300 0.1\ntap? Canvas\ntap? 5 5\nexpect-scene SplashScene\n",
+             app::RunResult::Finished, ""},
+        Case{"QuestionMarkOnlyOnAimingGestures", "release?\n", app::RunResult::BadScript,
+             ":1: unknown command 'release?'"},
+        // Waiting for an animation state: the map's curtain lifts after the splash.
+        Case{"WaitForTheCurtainToLift", "wait 2.6\nwait-for-state Transition Open 3\nexpect-scene MapScene\n",
+             app::RunResult::Finished, ""},
+        Case{"WaitForAStateThatNeverComes", "wait 2.6\nwait-for-state Transition Nowhere 0.5\n",
+             app::RunResult::ExpectationFailed,
+             "line 2: wait-for-state Transition Nowhere 0.5: after 0.5 s the state is"},
+        Case{"WaitForTheStateOfAMissingObject", "wait-for-state Nobody Open 0.1\n", app::RunResult::ExpectationFailed,
+             "after 0.1 s no such active object"},
+        Case{"WaitForStateWithoutAState", "wait-for-state Transition\n", app::RunResult::BadScript,
+             ":1: wrong arguments for 'wait-for-state'"},
+        Case{"WaitForStateWithoutANumber", "wait-for-state Transition Open soon\n", app::RunResult::BadScript,
+             ":1: wrong arguments"},
         Case{"KeysPlayToTheirEnd", "key escape\nkey n\nkey Q\nexpect-scene SplashScene\n", app::RunResult::Finished,
              ""},
         Case{"SetSettingWithoutAValue", "set-setting Stars\n", app::RunResult::BadScript,
@@ -93,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EmptyActivePath", "expect-active \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
         Case{"EmptyTapPath", "tap \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
         Case{"EmptyShotFile", "shot \"\"\n", app::RunResult::BadScript, ":1: wrong arguments"},
+        // A run writes only into its own folders.
+        Case{"ShotAtAnAbsolutePath", "shot /tmp/a.png\n", app::RunResult::BadScript, ":1: wrong arguments for 'shot'"},
+        Case{"ShotClimbingOut", "shot pictures/../../a.png\n", app::RunResult::BadScript, ":1: wrong arguments"},
         // An object's fraction is two numbers from 0 to 1 after an '@', and nothing else.
         Case{"FractionWithoutNumbers", "tap Canvas@\n", app::RunResult::BadScript, ":1: wrong arguments for 'tap'"},
         Case{"FractionWithOneNumber", "press Canvas@0.5\n", app::RunResult::BadScript, ":1: wrong arguments"},
@@ -145,20 +181,34 @@ TEST_P(RunnerFolderCaseTest, IsABadInvocationThatSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, RunnerFolderCaseTest,
-    ::testing::Values(
-        FolderCase{"DataFolderBelowAFile", [](auto& o, auto&, auto& blocker) { o.dataDir = blocker / "data"; },
-                   "cannot create the data folder"},
-        FolderCase{"ScreenshotFolderBelowAFile", [](auto& o, auto&, auto& blocker) { o.shotsDir = blocker / "shots"; },
-                   "cannot create the screenshot folder"},
-        FolderCase{"ShotBelowAFile",
-                   [](auto& o, auto& folder, auto& blocker) {
-                       o.script =
-                           folder.Write("play.script", "wait 0.1\nshot " + (blocker / "in/a.png").string() + "\n");
-                   },
-                   "line 2: shot"},
-        FolderCase{"FolderAsTheScript", [](auto& o, auto& folder, auto&) { o.script = folder.path(); },
-                   "cannot read script"}),
+    ::testing::Values(FolderCase{"DataFolderBelowAFile",
+                                 [](auto& o, auto&, auto& blocker) { o.dataDir = blocker / "data"; },
+                                 "cannot create the data folder"},
+                      FolderCase{"ScreenshotFolderBelowAFile",
+                                 [](auto& o, auto&, auto& blocker) { o.shotsDir = blocker / "shots"; },
+                                 "cannot create the screenshot folder"},
+                      FolderCase{"ShotBelowAFile",
+                                 [](auto& o, auto& folder, auto&) {
+                                     o.shotsDir = folder.path();
+                                     o.script = folder.Write("play.script", "wait 0.1\nshot blocker/in/a.png\n");
+                                 },
+                                 "line 2: shot"},
+                      FolderCase{"FolderAsTheScript", [](auto& o, auto& folder, auto&) { o.script = folder.path(); },
+                                 "cannot read script"}),
     CaseName());
+
+TEST_F(RunnerFolderTest, ShotsGoBelowTheShotsFolderElseIntoTheDataFolder) {
+    app::RunnerOptions options = Options();
+    options.script = folder.Write("play.script", "wait 0.1\nshot start.png\nshot later/map.png\n");
+    EXPECT_EQ(app::Runner(options).Run(), app::RunResult::Finished);
+    EXPECT_TRUE(std::filesystem::is_regular_file(options.dataDir / "start.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(options.dataDir / "later/map.png"));
+
+    options.shotsDir = folder / "shots";
+    EXPECT_EQ(app::Runner(options).Run(), app::RunResult::Finished);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/start.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/later/map.png"));
+}
 
 TEST_F(RunnerFolderTest, ScreenSizeIsTheDevicesScreen) {
     app::RunnerOptions options = Options();
@@ -182,6 +232,22 @@ TEST_F(RunnerFolderTest, SetSettingWritesTheTypeTheValueReadsAs) {
     EXPECT_EQ(engine::Settings::GetString("Name", ""), "12");
     EXPECT_EQ(engine::Settings::GetInt("Name", -1), -1);
     EXPECT_EQ(engine::Settings::GetString("Data1", ""), "zRNjMTup");
+}
+
+// The read-out counts the runner's frames, 60 a second, and stays over the map that the splash loads.
+TEST_F(RunnerFolderTest, TheFpsOptionShowsTheFrameRateOverEveryScene) {
+    app::RunnerOptions options = Options();
+    options.fps = true;
+    options.script = folder.Write("play.script", "wait 3\nexpect-scene MapScene\nexpect-active FrameRate/Text\n");
+    app::Runner runner(options);
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::GameObject::Find("FrameRate/Text")->GetComponent<engine::Text>()->text(), "60.00 FPS");
+}
+
+TEST_F(RunnerFolderTest, WithoutTheFpsOptionThereIsNoReadOut) {
+    app::Runner runner(Options());
+    EXPECT_EQ(runner.Run(), app::RunResult::Finished) << runner.failure();
+    EXPECT_EQ(engine::GameObject::Find("FrameRate"), nullptr);
 }
 
 }  // namespace

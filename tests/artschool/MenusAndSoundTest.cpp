@@ -18,10 +18,11 @@ protected:
     engine::Color IconColor(int i) const { return menus->butonIcons[size_t(i)]->color(); }
 };
 
-TEST_F(MenusTest, TapFillIsMarkedAtStartAndTheBrushControlsShowOnlyInBrushMode) {
+TEST_F(MenusTest, TapFillIsMarkedAtStartAndTheBrushControlsShowAndTakeInputOnlyInBrushMode) {
     EXPECT_EQ(IconColor(1), engine::Color(SubMenusController::kMarkedIcon));
     EXPECT_EQ(IconColor(0), engine::Color::white());
     EXPECT_EQ(menus->brushControlls->alpha, 0);
+    EXPECT_FALSE(menus->brushControlls->interactable);
     menus->BrushButton();
     EXPECT_EQ(menus->brushControlls->alpha, 1);
     EXPECT_EQ(IconColor(2), engine::Color(SubMenusController::kMarkedIcon));

@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "2 entries for 3 phases"},
         FaultCase{"FewerItemsThanCounts", File(Level("1", "2", "2,1", "0,1", "0,0")), Fault::TooFewItems,
                   "use 3 instruments but itemsList has 2"},
+        // Counts whose sum passes the range of an int are summed without wrapping round.
+        FaultCase{"CountsSummingPastInt", File(Level("1", "2", "2147483647,1", "0,1", "0,0")), Fault::TooFewItems,
+                  "use 2147483648 instruments but itemsList has 2"},
         FaultCase{"ShortKeptList", File(Level("1", "1", "2", "0,1", "0")), Fault::ShortKeptList,
                   "dependency list is shorter"},
         FaultCase{"ItemNotInScene", File(Level("1", "1", "1", "4", "0")), Fault::UnknownItem,

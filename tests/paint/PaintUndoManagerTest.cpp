@@ -120,6 +120,7 @@ TEST_F(PaintUndoManagerTest, SnapshotEveryTenthStepHoldsThePicture) {
     PaintFirst(9);
     EXPECT_FALSE(fs::exists(Snapshot("1.bytes")));
     Paint(steps_[9]);
+    manager_->FinishSnapshotWrites();
     ASSERT_TRUE(fs::exists(Snapshot("1.bytes")));
     EXPECT_EQ(fs::file_size(Snapshot("1.bytes")), size_t(kSize * kSize * 4));
     std::ifstream in(Snapshot("1.bytes"), std::ios::binary);
@@ -143,6 +144,7 @@ TEST_F(PaintUndoManagerTest, UndoingTheTenthStepDropsItsSnapshotAndRebuildsFromT
 
 TEST_F(PaintUndoManagerTest, UndoingStepThirteenLoadsTheSnapshotAndReplaysElevenAndTwelve) {
     PaintFirst(13);
+    manager_->FinishSnapshotWrites();
     // A recognisable picture in the snapshot shows that the undo starts from the file.
     std::vector<uint8_t> marker(initial_.size(), 40);
     std::ofstream(Snapshot("1.bytes"), std::ios::binary | std::ios::trunc)
@@ -202,6 +204,7 @@ TEST_F(PaintUndoManagerTest, UndoingElevenReplaysNothing) {
 
 TEST_F(PaintUndoManagerTest, UnreadableSnapshotLeavesPictureAndHistory) {
     PaintFirst(12);
+    manager_->FinishSnapshotWrites();
     const auto picture = canvas_->pixels;
     for (const char* spoil : {"missing", "short"}) {
         if (std::string(spoil) == "missing")
@@ -233,6 +236,7 @@ TEST_F(PaintUndoManagerTest, NewStepAfterUndoKeepsRedoStepsAndClearEmptiesAll) {
     PaintFirst(11);
     manager_->UndoLastStep();
     Paint(steps_[11]);
+    manager_->FinishSnapshotWrites();
     EXPECT_EQ(manager_->redoSteps.size(), 1u);
     ASSERT_TRUE(fs::exists(Snapshot("1.bytes")));
 

@@ -96,6 +96,27 @@ TEST(SnapshotFiles, ClearDeletesOnlySnapshotFiles) {
     EXPECT_TRUE(fs::is_symlink(cache / "5.bytes"));
 }
 
+TEST(SnapshotFiles, NeverReadsThroughALink) {
+    ScratchFolder data;
+    const fs::path elsewhere = data.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const auto outside = Picture(8, 3);
+    std::ofstream(elsewhere / "1.bytes", std::ios::binary)
+        .write(reinterpret_cast<const char*>(outside.data()), std::streamsize(outside.size()));
+
+    SnapshotFiles plain(data.path() / "plain");
+    plain.Clear();
+    fs::create_symlink(elsewhere / "1.bytes", plain.Folder() / "1.bytes");
+    fs::create_directories(data.path() / "linked");
+    fs::create_directory_symlink(elsewhere, data.path() / "linked" / SnapshotFiles::kFolderName);
+    SnapshotFiles linked(data.path() / "linked");
+    for (const SnapshotFiles* files : {&plain, &linked}) {
+        auto picture = Picture(8, 0);
+        EXPECT_FALSE(files->Read("1.bytes", picture)) << files->Folder();
+        EXPECT_EQ(picture, Picture(8, 0)) << files->Folder();
+    }
+}
+
 TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
     ScratchFolder data;
     const fs::path elsewhere = data.path() / "elsewhere";
@@ -121,6 +142,29 @@ TEST(SnapshotFiles, NeverWritesThroughALinkOrDeletesThroughALinkedFolder) {
     std::string text;
     in >> text;
     EXPECT_EQ(text, "precious");
+}
+
+TEST(SnapshotFiles, AWriteCutShortLeavesNoSnapshotThatIsRead) {
+    ScratchFolder data;
+    SnapshotFiles files(data.path());
+    files.Clear();
+    const fs::path cache = files.Folder();
+    ASSERT_TRUE(files.Write("1.bytes", Picture(8, 0)));
+    EXPECT_FALSE(fs::exists(cache / "1.bytes.part"));  // renamed once complete
+
+    // What a kill in the middle of writing snapshot 3 leaves.
+    WriteText(cache / "3.bytes.part", "half");
+    std::vector<uint8_t> picture(4, 9);
+    engine::Debug::ClearRecord();
+    EXPECT_FALSE(files.Read("3.bytes", picture));
+    EXPECT_EQ(picture, std::vector<uint8_t>(4, 9));
+    EXPECT_TRUE(engine::Debug::Contains("is missing"));
+
+    for (const char* other : {"a.bytes.part", "3.bytes.partial", "3.part"}) WriteText(cache / other, "x");
+    files.Clear();
+    EXPECT_FALSE(fs::exists(cache / "3.bytes.part"));
+    for (const char* other : {"a.bytes.part", "3.bytes.partial", "3.part"})
+        EXPECT_TRUE(fs::exists(cache / other)) << other;
 }
 
 TEST(SnapshotFiles, DeleteRemovesOneSnapshot) {

@@ -96,6 +96,7 @@ TEST_P(ClassroomRoomsPlayTest, TheRoomIsPlayedToItsOneStar) {
     for (const engine::LogEntry& e : engine::Debug::Record()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomRoomsPlayTest, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomRoomsPlayTest, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_P(ClassroomRoomsTest, BuildsOnlyTheChosenRoomAndCountsItsWork) {
     for (const engine::LogEntry& e : engine::Debug::Record()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomRoomsTest, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomRoomsTest, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace

@@ -52,11 +52,11 @@ protected:
         for (int i = 0; i < 600 && engine::Input::isPlaying(); ++i) Play(kFrame);
     }
 
-    // Next-phase presses up to `phase`, each before the pop-up of a phase passed on the way opens, and the
-    // moment the last phase's pop-up takes to open.
+    // Next-phase key presses up to `phase` (the button waits for each badge), each before the pop-up of a
+    // phase passed on the way opens, and the moment the last phase's pop-up takes to open.
     void ReachPhase(int phase) {
         while (Controller().currentPhase < phase) {
-            Input(InputScript().TapObject("Canvas/TopUI/ButtonNextPhase"));
+            Input(InputScript().Key(engine::KeyCode::N));
             Play(0.1f);
         }
         Play(1);

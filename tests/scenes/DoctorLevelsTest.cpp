@@ -90,6 +90,8 @@ TEST_P(DoctorLevelCompletes, EveryPhaseHasWhatItsQuestsNeed) {
             if (const auto* instrument = item->GetComponent<HoldItemOverItem>()) {
                 spots = instrument->targetItems;
                 if (instrument->itemNeedsToBeDoneBeforeThisOne && instrument->itemThatNeedToBeDone) {
+                    // It gets the spots of the instrument it needs on that one's first frame, in their phase.
+                    spots = instrument->itemThatNeedToBeDone->targetItems;
                     const auto needed =
                         std::find_if(controller.allItems.begin(), controller.allItems.end(), [&](const auto& other) {
                             return other.get() == instrument->itemThatNeedToBeDone->gameObject();

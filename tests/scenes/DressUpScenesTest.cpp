@@ -14,7 +14,11 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "scenes/SceneList.h"
+#include "scenes/dressup/DressUpCatalogues.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ using engine::ads::AdvertFormat;
 
 constexpr const char* kBoy = "Canvas/Gameplay/AnimationHolder/CharacterBoy";
 constexpr const char* kBoy2 = "Canvas/Gameplay/AnimationHolder/CharacterBoy2";
+constexpr const char* kGirl = "Canvas/Gameplay/AnimationHolder/CharacterGirl";
+constexpr const char* kGirl2 = "Canvas/Gameplay/AnimationHolder/CharacterGirl2";
 constexpr const char* kYes = "Canvas/PopUps/PopUpDialogWatchVideo/AnimationHolder/Body/ButtonsHolder/ButtonYes";
 
 std::string Item(const char* character, const char* panel, int index) {
@@ -182,6 +188,54 @@ TEST_F(DressUpScenesTest, StoredEntriesBeyondTheCataloguesAreSkippedAndTheFirstE
     EXPECT_FALSE(Active(Item(kBoy, "Shirts", 5) + "/Lock"));
     EXPECT_TRUE(Active(Item(kBoy, "Shirts", 4) + "/Lock"));
     EXPECT_EQ(Settings::GetInt("Boy1Pants", -1), 99);  // nothing the player saved is rewritten
+}
+
+TEST_F(DressUpScenesTest, TheSecondBoyAndTheSecondGirlAreNotDrawnLikeTheFirst) {
+    const auto body = [](const char* character) {
+        const engine::Transform* found = engine::GameObject::Find("Canvas")->transform()->Find(
+            std::string(character).substr(std::string("Canvas/").size()) + "/Figure/Body");
+        return found->gameObject()->GetComponent<engine::Image>()->sprite()->texture()->GetPixels32();
+    };
+    Open("DressUpBoy");
+    EXPECT_NE(body(kBoy), body(kBoy2));
+    Open("DressUpGirl");
+    EXPECT_NE(body(kGirl), body(kGirl2));
+}
+
+TEST_F(DressUpScenesTest, EachPanelMarksTheItemWornAndTheMarkFollowsATapOfAnUnlockedItemOnly) {
+    const auto worn = [](const char* panel, int item) { return Active(Item(kBoy, panel, item) + "/Worn"); };
+    Open("DressUpBoy");
+    for (const char* panel : {"Shirts", "Pants", "Caps", "Shoes"}) {
+        EXPECT_TRUE(worn(panel, 0)) << panel;
+        EXPECT_FALSE(worn(panel, 1)) << panel;
+    }
+    Tap(kBoy + std::string("/Tabs/TabPants"));
+    Tap(Item(kBoy, "Pants", 2));
+    EXPECT_TRUE(worn("Pants", 2));
+    EXPECT_FALSE(worn("Pants", 0));
+    Tap(Item(kBoy, "Pants", 4));  // locked: the video is offered, nothing is worn
+    EXPECT_TRUE(Active("Canvas/PopUps/PopUpDialogWatchVideo"));
+    EXPECT_TRUE(worn("Pants", 2));
+    EXPECT_FALSE(worn("Pants", 4));
+}
+
+// An icon's drawing spans at least three quarters of its picture on its longer side, whatever the garment.
+TEST(DressUpIconsTest, EveryClothesIconFillsItsButton) {
+    const auto girl = scenes::dressup::GirlCatalogue();
+    const auto boy = scenes::dressup::BoyCatalogue();
+    for (const dressup::ClothesList* list : {&girl->hats, &girl->dresses, &girl->bracelets, &girl->shoes, &boy->hats,
+                                             &boy->hoodies, &boy->pants, &boy->shoes})
+        for (size_t i = 0; i < list->size(); ++i) {
+            const engine::Texture2D& icon = *(*list)[i].icon->texture();
+            int x0 = icon.width(), y0 = icon.height(), x1 = -1, y1 = -1;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x)
+                    if (icon.GetPixel(x, y).a > 0.1f) {
+                        x0 = std::min(x0, x), x1 = std::max(x1, x);
+                        y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+            EXPECT_GE(std::max(x1 - x0, y1 - y0) + 1, icon.width() * 3 / 4) << "entry " << i;
+        }
 }
 
 TEST_F(DressUpScenesTest, TwoBoysThenTwoGirlsThenTheMapBehindAnInterstitial) {

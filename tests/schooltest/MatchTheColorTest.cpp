@@ -1,9 +1,12 @@
 #include <string>
 
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILineRenderer.h"
 #include "schooltest/MatchTheColorGameManager.h"
 #include "schooltest/MatchTheColorItem.h"
+#include "tests/scenes/ScreenSizes.h"
 #include "tests/schooltest/SchoolTestFixture.h"
 
 namespace schooltest::testing {
@@ -27,6 +30,16 @@ protected:
     void DrawLine(const std::string& from, const std::string& to) {
         Play(engine::InputScript().DragObject(from, to, 0.3f));
     }
+    static engine::Vector2 ScreenPoint(const std::string& name) {
+        return engine::Canvas::ScreenPointOf(*engine::GameObject::Find(name)->transform());
+    }
+    // Where the end of the item's line shows on the screen.
+    static engine::Vector2 LineEndOnScreen(const std::string& name) {
+        MatchTheColorItem* item = Item(name);
+        const engine::Transform* line = item->lineRenderer->transform();
+        const engine::Vector2 end = item->EndOffset();
+        return engine::Canvas::ScreenPointOf(*line, line->TransformPoint({end.x, end.y, 0}));
+    }
 
     MatchTheColorGameManager* game = nullptr;
 };
@@ -40,6 +53,25 @@ TEST_F(MatchTheColorTest, ALineFromAnItemToItsPartnerMatchesBothWhicheverEndItSt
         EXPECT_NE(Item(from)->EndOffset(), engine::Vector2(0, 0)) << "the line stays on " << to;
     }
     EXPECT_EQ(game->toBeMatched.size(), 2u);
+}
+
+// The line is drawn in the canvas the finger is read in: on every screen its end follows the finger, and a
+// matched line ends on its partner.
+TEST_F(MatchTheColorTest, TheLineEndsUnderTheFingerOnEveryScreen) {
+    for (size_t pair = 0; pair < scenes::testing::kScreenSizes.size(); ++pair) {
+        const auto& screen = scenes::testing::kScreenSizes[pair];
+        SCOPED_TRACE(screen.name);
+        engine::Screen::SetResolution(screen.width, screen.height);
+        Frames(1);
+        const std::string fruit = Fruit(static_cast<int>(pair));
+        const engine::Vector2 finger = ScreenPoint(fruit) + engine::Vector2(300, -120);
+        Play(engine::InputScript().PressObject(fruit).MoveTo(finger, 0.3f));
+        EXPECT_LT((LineEndOnScreen(fruit) - finger).magnitude(), 1.0f);
+        const std::string shape = Shape(static_cast<int>(pair));
+        Play(engine::InputScript().MoveToObject(shape, 0.3f).Release());
+        ASSERT_TRUE(Item(shape)->matched);
+        EXPECT_LT((LineEndOnScreen(fruit) - ScreenPoint(shape)).magnitude(), 1.0f);
+    }
 }
 
 TEST_F(MatchTheColorTest, ALineReleasedElsewhereOrOverAnotherColourSnapsBack) {

@@ -1,9 +1,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dragkit/ItemDrag.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "schooltest/PuzzleGameManager.h"
@@ -46,6 +48,17 @@ protected:
         Frames(5);
     }
 
+    // The opacity of the light around a slot.
+    static float Light(int slot) {
+        return Component<engine::CanvasGroup>(std::string(SchoolTestGameManager::kPuzzlePanelPath) +
+                                              "/AnimationHolder/BookHolder/AnimationHolder/SlotLights/Light" +
+                                              std::to_string(slot))
+            ->alpha;
+    }
+    static engine::RectTransform* Rect(engine::GameObject* object) {
+        return static_cast<engine::RectTransform*>(object->transform());
+    }
+
     PuzzleGameManager* game = nullptr;
 };
 
@@ -86,19 +99,62 @@ TEST_F(PuzzleTest, TheNinthSnapSolvesThePuzzleAndThePanelFadesOut) {
     EXPECT_FALSE(game->gameObject()->activeSelf());
 }
 
-TEST_F(PuzzleTest, ASecondGameTakesEverySnappedPieceBackAndDealsAgain) {
+TEST_F(PuzzleTest, ASlotLightsWhileAPieceIsOverItAndGoesDarkOnceThePieceSnapsIn) {
+    engine::GameObject* piece = Piece(1);
+    const int right = RightSlotOf(piece);
+    const int wrong = right == 1 ? 2 : 1;
+    const engine::Vector3 shelf = piece->transform()->position();
+    HoldOver(piece, wrong);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Light(wrong), 1);
+    EXPECT_FLOAT_EQ(Light(right), 0);
+    piece->transform()->SetPosition(shelf);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Light(wrong), 0);
+    HoldOver(piece, right);
+    ASSERT_TRUE(piece->GetComponent<PuzzlePiece>()->snapped());
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(Light(right), 0) << "the snapped piece has left the slot's contacts";
+}
+
+// The puzzle comes again for the fourth child (start value 1): the game opens on pieces that the first
+// game left in the slots.
+TEST_F(PuzzleTest, ASecondGameInTheVisitDealsAgainOnAFullShelf) {
+    std::vector<engine::Vector2> shelf;
+    for (int n = 1; n <= 9; ++n) shelf.push_back(Rect(Piece(n))->anchoredPosition());
     for (int n = 1; n <= 9; ++n) HoldOver(Piece(n), RightSlotOf(Piece(n)));
-    game->StartNewGame();
+    Seconds(1.1);
+    for (int turn = 2; turn <= 3; ++turn) {
+        TapChild(ChildWithCloud());
+        for (const char* panel :
+             {SchoolTestGameManager::kFindTheDifferencePanelPath, SchoolTestGameManager::kMatchTheColorPanelPath})
+            Object(panel)->SetActive(false);
+        Manager()->MiniGameFinished();
+    }
+    TapChild(ChildWithCloud());
+    ASSERT_TRUE(game->gameObject()->activeSelf());
+    Frames(10);
+
     std::set<const engine::Sprite*> dealt;
     for (int n = 1; n <= 9; ++n) {
         engine::GameObject* piece = Piece(n);
-        EXPECT_EQ(piece->transform()->parent(), game->piecesHolder->transform());
-        EXPECT_EQ(static_cast<engine::RectTransform*>(piece->transform())->sizeDelta(), engine::Vector2(170, 170));
-        EXPECT_TRUE(piece->GetComponent<dragkit::ItemDrag>()->enabled());
-        EXPECT_FALSE(piece->GetComponent<PuzzlePiece>()->snapped());
+        EXPECT_EQ(piece->transform()->parent(), game->piecesHolder->transform()) << "piece " << n;
+        EXPECT_EQ(Rect(piece)->anchoredPosition(), shelf[n - 1]) << "piece " << n << " is back on the shelf";
+        EXPECT_EQ(Rect(piece)->sizeDelta(), engine::Vector2(170, 170)) << "piece " << n;
+        EXPECT_TRUE(piece->GetComponent<dragkit::ItemDrag>()->enabled()) << "piece " << n;
+        EXPECT_FALSE(piece->GetComponent<PuzzlePiece>()->snapped()) << "piece " << n << " snapped without a touch";
         dealt.insert(piece->GetComponent<engine::Image>()->sprite().get());
     }
     EXPECT_EQ(dealt.size(), 9u);
+    EXPECT_EQ(Manager()->miniGamesFinished, 3);
+
+    engine::GameObject* piece = Piece(1);
+    Play(engine::InputScript()
+             .PressObject(piece->name)
+             .MoveToObject("Part" + std::to_string(RightSlotOf(piece)), 0.4f)
+             .Wait(0.1f)
+             .Release());
+    EXPECT_TRUE(piece->GetComponent<PuzzlePiece>()->snapped()) << "a piece of the second game is dragged in";
 }
 
 TEST_F(PuzzleTest, PuzzleDataThatCannotMakeNinePartsIsRefusedWithALogLine) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/schooltest/SchoolTestFixture.h"
 
 namespace schooltest::testing {
@@ -26,6 +27,21 @@ TEST_F(SchoolTestGameManagerTest, TheTeacherIntroducesTheTestBeforeTheFirstChild
     Seconds(0.2);
     EXPECT_NE(ChildWithCloud(), -1);
     EXPECT_EQ(Manager()->karakteri.size(), 3u);
+}
+
+TEST_F(SchoolTestGameManagerTest, TheTeacherSaysWhatToDoAndTheFirstCloudFloatsIn) {
+    Open({0, 0});
+    Seconds(1.0);
+    EXPECT_FALSE(Object("SceneGraphics/Teacher/AnimationHolder/Hint")->activeSelf()) << "she is still walking in";
+    Seconds(0.2);
+    EXPECT_TRUE(Object("SceneGraphics/Teacher/AnimationHolder/Hint")->activeSelf());
+    Seconds(2.4);
+    ASSERT_EQ(ChildWithCloud(), 0);
+    auto* cloud = Component<engine::Image>(Child(0) + "/" + SchoolTestGameManager::kCloudPath);
+    EXPECT_GT(cloud->color().a, 0);
+    EXPECT_LT(cloud->color().a, 1);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(cloud->color().a, 1);
 }
 
 TEST_F(SchoolTestGameManagerTest, WithTheStartValueTwoTheGamesComeInTurnAndTheFinishShowsAfterTheFourth) {

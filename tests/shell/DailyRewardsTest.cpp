@@ -1,5 +1,11 @@
+#include <cstdio>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
@@ -39,7 +45,17 @@ INSTANTIATE_TEST_SUITE_P(Dates, RewardDayTest,
                                            DateCase{{2025, 5, 9, 23, 59}, {2025, 5, 10}, RewardDay::NextDay},
                                            DateCase{{2025, 5, 9, 7}, {2025, 5, 9, 21}, RewardDay::SameDay},
                                            DateCase{{2025, 5, 12}, {2025, 5, 9}, RewardDay::SameDay},
-                                           DateCase{{2025, 5, 9}, {2025, 5, 11}, RewardDay::GapSameMonth}));
+                                           DateCase{{2025, 5, 9}, {2025, 5, 11}, RewardDay::GapSameMonth}),
+                         // "From20250131T2200To20250201T0800"
+                         [](const ::testing::TestParamInfo<DateCase>& info) {
+                             const auto stamp = [](const DateTime& d) {
+                                 char text[16];
+                                 std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d", d.year, d.month, d.day,
+                                               d.hour, d.minute);
+                                 return std::string(text);
+                             };
+                             return "From" + stamp(info.param.last) + "To" + stamp(info.param.today);
+                         });
 
 // The panel as scene data holds it: six slots, "DayOne", the coin text, and the animations.
 void BuildPanel() {
@@ -171,15 +187,19 @@ TEST_F(DailyRewardsTest, AnAmountThatIsNotAMultipleOfTenStillEnds) {
     EXPECT_TRUE(Played("DailyReward", "DailyRewardDeparting"));
 }
 
-TEST_F(DailyRewardsTest, DaySixOnlyMarksTheRewardTakenAndPausingStoresTheTime) {
+TEST_F(DailyRewardsTest, DaySixsTickCountsItsGiftAndSendsThePanelAway) {
     StartOn({2025, 3, 10}, DateTime{2025, 3, 9}, 5);
+    ASSERT_EQ(DailyRewards::LevelReward, 6);
     Rewards()->Collect();
     Seconds(1.5);
-    EXPECT_EQ(Coins(), "0");
+    EXPECT_EQ(Coins(), "1000");
     EXPECT_TRUE(Rewards()->rewardCompleted);
-    Rewards()->HideAfterSixtDay();
-    Frames(1);
     EXPECT_TRUE(Played("DailyReward", "DailyRewardDeparting"));
+}
+
+TEST_F(DailyRewardsTest, ACountedDayStoresTheTimeAtOnceAndPausingStoresItAgain) {
+    StartOn({2025, 3, 10, 8, 15}, DateTime{2025, 3, 9}, 2);
+    EXPECT_EQ(Settings::GetString("VremeQuit"), "2025-03-10 08:15:00");
     engine::Clock::Set({2025, 3, 10, 17, 5, 2});
     Rewards()->OnApplicationPause(true);
     EXPECT_EQ(Settings::GetString("VremeQuit"), "2025-03-10 17:05:02");
@@ -190,6 +210,7 @@ namespace scenes_map {
 class MapDailyRewardTest : public ShellTest {
 protected:
     MapDailyRewardTest() : ShellTest({{"MapScene", scenes::BuildMapScene}}) {}
+    static engine::GameObject* Panel() { return engine::GameObject::Find("Canvas/DailyReward"); }
 };
 
 TEST_F(MapDailyRewardTest, OnANewDayTheMapsPanelSlidesInAndItsCollectButtonCountsTheCoins) {
@@ -210,6 +231,35 @@ TEST_F(MapDailyRewardTest, OnANewDayTheMapsPanelSlidesInAndItsCollectButtonCount
     EXPECT_GT(panel->transform()->localPosition().y, 1000) << "the panel has left";
     EXPECT_EQ(Settings::GetString("VremeQuit"), "2025-03-10 08:00:00");
     EXPECT_FALSE(engine::Debug::Contains("DailyRewards: no"));
+}
+
+// The map is built again on every return from a mini-game; the day the panel showed is not counted again,
+// whichever way the panel was left.
+TEST_F(MapDailyRewardTest, ADayIsCountedOnceWhetherThePanelIsClosedOrCollected) {
+    engine_.Start();
+    Frames(1);
+    for (const char* button : {"ButtonClose", "ButtonCollect"}) {
+        for (const auto& [last, level] : {std::pair{DateTime{2025, 3, 9, 19}, 2}, std::pair{DateTime{2025, 2, 1}, 5}}) {
+            SCOPED_TRACE(engine::Concat(button, " after ", last.ToString()));
+            Settings::SetString("VremeQuit", last.ToString());
+            Settings::SetInt("LevelReward", level);
+            engine::Clock::Set({2025, 3, 10, 8});
+            engine::SceneManager::LoadScene("MapScene");
+            Seconds(1.0);
+            const int counted = Settings::GetInt("LevelReward");
+            EXPECT_EQ(counted, level == 2 ? 3 : 1);
+            engine::Input::Play(
+                engine::InputScript().TapObject(engine::Concat("DailyReward/AnimationHolder/Body/", button)));
+            Seconds(2.0);
+            EXPECT_GT(Panel()->transform()->localPosition().y, 1000) << "the panel has left";
+
+            engine::Clock::Set({2025, 3, 10, 11});
+            engine::SceneManager::LoadScene("MapScene");
+            Seconds(1.0);
+            EXPECT_EQ(Settings::GetInt("LevelReward"), counted);
+            EXPECT_GT(Panel()->transform()->localPosition().y, 1000) << "the panel stays away";
+        }
+    }
 }
 
 }  // namespace scenes_map

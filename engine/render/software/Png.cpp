@@ -3,14 +3,15 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include <stb_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 
 #include "engine/platform/Debug.h"
 
-// The stb implementations come from the system's libstb, so neither STB_IMAGE_IMPLEMENTATION nor
-// STB_IMAGE_WRITE_IMPLEMENTATION is defined here.
+// The stb implementation comes from the system's libstb, so STB_IMAGE_IMPLEMENTATION is not defined
+// here. Pictures are written by zlib.
 
 namespace engine {
 
@@ -51,11 +52,91 @@ bool DecodeRgba(std::span<const uint8_t> bytes, DecodedImage& out) {
     return true;
 }
 
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
+// Screenshots are written while a child plays: the fastest deflate level still packs flat game art
+// well once each row is given as its difference from the row below it on screen.
+constexpr int kDeflateLevel = 1;
+constexpr int kDeflateStrategy = Z_RLE;
+constexpr uint8_t kFilterUp = 2;
+
+void AppendUint32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
+
+// A chunk: length, type, data and the CRC of type and data.
+void AppendChunk(std::vector<uint8_t>& out, const char type[4], std::span<const uint8_t> data) {
+    AppendUint32(out, static_cast<uint32_t>(data.size()));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+    AppendUint32(out, static_cast<uint32_t>(crc));
+}
+
+// Deflates the picture's rows into a zlib stream, a row at a time: top first, each after its filter
+// byte, and every row but the top one as its difference from the row above it.
+class RowDeflater {
+public:
+    RowDeflater() { ok_ = deflateInit2(&stream_, kDeflateLevel, Z_DEFLATED, 15, 8, kDeflateStrategy) == Z_OK; }
+    ~RowDeflater() {
+        if (ok_) deflateEnd(&stream_);
+    }
+    RowDeflater(const RowDeflater&) = delete;
+    RowDeflater& operator=(const RowDeflater&) = delete;
+
+    // `above` is null for the top row.
+    void Add(const uint8_t* row, const uint8_t* above, size_t stride) {
+        line_.resize(stride + 1);
+        line_[0] = above ? kFilterUp : 0;
+        if (above) {
+            using u8x16 = uint8_t __attribute__((vector_size(16)));
+            size_t i = 0;
+            for (; i + 16 <= stride; i += 16) {
+                u8x16 a, b;
+                std::memcpy(&a, row + i, 16);
+                std::memcpy(&b, above + i, 16);
+                a -= b;
+                std::memcpy(line_.data() + 1 + i, &a, 16);
+            }
+            for (; i < stride; ++i) line_[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
+        } else {
+            std::memcpy(line_.data() + 1, row, stride);
+        }
+        Feed(Z_NO_FLUSH);
+    }
+
+    // The whole stream, or false when zlib failed.
+    bool Finish(std::vector<uint8_t>& packed) {
+        line_.clear();
+        Feed(Z_FINISH);
+        packed.swap(packed_);
+        packed.resize(stream_.total_out);
+        return ok_;
+    }
+
+private:
+    void Feed(int flush) {
+        if (!ok_) return;
+        stream_.next_in = line_.data();
+        stream_.avail_in = static_cast<uInt>(line_.size());
+        for (;;) {
+            if (packed_.size() - stream_.total_out < kOutputStep) packed_.resize(packed_.size() + kOutputStep);
+            stream_.next_out = packed_.data() + stream_.total_out;
+            stream_.avail_out = static_cast<uInt>(packed_.size() - stream_.total_out);
+            const int result = deflate(&stream_, flush);
+            if (result == Z_STREAM_END) return;
+            if (result != Z_OK && result != Z_BUF_ERROR) {
+                ok_ = false;
+                return;
+            }
+            if (stream_.avail_in == 0 && stream_.avail_out > 0 && flush == Z_NO_FLUSH) return;
+        }
+    }
+
+    static constexpr size_t kOutputStep = 256 * 1024;
+    z_stream stream_{};
+    bool ok_ = false;
+    std::vector<uint8_t> line_, packed_;
+};
 
 // `rows(y)` gives row y counted from the bottom.
 template <class RowFn>
@@ -65,13 +146,28 @@ std::vector<uint8_t> EncodeRows(int width, int height, RowFn rows) {
         Debug::LogError("Png: nothing to encode in an empty picture");
         return out;
     }
-    size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> topFirst(stride * height);
-    for (int y = 0; y < height; ++y) std::memcpy(topFirst.data() + stride * (height - 1 - y), rows(y), stride);
-    if (!stbi_write_png_to_func(&AppendBytes, &out, width, height, 4, topFirst.data(), static_cast<int>(stride))) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    RowDeflater deflater;
+    for (int y = height - 1; y >= 0; --y)
+        deflater.Add(reinterpret_cast<const uint8_t*>(rows(y)),
+                     y + 1 < height ? reinterpret_cast<const uint8_t*>(rows(y + 1)) : nullptr, stride);
+    std::vector<uint8_t> packed;
+    if (!deflater.Finish(packed)) {
         Debug::LogError("Png: encoding failed");
-        out.clear();
+        return out;
     }
+
+    const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.reserve(packed.size() + 64);
+    out.insert(out.end(), std::begin(signature), std::end(signature));
+    std::vector<uint8_t> header;
+    AppendUint32(header, static_cast<uint32_t>(width));
+    AppendUint32(header, static_cast<uint32_t>(height));
+    // 8 bits a channel, red-green-blue-alpha, deflate, adaptive filters, not interlaced.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    AppendChunk(out, "IHDR", header);
+    AppendChunk(out, "IDAT", packed);
+    AppendChunk(out, "IEND", {});
     return out;
 }
 

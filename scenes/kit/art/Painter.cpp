@@ -1,7 +1,9 @@
 #include "scenes/kit/art/Painter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,9 @@ namespace {
 // Samples per pixel side for the edge smoothing.
 constexpr int kSamples = 3;
 
+// Where sample `s` of pixel `p` lies along either axis.
+float SampleAt(int p, int s) { return static_cast<float>(p) + (static_cast<float>(s) + 0.5f) / kSamples; }
+
 float DistanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
     const float dx = bx - ax, dy = by - ay;
     const float lengthSq = dx * dx + dy * dy;
@@ -23,6 +28,139 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
     t = std::clamp(t, 0.0f, 1.0f);
     const float cx = ax + t * dx - px, cy = ay + t * dy - py;
     return std::sqrt(cx * cx + cy * cy);
+}
+
+// The pixels a shape's box covers, last ones included.
+struct PixelBox {
+    int xa, xb, ya, yb;
+
+    PixelBox(float x0, float y0, float x1, float y1, int width, int height)
+        : xa(std::max(0, static_cast<int>(std::floor(std::min(x0, x1))))),
+          xb(std::min(width - 1, static_cast<int>(std::ceil(std::max(x0, x1))))),
+          ya(std::max(0, static_cast<int>(std::floor(std::min(y0, y1))))),
+          yb(std::min(height - 1, static_cast<int>(std::ceil(std::max(y0, y1))))) {}
+
+    int samplesAcross() const { return (xb - xa + 1) * kSamples; }
+    // Sample k of a sample row, counted from the box's left edge.
+    float SampleX(int k) const { return SampleAt(xa + k / kSamples, k % kSamples); }
+};
+
+// The inside samples of one pixel row, counted per pixel from runs on its sample rows.
+class RowHits {
+public:
+    // The counts live on between shapes (all zero after each row), so that small shapes cost no allocation.
+    explicit RowHits(const PixelBox& box) : hits_(Buffer(static_cast<size_t>(box.xb - box.xa + 1))) {}
+
+    // Samples first..last of a sample row (inclusive, counted from the box's left edge) lie inside.
+    void Add(int first, int last) {
+        if (first > last) return;
+        const int pf = first / kSamples, pl = last / kSamples;
+        lo_ = std::min(lo_, pf);
+        hi_ = std::max(hi_, pl);
+        if (pf == pl) {
+            hits_[pf] += static_cast<uint8_t>(last - first + 1);
+            return;
+        }
+        hits_[pf] += static_cast<uint8_t>(kSamples - first % kSamples);
+        hits_[pl] += static_cast<uint8_t>(last % kSamples + 1);
+        for (int p = pf + 1; p < pl; ++p) hits_[p] += kSamples;
+    }
+
+    // Hands each pixel with a hit its count (from the left edge), then starts the next row.
+    template <class Each>
+    void Flush(Each each) {
+        for (int p = lo_; p <= hi_; ++p) {
+            uint8_t& hits = hits_[p];
+            if (hits == 0) continue;
+            each(p, hits);
+            hits = 0;
+        }
+        lo_ = INT_MAX;
+        hi_ = -1;
+    }
+
+private:
+    static uint8_t* Buffer(size_t pixels) {
+        thread_local std::vector<uint8_t> buffer;
+        if (buffer.size() < pixels) buffer.assign(pixels, 0);
+        return buffer.data();
+    }
+
+    uint8_t* hits_;
+    int lo_ = INT_MAX, hi_ = -1;
+};
+
+// Finds, sample row after sample row, the run of samples inside a shape that each sample row crosses in
+// one run (the shapes convex across). Each row starts from the ends of the row before, so that a row
+// costs about as many tests as its ends move; the whole row is searched only where the row before had
+// no run, or the new run does not meet the old one.
+template <class Inside>
+class RunWalker {
+public:
+    explicit RunWalker(Inside inside) : inside_(inside) {}
+
+    // The run on the sample row at y across the box; false when no sample of the row is inside.
+    bool Find(const PixelBox& box, float y, int& first, int& last) {
+        box_ = &box;
+        y_ = y;
+        found_ = found_ && Follow();
+        if (!found_) found_ = Search();
+        first = first_;
+        last = last_;
+        return found_;
+    }
+
+private:
+    bool Test(int k) const { return inside_(box_->SampleX(k), y_); }
+
+    bool Follow() {
+        int l = first_, r = last_;
+        if (Test(l)) {
+            while (l > 0 && Test(l - 1)) --l;
+        } else {
+            do ++l;
+            while (l <= r && !Test(l));
+            if (l > r) return false;
+        }
+        if (Test(r)) {
+            while (r + 1 < box_->samplesAcross() && Test(r + 1)) ++r;
+        } else {
+            while (!Test(r)) --r;  // stops at l at the latest
+        }
+        first_ = l;
+        last_ = r;
+        return true;
+    }
+
+    bool Search() {
+        const int count = box_->samplesAcross();
+        int l = 0;
+        while (l < count && !Test(l)) ++l;
+        if (l == count) return false;
+        int r = count - 1;
+        while (!Test(r)) --r;
+        first_ = l;
+        last_ = r;
+        return true;
+    }
+
+    Inside inside_;
+    const PixelBox* box_ = nullptr;
+    float y_ = 0;
+    bool found_ = false;
+    int first_ = 0, last_ = 0;
+};
+
+// The first sample of a sample row at or right of `edge` (box.samplesAcross() when none is).
+int FirstSampleFrom(const PixelBox& box, float edge) {
+    const int count = box.samplesAcross();
+    if (!(edge > box.SampleX(0))) return 0;
+    if (!(edge <= box.SampleX(count - 1))) return count;
+    int k = static_cast<int>(
+        std::clamp((edge - static_cast<float>(box.xa)) * kSamples - 0.5f, 0.0f, static_cast<float>(count - 1)));
+    while (k > 0 && box.SampleX(k - 1) >= edge) --k;
+    while (k < count && box.SampleX(k) < edge) ++k;
+    return k;
 }
 }  // namespace
 
@@ -35,6 +173,10 @@ void Painter::Blend(int x, int y, Color color, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.0f) return;
     Color& under = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     const float a = color.a * coverage;
+    if (a == 1.0f) {  // covers what is under it
+        under = {color.r, color.g, color.b, 1.0f};
+        return;
+    }
     const float outA = a + under.a * (1.0f - a);
     if (outA <= 0.0f) {
         under = Color::clear();
@@ -44,27 +186,54 @@ void Painter::Blend(int x, int y, Color color, float coverage) {
     under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA};
 }
 
+template <class RowRuns>
+void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, Color color) {
+    const PixelBox box(x0, y0, x1, y1, width_, height_);
+    if (box.xa > box.xb) return;
+    RowHits hits(box);
+    for (int y = box.ya; y <= box.yb; ++y) {
+        for (int sy = 0; sy < kSamples; ++sy)
+            rowRuns(box, SampleAt(y, sy), [&hits](int first, int last) { hits.Add(first, last); });
+        hits.Flush(
+            [&](int p, int count) { Blend(box.xa + p, y, color, static_cast<float>(count) / (kSamples * kSamples)); });
+    }
+}
+
+template <class Inside>
+void Painter::FillConvex(float x0, float y0, float x1, float y1, Inside inside, Color color) {
+    RunWalker<Inside> walker(inside);
+    FillRuns(
+        x0, y0, x1, y1,
+        [&walker](const PixelBox& box, float y, auto add) {
+            int first = 0, last = 0;
+            if (walker.Find(box, y, first, last)) add(first, last);
+        },
+        color);
+}
+
 void Painter::FillShape(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
                         Color color) {
-    const int xa = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
-    const int xb = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(x0, x1))));
-    const int ya = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
-    const int yb = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(y0, y1))));
-    for (int y = ya; y <= yb; ++y)
-        for (int x = xa; x <= xb; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
-            Blend(x, y, color, static_cast<float>(hits) / (kSamples * kSamples));
-        }
+    FillRuns(
+        x0, y0, x1, y1,
+        [&inside](const PixelBox& box, float y, auto add) {
+            const int count = box.samplesAcross();
+            for (int k = 0; k < count; ++k)
+                if (inside(box.SampleX(k), y)) add(k, k);
+        },
+        color);
 }
 
 void Painter::FillRect(float x0, float y0, float x1, float y1, Color color) {
-    FillShape(
+    const float left = std::min(x0, x1), right = std::max(x0, x1);
+    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    // The same run of samples on every sample row inside: from the left edge up to the right one.
+    int first = -1, end = -1;
+    FillRuns(
         x0, y0, x1, y1,
-        [=](float x, float y) {
-            return x >= std::min(x0, x1) && x < std::max(x0, x1) && y >= std::min(y0, y1) && y < std::max(y0, y1);
+        [&](const PixelBox& box, float y, auto add) {
+            if (!(y >= bottom && y < top)) return;
+            if (first < 0) first = FirstSampleFrom(box, left), end = FirstSampleFrom(box, right);
+            add(first, end - 1);
         },
         color);
 }
@@ -73,7 +242,7 @@ void Painter::FillRoundedRect(float x0, float y0, float x1, float y1, float radi
     const float left = std::min(x0, x1), right = std::max(x0, x1);
     const float bottom = std::min(y0, y1), top = std::max(y0, y1);
     const float r = std::clamp(radius, 0.0f, std::min(right - left, top - bottom) / 2);
-    FillShape(
+    FillConvex(
         left, bottom, right, top,
         [=](float x, float y) {
             const float cx = std::clamp(x, left + r, right - r);
@@ -88,7 +257,7 @@ void Painter::FillCircle(float cx, float cy, float radius, Color color) { FillEl
 
 void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
     if (rx <= 0 || ry <= 0) return;
-    FillShape(
+    FillConvex(
         cx - rx, cy - ry, cx + rx, cy + ry,
         [=](float x, float y) {
             const float u = (x - cx) / rx, v = (y - cy) / ry;
@@ -99,11 +268,24 @@ void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
 
 void Painter::Ring(float cx, float cy, float radius, float thickness, Color color) {
     const float outer = radius + thickness / 2, inner = std::max(0.0f, radius - thickness / 2);
-    FillShape(
+    // The disc within the outer edge, less the hole within the inner one.
+    auto disc = [=](float x, float y) { return std::hypot(x - cx, y - cy) <= outer; };
+    auto hole = [=](float x, float y) { return !(std::hypot(x - cx, y - cy) >= inner); };
+    RunWalker<decltype(disc)> discRuns(disc);
+    RunWalker<decltype(hole)> holeRuns(hole);
+    FillRuns(
         cx - outer, cy - outer, cx + outer, cy + outer,
-        [=](float x, float y) {
-            const float d = std::hypot(x - cx, y - cy);
-            return d <= outer && d >= inner;
+        [&](const PixelBox& box, float y, auto add) {
+            int first = 0, last = 0;
+            if (!discRuns.Find(box, y, first, last)) return;
+            // No sample lies nearer the centre than its row, so rows at the hole's height or beyond have none.
+            int holeFirst = 0, holeLast = 0;
+            if (std::abs(y - cy) >= inner || !holeRuns.Find(box, y, holeFirst, holeLast)) {
+                add(first, last);
+                return;
+            }
+            add(first, holeFirst - 1);
+            add(holeLast + 1, last);
         },
         color);
 }
@@ -115,22 +297,34 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Color color) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    FillShape(
+    // By the even-odd rule a sample is inside when an odd number of edges cross its row to its right:
+    // between the crossings sorted along the row, every other stretch is inside.
+    std::vector<float> crossings;
+    FillRuns(
         x0, y0, x1, y1,
-        [&points](float x, float y) {
-            bool inside = false;
+        [&](const PixelBox& box, float y, auto add) {
+            crossings.clear();
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const Vector2 a = points[i], b = points[j];
-                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                if ((a.y > y) != (b.y > y)) crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
             }
-            return inside;
+            // A crossing that is not a number has no sample left of it.
+            std::erase_if(crossings, [](float c) { return std::isnan(c); });
+            std::sort(crossings.begin(), crossings.end());
+            const size_t n = crossings.size();
+            // Stretch i runs from crossing i - 1 to crossing i; n - i crossings lie right of it.
+            for (size_t i = (n + 1) % 2; i <= n; i += 2) {
+                const int first = i == 0 ? 0 : FirstSampleFrom(box, crossings[i - 1]);
+                const int end = i == n ? box.samplesAcross() : FirstSampleFrom(box, crossings[i]);
+                add(first, end - 1);
+            }
         },
         color);
 }
 
 void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Color color) {
     const float half = thickness / 2;
-    FillShape(
+    FillConvex(
         std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
         [=](float x, float y) { return DistanceToSegment(x, y, x0, y0, x1, y1) <= half; }, color);
 }

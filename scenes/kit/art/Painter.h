@@ -44,6 +44,13 @@ public:
 
 private:
     void Blend(int x, int y, engine::Color color, float coverage);
+    // Blends each pixel of the box by the share of its samples that `rowRuns` finds inside; it is called
+    // for each sample row, bottom first, and hands the row's runs of inside samples to a callback.
+    template <class RowRuns>
+    void FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, engine::Color color);
+    // The same for a shape that crosses every sample row in at most one run, by its inside test.
+    template <class Inside>
+    void FillConvex(float x0, float y0, float x1, float y1, Inside inside, engine::Color color);
 
     int width_;
     int height_;

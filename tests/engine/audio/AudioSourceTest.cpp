@@ -129,4 +129,42 @@ TEST_F(AudioSourceTest, ACopyTakesTheSettingsNotThePlayback) {
     EXPECT_EQ(copy->clip, s->clip);
 }
 
+// What a sound device mixes: each sounding voice with its position, volume and loop, nothing once paused,
+// stopped, finished or destroyed.
+TEST_F(AudioSourceTest, SoundingVoicesAreWhatPlaysNow) {
+    AudioSource* music = MakeSource("Music", 0.5f);
+    music->loop = true;
+    music->volume = 0.5f;
+    AudioSource* click = MakeSource("Click", 0.2f);
+    music->Play();
+    Frames(70);
+    click->PlayOneShot(AudioClip::Create("Pop", 0.1f), 0.5f);
+    click->mute = true;
+    click->Play();
+    Frames(5);
+    std::vector<AudioSource::SoundingVoice> voices = AudioSource::SoundingVoices();
+    ASSERT_EQ(voices.size(), 3u);
+    EXPECT_EQ(voices[0].clip->name, "MusicClip");
+    EXPECT_NEAR(voices[0].seconds, 0.25, 1e-6);  // 0.75 s into a 0.5 s loop
+    EXPECT_FLOAT_EQ(voices[0].volume, 0.5f);
+    EXPECT_TRUE(voices[0].loop);
+    EXPECT_EQ(voices[1].clip->name, "ClickClip");
+    EXPECT_FLOAT_EQ(voices[1].volume, 0.0f);  // muted
+    EXPECT_EQ(voices[2].clip->name, "Pop");
+    EXPECT_NEAR(voices[2].seconds, 0.05, 1e-6);
+    EXPECT_FALSE(voices[2].loop);
+
+    click->mute = false;
+    EXPECT_FLOAT_EQ(AudioSource::SoundingVoices()[2].volume, 0.5f);  // a one-shot's scale of the volume
+    music->Pause();
+    Frames(5);  // the pop has finished
+    ASSERT_EQ(AudioSource::SoundingVoices().size(), 1u);
+    EXPECT_EQ(AudioSource::SoundingVoices()[0].clip->name, "ClickClip");
+    music->UnPause();
+    Object::DestroyImmediate(click->gameObject());
+    ASSERT_EQ(AudioSource::SoundingVoices().size(), 1u);
+    music->Stop();
+    EXPECT_TRUE(AudioSource::SoundingVoices().empty());
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Time.h"
+#include "engine/ui/EventSystemModule.h"
 #include "tests/support/EngineTestSupport.h"
 
 using namespace engine;
@@ -248,6 +250,29 @@ TEST_F(InputTest, ScriptStepsWaitOnTheRealClock) {
         if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) frameOfPress = frame;
     }
     EXPECT_EQ(frameOfPress, 7);  // the key's down and up frames, then 0.05 s of 0.01 s frames
+}
+
+// A front end that routes the scripts' events takes them in the frame they are due, and what it injects in
+// their stead is applied in that same frame; events injected directly do not pass through the route.
+TEST_F(InputTest, AScriptRouteTakesTheScriptsEventsAndItsInjectionsApplyAtOnce) {
+    std::vector<std::string> routed;
+    EventSystemModule::Current().device().scriptRoute = [&routed](std::vector<InputDevice::Pending> events) {
+        for (const InputDevice::Pending& e : events) {
+            routed.push_back(std::to_string(static_cast<int>(e.kind)) + "@" + std::to_string(e.id));
+            if (e.kind == InputDevice::EventKind::TouchBegin) Input::TouchBegin(e.id + 5, e.position * 2.0f);
+            if (e.kind == InputDevice::EventKind::TouchEnd) Input::TouchEnd(e.id + 5);
+        }
+    };
+    Input::KeyDown(KeyCode::A);
+    Input::Tap({10, 20});
+    Frame();
+    EXPECT_THAT(routed, ElementsAre("0@0"));
+    EXPECT_EQ(Phases(), "5:Began ");
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(20, 40));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    Frame();
+    EXPECT_THAT(routed, ElementsAre("0@0", "2@0"));
+    EXPECT_EQ(Phases(), "5:Ended ");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/input/ObjectPoint.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -70,6 +74,29 @@ TEST_F(ObjectPointTest, AGestureFindsTheFractionWhenItsStepIsDue) {
     static_cast<RectTransform*>(panel->transform())->SetAnchoredPosition({600, 200});
     Frame();
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(1000, 350)) << "the moved panel's right side, halfway up";
+}
+
+TEST_F(ObjectPointTest, APinchOnAnObjectSpreadsItsFingersAboutThePoint) {
+    Element("Panel", {100, 200, 400, 300});
+    Frame();
+    Input::Play(InputScript().PinchObject({"Panel", {0.5f, 0.5f}}, 100, 300, 0.05f));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(250, 350));
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(350, 350));
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, 300);
+    EXPECT_TRUE(Input::TakeMissedAims().empty());
+}
+
+TEST_F(ObjectPointTest, AimsAtMissingObjectsAreNotedUntilTaken) {
+    Element("Panel", {100, 200, 400, 300});
+    Input::Play(InputScript().DragObject("Nowhere", "Panel", 0.05f).TapObject("Panel").PinchObject("Gone", 10, 20, 0));
+    for (int i = 0; i < 12; ++i) Frame();
+    const std::vector<std::string> missed = Input::TakeMissedAims();
+    EXPECT_EQ(std::set<std::string>(missed.begin(), missed.end()), (std::set<std::string>{"Nowhere", "Gone"}));
+    EXPECT_EQ(missed.front(), "Nowhere") << "in the order of the steps";
+    EXPECT_TRUE(Input::TakeMissedAims().empty()) << "taken once";
 }
 
 }  // namespace

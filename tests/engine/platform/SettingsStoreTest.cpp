@@ -6,14 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/LogSupport.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -141,7 +146,7 @@ TEST_F(SettingsStoreTest, ReopeningKeepsSavedValuesAndLosesUnsavedOnes) {
     EXPECT_TRUE(reopened.HasKey("deleted later"));
     EXPECT_FALSE(reopened.HasKey("unsaved"));
 
-    // A later save writes the whole state, deletions included.
+    // A later save writes what changed, deletions included.
     reopened.DeleteKey("deleted later");
     ASSERT_TRUE(reopened.Save());
     EXPECT_FALSE(SettingsStore(StoreFile()).HasKey("deleted later"));
@@ -229,18 +234,188 @@ TEST_F(SettingsStoreTest, EmptyFileIsAnEmptyStoreNotMovedAside) {
     EXPECT_EQ(SettingsStore(StoreFile()).GetInt("LevelReward"), 3);
 }
 
-TEST_F(SettingsStoreTest, UnreadableValueIsSkippedWithAWarning) {
-    MakeDatabase(StoreFile(),
-                 "PRAGMA application_id=1396986673; PRAGMA user_version=1;"
-                 "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value);"
-                 "INSERT INTO settings VALUES('good', 4), ('blob', x'00ff'), ('none', NULL), ('wide', 9999999999);");
+// Every row of the file as "key|type|value", as SQLite quotes it, in key order.
+std::vector<std::string> Rows(const std::filesystem::path& file) {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key || '|' || typeof(value) || '|' || quote(value) FROM settings ORDER BY key",
+                           -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW)
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Rows another writer (a later version of the game, another program) may leave: values the game cannot
+// read, and a real of more precision than the game's float.
+constexpr const char* kForeignRows =
+    "PRAGMA application_id=1396986673; PRAGMA user_version=1;"
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value);"
+    "INSERT INTO settings VALUES('good', 4), ('blob', x'00ff'), ('none', NULL), ('wide', 5000000000),"
+    "('ConnectLinesUnlockedLevel', 99999999999), ('vast', 1e300), ('seventh', 2.0 / 7), ('name', 'Ana');";
+
+TEST_F(SettingsStoreTest, RowsTheGameCannotReadReadAsAbsentWithAWarning) {
+    MakeDatabase(StoreFile(), kForeignRows);
     SettingsStore store(StoreFile());
     EXPECT_EQ(store.GetInt("good"), 4);
-    EXPECT_FALSE(store.HasKey("blob"));
-    EXPECT_FALSE(store.HasKey("none"));
-    EXPECT_FALSE(store.HasKey("wide"));
-    EXPECT_EQ(Debug::Count("skipped the unreadable value"), 3u);
+    EXPECT_EQ(store.GetFloat("seventh"), 2.0f / 7);
+    for (const char* key : {"blob", "none", "wide", "ConnectLinesUnlockedLevel", "vast"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(LoggedAt(LogLevel::Warning, "key \""s + key + "\" in")) << key;
+    }
+    EXPECT_EQ(Debug::Count("stays in the file untouched"), 5u);
 }
+
+TEST_F(SettingsStoreTest, SaveWritesOnlyWhatChangedAndKeepsEveryOtherRowAsItIs) {
+    MakeDatabase(StoreFile(), kForeignRows);
+    const std::vector<std::string> before = Rows(StoreFile());
+    {
+        SettingsStore store(StoreFile());
+        store.SetInt("SoundOn", 2);
+        store.SetInt("name", 7);  // the game's own write replaces the row
+        store.DeleteKey("good");
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save()) << "a save with nothing changed";
+    }
+    std::vector<std::string> expected;
+    for (const std::string& row : before)
+        if (row.rfind("good|", 0) != 0 && row.rfind("name|", 0) != 0) expected.push_back(row);
+    expected.push_back("SoundOn|integer|2");
+    expected.push_back("name|integer|7");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Rows(StoreFile()), expected);
+
+    // DeleteAll clears the whole file, foreign rows too, and keeps what is set after it.
+    SettingsStore store(StoreFile());
+    store.DeleteAll();
+    store.SetString("VremeQuit", "x");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Rows(StoreFile()), std::vector<std::string>{"VremeQuit|text|'x'"});
+}
+
+TEST_F(SettingsStoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
+    SettingsStore first(StoreFile()), second(StoreFile());
+    first.SetInt("SoundOn", 2);
+    second.SetString("VremeQuit", "2024-03-01 08:00:00");
+    ASSERT_TRUE(first.Save());
+    ASSERT_TRUE(second.Save());
+    second.DeleteKey("SoundOn");  // never read by the second: deleting it is still its own intent
+    first.SetInt("LevelReward", 3);
+    ASSERT_TRUE(first.Save());
+    ASSERT_TRUE(second.Save());
+    SettingsStore reopened(StoreFile());
+    EXPECT_FALSE(reopened.HasKey("SoundOn"));
+    EXPECT_EQ(reopened.GetString("VremeQuit"), "2024-03-01 08:00:00");
+    EXPECT_EQ(reopened.GetInt("LevelReward"), 3);
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesSavingAtOnceKeepBothSetsOfKeys) {
+    // Each process saves its own keys round after round, at the same time; every save must land.
+    constexpr int kRounds = 20, kKeys = 20;
+    const auto play = [&](const std::string& prefix) {
+        SettingsStore store(StoreFile());
+        for (int round = 1; round <= kRounds; ++round) {
+            for (int k = 0; k < kKeys; ++k) store.SetInt(prefix + std::to_string(k), round);
+            if (!store.Save()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        Debug::SetEcho(true);  // a failed save says why
+        _exit(play("child") ? 0 : 1);
+    }
+    EXPECT_TRUE(play("parent")) << ::testing::PrintToString(Errors());
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's saves failed";
+    SettingsStore reopened(StoreFile());
+    for (int k = 0; k < kKeys; ++k) {
+        EXPECT_EQ(reopened.GetInt("child" + std::to_string(k)), kRounds);
+        EXPECT_EQ(reopened.GetInt("parent" + std::to_string(k)), kRounds);
+    }
+}
+
+TEST_F(SettingsStoreTest, ASaveWaitsForALockAndOneThatFailsIsRetriedAtTheNextSave) {
+    SettingsStore store(StoreFile());
+    store.SetInt("SoundOn", 1);
+    ASSERT_TRUE(store.Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
+    // Held briefly by another connection: the save waits for it.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.SetInt("SoundOn", 2);
+    EXPECT_TRUE(store.Save());
+    holder.join();
+    EXPECT_EQ(SettingsStore(StoreFile()).GetInt("SoundOn"), 2);
+
+    // Held past the wait: the save fails, says so, and the next one writes the change.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("MusicOn", 0);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(LoggedAt(LogLevel::Error, "the changes are kept for the next save"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(SettingsStore(StoreFile()).HasKey("MusicOn"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(StoreFile()).GetInt("MusicOn", -1), 0);
+}
+
+// A settings file that is a link, to a store elsewhere or to nothing yet.
+struct LinkedStore {
+    const char* name;
+    bool targetExists;
+};
+
+void PrintTo(const LinkedStore& c, std::ostream* out) { *out << c.name; }
+
+class SettingsStoreLinkTest : public SettingsStoreTest, public ::testing::WithParamInterface<LinkedStore> {};
+
+TEST_P(SettingsStoreLinkTest, IsMovedAsideAndNeverReadOrWrittenThrough) {
+    const std::filesystem::path target = folder / "elsewhere/settings.db";
+    std::filesystem::create_directories(target.parent_path());
+    if (GetParam().targetExists) {
+        SettingsStore elsewhere(target);
+        elsewhere.SetInt("Secret", 1);
+        ASSERT_TRUE(elsewhere.Save());
+    }
+    const std::string original = ScratchFolder::Read(target);
+    std::filesystem::create_directories(StoreFile().parent_path());
+    std::filesystem::create_symlink(target, StoreFile());
+
+    SettingsStore store(StoreFile());
+    EXPECT_FALSE(store.HasKey("Secret"));
+    EXPECT_TRUE(LoggedAt(LogLevel::Warning, "is a symbolic link; moved it to"));
+    const std::filesystem::path aside = StoreFile().string() + ".link-1";
+    EXPECT_TRUE(std::filesystem::is_symlink(aside));
+    store.SetInt("SoundOn", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(std::filesystem::is_symlink(StoreFile()));
+    EXPECT_EQ(SettingsStore(StoreFile()).GetInt("SoundOn"), 2);
+    EXPECT_EQ(std::filesystem::exists(target), GetParam().targetExists);
+    EXPECT_EQ(ScratchFolder::Read(target), original);
+
+    // A link that appears after the start is not saved through either.
+    std::filesystem::remove(StoreFile());
+    std::filesystem::create_symlink(target, StoreFile());
+    store.SetInt("SoundOn", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(LoggedAt(LogLevel::Error, "it has become a symbolic link"));
+    EXPECT_EQ(ScratchFolder::Read(target), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SettingsStoreLinkTest,
+                         ::testing::Values(LinkedStore{"ToAStoreElsewhere", true}, LinkedStore{"ToNothingYet", false}),
+                         CaseName());
 
 // Runs `child` in a forked process that tells the parent through a pipe how far it got, and kills it
 // with SIGKILL `delayUs` microseconds after the parent has read `reports` reports (one int each).

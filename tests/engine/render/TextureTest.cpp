@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/platform/Debug.h"
@@ -42,6 +43,20 @@ TEST_F(TextureTest, EveryByteSurvivesTheTripThroughFloats) {
     Texture2D back(16, 16);
     back.SetPixels(colors);
     EXPECT_EQ(back.GetRawTextureData(), raw);
+}
+
+TEST_F(TextureTest, SetPixelsRoundsAndClampsEachChannelAsColor32Does) {
+    // Values around every rounding step, and beyond both ends.
+    std::vector<Color> colors;
+    for (int i = -4; i < 1024 + 8; ++i) {
+        const float v = static_cast<float>(i) / 1020.0f;
+        colors.push_back({v, std::nextafter(v, 2.0f), std::nextafter(v, -1.0f), 1.0f - v});
+    }
+    colors.resize(32 * 33, Color(-7, 9, 0.5f / 255, 254.5f / 255));
+    Texture2D tex(32, 33);
+    tex.SetPixels(colors);
+    std::vector<Color32> expected(colors.begin(), colors.end());
+    EXPECT_EQ(tex.GetPixels32(), expected);
 }
 
 TEST_F(TextureTest, FloatFormatsHoldEveryByteValue) {

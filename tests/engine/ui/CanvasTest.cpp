@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectMask2D.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/UITestSupport.h"
 
@@ -147,6 +149,32 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesTheSortingIsDrawnAndHitByItsOwnOrde
     Object::DestroyImmediate(nested);
     Tap({50, 50});
     EXPECT_THAT(Calls(".Click"), ::testing::ElementsAre("Cover.Click", "Bowl.Click", "Cover.Click", "Cover.Click"));
+}
+
+TEST_F(CanvasTest, ARectMaskClipsWhatItsSubtreeDrawsAndWhereItCanBeHit) {
+    GameObject* frame = Element("Frame", {100, 100, 200, 200});
+    frame->GetComponent<RawImage>()->SetEnabled(false);
+    auto* mask = frame->AddComponent<RectMask2D>();
+    GameObject* page = Element("Page", {-100, -100, 400, 400}, frame->transform());  // 0 to 400 on the screen
+    page->GetComponent<RawImage>()->SetColor(Color::red());
+    page->AddComponent<PointerLog>();
+    const auto drawn = [&](int x, int y) {
+        engine_.RequestRender();
+        Frame();
+        return RenderSystem::Current().frame().GetPixel(x, y) == Color32(255, 0, 0, 255);
+    };
+    EXPECT_TRUE(drawn(200, 200));
+    EXPECT_TRUE(drawn(101, 298));
+    EXPECT_FALSE(drawn(50, 50));
+    EXPECT_FALSE(drawn(350, 200));
+    Tap({50, 50});
+    Tap({200, 200});
+    EXPECT_THAT(Calls("Page.Click"), ::testing::SizeIs(1));
+
+    mask->SetEnabled(false);
+    EXPECT_TRUE(drawn(50, 50));
+    Tap({50, 50});
+    EXPECT_THAT(Calls("Page.Click"), ::testing::SizeIs(2));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <utility>
 
 #include <stb_image.h>
 
@@ -37,6 +39,24 @@ TEST(PngTest, EncodedFrameDecodesToTheSamePixels) {
     EXPECT_EQ(tex->height(), 5);
     EXPECT_EQ(tex->GetPixels32(), frame.pixels());
     EXPECT_EQ(tex->uploaded(), frame.pixels());  // decoded pictures are ready to draw
+}
+
+TEST(PngTest, LargeNoisyAndOddSizedFramesDecodeToTheSamePixels) {
+    // Noise packs badly, so the stream outgrows its first buffers; odd widths leave a row's tail.
+    std::mt19937 random(5);
+    for (auto [w, h] : {std::pair{301, 299}, std::pair{1, 40}, std::pair{37, 1}}) {
+        FrameBuffer frame(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t bits = random();
+                frame.SetPixel(x, y,
+                               Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                                       static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)));
+            }
+        std::shared_ptr<Texture2D> tex = Png::Decode(Png::Encode(frame));
+        ASSERT_NE(tex, nullptr) << w << "x" << h;
+        EXPECT_EQ(tex->GetPixels32(), frame.pixels()) << w << "x" << h;
+    }
 }
 
 TEST(PngTest, TheFileShowsThePictureUpright) {

@@ -1,0 +1,227 @@
+// What a child meets in the classroom's scenes as the game builds them: a room reopened decorated, the trash
+// can and the tool menu out of sight while not in use, the floor's dirt on the floor, the carousel at the
+// last room, the gift star gone before the rooms come in, the decoration menu's close and tab, the replay and
+// next-room buttons, and the back key on every stage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classroom/GameData.h"
+#include "classroom/Gameplay.h"
+#include "classroom/HomeScene.h"
+#include "classroom/ItemsSlider.h"
+#include "classroom/KidsCarousel.h"
+#include "classroom/MenuCleaningTools.h"
+#include "classroom/MenuDecorations.h"
+#include "classroom/MiniGamePainting.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/classroom/ClassroomRooms.h"
+#include "tests/scenes/ClassroomRoomRun.h"
+
+namespace {
+
+using classroom::Gameplay;
+namespace rooms = scenes::classroom_rooms;
+
+class ClassroomStagesTest : public ::testing::Test, protected ClassroomRoomRun {
+protected:
+    // The widest screen the game is laid out for.
+    static void WideScreen() { engine::Screen::SetResolution(2400, 1080); }
+    static engine::Bounds Drawn(engine::Transform* object) {
+        auto* renderer = object ? object->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+        EXPECT_NE(renderer, nullptr);
+        return renderer ? renderer->bounds() : engine::Bounds{};
+    }
+    static engine::Bounds Drawn(const char* path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return Drawn(object ? object->transform() : nullptr);
+    }
+    static float ScreenEdgeX(float viewportX) {
+        return engine::Camera::main()->ViewportToWorldPoint({viewportX, 0.5f, 10}).x;
+    }
+    static std::string SceneName() { return engine::SceneManager::GetActiveScene().name; }
+    static void Click(const char* path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    void BackKey() { Input(engine::InputScript().Key(engine::KeyCode::Escape)); }
+    // A room straight in its decorating phase, as after its mini-game.
+    void EnterDecorated(int room) {
+        Gameplay::bReturnFromMiniGame = true;
+        Enter(room, 2);
+        ASSERT_EQ(Room().GamePhase, 3);
+    }
+};
+
+TEST_F(ClassroomStagesTest, ARoomBackFromItsMiniGameHasNoJunkOrDirtAndNoTrashCanInSight) {
+    WideScreen();
+    for (int room : {2, 4}) {
+        EnterDecorated(room);
+        const rooms::RoomData& data = rooms::Rooms()[room - 1];
+        for (const auto& piece : data.junk) EXPECT_EQ(engine::GameObject::Find(piece.name), nullptr) << piece.name;
+        for (const auto& dirt : data.dirt) EXPECT_EQ(engine::GameObject::Find(dirt.name), nullptr) << dirt.name;
+        EXPECT_GT(Drawn("TrashCan").min().x, ScreenEdgeX(1)) << "room " << room;
+    }
+}
+
+TEST_F(ClassroomStagesTest, TheTrashCanComesInForTheJunkAndLeavesOnceItIsIn) {
+    WideScreen();
+    Enter(1, 2.5f);
+    EXPECT_LT(Drawn("TrashCan").max().x, ScreenEdgeX(1));
+    Room().CollectingItemsFinished();
+    Play(1);
+    EXPECT_EQ(Room().GamePhase, 2);
+    EXPECT_GT(Drawn("TrashCan").min().x, ScreenEdgeX(1));
+}
+
+TEST_F(ClassroomStagesTest, TheToolMenuIsOutOfSightUntilPhaseTwoBringsItIn) {
+    WideScreen();
+    Enter(1, 2);
+    engine::Transform* panel = Room().LeftMenuCleaning->transform()->Find("AnimationHolder/Panel");
+    EXPECT_LT(Drawn(panel).max().x, ScreenEdgeX(0));
+    Room().CollectingItemsFinished();
+    Play(1);
+    EXPECT_GT(Drawn(panel).min().x, ScreenEdgeX(0));
+}
+
+TEST_F(ClassroomStagesTest, PuddlesMudCracksAndCrumbsLieOnTheFloor) {
+    const char* floorThings[] = {"Puddle",     "MuddyDesk", "BrokenFloor", "MuddyRug",
+                                 "MuddyFloor", "Crumbs",    "Leaves",      "TallGrass"};
+    for (int room = 1; room <= Gameplay::kRoomCount; ++room) {
+        Enter(room, 0.5f);
+        const float floorTop = Drawn("SceneGraphics/Floor").max().y;
+        for (const auto& dirt : rooms::Rooms()[room - 1].dirt)
+            for (const char* name : floorThings)
+                if (std::string(dirt.name) == name) {
+                    EXPECT_LT(Drawn(dirt.name).center.y, floorTop) << dirt.name << " in room " << room;
+                }
+    }
+}
+
+TEST_F(ClassroomStagesTest, TheCarouselShowsNothingRightOfTheLastRoom) {
+    classroom::HomeScene::bSkipSelectChild = true;
+    classroom::ItemsSlider::ActiveItemNo = 6;
+    Open("HomeScene", 1);
+    EXPECT_EQ(engine::GameObject::Find("RoomCarousel/PanelNext"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("RoomCarousel/PanelPrevious"), nullptr);
+}
+
+TEST_F(ClassroomStagesTest, TheChildCarouselShowsItsNeighboursPeekingInAndStepsByItsArrows) {
+    Open("HomeScene", 1.5f);
+    const auto screenX = [](const char* panel, int corner) {
+        auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::Find(panel)->transform());
+        return engine::Canvas::ScreenPointOf(*rect, rect->GetWorldCorners()[static_cast<size_t>(corner)]).x;
+    };
+    EXPECT_LT(screenX("Panel02", 0), engine::Screen::width()) << "the next child's left edge is on the screen";
+    Click("ButtonNextChild");
+    Play(1.5f);
+    EXPECT_EQ(classroom::HomeScene::Instance()->kidsCarousel->ActiveItemNo, 1);
+    EXPECT_GT(screenX("Panel01", 2), 0) << "the first child's right edge is on the screen";
+    EXPECT_LT(screenX("Panel03", 0), engine::Screen::width());
+    Click("ButtonPreviousChild");
+    Play(1.5f);
+    EXPECT_EQ(classroom::HomeScene::Instance()->kidsCarousel->ActiveItemNo, 0);
+}
+
+TEST_F(ClassroomStagesTest, TheGiftStarIsGoneBeforeTheRoomsCanBeTapped) {
+    Open("HomeScene", 1.5f);
+    classroom::HomeScene* home = classroom::HomeScene::Instance();
+    home->CarouselSelected();
+    for (int frame = 0; frame < 600 && !home->roomCarousel->b_Enabled; ++frame) Play(kFrame);
+    ASSERT_TRUE(home->roomCarousel->b_Enabled);
+    engine::GameObject* shine = engine::GameObject::Find("BigStar/StarShine");
+    ASSERT_NE(shine, nullptr);
+    EXPECT_LT(shine->transform()->localScale().x, 0.01f);
+}
+
+TEST_F(ClassroomStagesTest, TheDecorationMenuClosesToItsTabWhichBringsItBack) {
+    EnterDecorated(1);
+    classroom::MenuDecorations& menu = *Room().LeftMenuDecorations;
+    const char* background = "LeftMenuDecorations/AnimationHolder/Background";
+    EXPECT_GT(ScreenPointOf(background).x, 0);
+    Click("ButtonCloseDecorations");
+    Play(1);
+    EXPECT_FALSE(menu.bLeftMenuDecorations);
+    EXPECT_LT(ScreenPointOf(background).x, 0) << "the hidden menu leaves the shelf and the benches free";
+    EXPECT_GT(ScreenPointOf("ButtonShowHideDecorations").x, 0);
+    Click("ButtonShowHideDecorations");
+    Play(1);
+    EXPECT_TRUE(menu.bLeftMenuDecorations);
+    EXPECT_GT(ScreenPointOf(background).x, 0);
+}
+
+TEST_F(ClassroomStagesTest, TheOpenDecorationCategoryIsMarked) {
+    EnterDecorated(1);
+    const auto marked = [] {
+        std::string open;
+        for (const char* name : {"ButtonWalls", "ButtonBenches", "ButtonShelves", "ButtonBoards", "ButtonChairs"})
+            if (engine::GameObject::Find(std::string(name) + "/Open")) open += name;
+        return open;
+    };
+    EXPECT_EQ(marked(), "ButtonWalls");
+    Click("ButtonBenches");
+    EXPECT_EQ(marked(), "ButtonBenches");
+    Click("ButtonChairs");
+    EXPECT_EQ(marked(), "ButtonChairs");
+}
+
+TEST_F(ClassroomStagesTest, TheReplayButtonStartsTheRoomAgainWithItsJunk) {
+    EnterDecorated(1);
+    EXPECT_EQ(engine::GameObject::Find("PaperBall"), nullptr);
+    Click("ButtonReplay");
+    Play(3.5f);
+    EXPECT_EQ(SceneName(), "ClassroomCleanUpScene");
+    EXPECT_EQ(Gameplay::roomNo.get(), 1);
+    EXPECT_EQ(Room().GamePhase, 1);
+    EXPECT_NE(engine::GameObject::Find("PaperBall"), nullptr);
+}
+
+TEST_F(ClassroomStagesTest, TheNextRoomButtonEntersAnOpenRoomAndShowsALockedOneOnTheCarousel) {
+    EnterDecorated(1);
+    Click("ButtonNextRoom");
+    Play(3.5f);
+    EXPECT_EQ(SceneName(), "ClassroomCleanUpScene");
+    EXPECT_EQ(Gameplay::roomNo.get(), 2);
+    EXPECT_NE(engine::GameObject::Find("Room2"), nullptr);
+
+    EnterDecorated(2);  // room 3 needs 5 stars
+    Click("ButtonNextRoom");
+    Play(3.5f);
+    EXPECT_EQ(SceneName(), "HomeScene");
+    EXPECT_EQ(Gameplay::roomNo.get(), 2);
+    EXPECT_EQ(classroom::ItemsSlider::ActiveItemNo.get(), 4) << "the carousel shows room 3";
+
+    EnterDecorated(6);
+    EXPECT_EQ(engine::GameObject::Find("ButtonNextRoom"), nullptr) << "room 6 has no next room";
+    EXPECT_NE(engine::GameObject::Find("ButtonReplay"), nullptr);
+}
+
+TEST_F(ClassroomStagesTest, TheBackKeyLeavesEveryStage) {
+    Open("HomeScene", 1.5f);
+    BackKey();
+    Play(3);
+    EXPECT_EQ(SceneName(), "MapScene");
+
+    Enter(1, classroom::Gameplay::kPaintingWarmUp + 1);
+    Room().ButtonMiniGamePaintingClicked();
+    ASSERT_TRUE(Room().mgPainting->gameObject()->activeSelf());
+    BackKey();
+    Play(1);
+    EXPECT_FALSE(Room().mgPainting->gameObject()->activeSelf()) << "the painting panel closes";
+    EXPECT_EQ(SceneName(), "ClassroomCleanUpScene");
+
+    for (const char* miniGame : {"ClassroomShapeGridScene", "ClassroomWiresScene"}) {
+        Open(miniGame, 2);
+        BackKey();
+        Play(3);
+        EXPECT_EQ(SceneName(), "ClassroomCleanUpScene") << miniGame;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// The doctor's scenes as a child meets them, played with real input on the scenes the game builds: the
+// screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
+// next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
+// patient, and the bone puzzle shows which bone goes where.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DoctorLevelRun.h"
+#include "doctor/LevelManager.h"
+#include "doctor/PatientLevelFile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogSupport.h"
+
+namespace scenes::testing {
+namespace {
+
+using ::doctor::LevelManager;
+using engine::GameObject;
+using engine::InputScript;
+using engine::KeyCode;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr const char* kInner = "Canvas/ItemsHolder/InnerItems/";
+const std::string kXRayBody = "Canvas/PopUps/PopUpXRay/AnimationHolder/Body/";
+
+class DoctorVisit : public GameRun {
+protected:
+    void Input(InputScript script) {
+        engine::Input::Play(std::move(script));
+        for (int i = 0; i < 60 * 30 && engine::Input::isPlaying(); ++i) Play(kFrame);
+    }
+
+    // The treatment of the first patient, started with a tap on the patient.
+    void StartTreatment(int patient = 0) {
+        shell::GlobalVariables::SetSelectedCharacterIndex(patient);
+        Open("Level", 1);
+        Input(InputScript().TapObject("Canvas/CharacterZoomButton"));
+        Play(2);
+    }
+
+    // Next-phase key presses `seconds` apart, as a child drums on the keyboard.
+    void PressNext(int times, float seconds) {
+        InputScript script;
+        for (int i = 0; i < times; ++i) script.Key(KeyCode::N).Wait(seconds);
+        Input(std::move(script));
+    }
+
+    static LevelManager& Controller() { return *LevelManager::Instance(); }
+
+    // The object at a path below "Canvas", shown or not.
+    static GameObject& Found(const std::string& path) {
+        GameObject* canvas = GameObject::Find("Canvas");
+        engine::Transform* found = canvas ? canvas->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
+        if (!found) throw std::runtime_error("no " + path);
+        return *found->gameObject();
+    }
+
+    static float ScaleOf(const GameObject& object) { return object.transform()->localScale().x; }
+};
+
+bool Landscape(engine::ScreenOrientation o) {
+    return o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight;
+}
+
+struct SceneAfterEyeExam {
+    const char* name;
+    const char* scene;
+    ScreenSize screen;
+};
+void PrintTo(const SceneAfterEyeExam& c, std::ostream* out) { *out << c.name; }
+
+class DoctorSceneAfterEyeExam : public DoctorVisit, public ::testing::TestWithParam<SceneAfterEyeExam> {};
+
+TEST_P(DoctorSceneAfterEyeExam, LiesDownAgain) {
+    engine::Screen::SetResolution(GetParam().screen.width, GetParam().screen.height);
+    Open("EyeExamination", 2);
+    ASSERT_LT(engine::Screen::width(), engine::Screen::height()) << "the eye examination stands upright";
+    Open(GetParam().scene, 2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GetParam().scene);
+    EXPECT_TRUE(Landscape(engine::Screen::orientation())) << engine::ToString(engine::Screen::orientation());
+    EXPECT_GT(engine::Screen::width(), engine::Screen::height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DoctorSceneAfterEyeExam,
+                         ::testing::Values(SceneAfterEyeExam{"DoorOnThePhone", "MainScene", kScreenSizes[0]},
+                                           SceneAfterEyeExam{"WaitingRoomOnTheTablet", "CharacterSelect",
+                                                             kScreenSizes[1]},
+                                           SceneAfterEyeExam{"TreatmentOnTheTablet", "Level", kScreenSizes[1]}),
+                         CaseName());
+
+class DoctorPhases : public DoctorVisit, public ::testing::TestWithParam<int> {};
+
+// Each phase shows the instruments the level gives it and no other: an instrument of a later phase cannot
+// count its quest early, where the badge it would take could never come again.
+TEST_P(DoctorPhases, OfferOnlyTheirOwnInstruments) {
+    StartTreatment(GetParam());
+    const LevelManager& controller = Controller();
+    const ::doctor::PatientLevelReading reading = ::doctor::PatientLevelFile::ReadLevel(
+        ShippedLevels(), GetParam(), static_cast<int>(controller.allItems.size()));
+    ASSERT_TRUE(reading.Ok());
+    size_t next = 0;
+    for (int phase = 0; phase < reading.level.numberOfPhases; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        ASSERT_EQ(controller.currentPhase, phase);
+        std::set<std::string> own;
+        for (int i = 0; i < reading.level.itemsPerPhase[phase]; ++i, ++next)
+            own.insert(controller.allItems[reading.level.itemsList[next]]->name);
+        std::set<std::string> shown;
+        for (const auto& item : controller.allItems)
+            if (item && item->activeInHierarchy()) shown.insert(item->name);
+        EXPECT_EQ(shown, own);
+        PressNext(1, 0.1f);
+        Play(2.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, DoctorPhases, ::testing::Range(0, 3),
+                         [](const auto& info) { return "Patient" + std::to_string(info.param + 1); });
+
+class DoctorQuickPresses : public DoctorVisit, public ::testing::Test {};
+
+// Three presses under the time the second injuries take to come: the third set alone is on the patient.
+TEST_F(DoctorQuickPresses, LeaveOnlyTheThirdInjurySet) {
+    StartTreatment();
+    PressNext(3, 0.4f);
+    Play(4);
+    ASSERT_EQ(Controller().currentPhase, 3);
+    EXPECT_FALSE(Controller().injuriesHolder->activeSelf());
+    EXPECT_FALSE(Controller().injuries2Holder->activeSelf());
+    EXPECT_TRUE(Controller().injuries3Holder->activeSelf());
+}
+
+// Skipping through every phase leaves no eye-test pop-up open over the end, where the next-patient button
+// takes the tap; the next-phase button waits for each phase's badge.
+TEST_F(DoctorQuickPresses, SkippingToTheEndLeavesTheNextPatientButtonReachable) {
+    StartTreatment();
+    EXPECT_FALSE(Found("Canvas/TopUI/ButtonNextPhase").activeSelf())
+        << "the next-phase button shows before the first badge";
+    PressNext(7, 0.3f);
+    Play(3);
+    ASSERT_EQ(Controller().currentPhase, LevelManager::kLastPhase);
+    for (const auto& popUp : Controller().zeroItemPhases) EXPECT_FALSE(popUp->activeSelf()) << popUp->name;
+    Input(InputScript().TapObject("Canvas/TopUI/NextPatientButton"));
+    Play(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "CharacterSelect");
+}
+
+class DoctorTreatmentMarks : public DoctorVisit, public ::testing::Test {};
+
+// The plaster goes onto each cut the spray has cleaned; the tape, tapped on three times, stays on the hand
+// where the cut was, and the tape gets its tick.
+TEST_F(DoctorTreatmentMarks, PlasterAndTapeStayOnThePatient) {
+    StartTreatment();
+    PressNext(1, 0.1f);
+    Play(2.5f);
+    const std::string second = "Canvas/MainPanel/Injuries2/";
+    Input(InputScript()
+              .PressObject(std::string(kInner) + "Spray")
+              .MoveToObject(second + "KneeCut", 0.4f)
+              .Wait(1.2f)
+              .MoveToObject(second + "ElbowCut", 0.4f)
+              .Wait(1.2f)
+              .Release()
+              .Wait(1)
+              .PressObject(std::string(kInner) + "Plaster")
+              .MoveToObject(second + "KneePlaster", 0.5f)
+              .Wait(0.2f)
+              .MoveToObject(second + "ElbowPlaster", 0.5f)
+              .Wait(0.2f)
+              .Release());
+    Play(1);
+    for (const char* spot : {"KneePlaster", "ElbowPlaster"}) {
+        SCOPED_TRACE(spot);
+        GameObject& picture = Found(second + spot + "/AnimationHolder/Picture");
+        EXPECT_TRUE(picture.activeInHierarchy());
+        EXPECT_TRUE(picture.GetComponent<engine::Image>()->enabled());
+        EXPECT_FLOAT_EQ(ScaleOf(picture), 1);
+    }
+
+    PressNext(1, 0.1f);
+    Play(2.5f);
+    const std::string tape = std::string(kInner) + "Tape";
+    Input(InputScript().PressObject(tape).MoveToObject(second + "HandCut", 0.5f).Wait(0.5f).Release().Wait(0.3f));
+    EXPECT_TRUE(Found(tape + "/TapeOn").activeSelf()) << "the snapped tape shows no strip";
+    for (int tap = 0; tap < 3; ++tap) Input(InputScript().TapObject(tape).Wait(0.9f));
+    Play(1.5f);
+    GameObject& mark = Found(second + "HandCut/TapeMark");
+    EXPECT_TRUE(mark.activeInHierarchy());
+    EXPECT_FLOAT_EQ(ScaleOf(mark), 1);
+    EXPECT_FALSE(Found(second + "HandCut/AnimationHolder").activeSelf()) << "the cut still shows under the tape";
+    EXPECT_FLOAT_EQ(ScaleOf(Found(tape + "/CheckIconHolder/CheckIcon")), 1) << "the tape has no tick";
+    EXPECT_EQ(Controller().phaseQuestsCompleted[2], 1);
+}
+
+class DoctorBonePuzzle : public DoctorVisit, public ::testing::Test {};
+
+struct Box {
+    engine::Vector2 at, size;
+};
+Box BoxOf(const GameObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
+    return {rect->anchoredPosition(), rect->sizeDelta()};
+}
+bool Overlap(const Box& a, const Box& b) {
+    return std::abs(a.at.x - b.at.x) < (a.size.x + b.size.x) / 2 &&
+           std::abs(a.at.y - b.at.y) < (a.size.y + b.size.y) / 2;
+}
+
+// Every bone has its own picture, which its slot shows too; a part carried straight to its own slot
+// touches no other slot on the way.
+TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
+    StartTreatment();
+    constexpr int kBones = 3;
+    std::set<const engine::Sprite*> pictures;
+    for (int bone = 0; bone < kBones; ++bone) {
+        SCOPED_TRACE("bone " + std::to_string(bone));
+        const std::string part = kXRayBody + engine::Concat("BonePart", bone);
+        const std::string slot = kXRayBody + engine::Concat("BoneSlot", bone);
+        const engine::Sprite* picture = Found(part).GetComponent<engine::Image>()->sprite().get();
+        EXPECT_EQ(Found(slot).GetComponent<engine::Image>()->sprite().get(), picture);
+        pictures.insert(picture);
+        const Box from = BoxOf(Found(part));
+        const Box to = BoxOf(Found(slot));
+        for (int other = 0; other < kBones; ++other) {
+            if (other == bone) continue;
+            const Box obstacle = BoxOf(Found(kXRayBody + engine::Concat("BoneSlot", other)));
+            for (int step = 0; step <= 100; ++step) {
+                const float t = static_cast<float>(step) / 100;
+                const Box moving{from.at + (to.at - from.at) * t, from.size};
+                ASSERT_FALSE(Overlap(moving, obstacle)) << "touches slot " << other << " on its way";
+            }
+        }
+    }
+    EXPECT_EQ(pictures.size(), static_cast<size_t>(kBones)) << "bones look alike";
+}
+
+}  // namespace
+}  // namespace scenes::testing
