@@ -1,7 +1,11 @@
 #include "scenes/buswash/BusWashArt.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Painter.h"
@@ -131,6 +135,55 @@ std::shared_ptr<engine::Sprite> Blot() {
         d.FillCircle(46, 40, 12, Color::white());
         d.FillCircle(18, 46, 10, Color::white());
         return Whole(d, "BusWashBlot");
+    });
+}
+
+std::shared_ptr<engine::Sprite> Stain() {
+    return Cached("BusWashStain", [] {
+        Painter d(64, 64);
+        const Color c = Color::white();
+        std::vector<engine::Vector2> splash;
+        for (int i = 0; i < 16; ++i) {
+            const float angle = i * std::numbers::pi_v<float> / 8;
+            const float r = i % 2 == 0 ? 20.0f : 13.0f;
+            splash.push_back({32 + r * std::cos(angle), 36 + r * std::sin(angle)});
+        }
+        d.FillPolygon(splash, c);
+        d.Line(30, 30, 30, 8, 5, c);
+        d.FillCircle(30, 8, 4, c);
+        const float drops[][3] = {{8, 50, 4}, {56, 54, 3}, {58, 24, 4}, {10, 20, 3}, {44, 60, 2.5f}};
+        for (const auto& drop : drops) d.FillCircle(drop[0], drop[1], drop[2], c);
+        return Whole(d, "BusWashStain");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WaterSheet() {
+    return Cached("BusWashWaterSheet", [] {
+        Painter d(150, 125);
+        d.FillRoundedRect(0, 14, 150, 125, 10, {0.55f, 0.80f, 1, 0.22f});
+        const Color streak{0.85f, 0.95f, 1, 0.35f};
+        for (int i = 0; i < 10; ++i) {
+            const float x = 8 + i * 15.0f;
+            const float end = 10 + (i * 37 % 5) * 8.0f;
+            d.Line(x, 120, x + (i % 2 == 0 ? 2.0f : -2.0f), end, 3, streak);
+            d.FillCircle(x, end - 3, 4, streak);
+        }
+        return Whole(d, "BusWashWaterSheet");
+    });
+}
+
+std::shared_ptr<engine::Sprite> WaterJet() {
+    return Cached("BusWashWaterJet", [] {
+        Painter d(100, 40);
+        const Color water{0.60f, 0.85f, 1, 0.75f};
+        d.FillPolygon({{100, 17}, {100, 23}, {6, 36}, {6, 4}}, water);
+        for (int i = 0; i < 4; ++i) d.Line(96, 20, 4, 6 + i * 9.5f, 2, {1, 1, 1, 0.8f});
+        const float drops[][3] = {{6, 38, 2.5f}, {3, 26, 3}, {4, 12, 2.5f}, {12, 1.5f, 1.5f}, {14, 39, 1.5f}};
+        for (const auto& drop : drops) d.FillCircle(drop[0], drop[1], drop[2], water);
+        auto sprite =
+            engine::Sprite::Create(d.ToTexture("BusWashWaterJet"), engine::Rect(0, 0, 100, 40), {1, 0.5f}, 100);
+        if (sprite) sprite->SetName("BusWashWaterJet");
+        return sprite;
     });
 }
 

@@ -27,6 +27,14 @@ std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> LeafPile();
 std::shared_ptr<engine::Sprite> BranchTwig();
 std::shared_ptr<engine::Sprite> Blot();
+// A greasy stain: a splash with droplets flung round it and a run below, in white for the image to tint.
+std::shared_ptr<engine::Sprite> Stain();
+// Water running down the vehicle: see-through streaks and drops, nowhere more than 70 % opaque, so that the
+// dirt under it shows.
+std::shared_ptr<engine::Sprite> WaterSheet();
+// The spray of a water tool, as a world picture: it leaves the nozzle at its right end (the pivot) and
+// widens to the left, one world unit long at scale 1.
+std::shared_ptr<engine::Sprite> WaterJet();
 // Soap foam: a cluster of bubbles, each with its rim and shine.
 std::shared_ptr<engine::Sprite> Foam();
 // The wash hall and the garage behind the vehicle.

@@ -1,5 +1,6 @@
 #include "scenes/buswash/BusWashToolArt.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -101,14 +102,17 @@ void Polisher(Painter& d) {
     d.Line(112, 110, 100, 86, 9, p::Ink);
 }
 
+// Steel grey with a dark outline and a yellow band: it stands out on a vehicle of any colour.
 void GasPump(Painter& d) {
     d.FillRect(18, 0, 142, 14, p::Ink);
-    d.FillRoundedRect(34, 10, 130, 206, 18, p::Red);
-    d.FillRoundedRect(48, 134, 116, 186, 10, p::White);
-    d.FillRect(58, 154, 106, 168, p::Ink);
+    d.FillRoundedRect(30, 6, 134, 210, 22, p::Ink);
+    d.FillRoundedRect(36, 12, 128, 204, 17, kSteel);
+    d.FillRoundedRect(36, 176, 128, 204, 14, p::Yellow);
+    d.FillRoundedRect(48, 124, 116, 168, 10, p::White);
+    d.FillRect(58, 140, 106, 152, p::Ink);
     // A drop of fuel.
-    d.FillCircle(82, 72, 18, p::Yellow);
-    d.FillPolygon({{66, 78}, {98, 78}, {82, 106}}, p::Yellow);
+    d.FillCircle(82, 66, 18, p::Green);
+    d.FillPolygon({{66, 72}, {98, 72}, {82, 100}}, p::Green);
     d.Line(34, 120, 10, 150, 9, p::Ink);
 }
 
@@ -213,14 +217,39 @@ void StarSign(Painter& d) {
     d.FillPolygon(StarPoints(32, 32, 26, 11), Color::white());
 }
 
-// The rotating brush seen from its end: bristles all round a hub.
+// The rotating brush: a standing roller of bristles on its rod, turning, with a bubble or two.
 void RollerSign(Painter& d) {
-    for (int i = 0; i < 16; ++i) {
-        const float angle = i * std::numbers::pi_v<float> / 8;
-        d.Line(60, 60, 60 + 56 * std::cos(angle), 60 + 56 * std::sin(angle), 10, p::Blue);
+    d.FillRect(56, 0, 64, 120, p::Ink);
+    for (int i = 0; i < 9; ++i) {
+        const float y = 18 + i * 10.5f;
+        d.Line(22, y, 36, y + 3, 4, p::Blue);
+        d.Line(84, y + 3, 98, y, 4, p::Blue);
     }
-    d.FillCircle(60, 60, 40, {0.55f, 0.75f, 1, 1});
-    d.FillCircle(60, 60, 14, p::Ink);
+    d.FillRoundedRect(32, 12, 88, 108, 14, p::Blue);
+    const Color stripe{0.55f, 0.75f, 1, 1};
+    for (int i = 0; i < 5; ++i) d.FillRect(34, 20 + i * 18.0f, 86, 27 + i * 18.0f, stripe);
+    d.Line(40, 114, 80, 114, 4, p::Ink);
+    d.FillPolygon({{80, 120}, {80, 108}, {90, 114}}, p::Ink);
+    for (const auto& b : {std::array<float, 3>{106, 90, 9}, {12, 40, 7}, {108, 60, 5}}) {
+        d.FillCircle(b[0], b[1], b[2], {0.55f, 0.78f, 0.95f, 1});
+        d.FillCircle(b[0], b[1], b[2] - 2, p::White);
+    }
+}
+
+// The hose: a coil of green hose and its spray nozzle, water fanning out to the left.
+void HoseSign(Painter& d) {
+    const Color hose{0.20f, 0.60f, 0.25f, 1};
+    for (int i = 0; i < 3; ++i) d.Ring(130, 56, 34 - i * 9.0f, 6, hose);
+    d.Line(104, 36, 84, 52, 8, hose);
+    d.FillRoundedRect(44, 52, 92, 70, 7, p::Orange);
+    d.FillRoundedRect(70, 26, 88, 60, 6, p::Orange);
+    d.FillPolygon({{30, 48}, {30, 74}, {46, 68}, {46, 54}}, kSteel);
+    const Color water{0.45f, 0.75f, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        const float y = 36 + i * 12.5f;
+        d.Line(26, 61, 4, y, 3, water);
+        d.FillCircle(4, y, 3.5f, water);
+    }
 }
 
 void AirSign(Painter& d) {
@@ -247,7 +276,7 @@ struct SignDrawing {
 constexpr SignDrawing kSigns[] = {{"Next", 240, 120, NextSign},     {"Done", 360, 160, DoneSign},
                                   {"Home", 200, 110, HomeSign},     {"Star", 64, 64, StarSign},
                                   {"Roller", 120, 120, RollerSign}, {"Air", 140, 40, AirSign},
-                                  {"FuelCap", 64, 64, FuelCapSign}};
+                                  {"FuelCap", 64, 64, FuelCapSign}, {"Hose", 170, 130, HoseSign}};
 
 template <class Drawing>
 std::shared_ptr<engine::Sprite> Drawn(const Drawing& drawing, const char* kind) {

@@ -28,8 +28,9 @@ enum class Tool {
 };
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 
-// The wash's buttons and marks: the air of the blower and the tank's cap are tinted by their images.
-enum class Sign { Next, Done, Home, Star, Roller, Air, FuelCap };
+// The wash's buttons and marks: the air of the blower and the tank's cap are tinted by their images; the
+// hose's button shows its nozzle spraying.
+enum class Sign { Next, Done, Home, Star, Roller, Air, FuelCap, Hose };
 std::shared_ptr<engine::Sprite> SignPicture(Sign sign);
 
 // One link of a hose, in white and greys for the renderer's colour to tint: a piece of tube 0.2 thick and,

@@ -110,6 +110,22 @@ std::shared_ptr<const engine::AnimatorController> ToolAnimation() {
     return controller;
 }
 
+// A water tool's flags, and its spraying while "clean" is on.
+std::shared_ptr<const engine::AnimatorController> WaterToolAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("BusWashWaterTool")
+                                       .Bool("clean")
+                                       .State("Idle")
+                                       .Loop()
+                                       .State("Spraying")
+                                       .Loop()
+                                       .Transition("Idle", "Spraying")
+                                       .If("clean")
+                                       .Transition("Spraying", "Idle")
+                                       .IfNot("clean")
+                                       .Build();
+    return controller;
+}
+
 std::shared_ptr<const engine::AnimatorController> ButtonAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("BusWashButton")
                                        .Bool("bPointerIn")
@@ -195,8 +211,8 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
     engine::Transform* mask = UiObject("Mask", vehicle->transform(), Place::Fill())->transform();
     Pieces(UiObject("Dirt", mask, Place::Fill())->transform(), "Dirt", kSpots, wash_art::Blot(), {120, 110},
            pal::Brown);
-    Pieces(UiObject("Stains", mask, Place::Fill())->transform(), "stain", kStainSpots, wash_art::Blot(), {80, 70},
-           {0.3f, 0.35f, 0.2f, 1}, false);
+    Pieces(UiObject("Stains", mask, Place::Fill())->transform(), "stain", kStainSpots, wash_art::Stain(), {86, 86},
+           {0.28f, 0.30f, 0.42f, 1}, false);
     Pieces(UiObject("Wax", mask, Place::Fill())->transform(), "Wax", kSpots, wash_art::Blot(), {130, 120},
            {1, 0.95f, 0.6f, 0});
     engine::Transform* sparkles = UiObject("Sparkles", vehicle->transform(), Place::Fill())->transform();
@@ -204,7 +220,7 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
         Effect(UiObject(engine::Concat("sp", n), sparkles, Place::At({0.5f, 0.5f}, kSpots[n - 1], {10, 10})),
                pal::Yellow, true);
     engine::Transform* water = UiObject("MaskWater", vehicle->transform(), Place::Fill())->transform();
-    Picture("Water", water, wash_art::Panel(), {0, 350}, {600, 180}, {0.6f, 0.85f, 1, 0})->raycastTarget = false;
+    Picture("Water", water, wash_art::WaterSheet(), {0, 350}, {600, 180}, {1, 1, 1, 0})->raycastTarget = false;
 
     engine::Transform* leaves = UiObject("Leaves", vehicle->transform(), Place::Fill())->transform();
     for (int n = 1; n <= 5; ++n) {
@@ -377,7 +393,18 @@ void BuildWaterTools(buswash::CarWashLevelManager& wash) {
         auto* grip = object->AddComponent<engine::CircleCollider2D>();
         grip->SetOffset(jet * 0.4f);
         grip->SetRadius(jet.magnitude() * 0.6f + 0.15f);
-        object->AddComponent<engine::Animator>(ToolAnimation());
+        auto* animator = object->AddComponent<engine::Animator>(WaterToolAnimation());
+        // The spray, from the nozzle's tip to a little past where the water hits, while the tool sprays.
+        const auto& sprite = *wash_art::ToolPicture(picture);
+        const float tip = -sprite.rect().width / sprite.pixelsPerUnit() / 2;
+        GameObject* spray = GameObject::Create("Jet", object->transform());
+        spray->transform()->SetLocalPosition({tip, jet.y, 0});
+        GameObject* water = GameObject::Create("Water", spray->transform());
+        water->transform()->SetLocalScale({tip - jet.x + 0.45f, 0.9f, 1});
+        WorldSprite(water, wash_art::WaterJet(), 22);
+        auto* shows = spray->AddComponent<AnimatedPose>();
+        shows->animator = animator;
+        shows->poses = {AnimatedPose::Scale("Idle", 0, 0), AnimatedPose::Scale("Spraying", 1, 1)};
         return object;
     };
     constexpr Vector2 kHoseJet{-0.9f, 0};
@@ -434,7 +461,7 @@ void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswas
     const auto tool = wash_art::ToolPicture;
     const Task set1[] = {{"btnCleanLeaves", tool(Tool::LeafBlower), "CleanLeaves"},
                          {"btnCutBranches", tool(Tool::Shears), "CutBranches"},
-                         {"btnCleanDirt", tool(Tool::HoseNozzle), "CleanDirt"},
+                         {"btnCleanDirt", wash_art::SignPicture(Sign::Hose), "CleanDirt"},
                          {"btnCleanStains", tool(Tool::WaterGun), "CleanStains"},
                          {"btnWheelBrush", tool(Tool::WheelBrush), "WheelBrush"},
                          {"btnBubbles", tool(Tool::Sponge), "Bubbles"},

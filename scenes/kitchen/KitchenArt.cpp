@@ -157,6 +157,47 @@ std::shared_ptr<engine::Sprite> BlenderJar() {
     });
 }
 
+std::shared_ptr<engine::Sprite> JarLiquid(int layer) {
+    const std::string key = engine::Concat("KitchenJarLiquid", layer);
+    return Cached(key, [layer, key] {
+        Painter p(128, 160);
+        // The jar's inside, a little within its glass: 34..94 at the bottom (y 8), 16..112 at y 150.
+        const float bottom = 8 + 40.0f * static_cast<float>(layer), top = bottom + 40;
+        p.FillShape(
+            0, bottom, 128, top,
+            [](float x, float y) {
+                const float t = (y - 8) / 142;
+                return x > 34 - 18 * t && x < 94 + 18 * t;
+            },
+            Color::white());
+        return p.ToSprite(key);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MixerHead() {
+    return Drawn("KitchenMixerHead", 128, 160, [](Painter& p) {
+        p.FillRect(60, 20, 68, 90, pal::Grey);
+        p.Ring(64, 32, 18, 4, pal::Grey);
+        p.Ring(64, 32, 9, 4, pal::Grey);
+        p.FillRoundedRect(24, 86, 104, 150, 20, pal::Red);
+        p.FillRoundedRect(34, 128, 94, 138, 4, pal::White);
+        p.FillCircle(64, 106, 9, pal::Yellow);
+    });
+}
+
+std::shared_ptr<engine::Sprite> EmptyMixerButton() {
+    return Drawn("KitchenEmptyMixer", 220, 110, [](Painter& p) {
+        p.FillRoundedRect(0, 0, 220, 110, 30, pal::Red);
+        // A bowl on its side, its rim to the right, and bits falling out.
+        p.FillPolygon({{70, 24}, {70, 86}, {120, 76}, {120, 34}}, pal::White);
+        p.FillEllipse(120, 55, 10, 22, pal::Grey);
+        for (const auto& bit : {engine::Vector2{142, 44}, engine::Vector2{156, 30}, engine::Vector2{150, 60}})
+            p.FillCircle(bit.x, bit.y, 7, pal::Yellow);
+        p.Line(166, 82, 190, 58, 6, pal::White);
+        p.FillPolygon({{182, 52}, {198, 50}, {196, 66}}, pal::White);
+    });
+}
+
 std::shared_ptr<engine::Sprite> BlenderBase() {
     return Drawn("KitchenBlenderBase", 128, 64, [](Painter& p) {
         p.FillRoundedRect(4, 4, 124, 60, 12, pal::Red);

@@ -24,6 +24,13 @@ std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
 std::shared_ptr<engine::Sprite> Glass();
 std::shared_ptr<engine::Sprite> BlenderJar();
 std::shared_ptr<engine::Sprite> BlenderBase();
+// The liquid of one of the jar's three layers (0 the lowest), in white for the image to tint: drawn over
+// the whole jar's picture, it fills the tapered jar's inside at that layer's height.
+std::shared_ptr<engine::Sprite> JarLiquid(int layer);
+// The mixer's head: the motor on top with its whisk below, which goes down into the bowl to mix.
+std::shared_ptr<engine::Sprite> MixerHead();
+// The mixer's reset button: a red button with a bowl tipped over, emptying.
+std::shared_ptr<engine::Sprite> EmptyMixerButton();
 std::shared_ptr<engine::Sprite> MixerBowl();
 std::shared_ptr<engine::Sprite> MixerBowlFront();
 std::shared_ptr<engine::Sprite> Plate();

@@ -189,7 +189,7 @@ void BuildMixer(engine::Transform* panel) {
                                                       .State("MixerNormalState")
                                                       .State("MixerTopRotateDown", 1.0f)
                                                       .Event(0.5f, "PlayMixer")
-                                                      .State("MixerMixing", 1.0f)
+                                                      .State("MixerMixing", 0.25f)
                                                       .Loop()
                                                       .Transition("MixerTopRotateDown", "MixerMixing")
                                                       .ExitTime(1)
@@ -198,7 +198,18 @@ void BuildMixer(engine::Transform* panel) {
                                                       .Transition("MixerMixing", "MixerFoodOut")
                                                       .If("Finished"));
     object->AddComponent<kitchen::AnimEventsFoodMaker>();
-    engine::Image* result = UiImage("RecipeResult", object->transform(), nullptr, At({0, 220}, {240, 210}));
+    // The head comes down into the bowl, shakes while it mixes, and goes back up with the dish out.
+    constexpr Vector3 kHeadUp{0, 140, 0}, kHeadDown{0, 100, 0};
+    engine::Image* head = UiImage("MixerTop", object->transform(), MixerHead(), At({kHeadUp.x, kHeadUp.y}, {144, 180}));
+    head->raycastTarget = false;
+    auto* motion = head->gameObject()->AddComponent<AnimatedPose>();
+    motion->animator = animator;
+    motion->poses = {AnimatedPose::Move("MixerNormalState", kHeadUp, kHeadUp),
+                     AnimatedPose::Move("MixerTopRotateDown", kHeadUp, kHeadDown),
+                     AnimatedPose::Move("MixerMixing", kHeadDown + Vector3{-14, 0, 0}, kHeadDown + Vector3{14, 0, 0}),
+                     AnimatedPose::Move("MixerFoodOut", kHeadDown, kHeadUp)};
+    // The dish comes out beside the mixer, clear of the shelf above it.
+    engine::Image* result = UiImage("RecipeResult", object->transform(), nullptr, At({-300, -10}, {200, 175}));
     result->raycastTarget = false;
     auto* pose = result->gameObject()->AddComponent<AnimatedPose>();
     pose->animator = animator;
@@ -245,8 +256,9 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     }
 
     BuildMixer(panel->transform());
+    // Its picture says what it does: nothing of it shows once its image is switched off.
     engine::Button* reset =
-        LabelledButton("ButtonResetMixer", panel->transform(), At({360, -600}, {220, 110}), "EMPTY", pal::Red);
+        UiButton("ButtonResetMixer", panel->transform(), EmptyMixerButton(), At({360, -600}, {220, 110}));
     reset->onClick.AddPersistentListener(food, "ResetMixer");
     UiImage("HandHolder", reset->transform(), Hand(), At({40, -90}, {64, 80}))->gameObject()->SetActive(false);
     reset->gameObject()->SetActive(false);
@@ -341,14 +353,14 @@ void BuildJuiceStage(GameObject* canvas) {
     auto* drop = jar->gameObject()->AddComponent<engine::BoxCollider2D>();
     drop->SetSize({320, 400});
     drop->SetIsTrigger(true);
-    const auto liquid = [&](const char* name, float y) {
-        engine::Image* image = UiImage(name, jar->transform(), nullptr, At({0, y}, {220, 100}), Color::clear());
+    const auto liquid = [&](const char* name, int layer) {
+        engine::Image* image = UiImage(name, jar->transform(), JarLiquid(layer), Place::Fill(), Color::clear());
         image->raycastTarget = false;
         return engine::Ref<engine::Image>(image);
     };
-    stage->liquidImage1 = liquid("Liquid1", -130);
-    stage->liquidImage2 = liquid("Liquid2", -30);
-    stage->liquidImage3 = liquid("Liquid3", 70);
+    stage->liquidImage1 = liquid("Liquid1", 0);
+    stage->liquidImage2 = liquid("Liquid2", 1);
+    stage->liquidImage3 = liquid("Liquid3", 2);
     Effect(UiObject("Liquid", UiObject("AnimationHolder", blender->transform(), Place::Fill())->transform(),
                     At({0, 0}, {200, 200})),
            Color::white(), 0.5f);

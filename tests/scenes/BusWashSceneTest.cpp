@@ -2,6 +2,7 @@
 // pump's docking, played with the finger on stepped frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "buswash/CarWashLevelManager.h"
@@ -15,6 +16,8 @@
 #include "engine/input/ObjectPoint.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "tests/scenes/GameRun.h"
 #include "tests/support/LogSupport.h"
@@ -145,6 +148,33 @@ TEST_F(BusWashSceneTest, ThePumpDocksAgainWhereItFirstDockedAfterPullingAwayAndA
     EXPECT_LT(engine::Vector3::Distance(pump->transform()->position(), docked), 0.01f);
     Play(5);
     EXPECT_EQ(wash->starsFuel, 5);
+}
+
+TEST_F(BusWashSceneTest, TheHosesWaterLeavesTheDirtInSightAndTheWaterToolsSpray) {
+    Tap("btnCleanDirt");
+    engine::Input::Play(engine::InputScript()
+                            .PressObject("Tools2/WaterHose/splash/testPos")
+                            .MoveToObject("CAR/Mask/Dirt/Dirt3", 0.3f)
+                            .Wait(1.6f)
+                            .Release());
+    Play(1.7f);
+    const auto jetShown = [](const char* tool) {
+        return engine::GameObject::Find(tool)->transform()->Find("Jet")->localScale().x > 0;
+    };
+    EXPECT_TRUE(jetShown("Tools2/WaterHose"));
+    auto* sheet = engine::GameObject::Find("CAR/MaskWater/Water")->GetComponent<engine::Image>();
+    ASSERT_GT(sheet->color().a, 0) << "the sheet shows";
+    ASSERT_NE(sheet->sprite(), nullptr);
+    float most = 0;
+    for (const engine::Color& c : sheet->sprite()->texture()->GetPixels()) most = std::max(most, c.a);
+    EXPECT_LE(most, 0.7f) << "the dirt shows through the water";
+    Play(0.5f);
+    EXPECT_FALSE(jetShown("Tools2/WaterHose")) << "let go";
+
+    Tap("btnCleanStains");
+    engine::Input::Play(engine::InputScript().PressObject("Tools2/WaterGun/splash2").Wait(0.5f).Release());
+    Play(0.3f);
+    EXPECT_TRUE(jetShown("Tools2/WaterGun"));
 }
 
 // Idle at the buttons, the help hand points at the top one (the leaves) from above it, all of it on the
