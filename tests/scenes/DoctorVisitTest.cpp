@@ -324,5 +324,19 @@ TEST_F(DoctorControls, StickerHintTurnAndPhoto) {
     EXPECT_FALSE(Found("Canvas/TopUI/ButtonCamera").GetComponent<engine::CanvasGroup>()->interactable);
 }
 
+// Held over a dirty tooth, the brush plays its brushing animation.
+TEST_F(DoctorControls, BrushBrushesOverTheTooth) {
+    StartTreatment();
+    for (int phase = 0; phase < 3; ++phase) {
+        PressNext(1, 0.1f);
+        Play(2.5f);
+    }
+    const std::string brush = std::string(kInner) + "ToothBrush";
+    Input(InputScript().PressObject(brush).MoveToObject("Canvas/MainPanel/Injuries3/ToothDirt0", 0.4f).Wait(0.2f));
+    EXPECT_TRUE(
+        Found(brush).GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ToothBrushActive"));
+    Input(InputScript().Release());
+}
+
 }  // namespace
 }  // namespace scenes::testing
