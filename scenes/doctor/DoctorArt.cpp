@@ -99,6 +99,13 @@ void DrawTool(Painter& d, Tool tool) {
                 {{64, 118}, {78, 78}, {120, 78}, {86, 54}, {100, 12}, {64, 38}, {28, 12}, {42, 54}, {8, 78}, {50, 78}},
                 p::Yellow);
             break;
+        case Tool::ToothPaint:
+            // A pot of white paint with its brush standing in it.
+            d.FillRoundedRect(24, 10, 88, 70, 12, p::Blue);
+            d.FillEllipse(56, 70, 32, 10, p::White);
+            d.Line(70, 60, 104, 116, 8, p::Orange);
+            d.FillCircle(70, 62, 9, p::White);
+            break;
     }
 }
 
@@ -210,6 +217,26 @@ std::shared_ptr<engine::Sprite> Bone(BoneKind kind) {
             });
     }
     return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> VideoLock() {
+    return Square("DoctorVideoLock", [](Painter& d) {
+        d.FillCircle(96, 96, 30, p::Purple);
+        d.FillPolygon({{86, 80}, {86, 112}, {112, 96}}, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> TurnArrow() {
+    return Square("DoctorTurnArrow", [](Painter& d) {
+        // Three quarters of a circle, from the right round over the top, with its head at the right.
+        for (int i = 0; i < 12; ++i) {
+            const float a0 = 0.4f * static_cast<float>(i);
+            const float a1 = a0 + 0.4f;
+            d.Line(64 + 36 * std::cos(a0), 64 + 36 * std::sin(a0), 64 + 36 * std::cos(a1), 64 + 36 * std::sin(a1), 12,
+                   p::White);
+        }
+        d.FillPolygon({{84, 64}, {116, 64}, {100, 40}}, p::White);
+    });
 }
 
 std::shared_ptr<engine::Sprite> CheckMark() {

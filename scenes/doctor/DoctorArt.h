@@ -27,10 +27,13 @@ enum class Tool {
     Shirt,
     WaterRemoval,
     Sticker,
+    ToothPaint,
 };
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 // The colour of the shirt in the tray, which the dressed patient wears.
 inline constexpr engine::Color kShirtColour = palette::Yellow;
+// The teeth before the tooth paint whitens them.
+inline constexpr engine::Color kToothYellow = palette::FromBytes(240, 220, 150);
 
 enum class Injury { Scratch, Cut, Bruise, Dirt, Fever, Plaster };
 std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury);
@@ -45,6 +48,10 @@ std::shared_ptr<engine::Sprite> Tooth();
 enum class BoneKind { Long, Rib, Skull };
 std::shared_ptr<engine::Sprite> Bone(BoneKind kind);
 std::shared_ptr<engine::Sprite> CheckMark();
+// A play sign in a corner: the tool under it comes with a video.
+std::shared_ptr<engine::Sprite> VideoLock();
+// A bent arrow: turn round.
+std::shared_ptr<engine::Sprite> TurnArrow();
 std::shared_ptr<engine::Sprite> Clock();
 std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> DoctorBag();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/DressingItem.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
@@ -10,14 +11,17 @@
 #include "doctor/StickerTool.h"
 #include "doctor/TapingItem.h"
 #include "doctor/TargetItem.h"
+#include "doctor/VideoItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scenes/doctor/DoctorArt.h"
 #include "scenes/doctor/PatientLevelParts.h"
 #include "scenes/kit/SceneBuilder.h"
@@ -117,8 +121,24 @@ GameObject* CheckIcon(GameObject* tool) {
     return holder;
 }
 
-// A tool of the tray: its picture, a box that touches the spots and a body that lets the physics report it.
-GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doctor::Tool picture) {
+// What a tool's animations call on its relay (the doctor's animation events), at points of the state.
+struct AnimationCall {
+    float at;
+    const char* method;
+};
+struct ToolCalls {
+    std::vector<AnimationCall> active;
+    std::vector<AnimationCall> justDrag;
+};
+
+void AddCalls(engine::AnimatorControllerBuilder& builder, const std::vector<AnimationCall>& calls) {
+    for (const AnimationCall& call : calls) builder.Event(call.at, call.method);
+}
+
+// A tool of the tray: its picture, a box that touches the spots and a body that lets the physics report it;
+// a tool whose animations call the relay carries one.
+GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doctor::Tool picture,
+                 const ToolCalls& calls = {}) {
     GameObject* tool = Touchable(name, tray, at, kToolSize, false);
     tool->GetComponent<engine::Image>()->SetSprite(ToolPicture(picture));
     auto* body = tool->AddComponent<engine::Rigidbody2D>();
@@ -128,15 +148,17 @@ GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doct
     drag->draggingSpeed = 14;
     drag->scaleWhenGrabbed = true;
     drag->scaleVector = {1.2f, 1.2f, 1};
-    Animated(tool, engine::AnimatorControllerBuilder(name)
-                       .State(name + "Idle")
-                       .Loop()
-                       .State(name + "Active", 0.6f)
-                       .State(name + "TapingFinal", 0.6f)
-                       .State("ItemBlinking", 0.6f)
-                       .Transition("ItemBlinking", name + "Idle")
-                       .ExitTime(1)
-                       .State("JustDragIsTrueAnimation", 0.6f));
+    engine::AnimatorControllerBuilder states(name);
+    states.State(name + "Idle").Loop().State(name + "Active", 0.6f);
+    AddCalls(states, calls.active);
+    states.State(name + "TapingFinal", 0.6f)
+        .State("ItemBlinking", 0.6f)
+        .Transition("ItemBlinking", name + "Idle")
+        .ExitTime(1)
+        .State("JustDragIsTrueAnimation", 1.2f);
+    AddCalls(states, calls.justDrag);
+    Animated(tool, std::move(states));
+    if (!calls.active.empty() || !calls.justDrag.empty()) tool->AddComponent<::doctor::AnimEventsEyeExamination>();
     return tool;
 }
 
@@ -186,6 +208,20 @@ Sets InjurySets(Transform* mainPanel) {
 
 Vector2 OnPatient(Vector2 offset) { return kPatientAt + offset; }
 
+// The tooth paint at the tray's foot, locked behind a video: the lock over it offers the video, and the tool
+// whitens the teeth it touches once unlocked. It sits outside the inner instruments, so that only the
+// unlock switches its drag script on.
+::doctor::VideoItem* ToothPaint(Transform* tray, ::doctor::LevelManager& controller) {
+    GameObject* tool = Tool("ToothPaint", tray, FootSlot(1), Tool::ToothPaint);
+    tool->AddComponent<::doctor::StickerTool>()->isStickerTool = false;
+    tool->GetComponent<::doctor::ItemDragScript>()->SetEnabled(false);
+    auto* video = tool->AddComponent<::doctor::VideoItem>();
+    engine::Button* lock = UiButton("VideoLock", tool->transform(), VideoLock(), Place::Fill());
+    lock->onClick.AddPersistentListener(&controller, "ShowVideoRewardPopup");
+    video->videoItemLockedImage = lock->gameObject();
+    return video;
+}
+
 }  // namespace
 
 GameObject* Touchable(const std::string& name, Transform* parent, Vector2 position, Vector2 size, bool trigger) {
@@ -198,8 +234,8 @@ GameObject* Touchable(const std::string& name, Transform* parent, Vector2 positi
     return image->gameObject();
 }
 
-HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::LevelManager& controller,
-                                   GameObject* xRayPopUp) {
+Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::LevelManager& controller,
+                             const InstrumentPopUps& popUps) {
     const Sets sets = InjurySets(mainPanel);
     GameObject* tray = UiObject("ItemsHolder", canvas, Place::Fill());
     tray->AddComponent<engine::CanvasGroup>();
@@ -215,8 +251,8 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     controller.distanceBetweenItems = kSlotDistance;
     Transform* tools = inner->transform();
     auto& markers = controller.finishedItemsMarkers;
-    const auto hold = [&](const std::string& name, art::doctor::Tool picture) {
-        GameObject* tool = Tool(name, tools, kFirstSlot, picture);
+    const auto hold = [&](const std::string& name, art::doctor::Tool picture, const ToolCalls& calls = {}) {
+        GameObject* tool = Tool(name, tools, kFirstSlot, picture, calls);
         auto* instrument = tool->AddComponent<HoldItemOverItem>();
         instrument->finishedUsingItemMarkHolder = DoneMark(tool, markers);
         instrument->anim = tool->GetComponent<engine::Animator>();
@@ -226,10 +262,21 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     };
 
     // 0: the thermometer is held on the forehead and takes a while, with the clock.
-    HoldItemOverItem* thermometer = hold("Thermometer", Tool::Thermometer);
+    // Held there, it reads the temperature as it rises.
+    HoldItemOverItem* thermometer = hold("Thermometer", Tool::Thermometer,
+                                         {{},
+                                          {{0, "PlayVadjenjeZuba"},
+                                           {0.2f, "AddValueToThemometer"},
+                                           {0.4f, "AddValueToThemometer"},
+                                           {0.6f, "AddValueToThemometer"},
+                                           {0.8f, "AddValueToThemometer"},
+                                           {1, "AddValueToThemometer"}}});
     GiveSpots(*thermometer, {MakeSpot("Forehead", sets.first, OnPatient({0, 330}), Injury::Fever)});
     thermometer->justDragToAppropriatePlace = thermometer->needsWaitTime = thermometer->needsToShowClockAnimation =
-        true;
+        thermometer->animateWhenJustDragIsTrue = true;
+    engine::Text* reading = UiText("Reading", thermometer->transform(), "35.5", At({0, -80}, {160, 50}), 40, pal::Ink);
+    reading->raycastTarget = false;
+    thermometer->GetComponent<::doctor::AnimEventsEyeExamination>()->thermometerText = reading;
     thermometer->waitTime = 1;
     thermometer->hideTargetGraphics = true;
 
@@ -272,7 +319,7 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     GiveSpots(*xRay, {MakeSpot("ChestXRay", sets.second, OnPatient({0, -80}), Injury::Bruise, {200, 200})});
     xRay->justDragToAppropriatePlace = xRay->opensPopup = xRay->justOpensPopup = xRay->thisItemOpensMiniGame = true;
     xRay->playFinishedItemUsingParticle = false;
-    xRay->itemPopup = xRayPopUp;
+    xRay->itemPopup = popUps.xRay;
 
     // 5: the tape is tapped three times onto the cut on the hand. Snapped on, it shows its strip (its second
     // child); the last tap leaves the strip on the hand, where the cut goes, and ticks the tape.
@@ -298,21 +345,30 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     controller.allItems.emplace_back(tapeTool);
 
     // 6: the tooth brush, held on each tooth until its dirt has shrunk away.
-    HoldItemOverItem* brush = hold("ToothBrush", Tool::ToothBrush);
+    HoldItemOverItem* brush =
+        hold("ToothBrush", Tool::ToothBrush, {{{0, "PlayBurgijaSound"}, {1, "StopBurgijaSound"}}, {}});
     std::vector<Spot> teeth;
     for (int i = 0; i < 2; ++i) {
         const Vector2 at = OnPatient({-25.0f + 50.0f * static_cast<float>(i), 190});
-        UiImage(engine::Concat("Tooth", i), sets.third, Tooth(), At(at, {44, 44}))->raycastTarget = false;
+        // Yellowish until the tooth paint makes it white.
+        engine::Image* tooth = UiImage(engine::Concat("Tooth", i), sets.third, Tooth(), At(at, {44, 44}), kToothYellow);
+        tooth->raycastTarget = false;
+        tooth->gameObject()->tag = "Tooth";
+        auto* box = tooth->gameObject()->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({44, 44});
+        box->SetIsTrigger(true);
         teeth.push_back(MakeSpot(engine::Concat("ToothDirt", i), sets.third, at, Injury::Dirt, {50, 50}));
     }
     GiveSpots(*brush, teeth);
-    brush->scale = true;
+    brush->scale = brush->itemAnimatedWhenOverItem = true;
+    brush->animationName = "ToothBrushActive";
     brush->progressTime = 0.8f;
 
     // 7: the syringe only has to reach the arm.
     HoldItemOverItem* syringe = hold("Syringe", Tool::Syringe);
     GiveSpots(*syringe, {MakeSpot("ArmShot", sets.third, OnPatient({210, -140}), Injury::Fever)});
-    syringe->justDragToAppropriatePlace = true;
+    syringe->justDragToAppropriatePlace = syringe->thisItemMakesCharacterSad = syringe->itemAnimatedWhenOverItem = true;
+    syringe->animationName = "SyringeActive";
 
     // 8: eye drops, once the eyes look at the markers.
     HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops);
@@ -335,8 +391,13 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     water->anim = waterTool->GetComponent<engine::Animator>();
     water->itemsHolder = UiObject("TrayDecor", tray->transform(), Place::Fill());
     water->activeAnimationLength = 1;
+    // A quick tap on the sticker says where it goes.
     GameObject* stickerTool = Tool("Sticker", canvas, {700, 330}, Tool::Sticker);
     stickerTool->AddComponent<::doctor::StickerTool>()->stickerImageHolder = stickerTool->GetComponent<engine::Image>();
+    auto* stickerDrag = stickerTool->GetComponent<::doctor::ItemDragScript>();
+    stickerDrag->selectorType = true;
+    stickerDrag->selectorTimeDelay = 0.3f;
+    stickerDrag->selectorPopup = popUps.stickerHint;
     GameObject* badge =
         UiImage("Badge", mainPanel, Disc(), At(OnPatient({-90, 40}), {70, 70}), pal::Grey)->gameObject();
     badge->tag = "Sticker";
@@ -344,11 +405,12 @@ HoldItemOverItem* BuildInstruments(Transform* canvas, Transform* mainPanel, ::do
     badgeBox->SetSize({70, 70});
     badgeBox->SetIsTrigger(true);
     controller.outerItems = {stickerTool};
+    ::doctor::VideoItem* locked = ToothPaint(tray->transform(), controller);
 
     controller.injuriesHolder = sets.first->gameObject();
     controller.injuries2Holder = sets.second->gameObject();
     controller.injuries3Holder = sets.third->gameObject();
-    return xRay;
+    return {xRay, locked};
 }
 
 }  // namespace scenes::doctor

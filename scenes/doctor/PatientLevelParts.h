@@ -2,16 +2,25 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Transform;
 }  // namespace engine
 namespace doctor {
 class HoldItemOverItem;
 class LevelManager;
+class VideoItem;
 }  // namespace doctor
+namespace shell {
+class MenuManager;
+}
+namespace scenes {
+struct Place;
+}
 
 // The pieces of the treatment scene "Level", built by PatientLevelScene.cpp (the room, the patient, the
 // buttons and pop-ups) and PatientInstruments.cpp (the instrument tray and the injury spots).
@@ -22,11 +31,36 @@ inline constexpr engine::Vector2 kPatientAt{100, -60};
 inline constexpr engine::Vector2 kLeftEyeAt{45, 230};
 inline constexpr engine::Vector2 kRightEyeAt{155, 230};
 
+// The pop-ups that instruments open: the x-ray's bone puzzle, and the hint a quick tap on the sticker shows.
+struct InstrumentPopUps {
+    engine::GameObject* xRay;
+    engine::GameObject* stickerHint;
+};
+// What the rest of the scene binds to: the x-ray instrument (for its puzzle) and the tool locked behind a
+// video (for the video offer).
+struct Instruments {
+    ::doctor::HoldItemOverItem* xRay;
+    ::doctor::VideoItem* locked;
+};
+
 // The three injury sets over the patient and the instruments that treat them, in the order the level file's
-// indexes name them; the controller gets its allItems, holders and outer instruments here. The x-ray opens
-// `xRayPopUp`; the x-ray instrument is returned for the pop-up's puzzle.
-::doctor::HoldItemOverItem* BuildInstruments(engine::Transform* canvas, engine::Transform* mainPanel,
-                                             ::doctor::LevelManager& controller, engine::GameObject* xRayPopUp);
+// indexes name them, and the tools that every phase offers at the tray's foot; the controller gets its
+// allItems, holders and outer instruments here.
+Instruments BuildInstruments(engine::Transform* canvas, engine::Transform* mainPanel,
+                             ::doctor::LevelManager& controller, const InstrumentPopUps& popUps);
+
+// A pop-up with one line of text and an OK button.
+engine::GameObject* MessagePopUp(engine::Transform* popUps, shell::MenuManager* menus, const std::string& name,
+                                 const std::string& text);
+
+// The controls around the treatment (PatientLevelControls.cpp), below "TopUI": the hand-turn button, the video offer of
+// the locked tool and the end's photo and next-patient buttons.
+void BuildLevelControls(engine::Transform* top, engine::Transform* popUps, shell::MenuManager* menus,
+                        ::doctor::LevelManager& controller, ::doctor::VideoItem& lockedTool);
+
+// A rounded button of the treatment, with its label and the click sound.
+engine::Button* Labelled(const std::string& name, engine::Transform* parent, const Place& place,
+                         const std::string& label, engine::Color color, int fontSize = 44);
 
 // An image with a box that the physics sees, for instruments and spots.
 engine::GameObject* Touchable(const std::string& name, engine::Transform* parent, engine::Vector2 position,

@@ -52,13 +52,6 @@ constexpr float kCameraHalfHeight = 540;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
 
-engine::Button* Labelled(const std::string& name, Transform* parent, const Place& place, const std::string& label,
-                         engine::Color color, int fontSize = 44) {
-    engine::Button* button = LabelledButton(name, parent, RoundedBox(place.size, 40), place, {label, fontSize}, color);
-    ClickSound(button);
-    return button;
-}
-
 engine::ParticleSystem* Burst(GameObject* object, engine::Color color) {
     auto* effect = object->AddComponent<engine::ParticleSystem>();
     effect->playOnAwake = false;
@@ -180,7 +173,7 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
     return popUp;
 }
 
-void BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& controller) {
+Transform* BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& controller) {
     GameObject* top = UiObject("TopUI", canvas, Place::Fill());
     Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange)
         ->onClick.AddPersistentListener(menus, "HomeButtonPressed");
@@ -189,14 +182,10 @@ void BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& co
                                          Place::At({1, 0}, {-180, 110}, {280, 130}), "NEXT", pal::Green, 56);
     nextPhase->onClick.AddPersistentListener(&controller, "NextPhaseClicked");
     controller.nextPhaseButton = nextPhase->gameObject();
-    engine::Button* next = Labelled("NextPatientButton", top->transform(), Place::At({1, 0}, {-230, 280}, {380, 130}),
-                                    "NEXT PATIENT", pal::Blue, 48);
-    next->onClick.AddPersistentListener(&controller, "NextPatientButtonClicked");
-    next->gameObject()->SetActive(false);
-    controller.nextPatientButton = next->gameObject();
     GameObject* phases = UiObject("Phases", top->transform(), Place::At({0.5f, 1}, {0, -70}, {600, 80}));
     controller.phasesAnimator = phases->AddComponent<engine::Animator>(
         engine::AnimatorControllerBuilder("Phases").Int("Counter").State("Phases").Build());
+    return top->transform();
 }
 
 void BuildClock(Transform* canvas, LevelManager& controller) {
@@ -230,13 +219,15 @@ void BuildPatientLevelScene() {
     Transform* popUps = UiObject("PopUps", canvas, Place::Fill())->transform();
     ::doctor::BonePuzzleManager* puzzle = nullptr;
     GameObject* xRay = BuildXRayPopUp(popUps, menus, *controller, puzzle);
-    ::doctor::HoldItemOverItem* xRayInstrument = BuildInstruments(canvas, mainPanel, *controller, xRay);
-    puzzle->rendgenItem = xRayInstrument;
+    const Instruments instruments = BuildInstruments(
+        canvas, mainPanel, *controller,
+        {xRay, MessagePopUp(popUps, menus, "PopUpStickerHint", "Drag the star onto the badge on the patient's gown!")});
+    puzzle->rendgenItem = instruments.xRay;
     // Closing the x-ray lets the tray's instruments move again.
-    puzzle->closeButton->onClick.AddPersistentListener(xRayInstrument, "EnableMovementForAllItems");
+    puzzle->closeButton->onClick.AddPersistentListener(instruments.xRay, "EnableMovementForAllItems");
     controller->zeroItemPhases = BuildEyeTestPhases(popUps);
     BuildStart(canvas, *controller);
-    BuildButtons(canvas, menus, *controller);
+    BuildLevelControls(BuildButtons(canvas, menus, *controller), popUps, menus, *controller, *instruments.locked);
     BuildClock(canvas, *controller);
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
     Burst(success, pal::Yellow);

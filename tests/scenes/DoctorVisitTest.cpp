@@ -1,7 +1,8 @@
 // The doctor's scenes as a child meets them, played with real input on the scenes the game builds: the
 // screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
-// patient, and the bone puzzle shows which bone goes where.
+// patient, the bone puzzle shows which bone goes where, and the controls around the treatment (the video
+// offer of the locked tool, the thermometer's reading, the sticker's hint, the hand turn and the photo) work.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,14 +16,17 @@
 #include "DoctorLevelRun.h"
 #include "doctor/LevelManager.h"
 #include "doctor/PatientLevelFile.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/LogSupport.h"
 
@@ -247,6 +251,91 @@ TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
         }
     }
     EXPECT_EQ(pictures.size(), static_cast<size_t>(kBones)) << "bones look alike";
+}
+
+class DoctorControls : public DoctorVisit, public ::testing::Test {
+protected:
+    static std::string ReadingOf(const std::string& tool) {
+        return Found(tool + "/Reading").GetComponent<engine::Text>()->text();
+    }
+};
+
+// The tooth paint is locked: dragged, it stays put; its play sign offers the video, and once the video is
+// watched the paint whitens the tooth it is dragged onto.
+TEST_F(DoctorControls, VideoOpensTheLockedToothPaint) {
+    StartTreatment();
+    for (int phase = 0; phase < 3; ++phase) {
+        PressNext(1, 0.1f);
+        Play(2.5f);
+    }
+    const std::string paint = "Canvas/ItemsHolder/ToothPaint";
+    const std::string tooth = "Canvas/MainPanel/Injuries3/Tooth0";
+    const auto paintTooth = [&] {
+        Input(InputScript().PressObject(paint).MoveToObject(tooth, 0.5f).Wait(0.3f).Release());
+        Play(1);
+        return Found(tooth).GetComponent<engine::Image>()->color();
+    };
+    EXPECT_NE(paintTooth(), engine::Color::white()) << "the locked paint works";
+    Input(InputScript().TapObject(paint + "/VideoLock"));
+    Play(1);
+    GameObject& offer = Found("Canvas/PopUps/PopUpVideoReward");
+    ASSERT_TRUE(offer.activeSelf());
+    Input(InputScript().TapObject("Canvas/PopUps/PopUpVideoReward/AnimationHolder/Body/ButtonWatch"));
+    Play(1);
+    EXPECT_FALSE(offer.activeSelf());
+    EXPECT_FALSE(Found(paint + "/VideoLock").activeSelf());
+    EXPECT_EQ(paintTooth(), engine::Color::white());
+}
+
+// Held on the forehead, the thermometer's reading rises as its animation calls the relay.
+TEST_F(DoctorControls, ThermometerReadsTheFever) {
+    StartTreatment();
+    const std::string thermometer = std::string(kInner) + "Thermometer";
+    ASSERT_EQ(ReadingOf(thermometer), "35.5");
+    Input(InputScript()
+              .PressObject(thermometer)
+              .MoveToObject("Canvas/MainPanel/Injuries/Forehead", 0.4f)
+              .Wait(0.3f)
+              .Release());
+    Play(2);
+    EXPECT_GT(std::stod(ReadingOf(thermometer)), 35.5);
+}
+
+// A quick tap on the sticker says where it goes; the hand-turn button dresses the patient; at the end the
+// photo comes before the next patient.
+TEST_F(DoctorControls, StickerHintTurnAndPhoto) {
+    StartTreatment();
+    Input(InputScript().TapObject("Canvas/Sticker"));
+    Play(1);
+    GameObject& hint = Found("Canvas/PopUps/PopUpStickerHint");
+    ASSERT_TRUE(hint.activeSelf());
+    Input(InputScript().TapObject("Canvas/PopUps/PopUpStickerHint/AnimationHolder/Body/ButtonClose"));
+    Play(1);
+    EXPECT_FALSE(hint.activeSelf());
+
+    Input(InputScript().TapObject("Canvas/TopUI/ButtonTurnHand"));
+    Play(0.1f);
+    EXPECT_TRUE(Controller().characterAnimator->GetCurrentAnimatorStateInfo(0).IsName("CharacterClothes"));
+
+    GameObject& next = Found("Canvas/TopUI/NextPatientButton");
+    Input(InputScript().TapObject("Canvas/TopUI/ButtonCamera"));
+    Play(0.5f);
+    EXPECT_TRUE(next.activeSelf());
+    EXPECT_FALSE(Found("Canvas/TopUI/ButtonCamera").GetComponent<engine::CanvasGroup>()->interactable);
+}
+
+// Held over a dirty tooth, the brush plays its brushing animation.
+TEST_F(DoctorControls, BrushBrushesOverTheTooth) {
+    StartTreatment();
+    for (int phase = 0; phase < 3; ++phase) {
+        PressNext(1, 0.1f);
+        Play(2.5f);
+    }
+    const std::string brush = std::string(kInner) + "ToothBrush";
+    Input(InputScript().PressObject(brush).MoveToObject("Canvas/MainPanel/Injuries3/ToothDirt0", 0.4f).Wait(0.2f));
+    EXPECT_TRUE(
+        Found(brush).GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ToothBrushActive"));
+    Input(InputScript().Release());
 }
 
 }  // namespace
