@@ -1,6 +1,7 @@
 #include "artschool/ArtSchoolGameManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "paint/ArtSchoolHooks.h"

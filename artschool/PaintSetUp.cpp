@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "artschool/SubMenusController.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

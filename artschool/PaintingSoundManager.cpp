@@ -1,6 +1,7 @@
 #include "artschool/PaintingSoundManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Debug.h"

@@ -6,7 +6,6 @@
 #include "artschool/PaletteAsset.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
 #include "engine/math/Color.h"

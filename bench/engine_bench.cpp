@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #endif
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "paint/BitmapBrushesTools.h"

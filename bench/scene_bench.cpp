@@ -20,6 +20,7 @@
 #include "app/Script.h"
 #include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"

@@ -1,6 +1,7 @@
 #include "buswash/CarWashSoundManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"

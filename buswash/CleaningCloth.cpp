@@ -5,6 +5,7 @@
 #include "buswash/Polisher.h"
 #include "buswash/WaxSpots.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 
 namespace buswash {

@@ -1,5 +1,6 @@
 #include "buswash/DragTool.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace buswash {

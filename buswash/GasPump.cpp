@@ -3,6 +3,7 @@
 #include "buswash/CarWashLevelManager.h"
 #include "buswash/CarWashSoundManager.h"
 #include "buswash/TutorialBusCleaning.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "buswash/DragTool.h"
-#include "engine/core/GameObject.h"
 
 namespace engine {
 class RectTransform;

@@ -4,6 +4,7 @@
 #include "buswash/CarWashSoundManager.h"
 #include "buswash/WaxSpots.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 
 namespace buswash {

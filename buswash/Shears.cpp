@@ -4,6 +4,7 @@
 #include "buswash/CarWashLevelManager.h"
 #include "buswash/CarWashSoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Time.h"
 

@@ -3,6 +3,8 @@
 #include "buswash/CarWashLevelManager.h"
 #include "buswash/CarWashSoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Format.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 

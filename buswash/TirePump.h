@@ -3,7 +3,6 @@
 #include <string>
 
 #include "buswash/DragTool.h"
-#include "engine/core/GameObject.h"
 
 namespace buswash {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "buswash/TutorialBusCleaning.h"
 #include "engine/core/GameObject.h"

@@ -2,6 +2,8 @@
 
 #include "buswash/CarWashLevelManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Format.h"
 #include "engine/ui/Image.h"
 
 namespace buswash {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "buswash/DragTool.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace buswash {

@@ -4,6 +4,7 @@
 #include "classroom/Gameplay.h"
 #include "classroom/MenuCleaningTools.h"
 #include "classroom/TutorialCleanClassRoom.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Debug.h"

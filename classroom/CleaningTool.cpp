@@ -7,6 +7,7 @@
 #include "classroom/SoundManagerCleaningClassroom.h"
 #include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"

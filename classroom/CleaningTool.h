@@ -5,7 +5,6 @@
 
 #include "classroom/ToolType.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
 #include "engine/math/Quaternion.h"

@@ -14,6 +14,7 @@
 #include "classroom/SoundManagerCleaningClassroom.h"
 #include "classroom/TutorialCleanClassRoom.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
 #include "engine/render/ParticleSystem.h"

@@ -9,6 +9,7 @@
 #include "classroom/MenuDecorations.h"
 #include "classroom/SoundManagerCleaningClassroom.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"

@@ -7,6 +7,7 @@
 #include "classroom/HomeScene.h"
 #include "classroom/StepBlock.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -5,6 +5,7 @@
 #include "classroom/Gameplay.h"
 #include "classroom/StepBlock.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"

@@ -7,7 +7,6 @@
 
 #include "classroom/DecorationData.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
 

@@ -8,6 +8,7 @@
 #include "classroom/Gameplay.h"
 #include "classroom/MoveCable.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"

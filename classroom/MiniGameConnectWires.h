@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
 #include "engine/math/Color.h"

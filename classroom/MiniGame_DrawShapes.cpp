@@ -6,6 +6,7 @@
 #include "classroom/Gameplay.h"
 #include "classroom/RememberStateOfGrid.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -5,6 +5,7 @@
 
 #include "classroom/Cable3d.h"
 #include "classroom/MiniGameConnectWires.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

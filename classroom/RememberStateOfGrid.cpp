@@ -2,6 +2,7 @@
 
 #include "classroom/ShapeGridText.h"
 #include "classroom/StateOfObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/ui/Image.h"
 #include "shell/GlobalVariables.h"

@@ -2,6 +2,7 @@
 
 #include "classroom/Gameplay.h"
 #include "classroom/TutorialCleanClassRoom.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 
 namespace classroom {

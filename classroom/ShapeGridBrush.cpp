@@ -4,6 +4,7 @@
 
 #include "classroom/RememberStateOfGrid.h"
 #include "classroom/StateOfObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/ui/Image.h"
 

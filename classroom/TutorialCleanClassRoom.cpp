@@ -6,6 +6,7 @@
 #include "classroom/DragToLocation.h"
 #include "classroom/Gameplay.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Time.h"

@@ -4,6 +4,7 @@
 
 #include "connectlines/SoundManagerConnectLines.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Debug.h"

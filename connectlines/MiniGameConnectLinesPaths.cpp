@@ -8,6 +8,7 @@
 
 #include "connectlines/MiniGameConnectLines.h"
 #include "connectlines/SoundManagerConnectLines.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/LineRenderer.h"
 

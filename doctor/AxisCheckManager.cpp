@@ -2,6 +2,7 @@
 
 #include "doctor/MiniGamePopUp.h"
 #include "doctor/SoundManagerEyeExamination.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 
 namespace doctor {

@@ -4,6 +4,7 @@
 #include "doctor/ItemDragScript.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"

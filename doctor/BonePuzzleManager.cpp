@@ -6,6 +6,7 @@
 #include "doctor/ItemGame.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/ui/Button.h"
 

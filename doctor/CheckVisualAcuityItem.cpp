@@ -4,6 +4,7 @@
 #include "doctor/EyesExaminationGameManager.h"
 #include "doctor/ItemDragScript.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Debug.h"
 

@@ -7,6 +7,7 @@
 #include "doctor/MiniGamePopUp.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"

@@ -5,6 +5,7 @@
 #include "doctor/TapingItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Format.h"
 
 namespace doctor {
 

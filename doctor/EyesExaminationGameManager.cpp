@@ -1,5 +1,6 @@
 #include "doctor/EyesExaminationGameManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"

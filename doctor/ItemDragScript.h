@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/EventHandlers.h"

@@ -1,6 +1,7 @@
 #include "doctor/PatientSelect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 

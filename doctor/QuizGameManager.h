@@ -5,7 +5,6 @@
 
 #include "doctor/QuestionContainer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Format.h"
 
 namespace doctor {
 

@@ -1,6 +1,7 @@
 #include "doctor/SoundManagerEyeExamination.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"

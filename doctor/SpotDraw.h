@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Random.h"
 

@@ -2,6 +2,7 @@
 
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 

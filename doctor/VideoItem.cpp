@@ -3,6 +3,8 @@
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/TapingItem.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Settings.h"
 
 namespace doctor {

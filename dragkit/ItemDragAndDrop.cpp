@@ -1,4 +1,5 @@
 #include "dragkit/ItemDragAndDrop.h"
+#include "engine/core/GameObject.h"
 
 namespace dragkit {
 

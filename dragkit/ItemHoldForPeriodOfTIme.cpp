@@ -1,6 +1,7 @@
 #include "dragkit/ItemHoldForPeriodOfTIme.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"

@@ -5,6 +5,7 @@
 #include "dressup/DressUpManager.h"
 #include "dressup/SoundManagerPackingAndDressUp.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"

@@ -10,7 +10,6 @@
 #include "dressup/DressUpDataBoy.h"
 #include "dressup/DressUpDataGirl.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 

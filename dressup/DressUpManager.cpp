@@ -1,6 +1,7 @@
 #include "dressup/DressUpManager.h"
 
 #include "dressup/DressUpLogic.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "shell/AdsManager.h"

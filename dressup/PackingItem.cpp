@@ -2,6 +2,7 @@
 
 #include "dressup/PackingLevelManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 
 namespace dressup {

@@ -1,6 +1,7 @@
 #include "dressup/PackingLevelManager.h"
 
 #include "dressup/SoundManagerPackingAndDressUp.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"

@@ -1,6 +1,7 @@
 #include "dressup/SoundManagerPackingAndDressUp.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "shell/SoundSwitch.h"

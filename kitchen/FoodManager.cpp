@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"

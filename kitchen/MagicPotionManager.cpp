@@ -5,6 +5,7 @@
 
 #include "dragkit/ItemDrag.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Debug.h"

@@ -1,5 +1,6 @@
 #include "kitchen/SchoolLunchGameManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"

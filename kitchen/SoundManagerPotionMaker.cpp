@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "shell/SoundSwitch.h"

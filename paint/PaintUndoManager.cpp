@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "paint/ArtSchoolHooks.h"

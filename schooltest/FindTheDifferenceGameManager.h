@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunStatic.h"
 #include "schooltest/FindTheDifferenceData.h"

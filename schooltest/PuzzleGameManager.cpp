@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dragkit/ItemDrag.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"

@@ -1,6 +1,7 @@
 #include "schooltest/PuzzlePiece.h"
 
 #include "dragkit/ItemDrag.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "schooltest/SchoolTestGameManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"

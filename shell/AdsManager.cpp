@@ -3,6 +3,7 @@
 #include "engine/ads/AdvertNetwork.h"
 #include "engine/ads/AdvertService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "shell/KeptInstance.h"

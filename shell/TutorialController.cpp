@@ -1,6 +1,7 @@
 #include "shell/TutorialController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Time.h"
 

@@ -6,6 +6,7 @@
 #include "engine/ads/AdvertsSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RunStatic.h"
 #include "engine/core/TickedComponents.h"
 #include "engine/physics/PhysicsWorld2D.h"

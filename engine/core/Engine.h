@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,15 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/Debug.h"
 
 namespace engine {
 
 class AsyncOperation;
+class Behaviour;
 
 struct EngineOptions {
     std::vector<SceneInfo> scenes;
@@ -227,31 +230,6 @@ bool Engine::Guard(const Object* who, const char* what, F&& f) {
         Debug::LogError(Concat("Exception in ", who ? TypeName(typeid(*who)) : std::string("?"), ".", what));
     }
     return false;
-}
-
-}  // namespace engine
-
-namespace engine {
-
-// The first component of type T on an active object, in creation order.
-template <class T>
-T* FindObjectOfType() {
-    T* found = nullptr;
-    Engine::Current().ForEachComponent([&](Component* c) {
-        if (found || !c->gameObject()->activeInHierarchy()) return;
-        found = dynamic_cast<T*>(c);
-    });
-    return found;
-}
-
-template <class T>
-std::vector<T*> FindObjectsOfType() {
-    std::vector<T*> out;
-    Engine::Current().ForEachComponent([&](Component* c) {
-        if (!c->gameObject()->activeInHierarchy()) return;
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
-    });
-    return out;
 }
 
 }  // namespace engine

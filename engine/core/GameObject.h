@@ -8,7 +8,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Debug.h"
 
 namespace engine {
 

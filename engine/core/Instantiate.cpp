@@ -1,4 +1,5 @@
 #include "engine/core/Instantiate.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

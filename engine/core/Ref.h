@@ -6,7 +6,6 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/platform/Debug.h"

@@ -1,6 +1,7 @@
 #include "engine/physics/JointSolver2D.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "engine/core/GameObject.h"

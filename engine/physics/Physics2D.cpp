@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/platform/Debug.h"
 

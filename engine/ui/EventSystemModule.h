@@ -12,6 +12,7 @@
 namespace engine {
 
 class EventSystem;
+class GameObject;
 
 // The input phase of a run: advances the simulated input device, lays out the canvases, turns each finger
 // (and the mouse, once it has been used) into pointer events while an EventSystem is current, and sends

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstddef>
+
 namespace engine {
 
 const MethodTable& Graphic::OwnMethods() {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+class GameObject;
 
 // Sends the OnMouse callbacks of behaviours from the mouse (the first touch drives it) and the world
 // colliders under it (EventSystem::QueryColliders). The user interface plays no part: a collider under a

@@ -4,6 +4,7 @@
 #include "classroom/RememberStateOfGrid.h"
 #include "classroom/ShapeGridBrush.h"
 #include "classroom/StateOfObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

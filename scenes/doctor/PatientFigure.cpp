@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Format.h"
 #include "engine/ui/Image.h"
 #include "scenes/doctor/DoctorArt.h"
 #include "scenes/doctor/Patients.h"

@@ -1,6 +1,7 @@
 #include "scenes/dressup/DressUpSceneParts.h"
 
 #include "dressup/SoundManagerPackingAndDressUp.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "scenes/kit/SceneBuilder.h"
 
@@ -11,7 +10,9 @@ class MenuManager;
 }
 namespace engine {
 class Button;
-}
+class GameObject;
+class Transform;
+}  // namespace engine
 
 // Parts that the packing scene and the two dress-up scenes share. The three are played upright, so their
 // user interface is laid out in a portrait 1080 x 1920 frame.

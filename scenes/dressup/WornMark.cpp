@@ -1,4 +1,5 @@
 #include "scenes/dressup/WornMark.h"
+#include "engine/core/GameObject.h"
 
 namespace scenes::dressup {
 

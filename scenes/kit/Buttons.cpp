@@ -1,5 +1,6 @@
 #include "scenes/kit/Buttons.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "shell/SoundManager.h"

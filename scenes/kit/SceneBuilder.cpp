@@ -2,6 +2,7 @@
 
 #include "scenes/kit/TransitionCurtain.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class RectTransform;
 class Sprite;
 class SpriteRenderer;
 class Text;
+class Transform;
 }  // namespace engine
 
 // Small helpers that scene builders share: they create objects, add components and set fields, nothing more.

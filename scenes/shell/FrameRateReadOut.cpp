@@ -1,5 +1,6 @@
 #include "scenes/shell/FrameRateReadOut.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

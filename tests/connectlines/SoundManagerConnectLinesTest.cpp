@@ -5,6 +5,7 @@
 #include "connectlines/SoundManagerConnectLines.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"

@@ -1,6 +1,7 @@
 #include "doctor/HoldItemOverItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/FindObjects.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"

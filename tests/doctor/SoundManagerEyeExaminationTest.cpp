@@ -1,6 +1,7 @@
 #include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"

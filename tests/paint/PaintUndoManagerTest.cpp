@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "paint/ArtSchoolHooks.h"

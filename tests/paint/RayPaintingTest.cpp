@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasScene.h"
+#include "engine/core/GameObject.h"
 #include "paint/FloodFillTools.h"
 
 namespace paint {

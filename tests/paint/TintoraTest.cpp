@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

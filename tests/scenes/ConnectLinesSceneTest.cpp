@@ -3,6 +3,7 @@
 
 #include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Debug.h"

@@ -14,6 +14,7 @@
 #include "ScreenSizes.h"
 #include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

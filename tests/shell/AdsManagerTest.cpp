@@ -4,6 +4,7 @@
 #include "engine/ads/AdvertService.h"
 #include "engine/ads/Adverts.h"
 #include "engine/ads/ManualAdvertBackend.h"
+#include "engine/core/FindObjects.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/CaseNames.h"
 

@@ -1,5 +1,6 @@
 #include "shell/GlobalVariables.h"
 
+#include "engine/core/FindObjects.h"
 #include "engine/platform/Screen.h"
 #include "tests/shell/ShellTestSupport.h"
 

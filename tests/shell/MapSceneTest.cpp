@@ -1,5 +1,6 @@
 #include "shell/MapScene.h"
 
+#include "engine/core/FindObjects.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"

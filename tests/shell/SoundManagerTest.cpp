@@ -1,6 +1,7 @@
 #include "shell/SoundManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FindObjects.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -1,5 +1,6 @@
 #include "shell/SoundSettings.h"
 
+#include "engine/core/FindObjects.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

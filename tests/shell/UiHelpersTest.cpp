@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "tests/support/LogSupport.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ads/Adverts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "scenes/SceneList.h"

@@ -1,4 +1,7 @@
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RunStatic.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"

@@ -1,4 +1,5 @@
 #include "engine/core/Event.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RunStatic.h"
 #include "tests/support/EngineTestSupport.h"

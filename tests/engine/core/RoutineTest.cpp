@@ -1,3 +1,5 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Time.h"
 #include "tests/support/EngineTestSupport.h"
 

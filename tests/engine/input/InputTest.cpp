@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputScript.h"

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "tests/support/EngineTestSupport.h"
 

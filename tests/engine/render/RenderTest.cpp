@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"

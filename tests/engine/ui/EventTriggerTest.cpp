@@ -1,5 +1,6 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/core/GameObject.h"
 #include "tests/support/UITestSupport.h"
 
 using namespace engine;
