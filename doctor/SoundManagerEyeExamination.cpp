@@ -71,4 +71,8 @@ bool SoundManagerEyeExamination::IsSoundPlaying(std::string_view name) {
     return source && source->isPlaying();
 }
 
+void SoundManagerEyeExamination::RegisterMethods(engine::MethodRegistrar<SoundManagerEyeExamination>& m) {
+    m.Add("FollowSoundSettings", &SoundManagerEyeExamination::FollowSoundSettings);
+}
+
 }  // namespace doctor

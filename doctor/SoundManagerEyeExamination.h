@@ -41,6 +41,10 @@ public:
     static std::span<const SoundEntry> SoundTable();
 
     void Start() override;
+    // Bound to the settings switches of the doctor scenes: the copies take what a switch has just stored.
+    void FollowSoundSettings() { ReadSoundSettings(); }
+
+    static void RegisterMethods(engine::MethodRegistrar<SoundManagerEyeExamination>& m);
 
 private:
     static void ReadSoundSettings();

@@ -256,6 +256,39 @@ std::shared_ptr<engine::Sprite> Clock() {
     });
 }
 
+std::shared_ptr<engine::Sprite> Cog() {
+    return Square("DoctorCog", [](Painter& d) {
+        for (int i = 0; i < 8; ++i) {
+            const float a = 0.785398f * static_cast<float>(i);
+            d.Line(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 64 + 54 * std::cos(a), 64 + 54 * std::sin(a), 20,
+                   p::White);
+        }
+        d.FillCircle(64, 64, 38, p::White);
+        d.FillCircle(64, 64, 16, p::Grey);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Speaker() {
+    return Square("DoctorSpeaker", [](Painter& d) {
+        d.FillPolygon({{20, 48}, {48, 48}, {80, 16}, {80, 112}, {48, 80}, {20, 80}}, p::White);
+        d.Ring(80, 64, 30, 7, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MusicNote() {
+    return Square("DoctorMusicNote", [](Painter& d) {
+        d.FillEllipse(44, 36, 22, 16, p::White);
+        d.FillEllipse(92, 48, 22, 16, p::White);
+        d.Line(62, 38, 62, 110, 8, p::White);
+        d.Line(110, 50, 110, 118, 8, p::White);
+        d.Line(62, 108, 110, 118, 14, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> OffStroke() {
+    return Square("DoctorOffStroke", [](Painter& d) { d.Line(18, 18, 110, 110, 16, p::Red); });
+}
+
 std::shared_ptr<engine::Sprite> Hand() {
     return Square("DoctorHand", [](Painter& d) {
         d.FillRoundedRect(36, 10, 96, 70, 20, kSkin);

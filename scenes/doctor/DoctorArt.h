@@ -53,6 +53,12 @@ std::shared_ptr<engine::Sprite> VideoLock();
 // A bent arrow: turn round.
 std::shared_ptr<engine::Sprite> TurnArrow();
 std::shared_ptr<engine::Sprite> Clock();
+// The settings: a cog that opens them, a speaker and a note for the sound and music switches, and the red
+// stroke over a switch that is off.
+std::shared_ptr<engine::Sprite> Cog();
+std::shared_ptr<engine::Sprite> Speaker();
+std::shared_ptr<engine::Sprite> MusicNote();
+std::shared_ptr<engine::Sprite> OffStroke();
 std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> DoctorBag();
 

@@ -8,11 +8,13 @@
 
 namespace scenes::doctor {
 
-void BuildDoctorSoundManager() {
+::doctor::SoundManagerEyeExamination* BuildDoctorSoundManager() {
     engine::GameObject* holder = engine::GameObject::Create("SoundManagerEyeExamination");
     auto* manager = holder->AddComponent<::doctor::SoundManagerEyeExamination>();
     for (const auto& [name, member] : ::doctor::SoundManagerEyeExamination::SoundTable())
         manager->*member = SoundSource(holder->transform(), std::string(name), 0.6f);
+    ::doctor::SoundManagerEyeExamination* kept = ::doctor::SoundManagerEyeExamination::instance.get().get();
+    return kept ? kept : manager;
 }
 
 }  // namespace scenes::doctor

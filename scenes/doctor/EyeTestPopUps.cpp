@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/AxisCheckManager.h"
 #include "doctor/CheckVisualAcuityItem.h"
 #include "doctor/CheckVisualAcuityManager.h"
@@ -95,6 +96,7 @@ void AnswerButton(Transform* answers, int index, float x, std::shared_ptr<engine
                                             .State("AnswerIdle", kAnswerSeconds)
                                             .Loop()
                                             .State("CorrectAnswer", kAnswerSeconds)
+                                            .Event(0, "PlayBadgeSound")
                                             .State("WrongAnswer", kAnswerSeconds)
                                             .Transition("CorrectAnswer", "AnswerIdle")
                                             .ExitTime(1)
@@ -106,6 +108,8 @@ void AnswerButton(Transform* answers, int index, float x, std::shared_ptr<engine
     UiImage("Picture", button->transform(), std::move(picture), Place::At({0.5f, 0.5f}, {0, 0}, {150, 150}))
         ->raycastTarget = false;
     button->gameObject()->AddComponent<engine::Animator>(answerAnimation);
+    // A right answer's bounce rings the badge sound.
+    button->gameObject()->AddComponent<::doctor::AnimEventsEyeExamination>();
     button->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("CorrectAnswer", 1.3f, 1),
                                                                  AnimatedPose::Scale("WrongAnswer", 0.75f, 1)};
     button->onClick.AddPersistentListener(&quiz, "CheckTheAnswer", engine::Value(index));
@@ -213,6 +217,8 @@ std::shared_ptr<const engine::AnimatorController> GlassesAnimation() {
                                        .State("ItemIdle", 1)
                                        .Loop()
                                        .State("ItemOnTarget", 0.8f)
+                                       .Event(0, "SetOrderInLayer")
+                                       .Event(0, "PlaySound", std::string("CalibrateItemSound"))
                                        .Event(1.0f, "CheckTheItem")
                                        .Transition("ItemOnTarget", "ItemIdle")
                                        .ExitTime(1)
@@ -236,6 +242,8 @@ void GlassesPair(Transform* row, int index, engine::Vector2 step, GameObject* ey
     drag->scaleVector = {1.15f, 1.15f, 1};
     pair->AddComponent<::doctor::CheckVisualAcuityItem>()->targetItem = eyes;
     pair->AddComponent<engine::Animator>(GlassesAnimation());
+    // On the eyes, the glasses click into place and are drawn over everything of the test.
+    pair->AddComponent<::doctor::AnimEventsEyeExamination>();
     pair->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("ItemOnTarget", 1.25f, 1)};
 }
 

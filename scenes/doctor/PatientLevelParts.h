@@ -13,6 +13,7 @@ class Transform;
 namespace doctor {
 class HoldItemOverItem;
 class LevelManager;
+class SoundManagerEyeExamination;
 class VideoItem;
 }  // namespace doctor
 namespace shell {
@@ -53,10 +54,12 @@ Instruments BuildInstruments(engine::Transform* canvas, engine::Transform* mainP
 engine::GameObject* MessagePopUp(engine::Transform* popUps, shell::MenuManager* menus, const std::string& name,
                                  const std::string& text);
 
-// The controls around the treatment (PatientLevelControls.cpp), below "TopUI": the hand-turn button, the video offer of
-// the locked tool and the end's photo and next-patient buttons.
+// The controls around the treatment (PatientLevelControls.cpp), below "TopUI": the settings with the sound and
+// music switches (which `sounds` follows), the hand-turn button, the video offer of the locked tool and the
+// end's photo and next-patient buttons.
 void BuildLevelControls(engine::Transform* top, engine::Transform* popUps, shell::MenuManager* menus,
-                        ::doctor::LevelManager& controller, ::doctor::VideoItem& lockedTool);
+                        ::doctor::LevelManager& controller, ::doctor::VideoItem& lockedTool,
+                        ::doctor::SoundManagerEyeExamination& sounds);
 
 // A rounded button of the treatment, with its label and the click sound.
 engine::Button* Labelled(const std::string& name, engine::Transform* parent, const Place& place,

@@ -8,6 +8,7 @@
 #include "doctor/ItemDragScript.h"
 #include "doctor/ItemGame.h"
 #include "doctor/LevelManager.h"
+#include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
@@ -204,7 +205,7 @@ void BuildPatientLevelScene() {
     const SceneFrame frame = MenuSceneFrame(pal::Sky);
     frame.camera->orthographic = true;
     frame.camera->orthographicSize = kCameraHalfHeight;
-    BuildDoctorSoundManager();
+    ::doctor::SoundManagerEyeExamination* sounds = BuildDoctorSoundManager();
     shell::MenuManager* menus = frame.menuManager;
     Transform* canvas = frame.canvas->transform();
     auto* controller = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -227,7 +228,8 @@ void BuildPatientLevelScene() {
     puzzle->closeButton->onClick.AddPersistentListener(instruments.xRay, "EnableMovementForAllItems");
     controller->zeroItemPhases = BuildEyeTestPhases(popUps);
     BuildStart(canvas, *controller);
-    BuildLevelControls(BuildButtons(canvas, menus, *controller), popUps, menus, *controller, *instruments.locked);
+    BuildLevelControls(BuildButtons(canvas, menus, *controller), popUps, menus, *controller, *instruments.locked,
+                       *sounds);
     BuildClock(canvas, *controller);
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
     Burst(success, pal::Yellow);

@@ -2,7 +2,8 @@
 // screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
 // patient, the bone puzzle shows which bone goes where, and the controls around the treatment (the video
-// offer of the locked tool, the thermometer's reading, the sticker's hint, the hand turn and the photo) work.
+// offer of the locked tool through the rewarded video, the thermometer's reading, the sticker's hint, the hand
+// turn, the photo and the settings' sound and music switches) work.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,19 +15,23 @@
 #include <vector>
 
 #include "DoctorLevelRun.h"
+#include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
 #include "doctor/PatientLevelFile.h"
+#include "doctor/SoundManagerEyeExamination.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/AdsManager.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/LogSupport.h"
 
@@ -255,36 +260,59 @@ TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
 
 class DoctorControls : public DoctorVisit, public ::testing::Test {
 protected:
+    static constexpr const char* kPaint = "Canvas/ItemsHolder/ToothPaint";
+    static constexpr const char* kOffer = "Canvas/PopUps/PopUpVideoReward";
+    static constexpr const char* kWatch = "Canvas/PopUps/PopUpVideoReward/AnimationHolder/Body/ButtonWatch";
+
     static std::string ReadingOf(const std::string& tool) {
         return Found(tool + "/Reading").GetComponent<engine::Text>()->text();
     }
+    // The play sign over the locked paint opens the offer of the video.
+    void OpenTheOffer() {
+        Input(InputScript().TapObject(std::string(kPaint) + "/VideoLock"));
+        Play(1);
+        ASSERT_TRUE(Found(kOffer).activeSelf());
+    }
+    static bool Plays(const std::string& path, const char* state) {
+        return Found(path).GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
 };
 
-// The tooth paint is locked: dragged, it stays put; its play sign offers the video, and once the video is
-// watched the paint whitens the tooth it is dragged onto.
-TEST_F(DoctorControls, VideoOpensTheLockedToothPaint) {
+// The tooth paint is locked: dragged, it stays put; its play sign offers the video, and once the rewarded
+// video has been watched the paint whitens the tooth it is dragged onto.
+TEST_F(DoctorControls, RewardedVideoOpensTheLockedToothPaint) {
     StartTreatment();
     for (int phase = 0; phase < 3; ++phase) {
         PressNext(1, 0.1f);
         Play(2.5f);
     }
-    const std::string paint = "Canvas/ItemsHolder/ToothPaint";
     const std::string tooth = "Canvas/MainPanel/Injuries3/Tooth0";
     const auto paintTooth = [&] {
-        Input(InputScript().PressObject(paint).MoveToObject(tooth, 0.5f).Wait(0.3f).Release());
+        Input(InputScript().PressObject(kPaint).MoveToObject(tooth, 0.5f).Wait(0.3f).Release());
         Play(1);
         return Found(tooth).GetComponent<engine::Image>()->color();
     };
     EXPECT_NE(paintTooth(), engine::Color::white()) << "the locked paint works";
-    Input(InputScript().TapObject(paint + "/VideoLock"));
-    Play(1);
-    GameObject& offer = Found("Canvas/PopUps/PopUpVideoReward");
-    ASSERT_TRUE(offer.activeSelf());
-    Input(InputScript().TapObject("Canvas/PopUps/PopUpVideoReward/AnimationHolder/Body/ButtonWatch"));
-    Play(1);
-    EXPECT_FALSE(offer.activeSelf());
-    EXPECT_FALSE(Found(paint + "/VideoLock").activeSelf());
+    OpenTheOffer();
+    ASSERT_TRUE(shell::AdsManager::videoReady.get());
+    Input(InputScript().TapObject(kWatch));
+    Play(6);
+    EXPECT_FALSE(Found(kOffer).activeSelf());
+    EXPECT_FALSE(Found(std::string(kPaint) + "/VideoLock").activeSelf());
+    EXPECT_EQ(engine::Settings::GetString("Tool0", ""), "Raspakovka");
     EXPECT_EQ(paintTooth(), engine::Color::white());
+}
+
+// Without a video to show, WATCH says so and the paint stays locked.
+TEST_F(DoctorControls, NoVideoLeavesThePaintLockedAndSaysSo) {
+    StartTreatment();
+    OpenTheOffer();
+    shell::AdsManager::videoReady = false;
+    Input(InputScript().TapObject(kWatch));
+    Play(6);
+    EXPECT_TRUE(Found("Canvas/PopUps/PopUpNoVideo").activeSelf());
+    EXPECT_TRUE(Found(std::string(kPaint) + "/VideoLock").activeSelf());
+    EXPECT_FALSE(Found(kPaint).GetComponent<::doctor::ItemDragScript>()->enabled());
 }
 
 // Held on the forehead, the thermometer's reading rises as its animation calls the relay.
@@ -313,9 +341,17 @@ TEST_F(DoctorControls, StickerHintTurnAndPhoto) {
     Play(1);
     EXPECT_FALSE(hint.activeSelf());
 
-    Input(InputScript().TapObject("Canvas/TopUI/ButtonTurnHand"));
+    const std::string turn = "Canvas/TopUI/ButtonTurnHand";
+    Input(InputScript().TapObject(turn));
     Play(0.1f);
     EXPECT_TRUE(Controller().characterAnimator->GetCurrentAnimatorStateInfo(0).IsName("CharacterClothes"));
+    EXPECT_TRUE(Plays(turn + "/Arrow", "FrontToBackTurn"));
+    Play(0.5f);
+    EXPECT_FLOAT_EQ(ScaleOf(Found(turn + "/Arrow")), -1) << "the hand shows no turn";
+    Input(InputScript().TapObject(turn));
+    Play(0.5f);
+    EXPECT_TRUE(Plays(turn + "/Arrow", "BackToFrontTurn"));
+    EXPECT_FLOAT_EQ(ScaleOf(Found(turn + "/Arrow")), 1);
 
     GameObject& next = Found("Canvas/TopUI/NextPatientButton");
     Input(InputScript().TapObject("Canvas/TopUI/ButtonCamera"));
@@ -323,6 +359,55 @@ TEST_F(DoctorControls, StickerHintTurnAndPhoto) {
     EXPECT_TRUE(next.activeSelf());
     EXPECT_FALSE(Found("Canvas/TopUI/ButtonCamera").GetComponent<engine::CanvasGroup>()->interactable);
 }
+
+struct StoredSwitch {
+    const char* name;
+    int stored;  // -1: never stored
+    bool on;
+};
+void PrintTo(const StoredSwitch& c, std::ostream* out) { *out << c.name; }
+
+class DoctorSettings : public DoctorVisit, public ::testing::TestWithParam<StoredSwitch> {
+protected:
+    static constexpr const char* kPanel = "Canvas/TopUI/SettingsButtonHolder/SettingsPanel";
+    static std::string Switch(const char* name) { return std::string(kPanel) + "/" + name; }
+    static bool OffMarkShown(const char* button, const char* mark) {
+        return Found(Switch(button) + "/" + mark).GetComponent<engine::Image>()->enabled();
+    }
+};
+
+// The cog lets the settings down; each switch shows whether it is off as stored (absent and 1 on, 0 and 2
+// off), and a tap turns it the other way and stores 0 or 1; the doctor's sounds follow the sound switch at
+// once. OK rolls the settings up again.
+TEST_P(DoctorSettings, SwitchesReadAndStoreTheSoundKeys) {
+    for (const char* key : {"SoundOn", "MusicOn"})
+        if (GetParam().stored >= 0) engine::Settings::SetInt(key, GetParam().stored);
+    StartTreatment();
+    ASSERT_FLOAT_EQ(ScaleOf(Found(kPanel)), 0) << "the settings are open from the start";
+    Input(InputScript().TapObject("Canvas/TopUI/SettingsButtonHolder/ButtonSettings"));
+    Play(0.5f);
+    ASSERT_FLOAT_EQ(ScaleOf(Found(kPanel)), 1);
+    const bool on = GetParam().on;
+    EXPECT_EQ(OffMarkShown("ButtonSound", "SoundOnOff"), !on);
+    EXPECT_EQ(OffMarkShown("ButtonMusic", "MusicOnOff"), !on);
+    EXPECT_EQ(::doctor::SoundManagerEyeExamination::SoundIsOn(), on);
+
+    Input(InputScript().TapObject(Switch("ButtonSound")).Wait(0.2f).TapObject(Switch("ButtonMusic")));
+    EXPECT_EQ(engine::Settings::GetInt("SoundOn", -1), on ? 0 : 1);
+    EXPECT_EQ(engine::Settings::GetInt("MusicOn", -1), on ? 0 : 1);
+    EXPECT_EQ(OffMarkShown("ButtonSound", "SoundOnOff"), on);
+    EXPECT_EQ(OffMarkShown("ButtonMusic", "MusicOnOff"), on);
+    EXPECT_EQ(::doctor::SoundManagerEyeExamination::SoundIsOn(), !on) << "the doctor's sounds ignore the switch";
+
+    Input(InputScript().TapObject(Switch("ButtonCloseSettings")));
+    Play(0.5f);
+    EXPECT_FLOAT_EQ(ScaleOf(Found(kPanel)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DoctorSettings,
+                         ::testing::Values(StoredSwitch{"Absent", -1, true}, StoredSwitch{"On", 1, true},
+                                           StoredSwitch{"OffAsZero", 0, false}, StoredSwitch{"OffAsTwo", 2, false}),
+                         CaseName());
 
 // Held over a dirty tooth, the brush plays its brushing animation.
 TEST_F(DoctorControls, BrushBrushesOverTheTooth) {
