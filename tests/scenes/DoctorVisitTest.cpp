@@ -3,7 +3,7 @@
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
 // patient, the bone puzzle shows which bone goes where, and the controls around the treatment (the video
 // offer of the locked tool through the rewarded video, the thermometer's reading, the sticker's hint, the hand
-// turn, the photo and the settings' sound and music switches) work.
+// turn, the photo and the settings' sound and music switches) work, and the back key leaves every stage.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -114,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DoctorSceneAfterEyeExam,
 
 class DoctorPhases : public DoctorVisit, public ::testing::TestWithParam<int> {};
 
-// Each phase shows the instruments the level gives it and no other: an instrument of a later phase cannot
-// count its quest early, where the badge it would take could never come again.
+// Each phase shows the instruments the level gives it and no other, laid out in the tray's top slots: an
+// instrument of a later phase cannot count its quest early, where the badge it would take could never come
+// again.
 TEST_P(DoctorPhases, OfferOnlyTheirOwnInstruments) {
     StartTreatment(GetParam());
     const LevelManager& controller = Controller();
@@ -127,8 +130,16 @@ TEST_P(DoctorPhases, OfferOnlyTheirOwnInstruments) {
         SCOPED_TRACE("phase " + std::to_string(phase));
         ASSERT_EQ(controller.currentPhase, phase);
         std::set<std::string> own;
-        for (int i = 0; i < reading.level.itemsPerPhase[phase]; ++i, ++next)
-            own.insert(controller.allItems[reading.level.itemsList[next]]->name);
+        for (int slot = 0; slot < reading.level.itemsPerPhase[phase]; ++slot, ++next) {
+            const GameObject& item = *controller.allItems[reading.level.itemsList[next]];
+            own.insert(item.name);
+            // Down the tray's top from its first slot, in the level's order, without holes.
+            const engine::Vector3 at =
+                controller.phasesHolder->transform()->localPosition() -
+                engine::Vector3{0, static_cast<float>(controller.distanceBetweenItems * slot), 0};
+            EXPECT_EQ(item.transform()->localPosition().x, at.x) << item.name;
+            EXPECT_EQ(item.transform()->localPosition().y, at.y) << item.name;
+        }
         std::set<std::string> shown;
         for (const auto& item : controller.allItems)
             if (item && item->activeInHierarchy()) shown.insert(item->name);
@@ -408,6 +419,64 @@ INSTANTIATE_TEST_SUITE_P(Stored, DoctorSettings,
                          ::testing::Values(StoredSwitch{"Absent", -1, true}, StoredSwitch{"On", 1, true},
                                            StoredSwitch{"OffAsZero", 0, false}, StoredSwitch{"OffAsTwo", 2, false}),
                          CaseName());
+
+// Where a child can be in the doctor's scenes, and where the back key takes it from there.
+struct Stage {
+    const char* name;
+    const char* scene;
+    // What the child has open there, below "Canvas"; empty for the scene as it opens.
+    const char* opened;
+    const char* backTo;
+};
+void PrintTo(const Stage& c, std::ostream* out) { *out << c.name; }
+
+class DoctorBackKey : public DoctorVisit, public ::testing::TestWithParam<Stage> {};
+
+TEST_P(DoctorBackKey, LeavesEveryStage) {
+    const Stage& stage = GetParam();
+    if (std::string(stage.scene) == "Level")
+        StartTreatment();
+    else
+        Open(stage.scene, 2);
+    if (*stage.opened) {
+        Input(InputScript().TapObject(stage.opened));
+        Play(1);
+    }
+    Input(InputScript().Key(KeyCode::Escape));
+    Play(4);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, stage.backTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doctor, DoctorBackKey,
+    ::testing::Values(Stage{"Door", "MainScene", "", "MapScene"},
+                      Stage{"WaitingRoom", "CharacterSelect", "", "MainScene"},
+                      Stage{"Treatment", "Level", "", "MainScene"},
+                      Stage{"SettingsOpen", "Level", "Canvas/TopUI/SettingsButtonHolder/ButtonSettings", "MainScene"},
+                      Stage{"VideoOfferOpen", "Level", "Canvas/ItemsHolder/ToothPaint/VideoLock", "MainScene"},
+                      Stage{"StickerHintOpen", "Level", "Canvas/Sticker", "MainScene"},
+                      Stage{"EyeExamination", "EyeExamination", "", "MapScene"}),
+    CaseName());
+
+// The shirt the patient is dressed in has the colour of the shirt picture in the tray.
+TEST_F(DoctorControls, DressedShirtWearsTheTraysColour) {
+    StartTreatment();
+    Input(InputScript().TapObject("Canvas/TopUI/ButtonTurnHand"));
+    Play(0.5f);
+    engine::Transform* copy = Controller().characterHolder->transform()->GetChild(0);
+    engine::Transform* worn = copy->Find("AnimationHolder/HipHolder/BodyHolder/Shirt");
+    ASSERT_NE(worn, nullptr);
+    ASSERT_FLOAT_EQ(worn->localScale().x, 1) << "the patient is not dressed";
+    const auto* tray = Found(std::string(kInner) + "Shirt").GetComponent<engine::Image>();
+    const engine::Sprite& picture = *tray->sprite();
+    const engine::Rect area = picture.rect();
+    const engine::Color middle = picture.texture()->GetPixel(static_cast<int>(area.x + area.width / 2),
+                                                             static_cast<int>(area.y + area.height / 2));
+    const engine::Color wears = worn->gameObject()->GetComponent<engine::Image>()->color();
+    EXPECT_NEAR(middle.r, wears.r, 0.02f);
+    EXPECT_NEAR(middle.g, wears.g, 0.02f);
+    EXPECT_NEAR(middle.b, wears.b, 0.02f);
+}
 
 // Held over a dirty tooth, the brush plays its brushing animation.
 TEST_F(DoctorControls, BrushBrushesOverTheTooth) {
