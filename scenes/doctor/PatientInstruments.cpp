@@ -368,11 +368,18 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     brush->animationName = "ToothBrushActive";
     brush->progressTime = 0.8f;
 
-    // 7: the syringe only has to reach the arm.
+    // 7: the syringe only has to reach the arm, and leaves a small plaster where it went in.
     HoldItemOverItem* syringe = hold("Syringe", Tool::Syringe);
-    GiveSpots(*syringe, {MakeSpot("ArmShot", sets.third, OnPatient({210, -140}), Injury::Fever)});
-    syringe->justDragToAppropriatePlace = syringe->thisItemMakesCharacterSad = syringe->itemAnimatedWhenOverItem = true;
+    const Spot shot = MakeSpot("ArmShot", sets.third, OnPatient({210, -140}), Injury::Fever);
+    GiveSpots(*syringe, {shot});
+    syringe->justDragToAppropriatePlace = syringe->thisItemMakesCharacterSad = syringe->itemAnimatedWhenOverItem =
+        syringe->needSpriteSetAndAnimationPlay = true;
     syringe->animationName = "SyringeActive";
+    GameObject* shotGraphics = shot.picture->transform()->parent()->gameObject();
+    engine::Image* shotPlaster =
+        UiImage("ShotPlaster", shotGraphics->transform(), InjuryPicture(Injury::Plaster), At({0, 0}, {60, 60}));
+    shotPlaster->raycastTarget = false;
+    GrowsWith(*shotPlaster, shotGraphics, "ArmShotActive");
 
     // 8: eye drops, once the eyes look at the markers.
     HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops);

@@ -227,6 +227,23 @@ TEST_F(DoctorTreatmentMarks, PlasterAndTapeStayOnThePatient) {
     EXPECT_EQ(Controller().phaseQuestsCompleted[2], 1);
 }
 
+// The syringe brought to the arm gives its shot there: it leaves a small plaster and its tick, and counts the
+// phase's quest.
+TEST_F(DoctorTreatmentMarks, SyringeGivesItsShotOnTheArm) {
+    StartTreatment();
+    PressNext(5, 0.1f);
+    Play(2.5f);
+    ASSERT_EQ(Controller().currentPhase, 5);
+    const std::string syringe = std::string(kInner) + "Syringe";
+    const std::string arm = "Canvas/MainPanel/Injuries3/ArmShot";
+    ASSERT_FLOAT_EQ(ScaleOf(Found(arm + "/AnimationHolder/ShotPlaster")), 0);
+    Input(InputScript().PressObject(syringe).MoveToObject(arm, 0.5f).Wait(0.1f).Release());
+    Play(1);
+    EXPECT_FLOAT_EQ(ScaleOf(Found(arm + "/AnimationHolder/ShotPlaster")), 1) << "the shot leaves no mark";
+    EXPECT_FLOAT_EQ(ScaleOf(Found(syringe + "/DoneMark")), 1) << "the syringe has no tick";
+    EXPECT_EQ(Controller().phaseQuestsCompleted[5], 1);
+}
+
 class DoctorBonePuzzle : public DoctorVisit, public ::testing::Test {};
 
 struct Box {
