@@ -278,8 +278,19 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     GiveSpots(*thermometer, {MakeSpot("Forehead", sets.first, OnPatient({0, 330}), Injury::Fever)});
     thermometer->justDragToAppropriatePlace = thermometer->needsWaitTime = thermometer->needsToShowClockAnimation =
         thermometer->animateWhenJustDragIsTrue = true;
-    engine::Text* reading = UiText("Reading", thermometer->transform(), "35.5", At({0, -80}, {160, 50}), 40, pal::Ink);
+    // Its read-out under it grows large while it measures.
+    GameObject* temperature = UiObject("Temperature", thermometer->transform(), At({0, -80}, {160, 50}));
+    engine::Text* reading = UiText("Reading", temperature->transform(), "35.5", Place::Fill(), 40, pal::Ink);
     reading->raycastTarget = false;
+    Animated(reading->gameObject(), engine::AnimatorControllerBuilder("Temperature")
+                                        .State("TemperatureIdle")
+                                        .Loop()
+                                        .State("TemperatureShow", 0.3f)
+                                        .State("TemperatureHide", 0.3f));
+    reading->gameObject()->AddComponent<art::AnimatedPose>()->poses = {
+        art::AnimatedPose::Scale("TemperatureShow", 1, 1.6f), art::AnimatedPose::Scale("TemperatureHide", 1.6f, 1)};
+    thermometer->showAdditionalItem = true;
+    thermometer->additionalObjectHolder = temperature;
     thermometer->GetComponent<::doctor::AnimEventsEyeExamination>()->thermometerText = reading;
     thermometer->waitTime = 1;
     thermometer->hideTargetGraphics = true;
@@ -300,7 +311,9 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
                        MakeSpot("ElbowCut", sets.second, OnPatient({210, -20}), Injury::Cut)});
     spray->fadeout = true;
     spray->progressTime = 0.8f;
+    // It mists over the cut it cleans.
     spray->itemParticlePlayWhenOverItem = true;
+    Sparkle(UiObject("ParticleHolder", spray->transform(), Place::Fill()), {0.7f, 0.9f, 1, 0.8f})->loop = true;
     HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage);
     std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-60, -300}), Injury::Plaster),
                                       MakeSpot("ElbowPlaster", sets.second, OnPatient({210, -20}), Injury::Plaster)};

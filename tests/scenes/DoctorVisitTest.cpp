@@ -26,6 +26,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -292,9 +293,6 @@ protected:
     static constexpr const char* kOffer = "Canvas/PopUps/PopUpVideoReward";
     static constexpr const char* kWatch = "Canvas/PopUps/PopUpVideoReward/AnimationHolder/Body/ButtonWatch";
 
-    static std::string ReadingOf(const std::string& tool) {
-        return Found(tool + "/Reading").GetComponent<engine::Text>()->text();
-    }
     // The play sign over the locked paint opens the offer of the video.
     void OpenTheOffer() {
         Input(InputScript().TapObject(std::string(kPaint) + "/VideoLock"));
@@ -343,18 +341,37 @@ TEST_F(DoctorControls, NoVideoLeavesThePaintLockedAndSaysSo) {
     EXPECT_FALSE(Found(kPaint).GetComponent<::doctor::ItemDragScript>()->enabled());
 }
 
-// Held on the forehead, the thermometer's reading rises as its animation calls the relay.
+// Held on the forehead, the thermometer's reading rises as its animation calls the relay, large while it
+// measures and back to its size when it is done.
 TEST_F(DoctorControls, ThermometerReadsTheFever) {
     StartTreatment();
     const std::string thermometer = std::string(kInner) + "Thermometer";
-    ASSERT_EQ(ReadingOf(thermometer), "35.5");
+    const std::string reading = thermometer + "/Temperature/Reading";
+    ASSERT_EQ(Found(reading).GetComponent<engine::Text>()->text(), "35.5");
     Input(InputScript()
               .PressObject(thermometer)
               .MoveToObject("Canvas/MainPanel/Injuries/Forehead", 0.4f)
               .Wait(0.3f)
               .Release());
-    Play(2);
-    EXPECT_GT(std::stod(ReadingOf(thermometer)), 35.5);
+    Play(1);
+    EXPECT_GT(ScaleOf(Found(reading)), 1.5f) << "the reading stays small while it measures";
+    Play(5);
+    EXPECT_GT(std::stod(Found(reading).GetComponent<engine::Text>()->text()), 35.5);
+    EXPECT_FLOAT_EQ(ScaleOf(Found(reading)), 1);
+}
+
+// The spray mists while it is over a cut, and stops when it is taken away.
+TEST_F(DoctorControls, SprayMistsOverTheCut) {
+    StartTreatment();
+    PressNext(1, 0.1f);
+    Play(2.5f);
+    const std::string spray = std::string(kInner) + "Spray";
+    const auto* mist = Found(spray + "/ParticleHolder").GetComponent<engine::ParticleSystem>();
+    Input(InputScript().PressObject(spray).MoveToObject("Canvas/MainPanel/Injuries2/KneeCut", 0.4f).Wait(0.2f));
+    EXPECT_TRUE(mist->isPlaying());
+    Input(InputScript().Release());
+    Play(1);
+    EXPECT_FALSE(mist->isPlaying());
 }
 
 // A quick tap on the sticker says where it goes; the hand-turn button dresses the patient; at the end the
