@@ -399,6 +399,21 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     GiveSpots(*drops, {MakeSpot("EyeLeft", sets.third, kLeftEyeAt, Injury::Fever, {70, 70}),
                        MakeSpot("EyeRight", sets.third, kRightEyeAt, Injury::Fever, {70, 70})});
     drops->justDragToAppropriatePlace = true;
+    // Picked up, the bottle lets a drop hang from its tip; put back, it rests closed.
+    engine::Image* bottle = drops->GetComponent<engine::Image>();
+    const auto look = [&](const char* name) {
+        engine::Image* picture = UiImage(name, drops->transform(), bottle->sprite(), Place::Fill());
+        picture->raycastTarget = false;
+        // Under the done mark.
+        picture->transform()->SetAsFirstSibling();
+        return picture->gameObject();
+    };
+    drops->inactiveItemGraphicsHoler = look("RestingLook");
+    drops->activeItemGraphicsHolder = look("HeldLook");
+    UiImage("Drop", drops->activeItemGraphicsHolder->transform(), Disc(), At({-40, 40}, {26, 26}), pal::Blue)
+        ->raycastTarget = false;
+    bottle->SetColor(engine::Color::clear());
+    drops->swapItemGraphics = true;
 
     // 9: the shirt dresses the patient once the teeth are clean.
     HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt);

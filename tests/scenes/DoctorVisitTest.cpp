@@ -360,6 +360,24 @@ TEST_F(DoctorControls, ThermometerReadsTheFever) {
     EXPECT_FLOAT_EQ(ScaleOf(Found(reading)), 1);
 }
 
+// Picked up, the eye drops show a drop at their tip; back in the tray they rest closed.
+TEST_F(DoctorControls, EyeDropsShowADropWhileHeld) {
+    StartTreatment();
+    PressNext(5, 0.1f);
+    Play(2.5f);
+    const std::string drops = std::string(kInner) + "EyeDrops";
+    const auto looks = [&](bool held) {
+        EXPECT_EQ(Found(drops + "/HeldLook").activeSelf(), held);
+        EXPECT_EQ(Found(drops + "/RestingLook").activeSelf(), !held);
+    };
+    looks(false);
+    Input(InputScript().PressObject(drops).Wait(0.2f));
+    looks(true);
+    Input(InputScript().Release());
+    Play(2);
+    looks(false);
+}
+
 // The spray mists while it is over a cut, and stops when it is taken away.
 TEST_F(DoctorControls, SprayMistsOverTheCut) {
     StartTreatment();
