@@ -303,6 +303,9 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     cream->targetItemsCountMin = 2;
     cream->targetItemsCountMax = 4;
     cream->rub = cream->fadeout = true;
+    // Picked up, it sheds dabs of cream.
+    cream->itemParticlePlayWhenGrabed = true;
+    Sparkle(UiObject("ParticleHolder", cream->transform(), Place::Fill()), pal::White)->loop = true;
     cream->progressTime = 0.6f;
 
     // 2 and 3: the spray cleans the cuts, then the plaster goes on the cleaned ones.

@@ -378,19 +378,39 @@ TEST_F(DoctorControls, EyeDropsShowADropWhileHeld) {
     looks(false);
 }
 
-// The spray mists while it is over a cut, and stops when it is taken away.
-TEST_F(DoctorControls, SprayMistsOverTheCut) {
+struct ToolParticles {
+    const char* name;
+    const char* tool;
+    int phase;
+    // Where the tool is held for its particles: over a spot, or anywhere once picked up.
+    const char* over;
+};
+void PrintTo(const ToolParticles& c, std::ostream* out) { *out << c.name; }
+
+class DoctorToolParticles : public DoctorVisit, public ::testing::TestWithParam<ToolParticles> {};
+
+// The spray mists while it is over a cut, the cream sheds dabs while it is held; both stop once let go.
+TEST_P(DoctorToolParticles, PlayWhileInUse) {
     StartTreatment();
-    PressNext(1, 0.1f);
+    PressNext(GetParam().phase, 0.1f);
     Play(2.5f);
-    const std::string spray = std::string(kInner) + "Spray";
-    const auto* mist = Found(spray + "/ParticleHolder").GetComponent<engine::ParticleSystem>();
-    Input(InputScript().PressObject(spray).MoveToObject("Canvas/MainPanel/Injuries2/KneeCut", 0.4f).Wait(0.2f));
-    EXPECT_TRUE(mist->isPlaying());
+    const std::string tool = std::string(kInner) + GetParam().tool;
+    const auto* particles = Found(tool + "/ParticleHolder").GetComponent<engine::ParticleSystem>();
+    InputScript held = InputScript().PressObject(tool);
+    if (*GetParam().over) held.MoveToObject(GetParam().over, 0.4f);
+    held.Wait(0.2f);
+    Input(std::move(held));
+    EXPECT_TRUE(particles->isPlaying());
     Input(InputScript().Release());
     Play(1);
-    EXPECT_FALSE(mist->isPlaying());
+    EXPECT_FALSE(particles->isPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolParticles,
+                         ::testing::Values(ToolParticles{"SprayOverTheCut", "Spray", 1,
+                                                         "Canvas/MainPanel/Injuries2/KneeCut"},
+                                           ToolParticles{"CreamHeld", "Cream", 0, ""}),
+                         CaseName());
 
 // A quick tap on the sticker says where it goes; the hand-turn button dresses the patient; at the end the
 // photo comes before the next patient.
