@@ -244,9 +244,10 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
         Animated(tray, engine::AnimatorControllerBuilder("Tray").State("Hidden").Loop().State("ShowItems", 0.4f));
     tray->AddComponent<art::AnimatedPose>()->poses = {art::AnimatedPose::Fade("ShowItems", 0, 1)};
     // What to do, over the patient while the tray is out.
-    UiText("Hint", tray->transform(), "DRAG A TOOL ONTO THE PATIENT!", Place::At({0.5f, 1}, {0, -120}, {1100, 80}), 52,
-           pal::Ink)
-        ->raycastTarget = false;
+    engine::Text* hint = UiText("Hint", tray->transform(), "DRAG A TOOL ONTO THE PATIENT!",
+                                Place::At({0.5f, 1}, {0, -120}, {1100, 80}), 52, pal::Ink);
+    hint->raycastTarget = false;
+    hint->gameObject()->AddComponent<engine::CanvasGroup>();
     GameObject* inner = UiObject("InnerItems", tray->transform(), Place::Fill());
     controller.innerItemsHolder = inner;
     UiImage("TrayBoard", inner->transform(), RoundedBox({360, 900}, 40), At({-620, -20}, {360, 900}), pal::Cream)
@@ -452,7 +453,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     controller.injuriesHolder = sets.first->gameObject();
     controller.injuries2Holder = sets.second->gameObject();
     controller.injuries3Holder = sets.third->gameObject();
-    return {xRay, locked};
+    return {xRay, locked, hint->gameObject()};
 }
 
 }  // namespace scenes::doctor

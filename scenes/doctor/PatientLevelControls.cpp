@@ -155,9 +155,15 @@ void BuildLevelControls(Transform* top, Transform* popUps, shell::MenuManager* m
     BuildTurnHand(top, controller);
     controller.showVideoRewardPopup = VideoOfferPopUp(popUps, menus, lockedTool);
 
-    // At the end, the photo of the healed patient first, then the next patient.
-    engine::Button* camera =
-        Labelled("ButtonCamera", top, Place::At({1, 0}, {-230, 430}, {380, 130}), "PHOTO", pal::Purple, 48);
+    // At the end, the photo of the healed patient, and the next patient. The photo's holder fades in when
+    // the last phase is reached; the photo's own press puts it away.
+    GameObject* photoHolder = UiObject("PhotoHolder", top, Place::Fill());
+    photoHolder->AddComponent<engine::CanvasGroup>();
+    auto* comes = photoHolder->AddComponent<art::AnimatedPose>();
+    comes->animator = controller.phasesAnimator;
+    comes->poses = {art::AnimatedPose::Fade("Phases", 0, 0), art::AnimatedPose::Fade("TreatmentDone", 0, 1)};
+    engine::Button* camera = Labelled("ButtonCamera", photoHolder->transform(),
+                                      Place::At({1, 0}, {-230, 430}, {380, 130}), "PHOTO", pal::Purple, 48);
     camera->gameObject()->AddComponent<engine::CanvasGroup>();
     camera->onClick.AddPersistentListener(&controller, "CameraButtonPhaseClicked");
     controller.cameraPhaseButton = camera->gameObject();

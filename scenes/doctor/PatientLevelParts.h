@@ -37,11 +37,12 @@ struct InstrumentPopUps {
     engine::GameObject* xRay;
     engine::GameObject* stickerHint;
 };
-// What the rest of the scene binds to: the x-ray instrument (for its puzzle) and the tool locked behind a
-// video (for the video offer).
+// What the rest of the scene binds to: the x-ray instrument (for its puzzle), the tool locked behind a video
+// (for the video offer) and the tray's hint of what to do (with a panel group, to go at the end).
 struct Instruments {
     ::doctor::HoldItemOverItem* xRay;
     ::doctor::VideoItem* locked;
+    engine::GameObject* hint;
 };
 
 // The three injury sets over the patient and the instruments that treat them, in the order the level file's

@@ -183,9 +183,17 @@ Transform* BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManag
                                          Place::At({1, 0}, {-180, 110}, {280, 130}), "NEXT", pal::Green, 56);
     nextPhase->onClick.AddPersistentListener(&controller, "NextPhaseClicked");
     controller.nextPhaseButton = nextPhase->gameObject();
+    // The phases: the treatment, then the end, in which the end's buttons come and the tray's hint goes.
     GameObject* phases = UiObject("Phases", top->transform(), Place::At({0.5f, 1}, {0, -70}, {600, 80}));
-    controller.phasesAnimator = phases->AddComponent<engine::Animator>(
-        engine::AnimatorControllerBuilder("Phases").Int("Counter").State("Phases").Build());
+    controller.phasesAnimator =
+        phases->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Phases")
+                                                   .Int("Counter")
+                                                   .State("Phases")
+                                                   .Loop()
+                                                   .State("TreatmentDone", 0.4f)
+                                                   .Transition("Phases", "TreatmentDone")
+                                                   .Equals("Counter", static_cast<float>(LevelManager::kLastPhase))
+                                                   .Build());
     return top->transform();
 }
 
@@ -230,6 +238,10 @@ void BuildPatientLevelScene() {
     BuildStart(canvas, *controller);
     BuildLevelControls(BuildButtons(canvas, menus, *controller), popUps, menus, *controller, *instruments.locked,
                        *sounds);
+    // Once the patient is well, the tray's hint goes.
+    auto* hintGoes = instruments.hint->AddComponent<art::AnimatedPose>();
+    hintGoes->animator = controller->phasesAnimator;
+    hintGoes->poses = {art::AnimatedPose::Fade("Phases", 1, 1), art::AnimatedPose::Fade("TreatmentDone", 1, 0)};
     BuildClock(canvas, *controller);
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
     Burst(success, pal::Yellow);

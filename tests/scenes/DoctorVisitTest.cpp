@@ -412,9 +412,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolParticles,
                                            ToolParticles{"CreamHeld", "Cream", 0, ""}),
                          CaseName());
 
-// A quick tap on the sticker says where it goes; the hand-turn button dresses the patient; at the end the
-// photo comes before the next patient.
-TEST_F(DoctorControls, StickerHintTurnAndPhoto) {
+// A quick tap on the sticker says where it goes; the hand-turn button dresses the patient and turns its arrow.
+TEST_F(DoctorControls, StickerHintAndTurn) {
     StartTreatment();
     Input(InputScript().TapObject("Canvas/Sticker"));
     Play(1);
@@ -435,12 +434,31 @@ TEST_F(DoctorControls, StickerHintTurnAndPhoto) {
     Play(0.5f);
     EXPECT_TRUE(Plays(turn + "/Arrow", "BackToFrontTurn"));
     EXPECT_FLOAT_EQ(ScaleOf(Found(turn + "/Arrow")), 1);
+}
 
+// The photo of the healed patient comes at the end, where the tray's hint goes; before, a tap on its place
+// skips nothing.
+TEST_F(DoctorControls, PhotoComesAtTheEnd) {
+    StartTreatment();
+    const std::string camera = "Canvas/TopUI/PhotoHolder/ButtonCamera";
+    const auto photo = [&] { return engine::CanvasGroup::EffectOn(Found(camera)); };
+    const auto* hint = Found("Canvas/ItemsHolder/Hint").GetComponent<engine::CanvasGroup>();
     GameObject& next = Found("Canvas/TopUI/NextPatientButton");
-    Input(InputScript().TapObject("Canvas/TopUI/ButtonCamera"));
+    EXPECT_FALSE(photo().interactable);
+    EXPECT_FLOAT_EQ(hint->alpha, 1);
+    Input(InputScript().TapObject(camera));
+    Play(0.5f);
+    EXPECT_FALSE(next.activeSelf()) << "the photo skips the treatment";
+
+    PressNext(LevelManager::kLastPhase, 0.3f);
+    Play(3);
+    EXPECT_TRUE(photo().interactable);
+    EXPECT_FLOAT_EQ(hint->alpha, 0);
+    Input(InputScript().TapObject(camera));
     Play(0.5f);
     EXPECT_TRUE(next.activeSelf());
-    EXPECT_FALSE(Found("Canvas/TopUI/ButtonCamera").GetComponent<engine::CanvasGroup>()->interactable);
+    EXPECT_FALSE(photo().interactable);
+    EXPECT_FLOAT_EQ(photo().alpha, 0);
 }
 
 struct StoredSwitch {
