@@ -245,7 +245,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     tray->AddComponent<art::AnimatedPose>()->poses = {art::AnimatedPose::Fade("ShowItems", 0, 1)};
     // What to do, over the patient while the tray is out.
     engine::Text* hint = UiText("Hint", tray->transform(), "DRAG A TOOL ONTO THE PATIENT!",
-                                Place::At({0.5f, 1}, {0, -120}, {1100, 80}), 52, pal::Ink);
+                                Place::At({0.5f, 1}, {40, -120}, {760, 80}), 40, pal::Ink);
     hint->raycastTarget = false;
     hint->gameObject()->AddComponent<engine::CanvasGroup>();
     GameObject* inner = UiObject("InnerItems", tray->transform(), Place::Fill());
