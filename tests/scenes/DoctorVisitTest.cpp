@@ -505,6 +505,19 @@ TEST_P(DoctorSettings, SwitchesReadAndStoreTheSoundKeys) {
     EXPECT_FLOAT_EQ(ScaleOf(Found(kPanel)), 0);
 }
 
+// On a later visit the scene's own sound manager gives way to the kept one, which the switch still reaches.
+TEST_F(DoctorControls, SoundSwitchReachesTheKeptSoundsOnALaterVisit) {
+    StartTreatment();
+    StartTreatment();
+    const std::string settings = "Canvas/TopUI/SettingsButtonHolder/";
+    Input(InputScript()
+              .TapObject(settings + "ButtonSettings")
+              .Wait(0.5f)
+              .TapObject(settings + "SettingsPanel/ButtonSound"));
+    EXPECT_EQ(engine::Settings::GetInt("SoundOn", -1), 0);
+    EXPECT_FALSE(::doctor::SoundManagerEyeExamination::SoundIsOn());
+}
+
 INSTANTIATE_TEST_SUITE_P(Stored, DoctorSettings,
                          ::testing::Values(StoredSwitch{"Absent", -1, true}, StoredSwitch{"On", 1, true},
                                            StoredSwitch{"OffAsZero", 0, false}, StoredSwitch{"OffAsTwo", 2, false}),
