@@ -150,12 +150,27 @@ std::shared_ptr<engine::Sprite> Classroom() {
         pt.FillRect(0, 0, 480, 70, p::Wood);
         pt.FillRoundedRect(150, 150, 330, 250, 6, p::Brown);
         pt.FillRect(158, 158, 322, 242, p::Board);
-        pt.Line(175, 225, 240, 225, 3, p::White);
-        pt.Line(175, 205, 290, 205, 3, p::White);
         pt.FillRect(20, 140, 110, 240, p::Sky);
         pt.Line(65, 140, 65, 240, 4, p::White);
         pt.FillRect(370, 140, 460, 240, p::Sky);
         pt.Line(415, 140, 415, 240, 4, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Chalk() {
+    return Drawn("chalk", 260, 80, [](Painter& pt) {
+        pt.Line(10, 60, 140, 60, 6, p::White);
+        pt.Line(10, 20, 240, 20, 6, p::White);
+        pt.Ring(200, 58, 14, 5, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Sponge() {
+    return Drawn("sponge", 150, 80, [](Painter& pt) {
+        pt.FillRoundedRect(0, 0, 150, 80, 14, p::Yellow);
+        pt.FillRoundedRect(0, 52, 150, 80, 12, p::Green);
+        for (auto [x, y] : std::array<std::pair<float, float>, 5>{{{25, 18}, {60, 32}, {95, 16}, {125, 34}, {45, 10}}})
+            pt.FillCircle(x, y, 6, p::Orange);
     });
 }
 

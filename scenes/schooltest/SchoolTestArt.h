@@ -14,6 +14,9 @@ class Sprite;
 namespace scenes::art::schooltest {
 
 std::shared_ptr<engine::Sprite> Classroom();
+// The writing on the board, and the sponge that wipes it off.
+std::shared_ptr<engine::Sprite> Chalk();
+std::shared_ptr<engine::Sprite> Sponge();
 std::shared_ptr<engine::Sprite> Teacher();
 // One of the four children at a desk (0..3), told apart by hair and shirt.
 std::shared_ptr<engine::Sprite> Child(int which);

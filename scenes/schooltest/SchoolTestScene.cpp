@@ -4,7 +4,9 @@
 #include "dragkit/BasicEffects_AnimatorStateManager.h"
 #include "dragkit/BasicEffects_ExposeTriggerEvents.h"
 #include "dragkit/BasicEffects_ItemGroupManager.h"
+#include "dragkit/DragSystemEffects.h"
 #include "dragkit/ItemDrag.h"
+#include "dragkit/ItemDragEvents.h"
 #include "dragkit/OtherBasicEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
@@ -34,6 +36,7 @@
 #include "schooltest/PuzzleSlot.h"
 #include "schooltest/SchoolTestGameManager.h"
 #include "shell/MenuManager.h"
+#include "shell/SoundManager.h"
 
 namespace scenes {
 
@@ -98,6 +101,21 @@ std::shared_ptr<const engine::AnimatorController> SlotLightAnimation() {
     return controller;
 }
 
+// The sponge scrubs from side to side while it is on the chalk.
+std::shared_ptr<const engine::AnimatorController> SpongeAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("Sponge")
+                                       .State("SpongeIdle")
+                                       .Loop()
+                                       .State("SpongeWipeLeft", 0.15f)
+                                       .State("SpongeWipeRight", 0.15f)
+                                       .Transition("SpongeWipeLeft", "SpongeWipeRight")
+                                       .ExitTime(1.0f)
+                                       .Transition("SpongeWipeRight", "SpongeWipeLeft")
+                                       .ExitTime(1.0f)
+                                       .Build();
+    return controller;
+}
+
 std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("TeacherPose")
                                        .State("CharacterIdle")
@@ -130,6 +148,46 @@ GameObject* Teacher(Transform* graphics) {
     hint->gameObject()->SetActive(false);
     teacher->AddComponent<dragkit::BasicEffects_ItemGroupManager>()->items = {speech->gameObject(), hint->gameObject()};
     return teacher;
+}
+
+// A point of the classroom picture (480 x 270 pixels, filling the screen) as an anchor.
+Vector2 OnClassroom(float x, float y) { return {x / 480, y / 270}; }
+
+// Chalk on the board and a sponge in its corner. Held on the chalk, the sponge scrubs, and every stay wipes
+// an eighth of the chalk away; once it is clean the sponge goes back to its corner, as it does when let go.
+void Board(Transform* graphics) {
+    Transform* board = UiObject("Board", graphics, Place::Fill())->transform();
+    engine::Image* chalk = UiImage("Chalk", board, a::Chalk(), Place::At(OnClassroom(235, 215), {0, 0}, {520, 160}));
+    chalk->raycastTarget = false;
+    auto* chalkArea = chalk->gameObject()->AddComponent<engine::BoxCollider2D>();
+    chalkArea->SetSize({520, 160});
+    chalkArea->SetIsTrigger(true);
+    auto* wiping = chalk->gameObject()->AddComponent<dragkit::DragSystemEffects>();
+    // Switched on by the sponge while it touches the chalk.
+    wiping->SetEnabled(false);
+
+    GameObject* sponge = UiObject("Sponge", board, Place::At(OnClassroom(285, 172), {0, 0}, {150, 80}));
+    GameObject* scrub = UiImage("AnimationHolder", sponge->transform(), a::Sponge(), Place::Fill())->gameObject();
+    scrub->AddComponent<engine::Animator>(SpongeAnimation());
+    scrub->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("SpongeIdle", {0, 0, 0}, {0, 0, 0}),
+                                                  AnimatedPose::Move("SpongeWipeLeft", {-14, 0, 0}, {14, 0, 0}),
+                                                  AnimatedPose::Move("SpongeWipeRight", {14, 0, 0}, {-14, 0, 0})};
+    auto* scrubbing = scrub->AddComponent<dragkit::OtherBasicEffects>();
+    sponge->AddComponent<engine::BoxCollider2D>()->SetSize({120, 60});
+    auto* body = sponge->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+
+    auto* drag = sponge->AddComponent<dragkit::ItemDragEvents>();
+    drag->targets = {engine::Ref<engine::Collider2D>(chalkArea)};
+    drag->scaleWhenGrabbed = true;
+    drag->scaleVector = {1.15f, 1.15f, 1};
+    drag->itemBeginDrag.AddPersistentInstanceListener<shell::SoundManager>("Play_ButtonClick");
+    drag->itemTriggerEnter.AddPersistentListener(scrubbing, "Effect_PlayAnimation", std::string("SpongeWipeLeft"));
+    drag->itemTriggerStay.AddPersistentListener(wiping, "FadeImage", -0.125f);
+    drag->itemTriggerExit.AddPersistentListener(scrubbing, "Effect_PlayAnimation", std::string("SpongeIdle"));
+    drag->itemEndDrag.AddPersistentListener(drag, "BackToStartPosition");
+    wiping->targetDone.AddPersistentListener(drag, "BackToStartPosition");
 }
 
 void Children(Transform* canvas) {
@@ -334,6 +392,7 @@ void BuildSchoolTestScene() {
     Transform* canvas = frame.canvas->transform();
     UiImage("Background", UiPath(canvas, "SceneGraphics")->transform(), a::Classroom(), Place::Fill())->raycastTarget =
         false;
+    Board(UiPath(canvas, "SceneGraphics")->transform());
     GameObject* teacher = Teacher(UiPath(canvas, "SceneGraphics")->transform());
     Children(canvas);
     UiObject("TopLimit", canvas, Place::At({0.5f, 1}, {0, -40}, {0, 0}));

@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/shell/ShellScenes.h"
 #include "shell/DailyRewards.h"
@@ -211,7 +212,20 @@ class MapDailyRewardTest : public ShellTest {
 protected:
     MapDailyRewardTest() : ShellTest({{"MapScene", scenes::BuildMapScene}}) {}
     static engine::GameObject* Panel() { return engine::GameObject::Find("Canvas/DailyReward"); }
+    static void Tap(const char* button) {
+        engine::Input::Play(
+            engine::InputScript().TapObject(engine::Concat("DailyReward/AnimationHolder/Body/", button)));
+    }
 };
+
+// Whether two user-interface objects cover a common spot of the canvas.
+bool Overlap(const char* a, const char* b) {
+    const auto corners = [](const char* path) {
+        return static_cast<engine::RectTransform*>(engine::GameObject::Find(path)->transform())->GetWorldCorners();
+    };
+    const auto ca = corners(a), cb = corners(b);
+    return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
+}
 
 TEST_F(MapDailyRewardTest, OnANewDayTheMapsPanelSlidesInAndItsCollectButtonCountsTheCoins) {
     Settings::SetString("VremeQuit", DateTime{2025, 3, 9, 19}.ToString());
@@ -248,8 +262,7 @@ TEST_F(MapDailyRewardTest, ADayIsCountedOnceWhetherThePanelIsClosedOrCollected) 
             Seconds(1.0);
             const int counted = Settings::GetInt("LevelReward");
             EXPECT_EQ(counted, level == 2 ? 3 : 1);
-            engine::Input::Play(
-                engine::InputScript().TapObject(engine::Concat("DailyReward/AnimationHolder/Body/", button)));
+            Tap(button);
             Seconds(2.0);
             EXPECT_GT(Panel()->transform()->localPosition().y, 1000) << "the panel has left";
 
@@ -260,6 +273,26 @@ TEST_F(MapDailyRewardTest, ADayIsCountedOnceWhetherThePanelIsClosedOrCollected) 
             EXPECT_GT(Panel()->transform()->localPosition().y, 1000) << "the panel stays away";
         }
     }
+}
+
+TEST_F(MapDailyRewardTest, DaySixsTickOnTheMapCountsTheGiftAndTheDayStaysCountedForTheRestOfIt) {
+    Settings::SetString("VremeQuit", DateTime{2025, 3, 9, 19}.ToString());
+    Settings::SetInt("LevelReward", 5);
+    engine::Clock::Set({2025, 3, 10, 8});
+    engine_.Start();
+    Seconds(1.0);
+    ASSERT_EQ(Settings::GetInt("LevelReward"), 6);
+    EXPECT_FALSE(Overlap("Day6/Label", "DailyReward/AnimationHolder/Body/ButtonCollect")) << "the gift's label shows";
+    Tap("ButtonCollect");
+    Seconds(2.0);
+    EXPECT_EQ(engine::GameObject::Find(DailyRewards::kCoinTextPath)->GetComponent<engine::Text>()->text(), "1000");
+    EXPECT_GT(Panel()->transform()->localPosition().y, 1000) << "the panel has left";
+
+    engine::Clock::Set({2025, 3, 10, 16});
+    engine::SceneManager::LoadScene("MapScene");
+    Seconds(1.0);
+    EXPECT_EQ(Settings::GetInt("LevelReward"), 6);
+    EXPECT_GT(Panel()->transform()->localPosition().y, 1000) << "the panel stays away";
 }
 
 }  // namespace scenes_map
