@@ -5,12 +5,6 @@
 
 namespace window {
 
-namespace {
-// Mapped points are kept to 1/256 of a screen pixel: the float arithmetic of a round trip through the
-// window (and SDL's normalised finger positions) then gives back a point of that grid exactly.
-float Snapped(float v) { return std::round(v * 256.0f) / 256.0f; }
-}  // namespace
-
 Letterbox Letterbox::Fit(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
     Letterbox box;
     box.screenWidth = std::max(1, screenWidth);
@@ -27,7 +21,7 @@ Letterbox Letterbox::Fit(int screenWidth, int screenHeight, int windowWidth, int
 engine::Vector2 Letterbox::ToScreenClamped(float windowX, float windowY) const {
     const float u = std::clamp((windowX - static_cast<float>(x)) / static_cast<float>(width), 0.0f, 1.0f);
     const float v = std::clamp((windowY - static_cast<float>(y)) / static_cast<float>(height), 0.0f, 1.0f);
-    return {Snapped(u * static_cast<float>(screenWidth)), Snapped((1.0f - v) * static_cast<float>(screenHeight))};
+    return {u * static_cast<float>(screenWidth), (1.0f - v) * static_cast<float>(screenHeight)};
 }
 
 std::optional<engine::Vector2> Letterbox::ToScreen(float windowX, float windowY) const {

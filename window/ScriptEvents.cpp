@@ -42,6 +42,7 @@ std::vector<SDL_Event> ScriptEvents::EventsOf(const std::vector<engine::InputDev
                 event.tfinger.y = at.y / static_cast<float>(windowHeight);
                 event.tfinger.pressure = 1.0f;
                 event.tfinger.windowID = windowId;
+                aims_[{event.tfinger.fingerId, event.tfinger.x, event.tfinger.y}] = screen;
                 break;
             }
             case Kind::KeyDown:
@@ -60,6 +61,19 @@ std::vector<SDL_Event> ScriptEvents::EventsOf(const std::vector<engine::InputDev
         events.push_back(event);
     }
     return events;
+}
+
+std::optional<engine::Vector2> ScriptEvents::Landing(const SDL_TouchFingerEvent& finger,
+                                                     std::optional<engine::Vector2> mapped) const {
+    if (finger.touchId != kScriptTouch || !mapped) return mapped;
+    const auto aim = aims_.find({finger.fingerId, finger.x, finger.y});
+    if (aim == aims_.end() || engine::Vector2::Distance(aim->second, *mapped) > kRounding) return mapped;
+    return aim->second;
+}
+
+void ScriptEvents::Lifted(const SDL_TouchFingerEvent& finger) {
+    if (finger.touchId != kScriptTouch) return;
+    std::erase_if(aims_, [&finger](const auto& aim) { return std::get<0>(aim.first) == finger.fingerId; });
 }
 
 }  // namespace window

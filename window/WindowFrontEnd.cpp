@@ -113,6 +113,9 @@ void WindowFrontEnd::HandleInputEvents() {
 void WindowFrontEnd::Handle(engine::Engine& engine, const SDL_Event& event) {
     if (event.type == SDL_QUIT) return engine.Quit();
     if (event.type != SDL_WINDOWEVENT) return input_.Handle(event);
+    // A scripted run plays the script alone: the desktop taking the focus away (another window opening, as
+    // when runs play side by side) or minimising the window would drop its held fingers or stop it.
+    if (options_.scripted && event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(); break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -61,8 +61,8 @@ private:
     bool minimized_ = false;
     double zoom_ = 1;  // screen pixels per drawable pixel
     Letterbox drawn_;  // the picture in drawable pixels
-    WindowInput input_;
     ScriptEvents scriptEvents_;
+    WindowInput input_{&scriptEvents_};
     SoundMixer mixer_;
     std::unique_ptr<SoundOut> sound_;
     std::vector<uint8_t> shown_;  // the read-back of a shot's frame

@@ -22,13 +22,14 @@ std::optional<engine::KeyCode> WindowInput::KeyOf(SDL_Keycode key) {
     return std::nullopt;
 }
 
-bool WindowInput::Outside(float windowX, float windowY) const {
-    return windowX < 0 || windowY < 0 || windowX >= static_cast<float>(windowWidth_) ||
-           windowY >= static_cast<float>(windowHeight_);
+std::optional<engine::Vector2> WindowInput::HeldAt(float windowX, float windowY) const {
+    if (windowX < 0 || windowY < 0 || windowX >= static_cast<float>(windowWidth_) ||
+        windowY >= static_cast<float>(windowHeight_))
+        return std::nullopt;
+    return box_.ToScreenClamped(windowX, windowY);
 }
 
-void WindowInput::Press(TouchKey key, float windowX, float windowY) {
-    const std::optional<engine::Vector2> at = box_.ToScreen(windowX, windowY);
+void WindowInput::Press(TouchKey key, std::optional<engine::Vector2> at) {
     if (touches_.count(key) || !at) return;
     int finger = 0;
     while (std::any_of(touches_.begin(), touches_.end(), [finger](const auto& t) { return t.second == finger; }))
@@ -37,11 +38,11 @@ void WindowInput::Press(TouchKey key, float windowX, float windowY) {
     engine::Input::TouchBegin(finger, *at);
 }
 
-void WindowInput::Move(TouchKey key, float windowX, float windowY) {
+void WindowInput::Move(TouchKey key, std::optional<engine::Vector2> at) {
     auto it = touches_.find(key);
     if (it == touches_.end()) return;
-    if (Outside(windowX, windowY)) return Lift(key);
-    engine::Input::TouchMove(it->second, box_.ToScreenClamped(windowX, windowY));
+    if (!at) return Lift(key);
+    engine::Input::TouchMove(it->second, *at);
 }
 
 void WindowInput::Lift(TouchKey key) {
@@ -49,6 +50,18 @@ void WindowInput::Lift(TouchKey key) {
     if (it == touches_.end()) return;
     engine::Input::TouchEnd(it->second);
     touches_.erase(it);
+}
+
+void WindowInput::Finger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    const TouchKey key{finger.touchId, finger.fingerId};
+    const float x = finger.x * static_cast<float>(windowWidth_), y = finger.y * static_cast<float>(windowHeight_);
+    const std::optional<engine::Vector2> mapped = type == SDL_FINGERDOWN ? box_.ToScreen(x, y) : HeldAt(x, y);
+    const std::optional<engine::Vector2> at = script_ ? script_->Landing(finger, mapped) : mapped;
+    if (type == SDL_FINGERDOWN) return Press(key, at);
+    Move(key, at);
+    if (type != SDL_FINGERUP) return;
+    Lift(key);
+    if (script_) script_->Lifted(finger);
 }
 
 void WindowInput::Key(const SDL_KeyboardEvent& event) {
@@ -60,23 +73,21 @@ void WindowInput::Key(const SDL_KeyboardEvent& event) {
 
 void WindowInput::Handle(const SDL_Event& event) {
     const TouchKey mouse{SDL_MOUSE_TOUCHID, 0};
-    const auto finger = [&event] { return TouchKey{event.tfinger.touchId, event.tfinger.fingerId}; };
-    const auto fingerX = [&] { return event.tfinger.x * static_cast<float>(windowWidth_); };
-    const auto fingerY = [&] { return event.tfinger.y * static_cast<float>(windowHeight_); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
             if (!FromMouse(event.button.which) || event.button.button != SDL_BUTTON_LEFT) return;
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                return Press(mouse, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            Move(mouse, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) return Press(mouse, box_.ToScreen(x, y));
+            Move(mouse, HeldAt(x, y));
             return Lift(mouse);
+        }
         case SDL_MOUSEMOTION:
             if (!FromMouse(event.motion.which)) return;
-            return Move(mouse, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        case SDL_FINGERDOWN: return Press(finger(), fingerX(), fingerY());
-        case SDL_FINGERMOTION: return Move(finger(), fingerX(), fingerY());
-        case SDL_FINGERUP: Move(finger(), fingerX(), fingerY()); return Lift(finger());
+            return Move(mouse, HeldAt(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return Finger(event.tfinger, event.type);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return Key(event.key);
         case SDL_WINDOWEVENT:

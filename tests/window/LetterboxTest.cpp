@@ -1,4 +1,5 @@
 #include "window/Letterbox.h"
+#include "window/ScriptEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,17 @@ TEST(LetterboxTest, WindowPointsMapToScreenPointsOutsideTheBands) {
     EXPECT_EQ(box.ToScreenClamped(1279, -50), Vector2(2048, 1536));
 }
 
-// Through the window and back lands on the same point of the screen, to the 1/256 pixel grid.
-TEST(LetterboxTest, ARoundTripThroughTheWindowIsExact) {
+// Through the window and back lands on the same point of the screen, but for float rounding well inside
+// the slack within which a scripted finger is taken to land on its script's point.
+TEST(LetterboxTest, ARoundTripThroughTheWindowKeepsThePoint) {
     for (const Letterbox& box : {Letterbox::Fit(1920, 1080, 1280, 720), Letterbox::Fit(2048, 1536, 1280, 720),
                                  Letterbox::Fit(1080, 1920, 1280, 720)})
-        for (const Vector2 point : {Vector2(0, 0), Vector2(960.5f, 540.25f), Vector2(1.0f / 3, 777.75f),
-                                    Vector2(1079, 1079), Vector2(123.125f, 17)}) {
+        for (const Vector2 point : {Vector2(0, 1), Vector2(960.5f, 540.25f), Vector2(1.0f / 3, 777.77f),
+                                    Vector2(1079, 1079), Vector2(1034.5678f, 17.017f)}) {
             const Vector2 shown = box.ToWindow(point);
             const Vector2 back = box.ToScreenClamped(shown.x, shown.y);
-            if (point.x == 1.0f / 3) {
-                EXPECT_NEAR(back.x, point.x, 1.0f / 256);
-                EXPECT_EQ(back.y, point.y);
-            } else {
-                EXPECT_EQ(back, point) << point.x << "," << point.y;
-            }
+            EXPECT_NEAR(back.x, point.x, window::ScriptEvents::kRounding / 8) << point.x << "," << point.y;
+            EXPECT_NEAR(back.y, point.y, window::ScriptEvents::kRounding / 8) << point.x << "," << point.y;
         }
 }
 

@@ -137,26 +137,38 @@ TEST_F(WindowInputTest, KeysAreTheBackKeyAndLetters) {
     EXPECT_EQ(Touches(), "0:Ended@1024,768 ");
 }
 
-// A script's touches and keys, played as window events and read back, are the same input at the same
-// screen points (a lift where its finger was last).
+// A script's touches and keys, played as window events and read back, are the same input at exactly the
+// same screen points (a lift where its finger was last), whatever float rounding the window's mapping
+// leaves; a window that maps its events elsewhere (a letterbox gone wrong) still shows in where they land.
 TEST_F(WindowInputTest, ScriptEventsReadBackAsTheScriptsInput) {
     using Kind = engine::InputDevice::EventKind;
     window::ScriptEvents script;
-    const std::vector<engine::InputDevice::Pending> played = {{Kind::TouchBegin, 0, {1000.5f, 20.25f}},
-                                                              {Kind::TouchBegin, 1, {7, 1500}},
+    window::WindowInput scripted(&script);
+    scripted.SetLetterbox(box, 1280, 720);
+    const Vector2 awkward(1234.5678f, 1.0f / 3), object(100.3f, 1499.99f);
+    const std::vector<engine::InputDevice::Pending> played = {{Kind::TouchBegin, 0, awkward},
+                                                              {Kind::TouchBegin, 1, object},
                                                               {Kind::KeyDown, int(engine::KeyCode::Escape), {}}};
-    for (const SDL_Event& e : script.EventsOf(played, box, 1280, 720, 1)) input.Handle(e);
+    for (const SDL_Event& e : script.EventsOf(played, box, 1280, 720, 1)) scripted.Handle(e);
     Frame();
     ASSERT_EQ(Input::touchCount(), 2);
-    EXPECT_EQ(Input::GetTouch(0).position, Vector2(1000.5f, 20.25f));
-    EXPECT_EQ(Input::GetTouch(1).position, Vector2(7, 1500));
+    EXPECT_EQ(Input::GetTouch(0).position, awkward);
+    EXPECT_EQ(Input::GetTouch(1).position, object);
     EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+    const Vector2 along(2000.1f, 999.9f);
     for (const SDL_Event& e :
-         script.EventsOf({{Kind::TouchMove, 0, {2000, 1000}}, {Kind::TouchEnd, 0, {}}}, box, 1280, 720, 1))
-        input.Handle(e);
+         script.EventsOf({{Kind::TouchMove, 0, along}, {Kind::TouchEnd, 0, {}}}, box, 1280, 720, 1))
+        scripted.Handle(e);
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_EQ(Input::GetTouch(0).position, Vector2(2000, 1000));
+    EXPECT_EQ(Input::GetTouch(0).position, along);
+
+    // Sent for the phone's picture but read back in the tablet's: the touch lands where the window maps it.
+    const window::Letterbox phone = window::Letterbox::Fit(1920, 1080, 1280, 720);
+    for (const SDL_Event& e : script.EventsOf({{Kind::TouchMove, 1, {1024, 768}}}, phone, 1280, 720, 1))
+        scripted.Handle(e);
+    Frame();
+    EXPECT_EQ(Touches(), "1:Moved@1115,1092 ");
 }
 
 }  // namespace
