@@ -116,6 +116,7 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
         if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
+        state.samples = &samples_;
         if (command.quad) {
             std::array<RasterVertex, 4> corners;
             std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
@@ -170,6 +171,7 @@ void DrawList::Execute(FrameBuffer& frame, int threads) const {
     const int cacheBands = (frame.height() + kBandRows - 1) / kBandRows;
     const std::vector<int> edges = BandEdges(frame, threads * std::max(1, cacheBands / threads));
     const int bands = static_cast<int>(edges.size()) - 1;
+    samples_.NextFrame();
     // Bands are handed out as threads get free, which evens out what the estimate missed.
     DrawWorkers::Shared().Run(threads, bands, [&](int band) {
         ExecuteRows(frame, edges[static_cast<size_t>(band)], edges[static_cast<size_t>(band) + 1]);

@@ -9,6 +9,7 @@
 
 #include "engine/render/software/DrawWorkers.h"
 #include "engine/render/software/Raster.h"
+#include "engine/render/software/SampleCache.h"
 
 namespace engine {
 
@@ -33,8 +34,9 @@ public:
     // Draws everything in recorded order. The frame is drawn in bands of rows small enough to stay in
     // the processor's cache while every shape over them is drawn, and the bands are shared out among
     // threads (0: as many as the machine has, up to kMaxThreads). Each pixel still sees the same shapes
-    // in the same order, so the picture does not depend on the number of threads. The textures of the
-    // recorded states must stay alive until this returns.
+    // in the same order, so the picture does not depend on the number of threads. Magnified art is kept
+    // between calls (see SampleCache). The textures of the recorded states must stay alive until this
+    // returns.
     void Execute(FrameBuffer& frame, int threads = 0) const;
 
 private:
@@ -55,6 +57,8 @@ private:
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Command> commands_;
+    // Not part of what is drawn: a store of samples that Execute fills and reuses.
+    mutable SampleCache samples_;
 };
 
 }  // namespace engine

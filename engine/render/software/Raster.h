@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -22,6 +23,20 @@ struct RasterVertex {
     Color color = Color::white();
 };
 
+class SampleCache;
+
+// Frame pixels from (x0, y0) up to, but not including, (x1, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool Contains(const PixelBox& b) const {
+        return b.empty() || (x0 <= b.x0 && y0 <= b.y0 && b.x1 <= x1 && b.y1 <= y1);
+    }
+    PixelBox Intersect(const PixelBox& b) const {
+        return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
+    }
+};
+
 struct RasterState {
     // Sampled from its uploaded copy, with its wrap mode; none draws the vertex colours alone.
     const Texture2D* texture = nullptr;
@@ -31,6 +46,9 @@ struct RasterState {
     Color tint = Color::white();
     // Pixels whose centre lies outside are left alone (UI masks); the frame always clips.
     std::optional<Rect> clip;
+    // Where magnified art may be kept between frames (none: filtered on every draw). The picture is the
+    // same either way.
+    SampleCache* samples = nullptr;
 };
 
 // The software rasteriser. Every shape is alpha blended over the frame (source alpha, one minus source

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/software/BitmapFont.h"
 #include "engine/render/software/Raster.h"
+#include "engine/render/software/SampleCache.h"
 
 using namespace engine;
 
@@ -319,4 +322,82 @@ TEST(RasterTest, PolylineWithMismatchedWidthsUsesTheFirst) {
     EXPECT_TRUE(Debug::Contains("2 widths for 3 points"));
     EXPECT_GT(frame.GetPixel(5, 4).r, 200);                     // next to the red middle point
     EXPECT_GT(frame.GetPixel(8, 5).b, frame.GetPixel(8, 5).g);  // colours blend along the line
+}
+
+namespace {
+
+std::vector<Color32> Noise(size_t count, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<Color32> pixels(count);
+    for (Color32& p : pixels) {
+        const uint32_t v = random();
+        // Alphas of 0, 255 and between, as sprites have.
+        const uint8_t alpha = (v >> 24) < 64 ? 0 : (v >> 24) < 160 ? 255 : static_cast<uint8_t>(v >> 24);
+        p = Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), alpha);
+    }
+    return pixels;
+}
+
+struct KeptCase {
+    const char* name;
+    Rect quad, uv;
+    TextureWrapMode wrap;
+    Color color;
+    std::optional<Rect> clip;
+    bool kept;  // whether the samples are worth keeping
+};
+
+std::array<RasterVertex, 4> Mapped(Rect r, Rect uv, Color color) {
+    return {RasterVertex{{r.xMin(), r.yMin()}, {uv.xMin(), uv.yMin()}, color},
+            RasterVertex{{r.xMin(), r.yMax()}, {uv.xMin(), uv.yMax()}, color},
+            RasterVertex{{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, color},
+            RasterVertex{{r.xMax(), r.yMin()}, {uv.xMax(), uv.yMin()}, color}};
+}
+
+}  // namespace
+
+// Magnified art drawn with its samples kept gives, frame after frame, the pixels of drawing it afresh,
+// also after the texture changes.
+TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
+    const Rect all(0, 0, 1, 1);
+    const Color white = Color::white(), seeThrough(0.8f, 0.5f, 1.0f, 0.6f);
+    const KeptCase cases[] = {
+        {"FrameFilling", Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, std::nullopt, true},
+        {"PastTheEdgesRepeating", Rect(-7.3f, -5.5f, 90, 60), Rect(-0.5f, -0.25f, 2.2f, 1.6f), TextureWrapMode::Repeat,
+         white, std::nullopt, true},
+        {"MirroredAndTinted", Rect(3.25f, 2.5f, 50, 30.5f), Rect(1, 0, -1, 1), TextureWrapMode::Clamp, seeThrough,
+         std::nullopt, true},
+        {"Masked", Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(10, 5.5f, 30, 20), true},
+        {"MaskedToOneColumn", Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(20, 0, 1.2f, 40), true},
+        {"Minified", Rect(5, 5, 9, 6), all, TextureWrapMode::Clamp, white, std::nullopt, false},
+    };
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tex = Texture2D::Create(16, 10);
+        tex->SetWrapMode(c.wrap);
+        tex->SetPixels32(Noise(160, 1));
+        tex->Apply();
+        FrameBuffer base(64, 40);
+        for (int y = 0; y < 40; ++y) std::ranges::copy(Noise(64, 100 + y), base.row(y));
+        SampleCache cache;
+        RasterState direct, kept;
+        direct.texture = kept.texture = tex.get();
+        direct.clip = kept.clip = c.clip;
+        kept.samples = &cache;
+        const auto quad = Mapped(c.quad, c.uv, c.color);
+        for (int frame = 0; frame < 5; ++frame) {
+            if (frame == 3) {
+                tex->SetPixels32(Noise(160, 2));
+                tex->Apply();
+            }
+            cache.NextFrame();
+            FrameBuffer expected = base, drawn = base;
+            Raster::DrawQuad(expected, quad, direct);
+            Raster::DrawQuad(drawn, quad, kept);
+            EXPECT_EQ(drawn.pixels(), expected.pixels()) << "frame " << frame;
+            if (frame == 1) {
+                EXPECT_EQ(cache.bytes() > 0, c.kept);
+            }
+        }
+    }
 }
