@@ -127,6 +127,14 @@ void Texture2D::Uploaded() {
     contentId_ = ++contents;
 }
 
+bool Texture2D::IsOpaque() const {
+    if (opaqueChecked_ != contentId_) {
+        opaque_ = std::all_of(uploaded_.begin(), uploaded_.end(), [](Color32 c) { return c.a == 255; });
+        opaqueChecked_ = contentId_;
+    }
+    return opaque_;
+}
+
 Color Texture2D::ReadAt(size_t index) const {
     const uint8_t* p = raw_.data() + index * static_cast<size_t>(BytesPerPixel(format_));
     switch (format_) {

@@ -89,6 +89,8 @@ public:
     // Names the uploaded copy's contents: a number that no texture had before, taken each time they
     // change, so that what the renderer keeps of a texture can tell when it is out of date.
     uint64_t contentId() const { return contentId_; }
+    // Whether every uploaded texel has alpha 255 (worked out once for each content).
+    bool IsOpaque() const;
     // The memory that the pixels and the uploaded copy hold.
     size_t MemoryBytes() const { return raw_.capacity() + uploaded_.capacity() * sizeof(Color32); }
 
@@ -129,6 +131,8 @@ private:
     std::vector<Color32> uploaded_;
     int uploadCount_ = 0;
     uint64_t contentId_ = 0;
+    mutable uint64_t opaqueChecked_ = 0;  // the content id that opaque_ was worked out for
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -650,6 +650,14 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
 
 }  // namespace
 
+PixelBox Raster::OpaqueArea(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
+    const bool textured = state.texture != nullptr && !state.texture->uploaded().empty();
+    const std::optional<AxisQuad> quad = AsAxisQuad(corners, textured);
+    if (!quad || Pack(FromScaled(ToVert(corners[0], state.tint).c)) >> 24 != 255) return {};
+    if (textured && !state.texture->IsOpaque()) return {};
+    return quad->pixels.Intersect(ClipBox(state.clip));
+}
+
 void Raster::FillRect(FrameBuffer& frame, Rect rect, Color color, const std::optional<Rect>& clip) {
     RasterState state;
     state.clip = clip;

@@ -66,6 +66,10 @@ public:
     // Corners in order around the quad, drawn as the triangles (0, 1, 2) and (0, 2, 3). An unrotated quad
     // whose texture coordinates follow its axes takes a faster path that covers the same pixels.
     static void DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners, const RasterState& state);
+    // The pixels that DrawQuad certainly paints opaque, whatever lies under them: all it covers for an
+    // unrotated quad of an opaque colour, untextured or with a texture whose every texel is opaque; none
+    // for any other quad.
+    static PixelBox OpaqueArea(const std::array<RasterVertex, 4>& corners, const RasterState& state);
     // Indexed triangles; a triangle with an index outside the vertices is logged and skipped.
     static void DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices, std::span<const int> indices,
                               const RasterState& state);

@@ -401,3 +401,48 @@ TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
         }
     }
 }
+
+// Only the pixels that an opaque shape paints whatever lies under it count as covered.
+TEST(RasterTest, OpaqueAreaIsWhatAnOpaqueUnrotatedQuadCovers) {
+    auto opaque = Uploaded(2, 2, std::vector<Color32>(4, Color32(10, 20, 30, 255)), FilterMode::Bilinear);
+    auto holed = Uploaded(2, 2, {{1, 1, 1, 255}, {1, 1, 1, 255}, {1, 1, 1, 254}, {1, 1, 1, 255}}, FilterMode::Point);
+    const std::array<RasterVertex, 4> box = Box(Rect(-0.5f, 1.5f, 10, 4.2f));
+    const PixelBox covered{-1, 1, 9, 6};  // pixel centres inside: columns -1 to 8, rows 1 to 5
+    struct Case {
+        const char* name;
+        std::array<RasterVertex, 4> quad;
+        const Texture2D* texture;
+        Color tint;
+        std::optional<Rect> clip;
+        PixelBox expected;
+    };
+    const Case cases[] = {
+        {"Untextured", box, nullptr, Color::white(), std::nullopt, covered},
+        {"OpaqueTextureTinted", box, opaque.get(), Color(0.2f, 0.5f, 1, 1), std::nullopt, covered},
+        {"Clipped", box, opaque.get(), Color::white(), Rect(2, 0, 3, 100), {2, 1, 5, 6}},
+        {"FaintTint", box, nullptr, Color(1, 1, 1, 0.998f), std::nullopt, {}},
+        {"FaintColour",
+         Box(Rect(-0.5f, 1.5f, 10, 4.2f), Color(1, 1, 1, 0.99f)),
+         nullptr,
+         Color::white(),
+         std::nullopt,
+         {}},
+        {"OneSeeThroughTexel", box, holed.get(), Color::white(), std::nullopt, {}},
+        {"Turned", Quad({5, 0}, {0, 5}, {5, 10}, {10, 5}), nullptr, Color::white(), std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RasterState state;
+        state.texture = c.texture;
+        state.tint = c.tint;
+        state.clip = c.clip;
+        const PixelBox area = Raster::OpaqueArea(c.quad, state);
+        EXPECT_EQ(area.empty(), c.expected.empty());
+        if (!c.expected.empty()) {
+            EXPECT_EQ(area.x0, c.expected.x0);
+            EXPECT_EQ(area.y0, c.expected.y0);
+            EXPECT_EQ(area.x1, c.expected.x1);
+            EXPECT_EQ(area.y1, c.expected.y1);
+        }
+    }
+}
