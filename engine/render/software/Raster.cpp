@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -477,6 +478,14 @@ void MagnifiedRow(uint32_t* out, const Color32* lower, const Color32* upper, uin
     for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
 }
 
+// Whether a row of samples is all opaque, all transparent or neither.
+KeptSamples::Row RowKind(const uint32_t* samples, int count) {
+    uint32_t all = 0xFFFFFFFFu, any = 0;
+    for (int i = 0; i < count; ++i) all &= samples[i], any |= samples[i];
+    if (all >> 24 == 255) return KeptSamples::Row::Opaque;
+    return any >> 24 == 0 ? KeptSamples::Row::Transparent : KeptSamples::Row::Mixed;
+}
+
 // Draws the quad when it is an AxisQuad; returns false otherwise. Covers exactly the pixels of the two
 // triangles.
 bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::array<RasterVertex, 4>& q) {
@@ -568,13 +577,21 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         if (magnified) {
             for (int row = j0; row < j1; ++row) {
                 uint32_t* samples = kept->row(row);
-                if (!kept->filled[static_cast<size_t>(row - kept->y0)]) {
+                KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
+                if (held == KeptSamples::Row::Unfilled) {
                     const TexelRows t = texelRows(row);
                     MagnifiedRow(samples, t.lower, t.upper, t.ty, kept->lefts.data(), kept->rights.data(),
                                  kept->weights.data(), kept->width, kept->first, kept->last);
-                    kept->filled[static_cast<size_t>(row - kept->y0)] = 1;
+                    held = RowKind(samples, kept->width);
                 }
-                BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
+                // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
+                // a transparent one leaves them.
+                if (held == KeptSamples::Row::Transparent) continue;
+                if (held == KeptSamples::Row::Opaque && tint.white)
+                    std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - kept->x0),
+                                static_cast<size_t>(count) * sizeof(uint32_t));
+                else
+                    BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
             }
             return true;
         }

@@ -67,7 +67,7 @@ KeptSamples* SampleCache::Find(const Key& key, const std::function<bool(KeptSamp
     if (!setUp(*samples) || !MakeRoom(Bytes(*samples))) return nullptr;
     const size_t count = static_cast<size_t>(samples->width) * static_cast<size_t>(samples->height);
     samples->pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
-    samples->filled.assign(static_cast<size_t>(samples->height), 0);
+    samples->rows.assign(static_cast<size_t>(samples->height), KeptSamples::Row::Unfilled);
     bytes_ += Bytes(*samples);
     entry.samples = std::move(samples);
     return entry.samples.get();

@@ -12,12 +12,15 @@ namespace engine {
 // The filtered samples of a magnified picture as the frame shows them, one per frame pixel, with the
 // texel columns that each frame column blends.
 struct KeptSamples {
+    // What a row holds.
+    enum class Row : uint8_t { Unfilled, Mixed, Opaque, Transparent };
+
     int x0 = 0, y0 = 0, width = 0, height = 0;  // the frame pixels covered
     std::vector<int> lefts, rights;             // per column: the two texels, from `first`
     std::vector<uint32_t> weights;              //   and the weight of the right one
     int first = 0, last = -1;                   // the texture columns used
     std::unique_ptr<uint32_t[]> pixels;         // width × height, a row filled when first drawn
-    std::vector<uint8_t> filled;                // per row
+    std::vector<Row> rows;                      // per row
 
     uint32_t* row(int y) { return pixels.get() + static_cast<size_t>(y - y0) * static_cast<size_t>(width); }
 };

@@ -338,8 +338,21 @@ std::vector<Color32> Noise(size_t count, uint32_t seed) {
     return pixels;
 }
 
+// Texels of sprite-like noise, of that noise made opaque, or of it with the upper rows cleared.
+enum class Art { Noise, Opaque, ClearTop };
+
+std::vector<Color32> ArtTexels(Art art, int w, int h, uint32_t seed) {
+    std::vector<Color32> texels = Noise(static_cast<size_t>(w * h), seed);
+    for (int i = 0; i < w * h; ++i) {
+        if (art == Art::Opaque) texels[i].a = 255;
+        if (art == Art::ClearTop && i / w >= h / 2) texels[i].a = 0;
+    }
+    return texels;
+}
+
 struct KeptCase {
     const char* name;
+    Art art;
     Rect quad, uv;
     TextureWrapMode wrap;
     Color color;
@@ -362,20 +375,25 @@ TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
     const Rect all(0, 0, 1, 1);
     const Color white = Color::white(), seeThrough(0.8f, 0.5f, 1.0f, 0.6f);
     const KeptCase cases[] = {
-        {"FrameFilling", Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, std::nullopt, true},
-        {"PastTheEdgesRepeating", Rect(-7.3f, -5.5f, 90, 60), Rect(-0.5f, -0.25f, 2.2f, 1.6f), TextureWrapMode::Repeat,
-         white, std::nullopt, true},
-        {"MirroredAndTinted", Rect(3.25f, 2.5f, 50, 30.5f), Rect(1, 0, -1, 1), TextureWrapMode::Clamp, seeThrough,
-         std::nullopt, true},
-        {"Masked", Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(10, 5.5f, 30, 20), true},
-        {"MaskedToOneColumn", Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(20, 0, 1.2f, 40), true},
-        {"Minified", Rect(5, 5, 9, 6), all, TextureWrapMode::Clamp, white, std::nullopt, false},
+        {"FrameFilling", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, std::nullopt, true},
+        {"PastTheEdgesRepeating", Art::Noise, Rect(-7.3f, -5.5f, 90, 60), Rect(-0.5f, -0.25f, 2.2f, 1.6f),
+         TextureWrapMode::Repeat, white, std::nullopt, true},
+        {"MirroredAndTinted", Art::Noise, Rect(3.25f, 2.5f, 50, 30.5f), Rect(1, 0, -1, 1), TextureWrapMode::Clamp,
+         seeThrough, std::nullopt, true},
+        {"OpaqueMasked", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(10, 5.5f, 30, 20),
+         true},
+        {"OpaqueTinted", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, seeThrough, std::nullopt, true},
+        {"ClearRowsMasked", Art::ClearTop, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(0, 10, 64, 30),
+         true},
+        {"MaskedToOneColumn", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(20, 0, 1.2f, 40),
+         true},
+        {"Minified", Art::Noise, Rect(5, 5, 9, 6), all, TextureWrapMode::Clamp, white, std::nullopt, false},
     };
     for (const KeptCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto tex = Texture2D::Create(16, 10);
         tex->SetWrapMode(c.wrap);
-        tex->SetPixels32(Noise(160, 1));
+        tex->SetPixels32(ArtTexels(c.art, 16, 10, 1));
         tex->Apply();
         FrameBuffer base(64, 40);
         for (int y = 0; y < 40; ++y) std::ranges::copy(Noise(64, 100 + y), base.row(y));
@@ -387,7 +405,7 @@ TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
         const auto quad = Mapped(c.quad, c.uv, c.color);
         for (int frame = 0; frame < 5; ++frame) {
             if (frame == 3) {
-                tex->SetPixels32(Noise(160, 2));
+                tex->SetPixels32(ArtTexels(c.art, 16, 10, 2));
                 tex->Apply();
             }
             cache.NextFrame();

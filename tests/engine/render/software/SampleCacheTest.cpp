@@ -41,7 +41,7 @@ TEST(SampleCacheTest, KeepsArtFromItsSecondFrameAndDropsItOnceUnused) {
     cache.NextFrame();
     KeptSamples* kept = find(1);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->filled, std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(kept->rows, std::vector<KeptSamples::Row>(4, KeptSamples::Row::Unfilled));
     EXPECT_EQ(find(1), kept);
     EXPECT_EQ(sizing.calls, 1);
     EXPECT_GT(cache.bytes(), 8u * 4u * 4u);
