@@ -10,6 +10,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/software/BitmapFont.h"
 #include "engine/render/software/PixelMath.h"
+#include "engine/render/software/PixelRows.h"
 #include "engine/render/software/SampleCache.h"
 
 namespace engine {
@@ -164,7 +165,7 @@ using SpanFn = void (*)(Color32* dst, int count, const Sampler& sampler, SpanInp
 template <bool Textured, bool Bilinear, bool Varying>
 void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
     if constexpr (!Textured && !Varying) {
-        BlendFlat(dst, count, in.color);
+        rows::BlendFlat(dst, count, in.color);
     } else {
         // A local copy: the stores to the row may alias anything the compiler would otherwise reload.
         const Sampler sampler = shared;
@@ -231,7 +232,7 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
             }
             src[i] = px;
         }
-        BlendRow(dst + first, src + first, count - first, Varying ? 0xFFFFFFFFu : in.color);
+        rows::BlendRow(dst + first, src + first, count - first, Varying ? 0xFFFFFFFFu : in.color);
     }
 }
 
@@ -502,7 +503,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     uint32_t color = Pack(FromScaled(flat.c));
     const int count = i1 - i0;
     if (!setup.textured) {
-        for (int row = j0; row < j1; ++row) BlendFlat(frame.row(row) + i0, count, color);
+        for (int row = j0; row < j1; ++row) rows::BlendFlat(frame.row(row) + i0, count, color);
         return true;
     }
 
@@ -591,7 +592,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                     std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - kept->x0),
                                 static_cast<size_t>(count) * sizeof(uint32_t));
                 else
-                    BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
+                    rows::BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
             }
             return true;
         }
@@ -616,7 +617,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         for (int row = j0; row < j1; ++row) {
             const TexelRows t = texelRows(row);
             MagnifiedRow(samples, t.lower, t.upper, t.ty, lefts, rights, weights, count, first, last);
-            BlendRow(frame.row(row) + i0, samples, count, color);
+            rows::BlendRow(frame.row(row) + i0, samples, count, color);
         }
         return true;
     }
