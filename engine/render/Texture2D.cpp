@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -118,6 +119,20 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     raw_.assign(RawSize(), 0);
     pixelsReleased_ = false;
     uploaded_.assign(PixelCount(), Color32(0, 0, 0, 0));
+    Uploaded();
+}
+
+void Texture2D::Uploaded() {
+    static std::atomic<uint64_t> contents{0};
+    contentId_ = ++contents;
+}
+
+bool Texture2D::IsOpaque() const {
+    if (opaqueChecked_ != contentId_) {
+        opaque_ = std::all_of(uploaded_.begin(), uploaded_.end(), [](Color32 c) { return c.a == 255; });
+        opaqueChecked_ = contentId_;
+    }
+    return opaque_;
 }
 
 Color Texture2D::ReadAt(size_t index) const {
@@ -309,11 +324,11 @@ bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
 void Texture2D::Apply() {
     ++uploadCount_;
     if (pixelsReleased_) return;
-    if (format_ == TextureFormat::RGBA32) {
+    if (format_ == TextureFormat::RGBA32)
         std::memcpy(uploaded_.data(), raw_.data(), raw_.size());
-        return;
-    }
-    for (size_t i = 0; i < uploaded_.size(); ++i) uploaded_[i] = ReadAt32(i);
+    else
+        for (size_t i = 0; i < uploaded_.size(); ++i) uploaded_[i] = ReadAt32(i);
+    Uploaded();
 }
 
 bool Texture2D::UploadRawTextureData(std::span<const uint8_t> data) {
@@ -325,6 +340,7 @@ bool Texture2D::UploadRawTextureData(std::span<const uint8_t> data) {
     if (data.data() == nullptr || data.size() != RawSize()) return LoadRawTextureData(data);
     ++uploadCount_;
     std::memcpy(uploaded_.data(), data.data(), data.size());
+    Uploaded();
     pixelsReleased_ = true;
     std::vector<uint8_t>().swap(raw_);
     return true;

@@ -86,6 +86,11 @@ public:
     int uploadCount() const { return uploadCount_; }
     // What the renderer samples: the pixels as of the last Apply (all transparent before the first).
     const std::vector<Color32>& uploaded() const { return uploaded_; }
+    // Names the uploaded copy's contents: a number that no texture had before, taken each time they
+    // change, so that what the renderer keeps of a texture can tell when it is out of date.
+    uint64_t contentId() const { return contentId_; }
+    // Whether every uploaded texel has alpha 255 (worked out once for each content).
+    bool IsOpaque() const;
     // The memory that the pixels and the uploaded copy hold.
     size_t MemoryBytes() const { return raw_.capacity() + uploaded_.capacity() * sizeof(Color32); }
 
@@ -110,6 +115,8 @@ private:
     size_t RawSize() const { return PixelCount() * static_cast<size_t>(BytesPerPixel(format_)); }
     // Makes the pixels again from the uploaded copy after UploadRawTextureData let them go.
     void TakeBackPixels() const;
+    // Called after every change of the uploaded copy.
+    void Uploaded();
 
     std::string name_;
     int width_ = 1;
@@ -120,8 +127,12 @@ private:
     // Empty while the pixels are the uploaded copy's bytes (see UploadRawTextureData).
     mutable std::vector<uint8_t> raw_;
     mutable bool pixelsReleased_ = false;
+    // Every change of uploaded_ takes a new content id (see Uploaded).
     std::vector<Color32> uploaded_;
     int uploadCount_ = 0;
+    uint64_t contentId_ = 0;
+    mutable uint64_t opaqueChecked_ = 0;  // the content id that opaque_ was worked out for
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine

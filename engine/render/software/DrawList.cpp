@@ -107,15 +107,39 @@ void DrawList::AddPolyline(std::span<const Vector2> points, std::span<const floa
     AddTriangles(triangles, indices, state);
 }
 
-void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const {
+std::vector<DrawList::Cover> DrawList::Covers(const FrameBuffer& frame) const {
+    std::vector<Cover> covers;
+    const auto width = static_cast<float>(frame.width());
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        if (!command.quad || !(command.xMin <= 0.0f && command.xMax >= width)) continue;
+        std::array<RasterVertex, 4> corners;
+        std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
+        const PixelBox opaque = Raster::OpaqueArea(corners, command.state);
+        if (opaque.x0 <= 0 && opaque.x1 >= frame.width() && !opaque.empty())
+            covers.push_back({i, opaque.y0, opaque.y1});
+    }
+    return covers;
+}
+
+void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers) const {
     Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()),
               static_cast<float>(rowEnd - rowBegin));
+    // What lies under a shape that paints the whole band opaque does not show.
+    size_t start = 0;
+    for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover)
+        if (cover->rowBegin <= rowBegin && rowEnd <= cover->rowEnd) {
+            start = cover->command;
+            break;
+        }
     std::span<const RasterVertex> vertices(vertices_);
-    for (const Command& command : commands_) {
+    for (size_t i = start; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
         // Whole pixel rows: a shape reaches row r when its rows overlap [r, r + 1).
         if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
+        state.samples = &samples_;
         if (command.quad) {
             std::array<RasterVertex, 4> corners;
             std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
@@ -170,9 +194,11 @@ void DrawList::Execute(FrameBuffer& frame, int threads) const {
     const int cacheBands = (frame.height() + kBandRows - 1) / kBandRows;
     const std::vector<int> edges = BandEdges(frame, threads * std::max(1, cacheBands / threads));
     const int bands = static_cast<int>(edges.size()) - 1;
+    const std::vector<Cover> covers = Covers(frame);
+    samples_.NextFrame();
     // Bands are handed out as threads get free, which evens out what the estimate missed.
     DrawWorkers::Shared().Run(threads, bands, [&](int band) {
-        ExecuteRows(frame, edges[static_cast<size_t>(band)], edges[static_cast<size_t>(band) + 1]);
+        ExecuteRows(frame, edges[static_cast<size_t>(band)], edges[static_cast<size_t>(band) + 1], covers);
     });
 }
 

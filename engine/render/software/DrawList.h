@@ -9,6 +9,7 @@
 
 #include "engine/render/software/DrawWorkers.h"
 #include "engine/render/software/Raster.h"
+#include "engine/render/software/SampleCache.h"
 
 namespace engine {
 
@@ -33,8 +34,10 @@ public:
     // Draws everything in recorded order. The frame is drawn in bands of rows small enough to stay in
     // the processor's cache while every shape over them is drawn, and the bands are shared out among
     // threads (0: as many as the machine has, up to kMaxThreads). Each pixel still sees the same shapes
-    // in the same order, so the picture does not depend on the number of threads. The textures of the
-    // recorded states must stay alive until this returns.
+    // in the same order, so the picture does not depend on the number of threads. A band starts at the
+    // last shape that paints all of it opaque (the camera's clear under a full-screen background is not
+    // drawn), and magnified art is kept between calls (see SampleCache). The textures of the recorded
+    // states must stay alive until this returns.
     void Execute(FrameBuffer& frame, int threads = 0) const;
 
 private:
@@ -48,13 +51,21 @@ private:
     };
     void Push(bool quad, const RasterState& state, uint32_t first, uint32_t count,
               std::span<const RasterVertex> corners);
-    void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd) const;
+    // A recorded shape that paints the rows [rowBegin, rowEnd) of the frame opaque from edge to edge.
+    struct Cover {
+        size_t command;
+        int rowBegin, rowEnd;
+    };
+    std::vector<Cover> Covers(const FrameBuffer& frame) const;
+    void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers) const;
     // Row edges of `bands` bands (fewer on a short frame) with about the same work in each.
     std::vector<int> BandEdges(const FrameBuffer& frame, int bands) const;
 
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Command> commands_;
+    // Not part of what is drawn: a store of samples that Execute fills and reuses.
+    mutable SampleCache samples_;
 };
 
 }  // namespace engine

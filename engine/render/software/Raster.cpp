@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/Debug.h"
 #include "engine/render/software/BitmapFont.h"
 #include "engine/render/software/PixelMath.h"
+#include "engine/render/software/PixelRows.h"
+#include "engine/render/software/SampleCache.h"
 
 namespace engine {
 
@@ -40,22 +43,18 @@ PIXEL_INLINE int FloorInt(float f) {
     return i - (f < static_cast<float>(i));
 }
 
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // max exclusive
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-};
-
-PixelBox FrameBox(const FrameBuffer& frame, const std::optional<Rect>& clip) {
-    PixelBox box{0, 0, frame.width(), frame.height()};
-    if (!clip) return box;
+// The pixels whose centres lie inside the clip (all when there is none).
+PixelBox ClipBox(const std::optional<Rect>& clip) {
+    constexpr int kAll = 1 << 30;
+    if (!clip) return {-kAll, -kAll, kAll, kAll};
     if (!std::isfinite(clip->x) || !std::isfinite(clip->y) || !std::isfinite(clip->width) ||
         !std::isfinite(clip->height))
         return {};
-    box.x0 = std::max(box.x0, CentreIndex(clip->xMin()));
-    box.x1 = std::min(box.x1, CentreIndex(clip->xMax()));
-    box.y0 = std::max(box.y0, CentreIndex(clip->yMin()));
-    box.y1 = std::min(box.y1, CentreIndex(clip->yMax()));
-    return box;
+    return {CentreIndex(clip->xMin()), CentreIndex(clip->yMin()), CentreIndex(clip->xMax()), CentreIndex(clip->yMax())};
+}
+
+PixelBox FrameBox(const FrameBuffer& frame, const std::optional<Rect>& clip) {
+    return ClipBox(clip).Intersect({0, 0, frame.width(), frame.height()});
 }
 
 // ---- pixels ----
@@ -130,6 +129,8 @@ struct DrawSetup {
     bool textured = false;
     bool bilinear = false;
     Color tint = Color::white();
+    uint64_t content = 0;  // the texture's content id
+    SampleCache* samples = nullptr;
 };
 
 bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setup) {
@@ -146,6 +147,8 @@ bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setu
         auto isPow2 = [](int n) { return (n & (n - 1)) == 0; };
         setup.sampler.powerOfTwo = isPow2(setup.sampler.w) && isPow2(setup.sampler.h);
         setup.bilinear = state.filter.value_or(texture->filterMode()) != FilterMode::Point;
+        setup.content = texture->contentId();
+        setup.samples = state.samples;
     }
     return true;
 }
@@ -162,7 +165,7 @@ using SpanFn = void (*)(Color32* dst, int count, const Sampler& sampler, SpanInp
 template <bool Textured, bool Bilinear, bool Varying>
 void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
     if constexpr (!Textured && !Varying) {
-        BlendFlat(dst, count, in.color);
+        rows::BlendFlat(dst, count, in.color);
     } else {
         // A local copy: the stores to the row may alias anything the compiler would otherwise reload.
         const Sampler sampler = shared;
@@ -229,7 +232,7 @@ void ShadeSpan(Color32* dst, int count, const Sampler& shared, SpanInput in) {
             }
             src[i] = px;
         }
-        BlendRow(dst + first, src + first, count - first, Varying ? 0xFFFFFFFFu : in.color);
+        rows::BlendRow(dst + first, src + first, count - first, Varying ? 0xFFFFFFFFu : in.color);
     }
 }
 
@@ -406,43 +409,101 @@ void DrawPrepared(FrameBuffer& frame, const DrawSetup& setup, const RasterVertex
 
 // ---- unrotated quads ----
 
-// Draws the quad when its sides follow the axes, u depends on x alone and v on y alone and the corners
-// share one colour; returns false otherwise. Covers exactly the pixels of the two triangles.
-bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::array<RasterVertex, 4>& q) {
+// A quad whose sides follow the axes, whose u depends on x alone and v on y alone and whose corners
+// share one colour.
+struct AxisQuad {
+    int left = 0, right = 0, bottom = 0, top = 0;  // the corners at the edges
+    int64_t XL = 0, XR = 0, YB = 0, YT = 0;        // the snapped edges
+    PixelBox pixels;                               // the pixels covered, before any clipping
+};
+
+std::optional<AxisQuad> AsAxisQuad(const std::array<RasterVertex, 4>& q, bool textured) {
     Vector2 p0 = q[0].position, p1 = q[1].position, p2 = q[2].position, p3 = q[3].position;
     bool verticalFirst = p0.x == p1.x && p1.y == p2.y && p2.x == p3.x && p3.y == p0.y;
     bool horizontalFirst = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
-    if (!verticalFirst && !horizontalFirst) return false;
+    if (!verticalFirst && !horizontalFirst) return std::nullopt;
     for (int i = 0; i < 4; ++i) {
-        if (!(q[i].color == q[0].color) || !Usable(q[i], setup.textured) || std::fabs(q[i].position.x) > kGuard ||
+        if (!(q[i].color == q[0].color) || !Usable(q[i], textured) || std::fabs(q[i].position.x) > kGuard ||
             std::fabs(q[i].position.y) > kGuard)
-            return false;
+            return std::nullopt;
         for (int j = i + 1; j < 4; ++j) {
-            if (q[i].position.x == q[j].position.x && q[i].uv.x != q[j].uv.x) return false;
-            if (q[i].position.y == q[j].position.y && q[i].uv.y != q[j].uv.y) return false;
+            if (q[i].position.x == q[j].position.x && q[i].uv.x != q[j].uv.x) return std::nullopt;
+            if (q[i].position.y == q[j].position.y && q[i].uv.y != q[j].uv.y) return std::nullopt;
         }
     }
-    int left = 0, right = 0, bottom = 0, top = 0;
+    AxisQuad a;
     for (int i = 1; i < 4; ++i) {
-        if (q[i].position.x < q[left].position.x) left = i;
-        if (q[i].position.x > q[right].position.x) right = i;
-        if (q[i].position.y < q[bottom].position.y) bottom = i;
-        if (q[i].position.y > q[top].position.y) top = i;
+        if (q[i].position.x < q[a.left].position.x) a.left = i;
+        if (q[i].position.x > q[a.right].position.x) a.right = i;
+        if (q[i].position.y < q[a.bottom].position.y) a.bottom = i;
+        if (q[i].position.y > q[a.top].position.y) a.top = i;
     }
-    int64_t XL = Snap(q[left].position.x), XR = Snap(q[right].position.x);
-    int64_t YB = Snap(q[bottom].position.y), YT = Snap(q[top].position.y);
+    a.XL = Snap(q[a.left].position.x), a.XR = Snap(q[a.right].position.x);
+    a.YB = Snap(q[a.bottom].position.y), a.YT = Snap(q[a.top].position.y);
+    auto first = [](int64_t edge) { return static_cast<int>(CeilDiv(edge - kHalf, kSub)); };
+    a.pixels = {first(a.XL), first(a.YB), first(a.XR), first(a.YT)};
+    return a;
+}
+
+// Per frame column from i0: the two texels that bilinear filtering blends, the weight of the right one,
+// and the lowest and highest texel column used.
+template <class ColumnU>
+void FindColumnTaps(const Sampler& s, ColumnU uAt, int i0, int count, int* lefts, int* rights, uint32_t* weights,
+                    int& first, int& last) {
+    first = s.w, last = -1;
+    for (int i = 0; i < count; ++i) {
+        float fx = uAt(i0 + i) * s.w - 0.5f;
+        int x = FloorInt(fx);
+        lefts[i] = s.Wrap(x, s.w);
+        rights[i] = s.Wrap(x + 1, s.w);
+        weights[i] = std::min(static_cast<uint32_t>((fx - x) * 256.0f), 255u);
+        first = std::min({first, lefts[i], rights[i]});
+        last = std::max({last, lefts[i], rights[i]});
+    }
+}
+
+// One frame row of magnified art: the two texel rows blended once over the texture columns first..last,
+// then across for each frame column (`lefts` and `rights` counted from `first`).
+void MagnifiedRow(uint32_t* out, const Color32* lower, const Color32* upper, uint32_t ty, const int* lefts,
+                  const int* rights, const uint32_t* weights, int count, int first, int last) {
+    thread_local std::vector<uint32_t> blendedBuffer;
+    blendedBuffer.resize(static_cast<size_t>(last - first + 1));
+    uint32_t* blended = blendedBuffer.data();
+    LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
+        u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
+        Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
+    }
+    for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+}
+
+// Whether a row of samples is all opaque, all transparent or neither.
+KeptSamples::Row RowKind(const uint32_t* samples, int count) {
+    uint32_t all = 0xFFFFFFFFu, any = 0;
+    for (int i = 0; i < count; ++i) all &= samples[i], any |= samples[i];
+    if (all >> 24 == 255) return KeptSamples::Row::Opaque;
+    return any >> 24 == 0 ? KeptSamples::Row::Transparent : KeptSamples::Row::Mixed;
+}
+
+// Draws the quad when it is an AxisQuad; returns false otherwise. Covers exactly the pixels of the two
+// triangles.
+bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::array<RasterVertex, 4>& q) {
+    const std::optional<AxisQuad> quad = AsAxisQuad(q, setup.textured);
+    if (!quad) return false;
+    const int left = quad->left, right = quad->right, bottom = quad->bottom, top = quad->top;
+    const int64_t XL = quad->XL, XR = quad->XR, YB = quad->YB, YT = quad->YT;
     const PixelBox& box = setup.box;
-    int i0 = static_cast<int>(std::max<int64_t>(box.x0, CeilDiv(XL - kHalf, kSub)));
-    int i1 = static_cast<int>(std::min<int64_t>(box.x1, CeilDiv(XR - kHalf, kSub)));
-    int j0 = static_cast<int>(std::max<int64_t>(box.y0, CeilDiv(YB - kHalf, kSub)));
-    int j1 = static_cast<int>(std::min<int64_t>(box.y1, CeilDiv(YT - kHalf, kSub)));
+    int i0 = std::max(box.x0, quad->pixels.x0), i1 = std::min(box.x1, quad->pixels.x1);
+    int j0 = std::max(box.y0, quad->pixels.y0), j1 = std::min(box.y1, quad->pixels.y1);
     if (i0 >= i1 || j0 >= j1) return true;
 
     Vert flat = ToVert(q[0], setup.tint);
     uint32_t color = Pack(FromScaled(flat.c));
     const int count = i1 - i0;
     if (!setup.textured) {
-        for (int row = j0; row < j1; ++row) BlendFlat(frame.row(row) + i0, count, color);
+        for (int row = j0; row < j1; ++row) rows::BlendFlat(frame.row(row) + i0, count, color);
         return true;
     }
 
@@ -473,24 +534,92 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         return true;
     }
 
+    // The two texel rows that a frame row blends and the weight of the upper one.
+    struct TexelRows {
+        const Color32 *lower, *upper;
+        uint32_t ty;
+    };
+    auto texelRows = [&](int row) {
+        float fy = vAt(row) * s.h - 0.5f;
+        int y = FloorInt(fy);
+        return TexelRows{s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w,
+                         s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w,
+                         std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
+    };
+
+    // Magnified art that stays where it is: its frame pixels are kept between frames.
+    if (setup.samples) {
+        const SampleCache::Key key{
+            setup.content, s.repeat,      XL, XR, YB, YT, q[left].uv.x, q[right].uv.x, q[bottom].uv.y, q[top].uv.y,
+            frame.width(), frame.height()};
+        KeptSamples* kept = setup.samples->Find(key, [&](KeptSamples& k) {
+            k.x0 = std::max(0, quad->pixels.x0);
+            k.y0 = std::max(0, quad->pixels.y0);
+            k.width = std::min(frame.width(), quad->pixels.x1) - k.x0;
+            k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
+            if (k.width <= 0 || k.height <= 0) return false;
+            k.lefts.resize(static_cast<size_t>(k.width));
+            k.rights.resize(static_cast<size_t>(k.width));
+            k.weights.resize(static_cast<size_t>(k.width));
+            FindColumnTaps(s, uAt, k.x0, k.width, k.lefts.data(), k.rights.data(), k.weights.data(), k.first, k.last);
+            if (k.last - k.first + 1 > k.width) return false;  // not magnified
+            for (int i = 0; i < k.width; ++i) k.lefts[i] -= k.first, k.rights[i] -= k.first;
+            return true;
+        });
+        // A clip may leave too few columns to be drawn as magnified; it is drawn below then.
+        bool magnified = kept != nullptr;
+        if (kept && (i0 != kept->x0 || i1 != kept->x0 + kept->width)) {
+            const auto lo =
+                std::min_element(kept->lefts.begin() + (i0 - kept->x0), kept->lefts.begin() + (i1 - kept->x0));
+            const auto hi =
+                std::max_element(kept->rights.begin() + (i0 - kept->x0), kept->rights.begin() + (i1 - kept->x0));
+            magnified = *hi - *lo + 1 <= count;
+        }
+        if (magnified) {
+            for (int row = j0; row < j1; ++row) {
+                uint32_t* samples = kept->row(row);
+                KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
+                if (held == KeptSamples::Row::Unfilled) {
+                    const TexelRows t = texelRows(row);
+                    MagnifiedRow(samples, t.lower, t.upper, t.ty, kept->lefts.data(), kept->rights.data(),
+                                 kept->weights.data(), kept->width, kept->first, kept->last);
+                    held = RowKind(samples, kept->width);
+                }
+                // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
+                // a transparent one leaves them.
+                if (held == KeptSamples::Row::Transparent) continue;
+                if (held == KeptSamples::Row::Opaque && tint.white)
+                    std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - kept->x0),
+                                static_cast<size_t>(count) * sizeof(uint32_t));
+                else
+                    rows::BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
+            }
+            return true;
+        }
+    }
+
     // Per column: the two texels and the weight of the right one.
     thread_local std::vector<int> leftBuffer, rightBuffer;
-    thread_local std::vector<uint32_t> weightBuffer, blendedBuffer;
+    thread_local std::vector<uint32_t> weightBuffer;
     leftBuffer.resize(static_cast<size_t>(count));
     rightBuffer.resize(static_cast<size_t>(count));
     weightBuffer.resize(static_cast<size_t>(count));
     int* lefts = leftBuffer.data();
     int* rights = rightBuffer.data();
     uint32_t* weights = weightBuffer.data();
-    int first = s.w, last = -1;
-    for (int i = 0; i < count; ++i) {
-        float fx = uAt(i0 + i) * s.w - 0.5f;
-        int x = FloorInt(fx);
-        lefts[i] = s.Wrap(x, s.w);
-        rights[i] = s.Wrap(x + 1, s.w);
-        weights[i] = std::min(static_cast<uint32_t>((fx - x) * 256.0f), 255u);
-        first = std::min({first, lefts[i], rights[i]});
-        last = std::max({last, lefts[i], rights[i]});
+    int first = 0, last = -1;
+    FindColumnTaps(s, uAt, i0, count, lefts, rights, weights, first, last);
+    // When the texture is magnified, blending the two texel rows once per row and then only across is
+    // cheaper than four taps per pixel.
+    if (last - first + 1 <= count) {
+        for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
+        uint32_t* samples = RowBuffer(count);
+        for (int row = j0; row < j1; ++row) {
+            const TexelRows t = texelRows(row);
+            MagnifiedRow(samples, t.lower, t.upper, t.ty, lefts, rights, weights, count, first, last);
+            rows::BlendRow(frame.row(row) + i0, samples, count, color);
+        }
+        return true;
     }
     // Per four columns: whether each right texel is the one after the left one (not wrapped or clamped
     // at the texture's edge), so that the two load together.
@@ -498,69 +627,54 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     pairedBuffer.assign(static_cast<size_t>(count / 4), 1);
     uint8_t* paired = pairedBuffer.data();
     for (int i = 0; i < count / 4 * 4; ++i) paired[i / 4] &= rights[i] == lefts[i] + 1;
-    // When the texture is magnified, blending the two texel rows once per row and then only across is
-    // cheaper than four taps per pixel.
-    const bool rowsFirst = last - first + 1 <= count;
-    uint32_t* blended = nullptr;
-    if (rowsFirst) {
-        blendedBuffer.resize(static_cast<size_t>(last - first + 1));
-        blended = blendedBuffer.data();
-        for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
-    }
     // Blending transparent texels gives a transparent pixel, which leaves the frame alone; sprites have
     // plenty of them around their shapes.
     for (int row = j0; row < j1; ++row) {
-        float fy = vAt(row) * s.h - 0.5f;
-        int y = FloorInt(fy);
-        uint32_t ty = std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u);
-        const Color32* lower = s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w;
-        const Color32* upper = s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w;
+        const TexelRows t = texelRows(row);
+        const Color32 *lower = t.lower, *upper = t.upper;
         Color32* dst = frame.row(row) + i0;
+        const u16x8 wy = PerPixel(u32x4{t.ty, t.ty, t.ty, t.ty});
         int i = 0;
-        if (rowsFirst) {
-            LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
-            for (; i + 4 <= count; i += 4) {
-                u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
-                u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
-                if (AllTransparent(a | b)) continue;
-                BlendInto(dst + i, Lerp(a, b, PerPixel(Load4(weights + i))), tint);
+        for (; i + 4 <= count; i += 4) {
+            u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
+            if (paired[i / 4]) {
+                const int* l = lefts + i;
+                Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]), LoadPair(lower + l[3]),
+                       lowerLeft, lowerRight);
+                Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]), LoadPair(upper + l[3]),
+                       upperLeft, upperRight);
+            } else {
+                lowerLeft = u32x4{Load(lower + lefts[i]), Load(lower + lefts[i + 1]), Load(lower + lefts[i + 2]),
+                                  Load(lower + lefts[i + 3])};
+                lowerRight = u32x4{Load(lower + rights[i]), Load(lower + rights[i + 1]), Load(lower + rights[i + 2]),
+                                   Load(lower + rights[i + 3])};
+                upperLeft = u32x4{Load(upper + lefts[i]), Load(upper + lefts[i + 1]), Load(upper + lefts[i + 2]),
+                                  Load(upper + lefts[i + 3])};
+                upperRight = u32x4{Load(upper + rights[i]), Load(upper + rights[i + 1]), Load(upper + rights[i + 2]),
+                                   Load(upper + rights[i + 3])};
             }
-            for (; i < count; ++i) BlendInto(dst + i, Lerp(blended[lefts[i]], blended[rights[i]], weights[i]), tint);
-        } else {
-            const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
-            for (; i + 4 <= count; i += 4) {
-                u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
-                if (paired[i / 4]) {
-                    const int* l = lefts + i;
-                    Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]),
-                           LoadPair(lower + l[3]), lowerLeft, lowerRight);
-                    Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]),
-                           LoadPair(upper + l[3]), upperLeft, upperRight);
-                } else {
-                    lowerLeft = u32x4{Load(lower + lefts[i]), Load(lower + lefts[i + 1]), Load(lower + lefts[i + 2]),
-                                      Load(lower + lefts[i + 3])};
-                    lowerRight = u32x4{Load(lower + rights[i]), Load(lower + rights[i + 1]),
-                                       Load(lower + rights[i + 2]), Load(lower + rights[i + 3])};
-                    upperLeft = u32x4{Load(upper + lefts[i]), Load(upper + lefts[i + 1]), Load(upper + lefts[i + 2]),
-                                      Load(upper + lefts[i + 3])};
-                    upperRight = u32x4{Load(upper + rights[i]), Load(upper + rights[i + 1]),
-                                       Load(upper + rights[i + 2]), Load(upper + rights[i + 3])};
-                }
-                if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
-                u16x8 wx = PerPixel(Load4(weights + i));
-                BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy), tint);
-            }
-            for (; i < count; ++i)
-                BlendInto(dst + i,
-                          Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
-                                Load(upper + rights[i]), weights[i], ty),
-                          tint);
+            if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
+            u16x8 wx = PerPixel(Load4(weights + i));
+            BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy), tint);
         }
+        for (; i < count; ++i)
+            BlendInto(dst + i,
+                      Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
+                            Load(upper + rights[i]), weights[i], t.ty),
+                      tint);
     }
     return true;
 }
 
 }  // namespace
+
+PixelBox Raster::OpaqueArea(const std::array<RasterVertex, 4>& corners, const RasterState& state) {
+    const bool textured = state.texture != nullptr && !state.texture->uploaded().empty();
+    const std::optional<AxisQuad> quad = AsAxisQuad(corners, textured);
+    if (!quad || Pack(FromScaled(ToVert(corners[0], state.tint).c)) >> 24 != 255) return {};
+    if (textured && !state.texture->IsOpaque()) return {};
+    return quad->pixels.Intersect(ClipBox(state.clip));
+}
 
 void Raster::FillRect(FrameBuffer& frame, Rect rect, Color color, const std::optional<Rect>& clip) {
     RasterState state;

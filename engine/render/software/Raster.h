@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -22,6 +23,20 @@ struct RasterVertex {
     Color color = Color::white();
 };
 
+class SampleCache;
+
+// Frame pixels from (x0, y0) up to, but not including, (x1, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool Contains(const PixelBox& b) const {
+        return b.empty() || (x0 <= b.x0 && y0 <= b.y0 && b.x1 <= x1 && b.y1 <= y1);
+    }
+    PixelBox Intersect(const PixelBox& b) const {
+        return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
+    }
+};
+
 struct RasterState {
     // Sampled from its uploaded copy, with its wrap mode; none draws the vertex colours alone.
     const Texture2D* texture = nullptr;
@@ -31,6 +46,9 @@ struct RasterState {
     Color tint = Color::white();
     // Pixels whose centre lies outside are left alone (UI masks); the frame always clips.
     std::optional<Rect> clip;
+    // Where magnified art may be kept between frames (none: filtered on every draw). The picture is the
+    // same either way.
+    SampleCache* samples = nullptr;
 };
 
 // The software rasteriser. Every shape is alpha blended over the frame (source alpha, one minus source
@@ -48,6 +66,10 @@ public:
     // Corners in order around the quad, drawn as the triangles (0, 1, 2) and (0, 2, 3). An unrotated quad
     // whose texture coordinates follow its axes takes a faster path that covers the same pixels.
     static void DrawQuad(FrameBuffer& frame, const std::array<RasterVertex, 4>& corners, const RasterState& state);
+    // The pixels that DrawQuad certainly paints opaque, whatever lies under them: all it covers for an
+    // unrotated quad of an opaque colour, untextured or with a texture whose every texel is opaque; none
+    // for any other quad.
+    static PixelBox OpaqueArea(const std::array<RasterVertex, 4>& corners, const RasterState& state);
     // Indexed triangles; a triangle with an index outside the vertices is logged and skipped.
     static void DrawTriangles(FrameBuffer& frame, std::span<const RasterVertex> vertices, std::span<const int> indices,
                               const RasterState& state);

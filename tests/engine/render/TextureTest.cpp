@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "engine/platform/Debug.h"
 #include "engine/render/Texture2D.h"
@@ -168,6 +169,26 @@ TEST_F(TextureTest, DrawingSeesOnlyWhatWasApplied) {
     half.SetPixel(0, 0, {0.5f, 2.0f, -1.0f, 1.0f});
     half.Apply();
     EXPECT_EQ(half.uploaded()[0], Color32(128, 255, 0, 255));
+}
+
+// What the renderer keeps of a texture is told apart by the content id: every upload takes a new one,
+// never one that another texture had, and the opacity follows the contents.
+TEST_F(TextureTest, EveryUploadTakesANewContentId) {
+    Texture2D tex(2, 1), other(2, 1);
+    std::set<uint64_t> seen{tex.contentId(), other.contentId()};
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(tex.IsOpaque());  // transparent black until the first upload
+    tex.SetPixels32(std::vector<Color32>(2, Color32(9, 9, 9, 255)));
+    EXPECT_TRUE(seen.insert(tex.contentId()).second == false);  // not uploaded yet
+    tex.Apply();
+    EXPECT_TRUE(seen.insert(tex.contentId()).second);
+    EXPECT_TRUE(tex.IsOpaque());
+    const std::vector<uint8_t> bytes{1, 2, 3, 255, 4, 5, 6, 254};
+    EXPECT_TRUE(tex.UploadRawTextureData(bytes));
+    EXPECT_TRUE(seen.insert(tex.contentId()).second);
+    EXPECT_FALSE(tex.IsOpaque());
+    tex.Reinitialize(3, 1);
+    EXPECT_TRUE(seen.insert(tex.contentId()).second);
 }
 
 // A texture uploaded straight from bytes keeps no copy of its own, yet reads, writes and later uploads

@@ -106,3 +106,53 @@ TEST(DrawListTest, ShapesThatBlendNothingAreNotRecorded) {
     list.Execute(frame, 1);
     EXPECT_NE(frame.pixels(), before.pixels());
 }
+
+// A scene as the renderer records it: the camera's clear, an opaque background shown four times its
+// size, an opaque strip over the lower rows, art that lets one texel through and turned sprites. Shapes
+// under an opaque cover are left out and the background's samples are kept, frame after frame and on
+// any number of threads, with the picture of drawing every shape afresh.
+TEST(DrawListTest, CoveredShapesAndKeptArtLeaveThePictureAsDrawnAfresh) {
+    auto texture = [](int w, int h, uint8_t holeAlpha) {
+        auto tex = Texture2D::Create(w, h);
+        std::vector<Color32> texels(static_cast<size_t>(w * h));
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = Color32(static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i * 11), 90, 255);
+        texels[texels.size() / 2 + 3].a = holeAlpha;  // in a row that the clip shows
+        tex->SetPixels32(texels);
+        tex->Apply();
+        return tex;
+    };
+    auto background = texture(75, 50, 255), leaky = texture(30, 20, 128);
+    auto frameQuad = [](Rect r, Color color) {
+        return std::array<RasterVertex, 4>{
+            RasterVertex{{r.xMin(), r.yMin()}, {0, 0}, color}, RasterVertex{{r.xMin(), r.yMax()}, {0, 1}, color},
+            RasterVertex{{r.xMax(), r.yMax()}, {1, 1}, color}, RasterVertex{{r.xMax(), r.yMin()}, {1, 0}, color}};
+    };
+    const Rect screen(0, 0, 300, 200);
+    RasterState plain, art, leak;
+    art.texture = background.get();
+    leak.texture = leaky.get();
+    leak.clip = Rect(0, 60, 300, 90);
+    struct Shape {
+        std::array<RasterVertex, 4> quad;
+        RasterState state;
+    };
+    std::vector<Shape> shapes{
+        {frameQuad(screen, Color(0.1f, 0.2f, 0.3f, 1)), plain},
+        {frameQuad(screen, Color::white()), art},
+        {frameQuad(Rect(0, 0, 300, 70.5f), Color(0.9f, 0.1f, 0.1f, 1)), plain},
+        {frameQuad(screen, Color::white()), leak},
+    };
+    for (int i = 0; i < 12; ++i)
+        shapes.push_back({Turned({25.0f * i, 17.0f * i}, 20, i * 25.0f, Color(1, 1, 1, 0.8f)), leak});
+
+    DrawList list;
+    for (const Shape& s : shapes) list.AddQuad(s.quad, s.state);
+    FrameBuffer expected(300, 200, Color32(0, 0, 0, 255));
+    for (const Shape& s : shapes) Raster::DrawQuad(expected, s.quad, s.state);
+    for (int threads : {1, 16, 3, 1}) {
+        FrameBuffer frame(300, 200, Color32(0, 0, 0, 255));
+        list.Execute(frame, threads);
+        EXPECT_EQ(frame.pixels(), expected.pixels()) << threads << " threads";
+    }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/software/BitmapFont.h"
 #include "engine/render/software/Raster.h"
+#include "engine/render/software/SampleCache.h"
 
 using namespace engine;
 
@@ -319,4 +322,145 @@ TEST(RasterTest, PolylineWithMismatchedWidthsUsesTheFirst) {
     EXPECT_TRUE(Debug::Contains("2 widths for 3 points"));
     EXPECT_GT(frame.GetPixel(5, 4).r, 200);                     // next to the red middle point
     EXPECT_GT(frame.GetPixel(8, 5).b, frame.GetPixel(8, 5).g);  // colours blend along the line
+}
+
+namespace {
+
+std::vector<Color32> Noise(size_t count, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<Color32> pixels(count);
+    for (Color32& p : pixels) {
+        const uint32_t v = random();
+        // Alphas of 0, 255 and between, as sprites have.
+        const uint8_t alpha = (v >> 24) < 64 ? 0 : (v >> 24) < 160 ? 255 : static_cast<uint8_t>(v >> 24);
+        p = Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), alpha);
+    }
+    return pixels;
+}
+
+// Texels of sprite-like noise, of that noise made opaque, or of it with the upper rows cleared.
+enum class Art { Noise, Opaque, ClearTop };
+
+std::vector<Color32> ArtTexels(Art art, int w, int h, uint32_t seed) {
+    std::vector<Color32> texels = Noise(static_cast<size_t>(w * h), seed);
+    for (int i = 0; i < w * h; ++i) {
+        if (art == Art::Opaque) texels[i].a = 255;
+        if (art == Art::ClearTop && i / w >= h / 2) texels[i].a = 0;
+    }
+    return texels;
+}
+
+struct KeptCase {
+    const char* name;
+    Art art;
+    Rect quad, uv;
+    TextureWrapMode wrap;
+    Color color;
+    std::optional<Rect> clip;
+    bool kept;  // whether the samples are worth keeping
+};
+
+std::array<RasterVertex, 4> Mapped(Rect r, Rect uv, Color color) {
+    return {RasterVertex{{r.xMin(), r.yMin()}, {uv.xMin(), uv.yMin()}, color},
+            RasterVertex{{r.xMin(), r.yMax()}, {uv.xMin(), uv.yMax()}, color},
+            RasterVertex{{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, color},
+            RasterVertex{{r.xMax(), r.yMin()}, {uv.xMax(), uv.yMin()}, color}};
+}
+
+}  // namespace
+
+// Magnified art drawn with its samples kept gives, frame after frame, the pixels of drawing it afresh,
+// also after the texture changes.
+TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
+    const Rect all(0, 0, 1, 1);
+    const Color white = Color::white(), seeThrough(0.8f, 0.5f, 1.0f, 0.6f);
+    const KeptCase cases[] = {
+        {"FrameFilling", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, std::nullopt, true},
+        {"PastTheEdgesRepeating", Art::Noise, Rect(-7.3f, -5.5f, 90, 60), Rect(-0.5f, -0.25f, 2.2f, 1.6f),
+         TextureWrapMode::Repeat, white, std::nullopt, true},
+        {"MirroredAndTinted", Art::Noise, Rect(3.25f, 2.5f, 50, 30.5f), Rect(1, 0, -1, 1), TextureWrapMode::Clamp,
+         seeThrough, std::nullopt, true},
+        {"OpaqueMasked", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(10, 5.5f, 30, 20),
+         true},
+        {"OpaqueTinted", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, seeThrough, std::nullopt, true},
+        {"ClearRowsMasked", Art::ClearTop, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(0, 10, 64, 30),
+         true},
+        {"MaskedToOneColumn", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(20, 0, 1.2f, 40),
+         true},
+        {"Minified", Art::Noise, Rect(5, 5, 9, 6), all, TextureWrapMode::Clamp, white, std::nullopt, false},
+    };
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tex = Texture2D::Create(16, 10);
+        tex->SetWrapMode(c.wrap);
+        tex->SetPixels32(ArtTexels(c.art, 16, 10, 1));
+        tex->Apply();
+        FrameBuffer base(64, 40);
+        for (int y = 0; y < 40; ++y) std::ranges::copy(Noise(64, 100 + y), base.row(y));
+        SampleCache cache;
+        RasterState direct, kept;
+        direct.texture = kept.texture = tex.get();
+        direct.clip = kept.clip = c.clip;
+        kept.samples = &cache;
+        const auto quad = Mapped(c.quad, c.uv, c.color);
+        for (int frame = 0; frame < 5; ++frame) {
+            if (frame == 3) {
+                tex->SetPixels32(ArtTexels(c.art, 16, 10, 2));
+                tex->Apply();
+            }
+            cache.NextFrame();
+            FrameBuffer expected = base, drawn = base;
+            Raster::DrawQuad(expected, quad, direct);
+            Raster::DrawQuad(drawn, quad, kept);
+            EXPECT_EQ(drawn.pixels(), expected.pixels()) << "frame " << frame;
+            if (frame == 1) {
+                EXPECT_EQ(cache.bytes() > 0, c.kept);
+            }
+        }
+    }
+}
+
+// Only the pixels that an opaque shape paints whatever lies under it count as covered.
+TEST(RasterTest, OpaqueAreaIsWhatAnOpaqueUnrotatedQuadCovers) {
+    auto opaque = Uploaded(2, 2, std::vector<Color32>(4, Color32(10, 20, 30, 255)), FilterMode::Bilinear);
+    auto holed = Uploaded(2, 2, {{1, 1, 1, 255}, {1, 1, 1, 255}, {1, 1, 1, 254}, {1, 1, 1, 255}}, FilterMode::Point);
+    const std::array<RasterVertex, 4> box = Box(Rect(-0.5f, 1.5f, 10, 4.2f));
+    const PixelBox covered{-1, 1, 9, 6};  // pixel centres inside: columns -1 to 8, rows 1 to 5
+    struct Case {
+        const char* name;
+        std::array<RasterVertex, 4> quad;
+        const Texture2D* texture;
+        Color tint;
+        std::optional<Rect> clip;
+        PixelBox expected;
+    };
+    const Case cases[] = {
+        {"Untextured", box, nullptr, Color::white(), std::nullopt, covered},
+        {"OpaqueTextureTinted", box, opaque.get(), Color(0.2f, 0.5f, 1, 1), std::nullopt, covered},
+        {"Clipped", box, opaque.get(), Color::white(), Rect(2, 0, 3, 100), {2, 1, 5, 6}},
+        {"FaintTint", box, nullptr, Color(1, 1, 1, 0.998f), std::nullopt, {}},
+        {"FaintColour",
+         Box(Rect(-0.5f, 1.5f, 10, 4.2f), Color(1, 1, 1, 0.99f)),
+         nullptr,
+         Color::white(),
+         std::nullopt,
+         {}},
+        {"OneSeeThroughTexel", box, holed.get(), Color::white(), std::nullopt, {}},
+        {"Turned", Quad({5, 0}, {0, 5}, {5, 10}, {10, 5}), nullptr, Color::white(), std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RasterState state;
+        state.texture = c.texture;
+        state.tint = c.tint;
+        state.clip = c.clip;
+        const PixelBox area = Raster::OpaqueArea(c.quad, state);
+        EXPECT_EQ(area.empty(), c.expected.empty());
+        if (!c.expected.empty()) {
+            EXPECT_EQ(area.x0, c.expected.x0);
+            EXPECT_EQ(area.y0, c.expected.y0);
+            EXPECT_EQ(area.x1, c.expected.x1);
+            EXPECT_EQ(area.y1, c.expected.y1);
+        }
+    }
 }
