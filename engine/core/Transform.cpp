@@ -86,9 +86,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return Engine::Current().SetRootSiblingIndex(gameObject(), index);
     std::vector<Transform*>& siblings = parent_->children_;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (siblings[index] == this) return;
     std::erase(siblings, this);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    Engine::Current().HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 1 << 30); }
