@@ -9,9 +9,18 @@ namespace engine {
 
 Transform::~Transform() = default;
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q; }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++placementRevision_;
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    ++placementRevision_;
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++placementRevision_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
@@ -120,8 +129,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y),
-                       worldScale.z * SafeInverse(ps.z)};
+        SetLocalScale(
+            {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), worldScale.z * SafeInverse(ps.z)});
     }
     OnParentChanged();
 }
