@@ -160,7 +160,7 @@ void BM_PointerHitTest(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["graphics"] = static_cast<double>(canvas->DrawnGraphics().size());
 }
-BENCHMARK(BM_PointerHitTest)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerHitTest)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -32,7 +32,7 @@ void Collider2D::OnDisable() { Engine::Current().System<PhysicsWorld2D>().Collid
 
 void Collider2D::InvalidateShape() {
     shapeValid_ = false;
-    Engine::Current().System<PhysicsWorld2D>().ShapeChanged();
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<PhysicsWorld2D>().ShapeChanged();
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
