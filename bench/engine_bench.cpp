@@ -1,4 +1,5 @@
-// Frame overhead of the engine: behaviour updates, an empty frame of a large scene, routine resumes.
+// Frame overhead of the engine: behaviour updates, an empty frame of a large scene, routine resumes, and
+// the pointer hit-test of a user-interface screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -114,6 +119,48 @@ void BM_FrameWithRoutines(benchmark::State& state) {
     StepFrames(state, engine, count, "ns_per_resume");
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A screen of a mini-game: an overlay canvas with `panels` panels of twelve pictures each, every picture
+// with two decorations, a quarter of the panels hidden. Times one finger's ray cast against it.
+void BM_PointerHitTest(benchmark::State& state) {
+    engine::Engine engine;
+    auto* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+    auto place = [](engine::GameObject* go, float x, float y, float size) {
+        auto* rect = static_cast<engine::RectTransform*>(go->transform());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetAnchoredPosition({x, y});
+        rect->SetSizeDelta({size, size});
+        go->AddComponent<engine::RawImage>();
+        return go;
+    };
+    const int panels = static_cast<int>(state.range(0));
+    for (int p = 0; p < panels; ++p) {
+        engine::GameObject* panel =
+            place(engine::GameObject::Create<engine::RectTransform>("Panel", canvas->transform()),
+                  static_cast<float>(p % 8) * 240, static_cast<float>(p / 8 % 4) * 270, 240);
+        for (int i = 0; i < 12; ++i) {
+            engine::GameObject* picture =
+                place(engine::GameObject::Create<engine::RectTransform>("Picture", panel->transform()),
+                      static_cast<float>(i % 4) * 60, static_cast<float>(i / 4) * 90, 60);
+            for (int d = 0; d < 2; ++d)
+                place(engine::GameObject::Create<engine::RectTransform>("Decoration", picture->transform()), 10, 10,
+                      20);
+        }
+        if (p % 4 == 3) panel->SetActive(false);
+    }
+    engine.Step(1.0f / 60.0f);
+    float x = 0;
+    size_t hits = 0;
+    for (auto _ : state) {
+        x = x > 1900 ? 3 : x + 37;
+        hits += engine::GraphicRaycaster::RaycastAll({x, 540}).size();
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["graphics"] = static_cast<double>(canvas->DrawnGraphics().size());
+}
+BENCHMARK(BM_PointerHitTest)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -81,15 +81,51 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-void BM_OverlapCircleAll(benchmark::State& state) {
+// The queries walk across the scene; 10 times the colliders should cost far less than 10 times the query.
+template <class Query>
+void QueryAcross(benchmark::State& state, Query&& query) {
     Scene scene(static_cast<int>(state.range(0)));
-    float x = -9;
+    const bool moving = state.range(1) != 0;
+    float x = -9, dx = 0.01f;
+    size_t found = 0;
     for (auto _ : state) {
+        // With movers, a third of the colliders shifts between two queries, as in a frame of play.
+        if (moving) {
+            scene.Shift(dx);
+            dx = -dx;
+        }
         x = x > 9 ? -9 : x + 0.1f;
-        benchmark::DoNotOptimize(Physics2D::OverlapCircleAll({x, 0}, 0.7f).size());
+        found += query(x);
     }
+    benchmark::DoNotOptimize(found);
 }
-BENCHMARK(BM_OverlapCircleAll)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapPointAll(benchmark::State& state) {
+    QueryAcross(state, [](float x) { return Physics2D::OverlapPointAll({x, 0.3f}).size(); });
+}
+
+void BM_OverlapCircleAll(benchmark::State& state) {
+    QueryAcross(state, [](float x) { return Physics2D::OverlapCircleAll({x, 0}, 0.7f).size(); });
+}
+
+void BM_Raycast(benchmark::State& state) {
+    QueryAcross(state, [](float x) { return Physics2D::Raycast({x, -6}, {0.2f, 1}, 4).collider ? size_t{1} : 0; });
+}
+
+// The pointer's ray into the scene, as the event system casts it for world objects.
+void BM_GetRayIntersectionAll(benchmark::State& state) {
+    QueryAcross(state, [](float x) { return Physics2D::GetRayIntersectionAll(Ray({x, 0.3f, -10}, {0, 0, 1})).size(); });
+}
+
+#define QUERY_BENCHMARK(name)                \
+    BENCHMARK(name)                          \
+        ->ArgsProduct({{500, 5000}, {0, 1}}) \
+        ->ArgNames({"colliders", "moving"})  \
+        ->Unit(benchmark::kMicrosecond)
+QUERY_BENCHMARK(BM_OverlapPointAll);
+QUERY_BENCHMARK(BM_OverlapCircleAll);
+QUERY_BENCHMARK(BM_Raycast);
+QUERY_BENCHMARK(BM_GetRayIntersectionAll);
 
 }  // namespace
 

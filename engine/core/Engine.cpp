@@ -256,16 +256,23 @@ std::vector<GameObject*> Engine::Roots() const {
 
 void Engine::SetRootSiblingIndex(GameObject* object, int index) {
     std::vector<Transform*>& list = RootList(object->sceneHandle_);
+    const int last = static_cast<int>(list.size()) - 1;
+    if (last >= 0 && list[std::clamp(index, 0, last)] == object->transform_) return;
     std::erase(list, object->transform_);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, object->transform_);
+    HierarchyChanged();
 }
 
-void Engine::RemoveFromRoots(GameObject* object) { std::erase(RootList(object->sceneHandle_), object->transform_); }
+void Engine::RemoveFromRoots(GameObject* object) {
+    std::erase(RootList(object->sceneHandle_), object->transform_);
+    HierarchyChanged();
+}
 
 void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject* raw = object.get();
     objects_[raw->GetInstanceID()] = std::move(object);
+    HierarchyChanged();
     if (parent) {
         parent->AttachChild(raw->transform_, parent->childCount());
         raw->sceneHandle_ = parent->root()->gameObject()->sceneHandle_;
@@ -279,6 +286,7 @@ void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
 
 void Engine::OnComponentAttached(Component* component) {
     components_[component->GetInstanceID()] = component;
+    HierarchyChanged();
     component->OnAttached();
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
@@ -307,6 +315,7 @@ void Engine::Reparent(GameObject* object, Transform* parent) {
         at->gameObject()->sceneHandle_ = scene;
         for (Transform* c : at->children_) stack.push_back(c);
     }
+    HierarchyChanged();
     RefreshActive(object);
 }
 
@@ -317,6 +326,7 @@ void Engine::CollectActivationChanges(GameObject* object, bool parentActive, std
     const bool now = parentActive && object->activeSelf_;
     if (now != object->activeInHierarchy_) {
         object->activeInHierarchy_ = now;
+        HierarchyChanged();
         for (auto& c : object->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) (now ? activated : deactivated).push_back(b);
     }
@@ -386,6 +396,7 @@ void Engine::CallOnDestroy(Behaviour* b) {
 }
 
 void Engine::BehaviourEnabledChanged(Behaviour* b) {
+    HierarchyChanged();
     if (!b->gameObject_ || !b->gameObject_->activeInHierarchy_ || building_) return;
     if (b->enabled_)
         CallAwakeAndEnable(b);
@@ -448,6 +459,7 @@ void Engine::DestroyComponent(Component* component, bool removeFromObject) {
         auto it = std::find_if(list.begin(), list.end(), [component](auto& c) { return c.get() == component; });
         if (it != list.end()) list.erase(it);
     }
+    HierarchyChanged();
 }
 
 void Engine::DestroyObjectTrees(const std::vector<GameObject*>& tops) {
@@ -484,6 +496,7 @@ void Engine::FreeObjectTree(GameObject* object) {
         DestroyComponent(it->get(), false);
     object->Vacate();
     objects_.erase(object->GetInstanceID());
+    HierarchyChanged();
 }
 
 void Engine::DontDestroyOnLoad(Object* target) {
@@ -505,6 +518,7 @@ void Engine::DontDestroyOnLoad(Object* target) {
         for (Transform* c : at->children_) stack.push_back(c);
     }
     RootList(kKeptSceneHandle).push_back(object->transform_);
+    HierarchyChanged();
 }
 
 // ---- scenes ------------------------------------------------------------------------------------

@@ -95,6 +95,10 @@ public:
         for (const auto& [id, component] : components_) f(component);
     }
     size_t ObjectCount() const { return objects_.size(); }
+    // Grows with every change to the shape of the object tree: objects and components coming and going,
+    // parents, sibling order, activation, behaviours switched on or off. What keeps the result of a walk of
+    // the tree keeps it while this stays the same.
+    uint64_t hierarchyRevision() const { return hierarchyRevision_; }
 
     // Systems (physics, pointer events, animation, rendering, adverts). The known ones exist from the start
     // of the run; another kind is made on first use and works after them.
@@ -145,6 +149,7 @@ private:
     void Reparent(GameObject* object, Transform* parent);
     std::vector<Transform*>& RootList(int sceneHandle);
     void RemoveFromRoots(GameObject* object);
+    void HierarchyChanged() { ++hierarchyRevision_; }
 
     // The frame, step by step.
     void CreateSystems();
@@ -198,6 +203,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
 
     std::unordered_map<int, std::vector<Transform*>> roots_;
+    uint64_t hierarchyRevision_ = 0;
     Scene activeScene_;
     int nextSceneHandle_ = 1;
     std::optional<int> arrivingSceneHandle_;  // while a load tears down the old scene: where new roots go

@@ -9,9 +9,18 @@ namespace engine {
 
 Transform::~Transform() = default;
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q; }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++placementRevision_;
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    ++placementRevision_;
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++placementRevision_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
@@ -86,9 +95,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return Engine::Current().SetRootSiblingIndex(gameObject(), index);
     std::vector<Transform*>& siblings = parent_->children_;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (siblings[index] == this) return;
     std::erase(siblings, this);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    Engine::Current().HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 1 << 30); }
@@ -118,8 +129,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y),
-                       worldScale.z * SafeInverse(ps.z)};
+        SetLocalScale(
+            {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), worldScale.z * SafeInverse(ps.z)});
     }
     OnParentChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Grows with every change of any transform's local placement, so that what keeps world-space results
+    // (the 2D physics query index) can tell whether anything may have moved.
+    static uint64_t placementRevision() { return placementRevision_; }
+
 protected:
     // Rect transforms recompute their placement when the parent rectangle changes.
     virtual void OnParentChanged() {}
@@ -83,6 +88,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline uint64_t placementRevision_ = 0;
 };
 
 }  // namespace engine

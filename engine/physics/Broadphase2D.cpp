@@ -1,14 +1,25 @@
 #include "engine/physics/Broadphase2D.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
-const std::vector<Broadphase2D::Pair>& Broadphase2D::FindPairs(std::span<const Aabb2D> boxes) {
-    pairs_.clear();
+namespace {
+// A rectangle this many times wider than the median is checked by every query instead of widening the reach.
+constexpr float kWideFactor = 8;
+}  // namespace
+
+void Broadphase2D::SortEntries(std::span<const Aabb2D> boxes) {
     sorted_.clear();
     for (uint32_t i = 0; i < boxes.size(); ++i) sorted_.push_back({boxes[i], i});
     std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.box.min.x < b.box.min.x; });
+}
+
+const std::vector<Broadphase2D::Pair>& Broadphase2D::FindPairs(std::span<const Aabb2D> boxes) {
+    pairs_.clear();
+    wide_.clear();
+    SortEntries(boxes);
     const size_t n = sorted_.size();
     for (size_t i = 0; i < n; ++i) {
         const Aabb2D box = sorted_[i].box;
@@ -21,6 +32,48 @@ const std::vector<Broadphase2D::Pair>& Broadphase2D::FindPairs(std::span<const A
         }
     }
     return pairs_;
+}
+
+void Broadphase2D::Index(std::span<const Aabb2D> boxes) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    indexedBounds_ = {{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+    std::vector<float> widths;
+    widths.reserve(boxes.size());
+    for (const Aabb2D& box : boxes) {
+        indexedBounds_.Encapsulate(box.min);
+        indexedBounds_.Encapsulate(box.max);
+        widths.push_back(box.size().x);
+    }
+    float wide = kInfinity;
+    if (!widths.empty()) {
+        std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
+        if (widths[widths.size() / 2] > 0) wide = widths[widths.size() / 2] * kWideFactor;
+    }
+
+    SortEntries(boxes);
+    wide_.clear();
+    reach_ = 0;
+    // The wide ones leave the sorted list, which keeps its order; the others set the reach.
+    std::erase_if(sorted_, [&](const Entry& e) {
+        if (e.box.size().x > wide) {
+            wide_.push_back(e);
+            return true;
+        }
+        reach_ = std::max(reach_, e.box.size().x);
+        return false;
+    });
+}
+
+void Broadphase2D::Overlapping(const Aabb2D& box, std::vector<uint32_t>& out) const {
+    out.clear();
+    // Entries that start further left than the reach end before the box begins.
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), box.min.x - reach_,
+                               [](const Entry& e, float x) { return e.box.min.x < x; });
+    for (; it != sorted_.end() && it->box.min.x <= box.max.x; ++it)
+        if (it->box.Overlaps(box)) out.push_back(it->index);
+    for (const Entry& e : wide_)
+        if (e.box.Overlaps(box)) out.push_back(e.index);
+    std::sort(out.begin(), out.end());
 }
 
 }  // namespace engine

@@ -11,6 +11,11 @@ namespace engine {
 
 // Finds the pairs of rectangles that overlap by sorting them along x and sweeping: far cheaper than testing
 // every pair once there are hundreds of colliders. Keeps its buffers between steps.
+//
+// The same sorting answers queries: Index a set of rectangles once, then ask which of them overlap a
+// rectangle. A query looks only at the rectangles that start along x within reach of it (the widest of the
+// ordinary ones); the few far wider than the rest (a whole-screen backdrop) are checked on their own, so
+// that they do not widen the reach of every query.
 class Broadphase2D {
 public:
     using Pair = std::pair<uint32_t, uint32_t>;
@@ -18,13 +23,25 @@ public:
     // Every overlapping pair once (first < second, indices into `boxes`), in no particular order.
     const std::vector<Pair>& FindPairs(std::span<const Aabb2D> boxes);
 
+    // Keeps `boxes` (sorted) for Overlapping, until the next Index or FindPairs.
+    void Index(std::span<const Aabb2D> boxes);
+    // The indices of the indexed rectangles that overlap `box` (touching counts), in increasing order.
+    void Overlapping(const Aabb2D& box, std::vector<uint32_t>& out) const;
+    // The smallest rectangle around every indexed one; empty (min above max) when there are none.
+    const Aabb2D& indexedBounds() const { return indexedBounds_; }
+
 private:
     struct Entry {
         Aabb2D box;
         uint32_t index;
     };
+    void SortEntries(std::span<const Aabb2D> boxes);
+
     std::vector<Entry> sorted_;
     std::vector<Pair> pairs_;
+    std::vector<Entry> wide_;  // indexed rectangles checked by every query
+    float reach_ = 0;          // the widest of the others
+    Aabb2D indexedBounds_;
 };
 
 }  // namespace engine

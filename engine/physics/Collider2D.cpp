@@ -30,6 +30,11 @@ void Collider2D::OnDetaching() { Engine::Current().System<PhysicsWorld2D>().Remo
 
 void Collider2D::OnDisable() { Engine::Current().System<PhysicsWorld2D>().ColliderSwitchedOff(this); }
 
+void Collider2D::InvalidateShape() {
+    shapeValid_ = false;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<PhysicsWorld2D>().ShapeChanged();
+}
+
 void Collider2D::SetOffset(Vector2 offset) {
     offset_ = offset;
     InvalidateShape();

@@ -46,7 +46,7 @@ protected:
     // Fills `shape` with the outline mapped through `toWorld`.
     virtual void BuildShape(const Affine2D& toWorld, Shape2D& shape) const = 0;
     // Subclasses call this when their outline changes.
-    void InvalidateShape() { shapeValid_ = false; }
+    void InvalidateShape();
 
 private:
     Vector2 offset_{};

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +46,10 @@ PhysicsWorld2D::PhysicsWorld2D() { EventSystem::SetColliderQuery(CollidersUnderP
 
 // ---- registry --------------------------------------------------------------------------------------
 
-void PhysicsWorld2D::AddCollider(Collider2D* collider) { InsertById(colliders_, collider); }
+void PhysicsWorld2D::AddCollider(Collider2D* collider) {
+    InsertById(colliders_, collider);
+    ShapeChanged();
+}
 
 void PhysicsWorld2D::AddBody(Rigidbody2D* body) {
     InsertById(bodies_, body);
@@ -86,6 +90,7 @@ void PhysicsWorld2D::ColliderSwitchedOff(Collider2D* collider) {
 
 void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
     std::erase(colliders_, collider);
+    ShapeChanged();
     const uint64_t id = collider->GetInstanceID();
     std::vector<Ref<Collider2D>> others;
     std::erase_if(contacts_, [&](const Contact& c) {
@@ -99,12 +104,56 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
         if (other && self) Send(Phase::Exit, *other, *collider);
 }
 
-std::vector<Collider2D*> PhysicsWorld2D::QueryableColliders(int layerMask) const {
-    std::vector<Collider2D*> out;
+// ---- queries -----------------------------------------------------------------------------------
+
+PhysicsWorld2D::QueryIndex& PhysicsWorld2D::CurrentQueryIndex() {
+    QueryIndex& index = queryIndex_;
+    const uint64_t placement = Transform::placementRevision();
+    const uint64_t hierarchy = Engine::Current().hierarchyRevision();
+    if (index.placementRevision == placement && index.hierarchyRevision == hierarchy &&
+        index.shapeRevision == shapeRevision_)
+        return index;
+    index.placementRevision = placement;
+    index.hierarchyRevision = hierarchy;
+    index.shapeRevision = shapeRevision_;
+    index.colliders.clear();
+    index.boxes.clear();
+    index.minZ = std::numeric_limits<float>::infinity();
+    index.maxZ = -index.minZ;
+    // Every collider, switched on or not: whether one takes part is asked of the few a query meets.
     for (Collider2D* c : colliders_) {
+        const Shape2D& shape = c->WorldShape();
+        const Aabb2D& box = shape.bounds();
+        // An empty outline meets nothing; nor does one that lost its numbers.
+        if (shape.kind() == Shape2D::Kind::Empty || !(box.min.x <= box.max.x && box.min.y <= box.max.y)) continue;
+        index.colliders.push_back(c);
+        index.boxes.push_back(box);
+        const float z = c->transform()->position().z;
+        index.minZ = std::min(index.minZ, z);
+        index.maxZ = std::max(index.maxZ, z);
+    }
+    index.broadphase.Index(index.boxes);
+    return index;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::QueryableColliders(int layerMask, const Aabb2D& area) {
+    QueryIndex& index = CurrentQueryIndex();
+    index.broadphase.Overlapping(area, index.found);
+    std::vector<Collider2D*> out;
+    for (uint32_t i : index.found) {
+        Collider2D* c = index.colliders[i];
         if (LayerMask::Contains(layerMask, c->gameObject()->layer) && c->IsSimulated()) out.push_back(c);
     }
     return out;
+}
+
+bool PhysicsWorld2D::QueryExtent(Aabb2D& area, float& minZ, float& maxZ) {
+    const QueryIndex& index = CurrentQueryIndex();
+    if (index.colliders.empty()) return false;
+    area = index.broadphase.indexedBounds();
+    minZ = index.minZ;
+    maxZ = index.maxZ;
+    return true;
 }
 
 // ---- step ------------------------------------------------------------------------------------------

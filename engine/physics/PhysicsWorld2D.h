@@ -52,8 +52,14 @@ public:
     // The body on the object or the nearest above it.
     Rigidbody2D* BodyAbove(const GameObject* object) const;
 
-    // Every collider that takes part in queries and is on a layer of `layerMask`, in creation order.
-    std::vector<Collider2D*> QueryableColliders(int layerMask) const;
+    // Every collider that takes part in queries, is on a layer of `layerMask` and whose outline's bounds
+    // overlap `area`, in creation order: found through the broad phase over the outlines as they stand now.
+    std::vector<Collider2D*> QueryableColliders(int layerMask, const Aabb2D& area);
+    // The bounds around every collider's outline and the range of their objects' z, as they stand now;
+    // false when no collider has an outline.
+    bool QueryExtent(Aabb2D& area, float& minZ, float& maxZ);
+    // Colliders call this when their outline changes other than by moving.
+    void ShapeChanged() { ++shapeRevision_; }
     // The number of touching pairs remembered from the last step.
     size_t contactCount() const { return contacts_.size(); }
 
@@ -89,12 +95,25 @@ private:
     static bool CanTouch(const Live& a, const Live& b);
     static void Send(Phase phase, Collider2D& side, Collider2D& other);
 
+    // The outlines' bounds for the queries, made again when anything may have moved, come or gone.
+    struct QueryIndex {
+        uint64_t placementRevision = UINT64_MAX, hierarchyRevision = UINT64_MAX, shapeRevision = UINT64_MAX;
+        std::vector<Collider2D*> colliders;  // of each box, in creation order
+        std::vector<Aabb2D> boxes;
+        float minZ = 0, maxZ = 0;
+        Broadphase2D broadphase;
+        std::vector<uint32_t> found;
+    };
+    QueryIndex& CurrentQueryIndex();
+
     Vector2 gravity_{0, -9.81f};
     std::vector<Collider2D*> colliders_;                                // by instance id
     std::vector<Rigidbody2D*> bodies_;                                  // by instance id
     std::vector<HingeJoint2D*> joints_;                                 // by instance id
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOfObject_;  // the first body of each object
     std::vector<Contact> contacts_;                                     // by (idA, idB), idA < idB
+    uint64_t shapeRevision_ = 0;
+    QueryIndex queryIndex_;
 
     // Per-step scratch, kept to reuse the buffers.
     std::vector<Live> live_;

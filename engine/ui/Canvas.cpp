@@ -16,19 +16,6 @@
 namespace engine {
 
 namespace {
-void CollectGraphics(const Transform* at, bool isStart, std::vector<Graphic*>& out) {
-    const GameObject* object = at->gameObject();
-    if (!object->activeInHierarchy()) return;
-    // A nested canvas that sorts on its own is drawn (and hit) as a canvas of its own, not as part of this one.
-    if (!isStart)
-        if (const Canvas* nested = object->GetComponent<Canvas>();
-            nested && (!nested->enabled() || nested->overrideSorting))
-            return;
-    for (Graphic* g : object->GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
-    for (const Transform* child : at->children()) CollectGraphics(child, false, out);
-}
-
 // Where an object stands in a depth-first walk of the open scene and then the kept objects: the rank of
 // its scene, then the sibling index of each object from its root down.
 std::vector<int> HierarchyPosition(const Transform* transform) {
@@ -95,11 +82,7 @@ bool Canvas::ScreenToCanvasPlane(Vector2 screen, Vector3& world) const {
     return true;
 }
 
-std::vector<Graphic*> Canvas::DrawnGraphics() const {
-    std::vector<Graphic*> out;
-    if (gameObject()->activeInHierarchy()) CollectGraphics(transform(), true, out);
-    return out;
-}
+std::vector<Graphic*> Canvas::DrawnGraphics() const { return CanvasRegistry::Current().DrawnGraphics(*this); }
 
 void Canvas::OnEnable() {
     CanvasRegistry::Current().Enabled(this);

@@ -40,5 +40,41 @@ TEST(Broadphase2D, FindsExactlyThePairsThatAllPairsTestingFinds) {
     EXPECT_TRUE(broadphase.FindPairs({}).empty());
 }
 
+TEST(Broadphase2D, AnIndexFindsExactlyTheBoxesThatOverlapAQuery) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> position(-20, 20), extent(0, 3), wide(60, 80);
+    std::vector<Aabb2D> boxes;
+    for (int i = 0; i < 300; ++i) {
+        Vector2 min{position(random), position(random)};
+        // A few far wider than the rest, as a backdrop is.
+        const float width = i % 50 == 7 ? wide(random) : extent(random);
+        boxes.push_back({min, min + Vector2{width, extent(random)}});
+    }
+    boxes.push_back({{100, 100}, {101, 101}});
+    boxes.push_back({{100.5f, 100.5f}, {100.5f, 100.5f}});
+
+    std::vector<Aabb2D> queries{{{101, 101}, {102, 102}}, {{100.5f, 100.5f}, {100.5f, 100.5f}}, {{-30, -30}, {30, 30}}};
+    for (int i = 0; i < 200; ++i) {
+        Vector2 min{position(random), position(random)};
+        queries.push_back({min, min + Vector2{extent(random), extent(random)}});
+    }
+
+    Broadphase2D broadphase;
+    broadphase.Index(boxes);
+    std::vector<uint32_t> found;
+    for (const Aabb2D& query : queries) {
+        std::vector<uint32_t> expected;
+        for (uint32_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].Overlaps(query)) expected.push_back(i);
+        broadphase.Overlapping(query, found);
+        EXPECT_EQ(found, expected);
+    }
+    EXPECT_EQ(broadphase.indexedBounds().max, Vector2(101, 101));
+
+    broadphase.Index({});
+    broadphase.Overlapping(queries[2], found);
+    EXPECT_TRUE(found.empty());
+}
+
 }  // namespace
 }  // namespace engine
