@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -218,6 +219,15 @@ std::shared_ptr<engine::Sprite> Garage() {
         for (int i = 0; i < 5; ++i) d.FillRect(0, 40 + i * 14, 192, 44 + i * 14, {0.55f, 0.52f, 0.48f, 1});
         return Whole(d, "BusWashGarage");
     });
+}
+
+std::shared_ptr<engine::Sprite> Teacher() {
+    using Look = CharacterLook;
+    constexpr int kPixels = 320;
+    constexpr float kHeight = 5;
+    const Look look{skin::Light,          p::Orange, Look::Hair::Short, p::Yellow, p::Blue,
+                    Look::Legs::Trousers, p::Ink,    Look::Hat::Cap,    p::Red,    Look::Pose::Pointing};
+    return CharacterSprite("BusWashTeacher", look, Framing::Standing, kPixels, kPixels / kHeight, {0.5f, 0.0f});
 }
 
 }  // namespace scenes::art::buswash

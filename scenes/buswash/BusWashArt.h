@@ -40,5 +40,7 @@ std::shared_ptr<engine::Sprite> Foam();
 // The wash hall and the garage behind the vehicle.
 std::shared_ptr<engine::Sprite> WashHall();
 std::shared_ptr<engine::Sprite> Garage();
+// The teacher of the wash: standing five units tall, pivot at the feet, pointing to his left.
+std::shared_ptr<engine::Sprite> Teacher();
 
 }  // namespace scenes::art::buswash

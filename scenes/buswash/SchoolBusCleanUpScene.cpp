@@ -43,7 +43,6 @@
 #include "scenes/buswash/BusWashToolArt.h"
 #include "scenes/buswash/HelpPointer.h"
 #include "scenes/buswash/Vehicles.h"
-#include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
@@ -532,7 +531,7 @@ void BuildTeacher(buswash::CarWashLevelManager& wash) {
     GameObject* teacher = WalkingTeacher("Teacher", kAway, kShown);
     GameObject* figure = GameObject::Create("AnimationHolder", teacher->transform());
     auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = ::scenes::art::connectlines::TeacherFigure(5);
+    sprite->sprite = wash_art::Teacher();
     sprite->sortingOrder = 30;
     figure->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherFigure")
                                                .State("CharacterIdle")

@@ -6,6 +6,7 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/SpriteCache.h"
 
@@ -59,20 +60,20 @@ std::shared_ptr<engine::Sprite> NodeDisc(float diameter) {
 }
 
 std::shared_ptr<engine::Sprite> TeacherFigure(float height) {
-    return Cached(Key("ConnectLinesTeacher", height), [height] {
-        constexpr Color kSkin{0.96f, 0.80f, 0.66f, 1};
-        constexpr Color kHair{0.35f, 0.20f, 0.10f, 1};
-        constexpr Color kDress{0.20f, 0.45f, 0.80f, 1};
-        constexpr Color kLegs{0.25f, 0.25f, 0.30f, 1};
-        Painter p(64, 128);
-        p.FillRect(23, 3, 29, 32, kLegs);
-        p.FillRect(35, 3, 41, 32, kLegs);
-        p.FillPolygon({{6, 32}, {58, 32}, {44, 93}, {20, 93}}, kDress);
-        p.Line(40, 80, 61, 80, 5, kSkin);  // the pointing arm
-        p.FillCircle(32, 110, 14, kHair);
-        p.FillCircle(32, 106, 12, kSkin);
-        return SpriteOf(p, "ConnectLinesTeacher", height / 2, {0.5f, 0.0f});
-    });
+    using Look = CharacterLook;
+    constexpr int kPixels = 256;
+    const Look look{skin::Tan,
+                    {0.35f, 0.20f, 0.10f, 1},
+                    Look::Hair::Curly,
+                    {0.20f, 0.45f, 0.80f, 1},
+                    {0.25f, 0.25f, 0.30f, 1},
+                    Look::Legs::Skirt,
+                    {0.25f, 0.25f, 0.30f, 1},
+                    Look::Hat::None,
+                    Color::white(),
+                    Look::Pose::Pointing};
+    return CharacterSprite(Key("ConnectLinesTeacher", height), look, Framing::Standing, kPixels, kPixels / height,
+                           {0.5f, 0.0f});
 }
 
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -260,14 +261,10 @@ std::shared_ptr<engine::Sprite> Hand() {
 }
 
 std::shared_ptr<engine::Sprite> Cook() {
-    return Drawn("KitchenCook", 96, 192, [](Painter& p) {
-        p.FillRoundedRect(16, 0, 80, 110, 20, pal::White);
-        p.FillCircle(48, 128, 26, pal::Pink);
-        p.FillCircle(40, 132, 3, pal::Ink);
-        p.FillCircle(56, 132, 3, pal::Ink);
-        p.FillRoundedRect(24, 150, 72, 176, 10, pal::White);
-        p.FillCircle(48, 178, 16, pal::White);
-    });
+    using Look = CharacterLook;
+    const Look look{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White, pal::Grey,
+                    Look::Legs::Trousers, pal::Ink, Look::Hat::ChefHat, pal::White};
+    return CharacterSprite("KitchenCook", look, Framing::Standing, 256);
 }
 
 std::shared_ptr<engine::Sprite> Plus() {
