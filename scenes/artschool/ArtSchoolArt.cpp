@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::artschool {
@@ -408,11 +409,23 @@ std::shared_ptr<engine::Sprite> Teacher() {
 }
 
 std::shared_ptr<engine::Sprite> SpeechBubble() {
-    return Cached("ArtSchoolSpeechBubble", [] {
-        Painter p(240, 150);
-        p.FillPolygon({{30, 2}, {50, 44}, {90, 44}}, kWhite);
-        p.FillRoundedRect(4, 36, 236, 146, 40, kWhite);
-        return SpriteOf(p, "ArtSchoolSpeechBubble");
+    // A page with a flower, half of it coloured, and the brush colouring the rest.
+    return art::SpeechBubble("ArtSchoolSpeechBubble", 480, 300, [](Painter& p, float x0, float y0, float x1, float y1) {
+        const PictureBox b(x0, y0, x1, y1, 160);
+        p.FillRect(b.X(-3), b.Y(-3), b.X(103), b.Y(103), kInk);
+        p.FillRect(b.X(0), b.Y(0), b.X(100), b.Y(100), kWhite);
+        const Color petals[] = {{0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.55f, 0.9f, 1}, {0.3f, 0.75f, 0.35f, 1}};
+        for (int i = 0; i < 6; ++i) {
+            const float a = kPi / 3 * static_cast<float>(i);
+            const float x = b.X(50 + 26 * std::cos(a)), y = b.Y(50 + 26 * std::sin(a));
+            if (i < 3) p.FillCircle(x, y, b.S(14), petals[i]);
+            p.Ring(x, y, b.S(14), b.S(3), kInk);
+        }
+        p.FillCircle(b.X(50), b.Y(50), b.S(11), {1, 0.85f, 0.2f, 1});
+        p.Ring(b.X(50), b.Y(50), b.S(11), b.S(3), kInk);
+        p.Line(b.X(156), b.Y(6), b.X(104), b.Y(52), b.S(9), {0.6f, 0.4f, 0.2f, 1});
+        p.Line(b.X(104), b.Y(52), b.X(92), b.Y(63), b.S(11), {0.7f, 0.7f, 0.75f, 1});
+        p.FillCircle(b.X(86), b.Y(69), b.S(8), {0.95f, 0.3f, 0.3f, 1});
     });
 }
 

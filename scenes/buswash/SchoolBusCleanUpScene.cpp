@@ -533,6 +533,11 @@ void BuildTeacher(buswash::CarWashLevelManager& wash) {
     auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = wash_art::Teacher();
     sprite->sortingOrder = 30;
+    GameObject* bubble = GameObject::Create("Bubble", teacher->transform());
+    bubble->transform()->SetLocalPosition({3.0f, 5.6f, 0});
+    auto* said = bubble->AddComponent<engine::SpriteRenderer>();
+    said->sprite = wash_art::TeacherBubble();
+    said->sortingOrder = 30;
     figure->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherFigure")
                                                .State("CharacterIdle")
                                                .Loop()

@@ -9,6 +9,7 @@
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::classroom {
@@ -464,6 +465,24 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidt
             engine::Debug::LogError(engine::Concat("Classroom art: no picture \"", name, "\""));
         return SpriteOf(painter, name, worldWidth);
     });
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth) {
+    constexpr int kPixels = 320;
+    return SpeechBubble(
+        engine::Concat("ClassroomTeacherBubble_", worldWidth), kPixels, kPixels * 5 / 8,
+        [](Painter& d, float x0, float y0, float x1, float y1) {
+            const PictureBox b(x0, y0, x1, y1, 170);
+            d.FillEllipse(b.X(24), b.Y(60), b.S(10), b.S(22), p::Cream);  // an apple core
+            d.FillCircle(b.X(24), b.Y(84), b.S(12), p::Red);
+            d.FillCircle(b.X(24), b.Y(36), b.S(12), p::Red);
+            d.Line(b.X(24), b.Y(96), b.X(28), b.Y(104), b.S(4), p::Brown);
+            DrawArrow(d, b.X(50), b.Y(60), b.X(104), b.Y(60), b.S(9), p::Ink);
+            d.FillPolygon({{b.X(118), b.Y(80)}, {b.X(162), b.Y(80)}, {b.X(154), b.Y(4)}, {b.X(126), b.Y(4)}}, p::Grey);
+            d.FillRoundedRect(b.X(112), b.Y(78), b.X(168), b.Y(90), b.S(3), p::Ink);  // the bin's lid
+            for (const float x : {131.0f, 140.0f, 149.0f}) d.Line(b.X(x), b.Y(14), b.X(x), b.Y(70), b.S(3), p::White);
+        },
+        kPixels / worldWidth);
 }
 
 std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare) {

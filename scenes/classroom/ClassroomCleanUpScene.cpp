@@ -414,6 +414,7 @@ GameObject* Teacher() {
     constexpr Vector3 kShown{-6.2f, -2.2f, 0};
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = Sprite("AnimationHolder", teacher, "Teacher", {}, 3.2f, kTeacher);
+    WorldSprite(classroom_kit::WorldObject("Bubble", teacher, {2.4f, 2.6f, 0}), cart::TeacherBubble(3.2f), kTeacher);
     body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
                                              .State("CharacterIdle", 1)
                                              .Loop()

@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::connectlines {
@@ -74,6 +75,28 @@ std::shared_ptr<engine::Sprite> TeacherFigure(float height) {
                     Look::Pose::Pointing};
     return CharacterSprite(Key("ConnectLinesTeacher", height), look, Framing::Standing, kPixels, kPixels / height,
                            {0.5f, 0.0f});
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble(float width) {
+    // A little grid whose two pairs of dots are joined by lines of their colour.
+    constexpr int kPixels = 320;
+    return SpeechBubble(
+        Key("ConnectLinesBubble", width), kPixels, kPixels * 5 / 8,
+        [](Painter& p, float x0, float y0, float x1, float y1) {
+            constexpr Color kRed{0.92f, 0.25f, 0.25f, 1}, kBlue{0.25f, 0.5f, 0.95f, 1};
+            const PictureBox b(x0, y0, x1, y1);
+            p.FillRoundedRect(b.X(0), b.Y(0), b.X(100), b.Y(100), b.S(8), {0.16f, 0.20f, 0.30f, 1});
+            const auto at = [&](int cell) { return b.S(18 + 32 * static_cast<float>(cell)); };
+            const auto dot = [&](int cx, int cy, Color c) { p.FillCircle(b.ox + at(cx), b.oy + at(cy), b.S(11), c); };
+            p.Line(b.ox + at(0), b.oy + at(2), b.ox + at(0), b.oy + at(0), b.S(9), kRed);
+            p.Line(b.ox + at(0), b.oy + at(0), b.ox + at(2), b.oy + at(0), b.S(9), kRed);
+            p.Line(b.ox + at(1), b.oy + at(2), b.ox + at(2), b.oy + at(2), b.S(9), kBlue);
+            dot(0, 2, kRed);
+            dot(2, 0, kRed);
+            dot(1, 2, kBlue);
+            dot(2, 2, kBlue);
+        },
+        kPixels / width);
 }
 
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius) {

@@ -21,6 +21,8 @@ std::shared_ptr<engine::Sprite> CellInset(float size);
 std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
 // The teacher: standing `height` tall, pivot at her feet, facing the child and pointing to her left.
 std::shared_ptr<engine::Sprite> TeacherFigure(float height);
+// Her speech bubble, `width` units wide: two pairs of dots joined by lines of their colour.
+std::shared_ptr<engine::Sprite> TeacherBubble(float width);
 // A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
 // A dark padlock.

@@ -115,6 +115,9 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = WorldObject("StewardessCharacter", teacher);
     WorldSprite(body, TeacherFigure(3.2f), 10);
+    GameObject* bubble = WorldObject("Bubble", teacher);
+    bubble->transform()->SetLocalPosition({2.2f, 3.9f, 0});
+    WorldSprite(bubble, TeacherBubble(3.2f), 10);
     puzzle.animStewardes1 =
         body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
                                                  .State("CharacterIdle", 1)

@@ -269,15 +269,16 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
 
     // The first thing the player sees: what to do.
     engine::Image* tutorial =
-        UiImage("PopUpTutorial", holder->transform(), Panel({860, 520}, 50), At({0, 100}, {860, 520}), kCard);
+        UiImage("PopUpTutorial", holder->transform(), TutorialPanel({860, 520}, 50), At({0, 100}, {860, 520}));
     engine::Animator* popUp =
         Animated(tutorial->gameObject(),
                  engine::AnimatorControllerBuilder("PopUpTutorial").State("Shown").State("MainMenuClosed", 0.5f));
     auto* pose = tutorial->gameObject()->AddComponent<AnimatedPose>();
     pose->animator = popUp;
     pose->poses = {AnimatedPose::Scale("MainMenuClosed", 1, 0)};
+    UiImage("Picture", tutorial->transform(), TutorialPicture(), At({0, 150}, {560, 160}))->raycastTarget = false;
     UiText("Text", tutorial->transform(), "Tap the food to drop it\ninto the mixer.\nMake 4 dishes!",
-           At({0, 60}, {800, 300}), 52, pal::Ink);
+           At({0, -10}, {800, 170}), 44, pal::Ink);
     engine::Button* ok =
         LabelledButton("ButtonOk", tutorial->transform(), At({0, -170}, {240, 110}), "OK", kButtonGreen);
     ok->onClick.AddPersistentListener(food, "CloseTutorialMakeYourOwnFood");

@@ -135,10 +135,10 @@ void Hat(const Pen& d, const Look& look) {
             d.Circle(140, 574, 8, c);
             break;
         case Look::Hat::ChefHat:
-            d.Rect(96, 520, 204, 552, 8, c);
-            d.Circle(112, 566, 28, c);
-            d.Circle(150, 574, 32, c);
-            d.Circle(188, 566, 28, c);
+            d.Rect(96, 516, 204, 546, 8, c);
+            d.Circle(112, 558, 26, c);
+            d.Circle(150, 562, 28, c);
+            d.Circle(188, 558, 26, c);
             break;
     }
 }
