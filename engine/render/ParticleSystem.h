@@ -13,7 +13,7 @@ namespace engine {
 // the effects on child objects too unless told otherwise. Switched off or on an inactive object it
 // stops and clears; switched back on it plays again when playOnAwake is set. It draws like the other
 // renderers, by its sorting layer and order: while alive, a ring of flecks in the material's colour that
-// widens over the cycle.
+// widens over the cycle, each fleck showing the material's main texture when it has one.
 class ParticleSystem : public BehaviourOf<ParticleSystem, Renderer> {
 public:
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
