@@ -49,6 +49,7 @@
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/AnimatedSwitch.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
 
@@ -533,11 +534,7 @@ void BuildTeacher(buswash::CarWashLevelManager& wash) {
     auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = wash_art::Teacher();
     sprite->sortingOrder = 30;
-    GameObject* bubble = GameObject::Create("Bubble", teacher->transform());
-    bubble->transform()->SetLocalPosition({3.0f, 5.6f, 0});
-    auto* said = bubble->AddComponent<engine::SpriteRenderer>();
-    said->sprite = wash_art::TeacherBubble();
-    said->sortingOrder = 30;
+    TeacherBubble(teacher, wash_art::TeacherBubble(), {3.0f, 5.6f, 0}, 30);
     figure->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherFigure")
                                                .State("CharacterIdle")
                                                .Loop()
@@ -620,6 +617,8 @@ void BuildSchoolBusCleanUpScene() {
     BuildWaterTools(*wash);
     auto* disable = UiObject("psDisableTool", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {10, 10}));
     wash->psDisableTool = Effect(disable, pal::Yellow);
+    // A task done bursts into stars where its tool was.
+    ::scenes::art::StarBurst(*wash->psDisableTool, 180);
     disable->transform()->SetLocalScale({200, 200, 200});
 
     GameObject* ui = UiCanvas("CanvasUI", kReference, 10);

@@ -28,6 +28,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "scenes/kitchen/KitchenArt.h"
 #include "scenes/kitchen/KitchenScenes.h"
 #include "shell/BlockClicks.h"
@@ -263,9 +264,12 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     reset->onClick.AddPersistentListener(food, "ResetMixer");
     UiImage("HandHolder", reset->transform(), Hand(), At({40, -90}, {64, 80}))->gameObject()->SetActive(false);
     reset->gameObject()->SetActive(false);
-    Effect(UiObject("SuccessParticle", UiObject("ParticleHolder", panel->transform(), Place::Fill())->transform(),
-                    At({0, -300}, {600, 600})),
-           pal::Yellow, 2);
+    // A dish made bursts into stars around the mixer.
+    art::StarBurst(
+        *Effect(UiObject("SuccessParticle", UiObject("ParticleHolder", panel->transform(), Place::Fill())->transform(),
+                         At({0, -300}, {600, 600})),
+                pal::Yellow, 2),
+        300);
 
     // The first thing the player sees: what to do.
     engine::Image* tutorial =

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace scenes::art {
+
+// Makes an effect burst into gold stars with a dark rim, its ring widening to `reach` units of the
+// effect's parent (reference pixels on a canvas): what a child sees when a task is done.
+void StarBurst(engine::ParticleSystem& effect, float reach);
+
+}  // namespace scenes::art
