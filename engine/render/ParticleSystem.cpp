@@ -48,7 +48,7 @@ void ParticleSystem::Draw(RenderContext& context) const {
         context.AddWorldQuad({at + Vector3(-half, -half, 0), at + Vector3(-half, half, 0), at + Vector3(half, half, 0),
                               at + Vector3(half, -half, 0)},
                              {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}, picture.get(),
-                             materialColor());
+                             materialColor() * main.startColor);
     }
 }
 

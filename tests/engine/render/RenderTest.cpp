@@ -417,6 +417,10 @@ TEST_F(RenderTest, AParticleEffectDrawsWhileAliveByItsSortingLayerOverACameraCan
     EXPECT_EQ(fleck(), kBlue) << "on the Default layer the canvas, nearer, covers it";
     burst->sortingLayerName = "UI";
     EXPECT_EQ(fleck(), kRed);
+    burst->main.startColor = Color(1, 1, 0, 1);
+    EXPECT_EQ(fleck(), kRed) << "the start colour tints the material's";
+    burst->material().SetColor(Color::white());
+    EXPECT_EQ(fleck(), Color32(255, 255, 0, 255));
     burst->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
     EXPECT_EQ(fleck(), kBlue);
 }
