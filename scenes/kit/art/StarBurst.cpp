@@ -40,9 +40,14 @@ std::shared_ptr<engine::Sprite> StarPicture() {
 
 }  // namespace
 
-void StarBurst(engine::ParticleSystem& effect, float reach) {
+void BurstReach(engine::ParticleSystem& effect, float reach) {
     const float scale = reach / kRingReach;
     effect.transform()->SetLocalScale({scale, scale, 1});
+}
+
+void StarBurst(engine::ParticleSystem& effect, float reach) {
+    BurstReach(effect, reach);
+    effect.main.startColor = engine::Color::white();
     effect.material().SetColor(engine::Color::white());
     effect.material().SetMainTexture(StarPicture()->texture());
 }
