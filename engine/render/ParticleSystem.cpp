@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TickedComponents.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -39,12 +40,15 @@ void ParticleSystem::Draw(RenderContext& context) const {
     const float radius = (kInnerRadius + (kOuterRadius - kInnerRadius) * cycle) * scale;
     const float half = kFleckSize * scale / 2;
     const Vector3 centre = transform()->position();
+    // Each fleck shows the material's picture, tinted by its colour, when it has one; else a plain square.
+    const std::shared_ptr<Texture2D> picture = sharedMaterial() ? sharedMaterial()->mainTexture() : nullptr;
     for (int i = 0; i < kFlecks; ++i) {
         const float angle = 2 * kPi * i / kFlecks;
         const Vector3 at = centre + Vector3(std::cos(angle) * radius, std::sin(angle) * radius, 0);
         context.AddWorldQuad({at + Vector3(-half, -half, 0), at + Vector3(-half, half, 0), at + Vector3(half, half, 0),
                               at + Vector3(half, -half, 0)},
-                             {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}, nullptr, materialColor());
+                             {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}, picture.get(),
+                             materialColor() * main.startColor);
     }
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 // pause and stop switches. The engine advances it each frame by game time (step 7). Operations reach
 // the effects on child objects too unless told otherwise. Switched off or on an inactive object it
 // stops and clears; switched back on it plays again when playOnAwake is set. It draws like the other
-// renderers, by its sorting layer and order: while alive, a ring of flecks in the material's colour that
-// widens over the cycle.
+// renderers, by its sorting layer and order: while alive, a ring of flecks in the material's colour times the
+// start colour that widens over the cycle, each fleck showing the material's main texture when it has one.
 class ParticleSystem : public BehaviourOf<ParticleSystem, Renderer> {
 public:
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };

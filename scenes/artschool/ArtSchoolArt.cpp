@@ -8,7 +8,9 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::artschool {
@@ -382,42 +384,48 @@ std::shared_ptr<engine::Sprite> Easel() {
 
 std::shared_ptr<engine::Sprite> Teacher() {
     return Cached("ArtSchoolTeacher", [] {
-        const Color skin{0.96f, 0.80f, 0.66f, 1}, hair{0.45f, 0.25f, 0.12f, 1};
-        const Color smock{0.3f, 0.55f, 0.85f, 1}, beret{0.85f, 0.2f, 0.3f, 1};
+        using Look = CharacterLook;
+        const Look look{skin::Peach,
+                        {0.45f, 0.25f, 0.12f, 1},
+                        Look::Hair::Long,
+                        {0.3f, 0.55f, 0.85f, 1},
+                        kInk,
+                        Look::Legs::Skirt,
+                        {0.25f, 0.25f, 0.3f, 1},
+                        Look::Hat::Beret,
+                        {0.85f, 0.2f, 0.3f, 1},
+                        Look::Pose::Pointing};
+        constexpr float kScale = 0.6f;
         Painter p(180, 360);
-        p.FillRect(62, 4, 78, 80, {0.25f, 0.25f, 0.3f, 1});  // legs
-        p.FillRect(102, 4, 118, 80, {0.25f, 0.25f, 0.3f, 1});
-        p.FillPolygon({{30, 70}, {150, 70}, {122, 230}, {58, 230}}, smock);
-        for (const auto& [x, y, c] : {std::tuple{70.0f, 120.0f, Color{0.95f, 0.3f, 0.3f, 1}},
-                                      std::tuple{108.0f, 150.0f, Color{1, 0.85f, 0.2f, 1}},
-                                      std::tuple{84.0f, 185.0f, Color{0.3f, 0.75f, 0.35f, 1}}})
-            p.FillCircle(x, y, 8, c);
-        p.Line(60, 215, 28, 140, 14, skin);    // the arm at her side
-        p.Line(120, 215, 160, 262, 14, skin);  // the arm holding the brush up
-        p.Line(160, 262, 170, 320, 6, {0.6f, 0.4f, 0.2f, 1});
-        p.FillCircle(171, 326, 7, {0.95f, 0.3f, 0.3f, 1});
-        p.FillRect(82, 225, 98, 250, skin);  // neck
-        p.FillCircle(90, 282, 46, hair);
-        p.FillCircle(90, 276, 40, skin);
-        p.FillEllipse(90, 320, 50, 16, beret);
-        p.FillCircle(90, 338, 6, beret);
-        p.FillCircle(74, 282, 6, kInk);  // eyes, with a glint
-        p.FillCircle(106, 282, 6, kInk);
-        p.FillCircle(76, 284, 2, kWhite);
-        p.FillCircle(108, 284, 2, kWhite);
-        p.FillCircle(64, 264, 7, {0.98f, 0.6f, 0.6f, 1});
-        p.FillCircle(116, 264, 7, {0.98f, 0.6f, 0.6f, 1});
-        Arc(p, 90, 266, 14, 4, kPi * 1.15f, kPi * 1.85f, {0.65f, 0.12f, 0.12f, 1});  // the smile
+        DrawCharacter(p, look, Framing::Standing, 0, 0, kScale);
+        for (const auto& [x, y, c] : {std::tuple{70.0f, 150.0f, Color{0.95f, 0.3f, 0.3f, 1}},
+                                      std::tuple{108.0f, 180.0f, Color{1, 0.85f, 0.2f, 1}},
+                                      std::tuple{84.0f, 210.0f, Color{0.3f, 0.75f, 0.35f, 1}}})
+            p.FillCircle(x, y, 8, c);                          // paint spots on her smock
+        p.Line(160, 276, 170, 332, 6, {0.6f, 0.4f, 0.2f, 1});  // the brush she holds up
+        p.FillCircle(171, 338, 7, {0.95f, 0.3f, 0.3f, 1});
         return SpriteOf(p, "ArtSchoolTeacher");
     });
 }
 
 std::shared_ptr<engine::Sprite> SpeechBubble() {
-    return Cached("ArtSchoolSpeechBubble", [] {
-        Painter p(240, 150);
-        p.FillPolygon({{30, 2}, {50, 44}, {90, 44}}, kWhite);
-        p.FillRoundedRect(4, 36, 236, 146, 40, kWhite);
-        return SpriteOf(p, "ArtSchoolSpeechBubble");
+    // A page with a flower, half of it coloured, and the brush colouring the rest.
+    return art::SpeechBubble("ArtSchoolSpeechBubble", 480, 300, [](Painter& p, float x0, float y0, float x1, float y1) {
+        const PictureBox b(x0, y0, x1, y1, 160);
+        p.FillRect(b.X(-3), b.Y(-3), b.X(103), b.Y(103), kInk);
+        p.FillRect(b.X(0), b.Y(0), b.X(100), b.Y(100), kWhite);
+        const Color petals[] = {{0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.55f, 0.9f, 1}, {0.3f, 0.75f, 0.35f, 1}};
+        for (int i = 0; i < 6; ++i) {
+            const float a = kPi / 3 * static_cast<float>(i);
+            const float x = b.X(50 + 26 * std::cos(a)), y = b.Y(50 + 26 * std::sin(a));
+            if (i < 3) p.FillCircle(x, y, b.S(14), petals[i]);
+            p.Ring(x, y, b.S(14), b.S(3), kInk);
+        }
+        p.FillCircle(b.X(50), b.Y(50), b.S(11), {1, 0.85f, 0.2f, 1});
+        p.Ring(b.X(50), b.Y(50), b.S(11), b.S(3), kInk);
+        p.Line(b.X(156), b.Y(6), b.X(104), b.Y(52), b.S(9), {0.6f, 0.4f, 0.2f, 1});
+        p.Line(b.X(104), b.Y(52), b.X(92), b.Y(63), b.S(11), {0.7f, 0.7f, 0.75f, 1});
+        p.FillCircle(b.X(86), b.Y(69), b.S(8), {0.95f, 0.3f, 0.3f, 1});
     });
 }
 

@@ -448,9 +448,6 @@ GameObject* BuildTeacher(Transform* canvas) {
     engine::Image* bubble =
         UiImage("Bubble", teacher->transform(), pics::SpeechBubble(), Place::At({1, 1}, {200, -40}, {480, 300}));
     bubble->raycastTarget = false;
-    UiText("Text", bubble->transform(), "Let's colour a picture!", Place::At({0.5f, 0.5f}, {0, 40}, {420, 180}), 52,
-           {0.2f, 0.24f, 0.36f, 1})
-        ->raycastTarget = false;
     figure->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherCharacter")
                                                              .State("CharacterIdle", 1)
                                                              .Loop()

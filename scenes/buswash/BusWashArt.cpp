@@ -3,13 +3,16 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::buswash {
@@ -218,6 +221,40 @@ std::shared_ptr<engine::Sprite> Garage() {
         for (int i = 0; i < 5; ++i) d.FillRect(0, 40 + i * 14, 192, 44 + i * 14, {0.55f, 0.52f, 0.48f, 1});
         return Whole(d, "BusWashGarage");
     });
+}
+
+std::shared_ptr<engine::Sprite> Teacher() {
+    using Look = CharacterLook;
+    constexpr int kPixels = 320;
+    constexpr float kHeight = 5;
+    const Look look{skin::Light,          p::Orange, Look::Hair::Short, p::Yellow, p::Blue,
+                    Look::Legs::Trousers, p::Ink,    Look::Hat::Cap,    p::Red,    Look::Pose::Pointing};
+    return CharacterSprite("BusWashTeacher", look, Framing::Standing, kPixels, kPixels / kHeight, {0.5f, 0.0f});
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble() {
+    constexpr int kPixels = 320;
+    constexpr float kWidth = 4;
+    return SpeechBubble(
+        "BusWashTeacherBubble", kPixels, kPixels * 5 / 8,
+        [](Painter& d, float x0, float y0, float x1, float y1) {
+            const PictureBox b(x0, y0, x1, y1, 170);
+            d.FillRoundedRect(b.X(6), b.Y(14), b.X(164), b.Y(66), b.S(10), p::Ink);  // the bus, rimmed
+            d.FillRoundedRect(b.X(10), b.Y(18), b.X(160), b.Y(62), b.S(8), p::Yellow);
+            for (const float x : {20.0f, 54.0f, 88.0f, 122.0f})
+                d.FillRoundedRect(b.X(x), b.Y(40), b.X(x + 26), b.Y(56), b.S(3), kGlass);
+            for (const float x : {40.0f, 130.0f}) {
+                d.FillCircle(b.X(x), b.Y(14), b.S(13), p::Ink);
+                d.FillCircle(b.X(x), b.Y(14), b.S(5), kTrim);
+            }
+            for (const auto& [x, y] : {std::pair{30.0f, 84.0f}, {62.0f, 92.0f}, {96.0f, 82.0f}, {130.0f, 90.0f}}) {
+                d.FillCircle(b.X(x), b.Y(y), b.S(6), p::Blue);  // drops of water
+                d.FillPolygon({{b.X(x - 5), b.Y(y + 2)}, {b.X(x + 5), b.Y(y + 2)}, {b.X(x), b.Y(y + 13)}}, p::Blue);
+            }
+            d.Line(b.X(146), b.Y(30), b.X(146), b.Y(52), b.S(3), p::White);  // a shine
+            d.Line(b.X(135), b.Y(41), b.X(157), b.Y(41), b.S(3), p::White);
+        },
+        kPixels / kWidth);
 }
 
 }  // namespace scenes::art::buswash

@@ -40,5 +40,9 @@ std::shared_ptr<engine::Sprite> Foam();
 // The wash hall and the garage behind the vehicle.
 std::shared_ptr<engine::Sprite> WashHall();
 std::shared_ptr<engine::Sprite> Garage();
+// The teacher of the wash: standing five units tall, pivot at the feet, pointing to his left.
+std::shared_ptr<engine::Sprite> Teacher();
+// His speech bubble, four units wide: a bus under drops of water, shining where it is clean.
+std::shared_ptr<engine::Sprite> TeacherBubble();
 
 }  // namespace scenes::art::buswash

@@ -43,13 +43,13 @@
 #include "scenes/buswash/BusWashToolArt.h"
 #include "scenes/buswash/HelpPointer.h"
 #include "scenes/buswash/Vehicles.h"
-#include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/AnimatedSwitch.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
 
@@ -183,7 +183,9 @@ void Wheel(engine::Transform* vehicle, int index, int n) {
     GameObject* wheel = UiObject(engine::Concat("Wheel", n), vehicle,
                                  Place::At({0.5f, 0.5f}, ::scenes::bus_wash::WheelPosition(index, n),
                                            {::scenes::bus_wash::kWheelSize, ::scenes::bus_wash::kWheelSize}));
-    Effect(UiObject("psDirt", wheel->transform(), Place::At({0.5f, 0.5f}, {0, -40}, {10, 10})), pal::Brown, true);
+    ::scenes::art::BurstReach(
+        *Effect(UiObject("psDirt", wheel->transform(), Place::At({0.5f, 0.5f}, {0, -40}, {10, 10})), pal::Brown, true),
+        70);
     GameObject* holder = UiObject("AnimationHolder", wheel->transform(), Place::Fill());
     GameObject* mask = UiObject("Mask", holder->transform(), Place::Fill());
     engine::Image* tyre = Picture("Wheel", mask->transform(), wash_art::Tyre(), {0, -4}, {130, 130});
@@ -217,8 +219,11 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
            {1, 0.95f, 0.6f, 0});
     engine::Transform* sparkles = UiObject("Sparkles", vehicle->transform(), Place::Fill())->transform();
     for (int n = 1; n <= 5; ++n)
-        Effect(UiObject(engine::Concat("sp", n), sparkles, Place::At({0.5f, 0.5f}, kSpots[n - 1], {10, 10})),
-               pal::Yellow, true);
+        // A clean spot shines with twinkling stars.
+        ::scenes::art::StarBurst(
+            *Effect(UiObject(engine::Concat("sp", n), sparkles, Place::At({0.5f, 0.5f}, kSpots[n - 1], {10, 10})),
+                    pal::Yellow, true),
+            60);
     engine::Transform* water = UiObject("MaskWater", vehicle->transform(), Place::Fill())->transform();
     Picture("Water", water, wash_art::WaterSheet(), {0, 350}, {600, 180}, {1, 1, 1, 0})->raycastTarget = false;
 
@@ -532,8 +537,9 @@ void BuildTeacher(buswash::CarWashLevelManager& wash) {
     GameObject* teacher = WalkingTeacher("Teacher", kAway, kShown);
     GameObject* figure = GameObject::Create("AnimationHolder", teacher->transform());
     auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = ::scenes::art::connectlines::TeacherFigure(5);
+    sprite->sprite = wash_art::Teacher();
     sprite->sortingOrder = 30;
+    TeacherBubble(teacher, wash_art::TeacherBubble(), {3.0f, 5.6f, 0}, 30);
     figure->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TeacherFigure")
                                                .State("CharacterIdle")
                                                .Loop()
@@ -570,8 +576,10 @@ void BuildSchoolBusCleanUpScene() {
     GameObject* holder =
         UiObject("VehicleHolder", platform->transform(), Place::At({0.5f, 0.5f}, {0, 0}, kVehicleSize));
     vehicle->CAR = UiObject("CAR", holder->transform(), Place::At({0.5f, 0.5f}, {}, kVehicleSize));
-    Effect(UiObject("psExhaustSmoke", holder->transform(), Place::At({0.5f, 0.5f}, {-470, -130}, {10, 10})), pal::Grey,
-           true);
+    ::scenes::art::BurstReach(
+        *Effect(UiObject("psExhaustSmoke", holder->transform(), Place::At({0.5f, 0.5f}, {-470, -130}, {10, 10})),
+                pal::Grey, true),
+        60);
     GameObject* templates = UiObject("VehicleTemplates", canvas->transform(), Place::Fill());
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i)
         vehicle->VEHICLES.emplace_back(VehicleTemplate(templates->transform(), i));
@@ -616,6 +624,8 @@ void BuildSchoolBusCleanUpScene() {
     BuildWaterTools(*wash);
     auto* disable = UiObject("psDisableTool", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {10, 10}));
     wash->psDisableTool = Effect(disable, pal::Yellow);
+    // A task done bursts into stars where its tool was.
+    ::scenes::art::StarBurst(*wash->psDisableTool, 180);
     disable->transform()->SetLocalScale({200, 200, 200});
 
     GameObject* ui = UiCanvas("CanvasUI", kReference, 10);

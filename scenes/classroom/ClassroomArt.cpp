@@ -6,8 +6,10 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::classroom {
@@ -33,43 +35,6 @@ void Tool(Painter& d, Color handle, const std::function<void(Painter&)>& head) {
 }
 
 using Drawing = std::function<void(Painter&)>;
-
-// A child from the waist up: face, hair of its own cut, and a shirt; four of them a child tells apart.
-struct ChildLook {
-    Color skin;
-    Color hair;
-    Color shirt;
-    enum class Hair { Short, Pigtails, Curly, Cap } cut;
-};
-
-void Child(Painter& d, const ChildLook& look) {
-    using Hair = ChildLook::Hair;
-    d.FillRoundedRect(30, 0, 98, 52, 20, look.shirt);
-    d.FillRect(56, 40, 72, 54, look.skin);
-    if (look.cut == Hair::Pigtails) {
-        d.FillCircle(28, 84, 14, look.hair);
-        d.FillCircle(100, 84, 14, look.hair);
-    }
-    if (look.cut == Hair::Curly)
-        for (int i = 0; i < 7; ++i) d.FillCircle(34 + i * 10, 104 - (i % 2) * 4, 12, look.hair);
-    d.FillCircle(64, 80, 30, look.skin);
-    switch (look.cut) {
-        case Hair::Short: d.FillEllipse(64, 104, 32, 12, look.hair); break;
-        case Hair::Pigtails: d.FillEllipse(64, 102, 32, 14, look.hair); break;
-        case Hair::Curly: break;
-        case Hair::Cap:
-            d.FillEllipse(64, 104, 32, 14, look.hair);
-            d.FillRoundedRect(56, 98, 104, 106, 4, look.hair);
-            break;
-    }
-    d.FillCircle(53, 82, 4, p::Ink);
-    d.FillCircle(75, 82, 4, p::Ink);
-    d.Line(56, 66, 72, 66, 3, p::DarkRed);
-}
-
-constexpr Color kSkinLight = p::FromBytes(255, 220, 185);
-constexpr Color kSkinTan = p::FromBytes(225, 170, 120);
-constexpr Color kSkinDark = p::FromBytes(150, 100, 70);
 
 // Every picture of the classroom, by name. Tools have a handle and a head of their own shape and colour, so
 // that a child tells them apart; junk and dirt are drawn in the colours of what they are.
@@ -445,38 +410,53 @@ const std::map<std::string, Drawing>& Drawings() {
              d.FillPolygon({{20, 56}, {42, 78}, {86, 34}, {64, 12}}, p::Blue);
          }},
         {"Swatch", [](Painter& d) { d.FillCircle(64, 64, 58, p::White); }},
-        {"Child1",
-         [](Painter& d) {
-             Child(d, {kSkinLight, p::Yellow, p::Blue, ChildLook::Hair::Pigtails});
-         }},
-        {"Child2",
-         [](Painter& d) {
-             Child(d, {kSkinDark, p::Ink, p::Orange, ChildLook::Hair::Short});
-         }},
-        {"Child3",
-         [](Painter& d) {
-             Child(d, {kSkinTan, p::Brown, p::Yellow, ChildLook::Hair::Curly});
-         }},
-        {"Child4",
-         [](Painter& d) {
-             Child(d, {kSkinLight, p::Red, p::Green, ChildLook::Hair::Cap});
-         }},
-        {"Teacher",
-         [](Painter& d) {
-             d.FillRoundedRect(36, 4, 92, 76, 18, p::Purple);
-             d.FillCircle(64, 96, 24, p::Cream);
-             d.FillEllipse(64, 112, 30, 14, p::Brown);
-             d.FillCircle(56, 98, 3, p::Ink);
-             d.FillCircle(72, 98, 3, p::Ink);
-         }},
     };
     return drawings;
+}
+
+using Look = CharacterLook;
+
+// The people of the classroom: the four children of the carousel, from the waist up, and the teacher.
+struct Person {
+    Look look;
+    Framing framing;
+};
+
+const std::map<std::string, Person>& People() {
+    static const std::map<std::string, Person> people = {
+        {"Child1", {{skin::Light, p::Yellow, Look::Hair::Pigtails, p::Blue, p::Ink}, Framing::Bust}},
+        {"Child2", {{skin::Dark, p::Ink, Look::Hair::Short, p::Orange, p::Ink}, Framing::Bust}},
+        {"Child3", {{skin::Tan, p::Brown, Look::Hair::Curly, p::Yellow, p::Ink}, Framing::Bust}},
+        {"Child4",
+         {{skin::Peach, p::Red, Look::Hair::Short, p::Green, p::Ink, Look::Legs::Shorts, Color::clear(), Look::Hat::Cap,
+           p::Blue},
+          Framing::Bust}},
+        {"Teacher",
+         {{skin::Brown, p::Brown, Look::Hair::Bun, p::Purple, p::Ink, Look::Legs::Skirt, p::Ink, Look::Hat::None,
+           Color::white(), Look::Pose::Pointing},
+          Framing::Standing}},
+    };
+    return people;
+}
+
+// People are drawn at twice the resolution of the other pictures: the carousel shows them large.
+constexpr int kPersonSize = 2 * kSize;
+
+void DrawPerson(Painter& painter, const Person& person) {
+    const float scale = kPersonSize / CharacterHeight(person.framing);
+    DrawCharacter(painter, person.look, person.framing, (kPersonSize - kCharacterWidth * scale) / 2, 0, scale);
 }
 
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth) {
     return Cached(engine::Concat("Classroom_", name, "_", worldWidth), [&] {
+        const auto person = People().find(name);
+        if (person != People().end()) {
+            Painter painter(kPersonSize, kPersonSize);
+            DrawPerson(painter, person->second);
+            return SpriteOf(painter, name, worldWidth);
+        }
         Painter painter(kSize, kSize);
         const auto found = Drawings().find(name);
         if (found != Drawings().end())
@@ -485,6 +465,24 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidt
             engine::Debug::LogError(engine::Concat("Classroom art: no picture \"", name, "\""));
         return SpriteOf(painter, name, worldWidth);
     });
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth) {
+    constexpr int kPixels = 320;
+    return SpeechBubble(
+        engine::Concat("ClassroomTeacherBubble_", worldWidth), kPixels, kPixels * 5 / 8,
+        [](Painter& d, float x0, float y0, float x1, float y1) {
+            const PictureBox b(x0, y0, x1, y1, 170);
+            d.FillEllipse(b.X(24), b.Y(60), b.S(10), b.S(22), p::Cream);  // an apple core
+            d.FillCircle(b.X(24), b.Y(84), b.S(12), p::Red);
+            d.FillCircle(b.X(24), b.Y(36), b.S(12), p::Red);
+            d.Line(b.X(24), b.Y(96), b.X(28), b.Y(104), b.S(4), p::Brown);
+            DrawArrow(d, b.X(50), b.Y(60), b.X(104), b.Y(60), b.S(9), p::Ink);
+            d.FillPolygon({{b.X(118), b.Y(80)}, {b.X(162), b.Y(80)}, {b.X(154), b.Y(4)}, {b.X(126), b.Y(4)}}, p::Grey);
+            d.FillRoundedRect(b.X(112), b.Y(78), b.X(168), b.Y(90), b.S(3), p::Ink);  // the bin's lid
+            for (const float x : {131.0f, 140.0f, 149.0f}) d.Line(b.X(x), b.Y(14), b.X(x), b.Y(70), b.S(3), p::White);
+        },
+        kPixels / worldWidth);
 }
 
 std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare) {

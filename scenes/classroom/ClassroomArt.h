@@ -15,6 +15,8 @@ namespace scenes::art::classroom {
 
 // A picture by name (see ClassroomArt.cpp for the list), `worldWidth` units wide.
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth);
+// The teacher's speech bubble, `worldWidth` units wide: junk going into the bin.
+std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth);
 // A flat rounded block of one colour, `size` units (or reference pixels) large.
 std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare = 0.15f);
 

@@ -39,6 +39,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
 
@@ -218,7 +219,8 @@ GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
         Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
-    classroom_kit::Particles("ParticlesFinishCleaning", object, {});
+    // A spot cleaned away shines: stars burst where it was.
+    art::StarBurst(*classroom_kit::Particles("ParticlesFinishCleaning", object, {}), dirt.size * 0.8f);
     auto* clean = object->AddComponent<::classroom::Clean>();
     clean->InteractWithTool = dirt.tool;
     clean->InteractWithTool2 = dirt.secondTool;
@@ -414,6 +416,7 @@ GameObject* Teacher() {
     constexpr Vector3 kShown{-6.2f, -2.2f, 0};
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = Sprite("AnimationHolder", teacher, "Teacher", {}, 3.2f, kTeacher);
+    TeacherBubble(teacher, cart::TeacherBubble(3.2f), {2.4f, 2.6f, 0}, kTeacher);
     body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
                                              .State("CharacterIdle", 1)
                                              .Loop()

@@ -54,12 +54,13 @@ GameObject* WorldObject(const std::string& name, GameObject* parent, engine::Vec
     return object;
 }
 
-void Particles(const std::string& name, GameObject* parent, engine::Vector3 position) {
+engine::ParticleSystem* Particles(const std::string& name, GameObject* parent, engine::Vector3 position) {
     auto* particles = WorldObject(name, parent, position)->AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;
     particles->loop = false;
     particles->duration = 1;
     particles->startLifetime = 0.6f;
+    return particles;
 }
 
 void SoundManager() {

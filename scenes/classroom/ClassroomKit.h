@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class ParticleSystem;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
@@ -24,7 +25,7 @@ namespace scenes::classroom_kit {
 
 engine::GameObject* WorldObject(const std::string& name, engine::GameObject* parent = nullptr,
                                 engine::Vector3 position = {});
-void Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
+engine::ParticleSystem* Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
 // The classroom sound manager with its named sources.
 void SoundManager();
 // A rounded button of one colour with a label and the global click sound.

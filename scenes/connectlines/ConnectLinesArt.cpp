@@ -6,7 +6,9 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::connectlines {
@@ -59,20 +61,42 @@ std::shared_ptr<engine::Sprite> NodeDisc(float diameter) {
 }
 
 std::shared_ptr<engine::Sprite> TeacherFigure(float height) {
-    return Cached(Key("ConnectLinesTeacher", height), [height] {
-        constexpr Color kSkin{0.96f, 0.80f, 0.66f, 1};
-        constexpr Color kHair{0.35f, 0.20f, 0.10f, 1};
-        constexpr Color kDress{0.20f, 0.45f, 0.80f, 1};
-        constexpr Color kLegs{0.25f, 0.25f, 0.30f, 1};
-        Painter p(64, 128);
-        p.FillRect(23, 3, 29, 32, kLegs);
-        p.FillRect(35, 3, 41, 32, kLegs);
-        p.FillPolygon({{6, 32}, {58, 32}, {44, 93}, {20, 93}}, kDress);
-        p.Line(40, 80, 61, 80, 5, kSkin);  // the pointing arm
-        p.FillCircle(32, 110, 14, kHair);
-        p.FillCircle(32, 106, 12, kSkin);
-        return SpriteOf(p, "ConnectLinesTeacher", height / 2, {0.5f, 0.0f});
-    });
+    using Look = CharacterLook;
+    constexpr int kPixels = 256;
+    const Look look{skin::Tan,
+                    {0.35f, 0.20f, 0.10f, 1},
+                    Look::Hair::Curly,
+                    {0.20f, 0.45f, 0.80f, 1},
+                    {0.25f, 0.25f, 0.30f, 1},
+                    Look::Legs::Skirt,
+                    {0.25f, 0.25f, 0.30f, 1},
+                    Look::Hat::None,
+                    Color::white(),
+                    Look::Pose::Pointing};
+    return CharacterSprite(Key("ConnectLinesTeacher", height), look, Framing::Standing, kPixels, kPixels / height,
+                           {0.5f, 0.0f});
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble(float width) {
+    // A little grid whose two pairs of dots are joined by lines of their colour.
+    constexpr int kPixels = 320;
+    return SpeechBubble(
+        Key("ConnectLinesBubble", width), kPixels, kPixels * 5 / 8,
+        [](Painter& p, float x0, float y0, float x1, float y1) {
+            constexpr Color kRed{0.92f, 0.25f, 0.25f, 1}, kBlue{0.25f, 0.5f, 0.95f, 1};
+            const PictureBox b(x0, y0, x1, y1);
+            p.FillRoundedRect(b.X(0), b.Y(0), b.X(100), b.Y(100), b.S(8), {0.16f, 0.20f, 0.30f, 1});
+            const auto at = [&](int cell) { return b.S(18 + 32 * static_cast<float>(cell)); };
+            const auto dot = [&](int cx, int cy, Color c) { p.FillCircle(b.ox + at(cx), b.oy + at(cy), b.S(11), c); };
+            p.Line(b.ox + at(0), b.oy + at(2), b.ox + at(0), b.oy + at(0), b.S(9), kRed);
+            p.Line(b.ox + at(0), b.oy + at(0), b.ox + at(2), b.oy + at(0), b.S(9), kRed);
+            p.Line(b.ox + at(1), b.oy + at(2), b.ox + at(2), b.oy + at(2), b.S(9), kBlue);
+            dot(0, 2, kRed);
+            dot(2, 0, kRed);
+            dot(1, 2, kBlue);
+            dot(2, 2, kBlue);
+        },
+        kPixels / width);
 }
 
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius) {

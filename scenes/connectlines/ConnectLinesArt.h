@@ -19,8 +19,10 @@ std::shared_ptr<engine::Sprite> CellTile(float size);
 std::shared_ptr<engine::Sprite> CellInset(float size);
 // A node: a white disc with a dark rim, tinted by the renderer's colour.
 std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
-// The teacher: a simple standing figure `height` tall, pivot at the feet, pointing to her left.
+// The teacher: standing `height` tall, pivot at her feet, facing the child and pointing to her left.
 std::shared_ptr<engine::Sprite> TeacherFigure(float height);
+// Her speech bubble, `width` units wide: two pairs of dots joined by lines of their colour.
+std::shared_ptr<engine::Sprite> TeacherBubble(float width);
 // A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
 // A dark padlock.

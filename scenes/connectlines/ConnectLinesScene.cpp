@@ -27,6 +27,7 @@
 #include "scenes/kit/SoundSource.h"
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -115,6 +116,7 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = WorldObject("StewardessCharacter", teacher);
     WorldSprite(body, TeacherFigure(3.2f), 10);
+    ::scenes::TeacherBubble(teacher, art::connectlines::TeacherBubble(3.2f), {2.2f, 3.9f, 0}, 10);
     puzzle.animStewardes1 =
         body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
                                                  .State("CharacterIdle", 1)
@@ -198,6 +200,8 @@ void BuildCanvas(const SceneFrame& frame, connectlines::MiniGameConnectLines& pu
     success->loop = false;
     success->duration = 2;
     success->startLifetime = 1;
+    // The last level solved bursts into stars over the grid.
+    art::StarBurst(*success, 200);
     BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), menuManager, puzzle);
 
     BlockAll(canvas->transform());

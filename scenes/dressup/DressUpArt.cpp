@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Format.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -14,12 +15,10 @@ namespace {
 namespace p = ::scenes::art::palette;
 using engine::Color;
 
-constexpr Color kSkin = p::FromBytes(245, 205, 170);
 constexpr Color kHairBrown = p::FromBytes(110, 70, 40);
 constexpr Color kHairBlond = p::FromBytes(240, 190, 90);
 constexpr Color kHairBlack = p::FromBytes(45, 35, 35);
 constexpr Color kHairRed = p::FromBytes(200, 90, 40);
-constexpr Color kSkinDark = p::FromBytes(175, 120, 85);
 
 Color Darker(Color c, float f = 0.7f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -176,40 +175,18 @@ std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
 }
 
 std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
+    using Look = CharacterLook;
     const bool girl = figure == Figure::Girl;
-    const std::string name = engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1");
-    return Cached(name, [girl, second, name] {
-        Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
-        const Pen d{canvas};
-        const Color skin = second ? kSkinDark : kSkin;
-        const Color hair = second ? (girl ? kHairBlack : kHairRed) : (girl ? kHairBlond : kHairBrown);
-        if (girl && !second) d.Rect(78, 360, 222, 520, 50, hair);  // long hair behind the head
-        if (girl && second) {                                      // two puffs at the sides
-            d.Circle(72, 500, 34, hair);
-            d.Circle(228, 500, 34, hair);
-        }
-        d.Rect(105, 60, 145, 250, 16, skin);  // legs
-        d.Rect(155, 60, 195, 250, 16, skin);
-        d.Rect(62, 260, 92, 390, 14, skin);  // arms
-        d.Rect(208, 260, 238, 390, 14, skin);
-        d.Circle(77, 252, 16, skin);
-        d.Circle(223, 252, 16, skin);
-        d.Rect(95, 240, 205, 395, 20, p::White);  // vest
-        d.Rect(100, 200, 200, 250, 10, p::Grey);  // shorts
-        d.Rect(135, 390, 165, 420, 6, skin);      // neck
-        d.Circle(150, 470, 68, skin);
-        d.Ellipse(150, 525, 70, 30, hair);
-        if (second && !girl)  // a spiky fringe
-            for (float x = 100; x <= 200; x += 25) d.Polygon({{x - 16, 520}, {x + 16, 520}, {x, 490}}, hair);
-        if (second && girl) d.Ellipse(150, 532, 76, 34, hair);
-        d.Circle(126, 478, 8, p::Ink);
-        d.Circle(174, 478, 8, p::Ink);
-        d.Circle(110, 455, 9, p::FromBytes(250, 160, 160));
-        d.Circle(190, 455, 9, p::FromBytes(250, 160, 160));
-        d.Line(130, 440, 150, 432, 5, p::DarkRed);
-        d.Line(150, 432, 170, 440, 5, p::DarkRed);
-        return canvas.ToSprite(name);
-    });
+    // The four children in their underwear, each with a skin, hair and colours of their own; the garments
+    // go on over it in the same frame.
+    static const Look looks[2][2] = {
+        {{skin::Peach, kHairBrown, Look::Hair::Short, p::White, p::Grey, Look::Legs::Shorts},
+         {skin::Brown, kHairRed, Look::Hair::Spiky, p::FromBytes(170, 215, 250), p::Blue, Look::Legs::Shorts}},
+        {{skin::Light, kHairBlond, Look::Hair::Long, p::Pink, p::White, Look::Legs::Shorts},
+         {skin::Dark, kHairBlack, Look::Hair::Pigtails, p::Yellow, p::Purple, Look::Legs::Shorts}},
+    };
+    return CharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
+                           looks[girl][second], Framing::Standing, static_cast<int>(kFigureHeight));
 }
 
 std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, Color color, int style) {
@@ -310,10 +287,10 @@ std::shared_ptr<engine::Sprite> TickMark() {
 std::shared_ptr<engine::Sprite> Hand() {
     return Cached("DressUpHand", [] {
         Painter d(96, 128);
-        d.FillRoundedRect(34, 60, 56, 124, 11, kSkin);  // the pointing finger
-        d.FillRoundedRect(18, 8, 82, 78, 22, kSkin);
-        d.Ring(45, 118, 1, 1, Darker(kSkin));
-        d.FillRoundedRect(20, 8, 80, 20, 6, Darker(kSkin, 0.9f));
+        d.FillRoundedRect(34, 60, 56, 124, 11, skin::Peach);  // the pointing finger
+        d.FillRoundedRect(18, 8, 82, 78, 22, skin::Peach);
+        d.Ring(45, 118, 1, 1, Darker(skin::Peach));
+        d.FillRoundedRect(20, 8, 80, 20, 6, Darker(skin::Peach, 0.9f));
         return d.ToSprite("DressUpHand");
     });
 }

@@ -2,8 +2,10 @@
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::kitchen {
@@ -259,14 +261,46 @@ std::shared_ptr<engine::Sprite> Hand() {
     });
 }
 
-std::shared_ptr<engine::Sprite> Cook() {
-    return Drawn("KitchenCook", 96, 192, [](Painter& p) {
-        p.FillRoundedRect(16, 0, 80, 110, 20, pal::White);
-        p.FillCircle(48, 128, 26, pal::Pink);
-        p.FillCircle(40, 132, 3, pal::Ink);
-        p.FillCircle(56, 132, 3, pal::Ink);
-        p.FillRoundedRect(24, 150, 72, 176, 10, pal::White);
-        p.FillCircle(48, 178, 16, pal::White);
+namespace {
+using Look = CharacterLook;
+const Look kCook{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White, pal::Grey,
+                 Look::Legs::Trousers, pal::Ink, Look::Hat::ChefHat, pal::White};
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Cook() { return CharacterSprite("KitchenCook", kCook, Framing::Standing, 256); }
+
+std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
+    const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);
+    return Cached(key, [&] {
+        // Half size: a rim of 4 pixels reads as 8 on the canvas, a shadow below and to the right.
+        const float s = 0.5f, w = size.x * s, h = size.y * s, r = radius * s;
+        Painter p(static_cast<int>(w), static_cast<int>(h));
+        p.FillRoundedRect(8, 0, w, h - 8, r, pal::Shadow);
+        p.FillRoundedRect(0, 8, w - 8, h, r, pal::Ink);
+        p.FillRoundedRect(4, 12, w - 12, h - 4, r - 4, pal::White);
+        return p.ToSprite(key);
+    });
+}
+
+std::shared_ptr<engine::Sprite> TutorialPicture() {
+    // The cook beside a tomato falling into the mixer's bowl.
+    return Cached("KitchenTutorialPicture", [] {
+        Painter p(560, 160);
+        const PictureBox b(0, 0, 560, 160, 350);
+        const float bust = b.S(100) / CharacterHeight(Framing::Bust);
+        DrawCharacter(p, kCook, Framing::Bust, b.X(0), b.Y(0), bust);
+        p.FillCircle(b.X(150), b.Y(62), b.S(22), pal::Red);
+        p.FillEllipse(b.X(150), b.Y(84), b.S(10), b.S(5), pal::Green);
+        DrawArrow(p, b.X(180), b.Y(62), b.X(238), b.Y(40), b.S(8), pal::Ink);
+        p.FillShape(
+            b.X(240), b.Y(0), b.X(340), b.Y(50),
+            [&](float x, float y) {
+                const float dx = (x - b.X(290)) / b.S(50), dy = (y - b.Y(48)) / b.S(46);
+                return dx * dx + dy * dy < 1 && y < b.Y(48);
+            },
+            pal::Grey);
+        p.FillRoundedRect(b.X(236), b.Y(44), b.X(344), b.Y(52), b.S(4), pal::Ink);
+        return p.ToSprite("KitchenTutorialPicture");
     });
 }
 

@@ -38,6 +38,10 @@ std::shared_ptr<engine::Sprite> CheckMark();
 std::shared_ptr<engine::Sprite> Arrow(bool right);
 std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> Cook();
+// The pop-up that says what to do: white with a dark rim and a shadow, so that it stands clear of the cards.
+std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius);
+// What to do, shown: the cook beside a tomato going into the mixer's bowl.
+std::shared_ptr<engine::Sprite> TutorialPicture();
 std::shared_ptr<engine::Sprite> Plus();
 
 }  // namespace scenes::art::kitchen

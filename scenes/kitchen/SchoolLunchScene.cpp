@@ -28,6 +28,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "scenes/kitchen/KitchenArt.h"
 #include "scenes/kitchen/KitchenScenes.h"
 #include "shell/BlockClicks.h"
@@ -87,13 +88,15 @@ engine::Animator* Animated(GameObject* object, engine::AnimatorControllerBuilder
     return object->AddComponent<engine::Animator>(builder.Build());
 }
 
-engine::ParticleSystem* Effect(GameObject* object, Color color, float duration) {
+// An effect on a canvas object of its own, its flecks in `color` spreading `reach` reference pixels.
+engine::ParticleSystem* Effect(GameObject* object, Color color, float duration, float reach) {
     auto* effect = object->AddComponent<engine::ParticleSystem>();
     effect->playOnAwake = false;
     effect->loop = false;
     effect->duration = duration;
     effect->startLifetime = 0.5f;
     effect->main.startColor = color;
+    art::BurstReach(*effect, reach);
     return effect;
 }
 
@@ -263,21 +266,25 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     reset->onClick.AddPersistentListener(food, "ResetMixer");
     UiImage("HandHolder", reset->transform(), Hand(), At({40, -90}, {64, 80}))->gameObject()->SetActive(false);
     reset->gameObject()->SetActive(false);
-    Effect(UiObject("SuccessParticle", UiObject("ParticleHolder", panel->transform(), Place::Fill())->transform(),
-                    At({0, -300}, {600, 600})),
-           pal::Yellow, 2);
+    // A dish made bursts into stars around the mixer.
+    art::StarBurst(
+        *Effect(UiObject("SuccessParticle", UiObject("ParticleHolder", panel->transform(), Place::Fill())->transform(),
+                         At({0, -300}, {600, 600})),
+                pal::Yellow, 2, 300),
+        300);
 
     // The first thing the player sees: what to do.
     engine::Image* tutorial =
-        UiImage("PopUpTutorial", holder->transform(), Panel({860, 520}, 50), At({0, 100}, {860, 520}), kCard);
+        UiImage("PopUpTutorial", holder->transform(), TutorialPanel({860, 520}, 50), At({0, 100}, {860, 520}));
     engine::Animator* popUp =
         Animated(tutorial->gameObject(),
                  engine::AnimatorControllerBuilder("PopUpTutorial").State("Shown").State("MainMenuClosed", 0.5f));
     auto* pose = tutorial->gameObject()->AddComponent<AnimatedPose>();
     pose->animator = popUp;
     pose->poses = {AnimatedPose::Scale("MainMenuClosed", 1, 0)};
+    UiImage("Picture", tutorial->transform(), TutorialPicture(), At({0, 150}, {560, 160}))->raycastTarget = false;
     UiText("Text", tutorial->transform(), "Tap the food to drop it\ninto the mixer.\nMake 4 dishes!",
-           At({0, 60}, {800, 300}), 52, pal::Ink);
+           At({0, -10}, {800, 170}), 44, pal::Ink);
     engine::Button* ok =
         LabelledButton("ButtonOk", tutorial->transform(), At({0, -170}, {240, 110}), "OK", kButtonGreen);
     ok->onClick.AddPersistentListener(food, "CloseTutorialMakeYourOwnFood");
@@ -309,7 +316,7 @@ GameObject* BuildBottle(int index, engine::Transform* parent, kitchen::MagicPoti
                          .ExitTime(1));
     auto* pose = bottle->AddComponent<AnimatedPose>();
     pose->poses = {AnimatedPose::Scale("PotionAppear", 0.3f, 1)};
-    Effect(UiObject("Stream", bottle->transform(), At({0, 120}, {40, 200})), kJuices[index], 0.5f);
+    Effect(UiObject("Stream", bottle->transform(), At({0, 120}, {40, 200})), kJuices[index], 0.5f, 40);
     return bottle;
 }
 
@@ -364,13 +371,14 @@ void BuildJuiceStage(GameObject* canvas) {
     stage->liquidImage3 = liquid("Liquid3", 2);
     Effect(UiObject("Liquid", UiObject("AnimationHolder", blender->transform(), Place::Fill())->transform(),
                     At({0, 0}, {200, 200})),
-           Color::white(), 0.5f);
+           Color::white(), 0.5f, 100);
     stage->blender = blender;
     GameObject* liquidEffect = UiObject("LiquidParticle", blender->transform(), At({0, 100}, {300, 300}));
-    Effect(liquidEffect, Color::white(), 0.5f);
+    Effect(liquidEffect, Color::white(), 0.5f, 150);
     stage->liquidParticle = liquidEffect;
     GameObject* puff = UiObject("PuffParticle", blender->transform(), At({0, 260}, {400, 300}));
-    Effect(puff, Color::white(), 0.6f);
+    // A wrong juice goes up in a grey puff.
+    Effect(puff, pal::Grey, 0.6f, 180);
     stage->puffParticleHolder = puff;
     stage->potionPouringPosition = UiObject("PouringPosition", stageObject->transform(), At({120, 240}, {10, 10}));
 

@@ -417,6 +417,39 @@ TEST_F(RenderTest, AParticleEffectDrawsWhileAliveByItsSortingLayerOverACameraCan
     EXPECT_EQ(fleck(), kBlue) << "on the Default layer the canvas, nearer, covers it";
     burst->sortingLayerName = "UI";
     EXPECT_EQ(fleck(), kRed);
+    burst->main.startColor = Color(1, 1, 0, 1);
+    EXPECT_EQ(fleck(), kRed) << "the start colour tints the material's";
+    burst->material().SetColor(Color::white());
+    EXPECT_EQ(fleck(), Color32(255, 255, 0, 255));
     burst->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
     EXPECT_EQ(fleck(), kBlue);
+}
+
+TEST_F(RenderTest, AParticleEffectWithAPictureDrawsEachFleckAsThePicture) {
+    SortingLayer::SetLayers({"Default", "UI"});
+    MakeImage(MakeCanvas(RenderMode::ScreenSpaceCamera), {0, 0, 200, 100}, Color(0, 0, 1, 1));
+    GameObject* go = GameObject::Create("Burst");
+    // Ten times larger: the first fleck, 12 pixels wide, centred 20 pixels right of the middle.
+    go->transform()->SetLocalScale({10, 10, 1});
+    auto* burst = go->AddComponent<ParticleSystem>();
+    burst->loop = false;
+    burst->duration = 1;
+    burst->sortingOrder = 1;
+    burst->sortingLayerName = "UI";
+    // Half green, half clear: the left of each fleck shows green and its right the blue behind.
+    auto picture = Texture2D::Create(2, 1);
+    picture->SetPixels32(std::vector<Color32>{kGreen, Color32(0, 0, 0, 0)});
+    picture->SetFilterMode(FilterMode::Point);
+    picture->Apply();
+    burst->material().SetMainTexture(picture);
+    burst->Play();
+    const FrameBuffer& frame = Render();
+    int green = 0, blue = 0;
+    for (int x = 110; x < 130; ++x) {
+        green += frame.GetPixel(x, 50) == kGreen;
+        blue += frame.GetPixel(x, 50) == kBlue;
+    }
+    EXPECT_GT(green, 0);
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(frame.GetPixel(50, 50), kBlue);
 }

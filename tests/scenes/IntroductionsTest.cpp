@@ -1,0 +1,114 @@
+// A teacher's introduction shows what to do without a word to read: she walks in with a speech bubble
+// that holds a picture, and the kitchen's pop-up stands out from the recipe cards behind it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/ads/Adverts.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
+#include "engine/ui/Image.h"
+#include "scenes/SceneList.h"
+#include "tests/scenes/GameRun.h"
+#include "tests/support/CaseNames.h"
+
+namespace {
+
+using engine::Color;
+
+struct Introduction {
+    const char* name;
+    const char* scene;
+    // The teacher's object, and its child that shows her bubble.
+    const char* teacher;
+    const char* bubble;
+};
+
+void PrintTo(const Introduction& c, std::ostream* os) { *os << c.name; }
+
+// The colours, to an eighth in each channel, that cover at least 1% of a picture's opaque pixels.
+std::set<int> MainColours(const engine::Texture2D& texture) {
+    std::map<int, int> counts;
+    int opaque = 0;
+    for (const Color c : texture.GetPixels()) {
+        if (c.a < 0.95f) continue;
+        ++opaque;
+        const auto q = [](float v) { return static_cast<int>(v * 7 + 0.5f); };
+        ++counts[q(c.r) * 64 + q(c.g) * 8 + q(c.b)];
+    }
+    std::set<int> main;
+    for (const auto& [colour, count] : counts)
+        if (count * 100 >= opaque) main.insert(colour);
+    return main;
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(const engine::GameObject& object) {
+    if (auto* image = object.GetComponent<engine::Image>()) return image->sprite();
+    if (auto* renderer = object.GetComponent<engine::SpriteRenderer>()) return renderer->sprite;
+    return nullptr;
+}
+
+class IntroductionsTest : public ::testing::TestWithParam<Introduction> {};
+
+TEST_P(IntroductionsTest, TheTeacherComesWithABubbleHoldingAPicture) {
+    GameRun run;
+    run.Open(GetParam().scene, 2.5f);
+    engine::GameObject* teacher = engine::GameObject::Find(GetParam().teacher);
+    ASSERT_NE(teacher, nullptr) << "shown";
+    const engine::Transform* bubble = teacher->transform()->Find(GetParam().bubble);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->gameObject()->activeInHierarchy());
+    const std::shared_ptr<engine::Sprite> sprite = SpriteOf(*bubble->gameObject());
+    ASSERT_TRUE(sprite && sprite->texture());
+    // White and the rim, and at least two colours of the picture.
+    EXPECT_GE(MainColours(*sprite->texture()).size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, IntroductionsTest,
+                         ::testing::Values(Introduction{"ArtSchool", "ArtSchoolScene", "Canvas/Teacher", "Bubble"},
+                                           Introduction{"ConnectLines", "ConnectLinesScene", "Stewardess", "Bubble"},
+                                           Introduction{"Classroom", "ClassroomCleanUpScene", "Stewardess", "Bubble"},
+                                           Introduction{"BusWash", "SchoolBusCleanUpScene", "Teacher", "Bubble"},
+                                           Introduction{"Kitchen", "SchoolLunchScene", "PopUpTutorial", "Picture"}),
+                         CaseName());
+
+// Across the middle of the kitchen's pop-up, from the cream behind it inwards: the dark rim, then white.
+TEST(KitchenIntroductionTest, ThePopUpIsRimmedAndWhiteOverTheCream) {
+    engine::EngineOptions options;
+    options.scenes = scenes::GameSceneList();
+    options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
+    engine::Engine engine(std::move(options));
+    engine::Screen::SetResolution(1080, 1920);
+    engine::ads::Adverts::UseSimulatedBackend();
+    engine.Start();
+    engine::SceneManager::LoadScene("SchoolLunchScene");
+    engine.Run(4.5f);
+    engine.RequestRender();
+    engine.Step(1.0f / 60.0f);
+    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
+    ASSERT_EQ(frame.width(), 1080);
+    // The pop-up is 860 x 520 reference pixels around (0, 100) from the middle of the 1080 x 1920 canvas.
+    const int y = 960 + 100, left = 540 - 430;
+    const auto luminance = [&](int x) {
+        const engine::Color c = engine::Color(frame.GetPixel(x, y));
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    int rim = left - 12;
+    while (rim < left + 12 && luminance(rim) > 0.3f) ++rim;
+    EXPECT_LT(rim, left + 12) << "a dark rim at the pop-up's left edge";
+    EXPECT_GT(luminance(left - 30), 0.8f) << "the cream behind";
+    const engine::Color inside = engine::Color(frame.GetPixel(left + 30, y));
+    EXPECT_GT(inside.b, 0.97f) << "white inside, unlike the cream cards";
+}
+
+}  // namespace
