@@ -334,6 +334,14 @@ Color Painter::PixelAt(int x, int y) const {
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
+std::span<const Color> Painter::Row(int y) const {
+    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
+}
+
+std::span<Color> Painter::Row(int y) {
+    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
+}
+
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
     auto texture = engine::Texture2D::Create(width_, height_);
     texture->SetName(name);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
                    engine::Color color);
 
     engine::Color PixelAt(int x, int y) const;
+    // The pixels of row y (0 <= y < height), left to right, for filters that work on the whole picture.
+    std::span<const engine::Color> Row(int y) const;
+    std::span<engine::Color> Row(int y);
     std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
     // A sprite of the whole picture, pivot in the middle.
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
