@@ -21,6 +21,12 @@ namespace scenes::art {
 class Painter {
 public:
     Painter(int width, int height, engine::Color background = engine::Color::clear());
+    Painter(const Painter&) = default;
+    Painter(Painter&&) = default;
+    Painter& operator=(const Painter&) = default;
+    Painter& operator=(Painter&&) = default;
+    // Hands the pixel buffer on to the next painter of this thread.
+    ~Painter();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -47,7 +53,6 @@ public:
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
 
 private:
-    void Blend(int x, int y, engine::Color color, float coverage);
     // Blends each pixel of the box by the share of its samples that `rowRuns` finds inside; it is called
     // for each sample row, bottom first, and hands the row's runs of inside samples to a callback.
     template <class RowRuns>
