@@ -56,6 +56,7 @@ void BitmapBrushesTools::DrawPatternCircle(int x, int y, const TexelSource& patt
         return;
     if (PixelCircle::RefusedOnBlack(x, y, paintEngine)) return;
     uint8_t* picture = paintEngine.pixels.data();
+    PixelCircle::MarkPainted(x, y, size, paintEngine);
     PixelCircle::Scan(x, y, size, paintEngine, [&](int px, int py, size_t i) {
         if (paintEngine.LockedOut(i)) return true;
         const uint8_t* sample = patternSource.Sample(px, py);
@@ -78,6 +79,7 @@ void BitmapBrushesTools::DrawLineBrush(engine::Vector2 start, engine::Vector2 en
     auto put = [&](int64_t x, int64_t y) {
         if (x < 0 || y < 0 || x >= paintEngine.texWidth || y >= paintEngine.texHeight) return;
         const size_t i = paintEngine.ByteIndex(int(x), int(y));
+        paintEngine.MarkPainted(x, y, x + 1, y + 1);
         PixelBlend::Replace(picture + i, isPattern ? patternSource.Sample(int(x), int(y)) : paintColour);
     };
 

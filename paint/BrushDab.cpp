@@ -171,6 +171,7 @@ void BrushDab::Paint(int px, int py, PaintCanvas& canvas) {
     const int r0 = int(std::clamp<int64_t>(-top, 0, brush.height));
     const int r1 = int(std::clamp<int64_t>(canvas.texHeight - top, 0, brush.height));
     if (c0 >= c1 || r0 >= r1) return;
+    canvas.MarkPainted(left + c0, top + r0, left + c1, top + r1);
 
     const bool protectBlack = !canvas.canDrawOnBlack;
     // A missing or mis-sized mask reads as no outline, a missing or mis-sized lock as no lock.

@@ -313,6 +313,7 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
     uint8_t* picture = nullptr;
     const uint8_t* paint = nullptr;
     if (effect != Effect::Record) {
+        canvas.MarkPainted(0, 0, canvas.texWidth, canvas.texHeight);
         picture = canvas.pixels.data();
         paint = RepeatedRow(scratch.paintRow, ToRgba(canvas.paintColor), canvas.texWidth);
     }

@@ -1,5 +1,7 @@
 #include "paint/PaintCanvas.h"
 
+#include <algorithm>
+
 #include "engine/platform/Debug.h"
 
 namespace paint {
@@ -7,6 +9,18 @@ namespace paint {
 size_t PaintCanvas::PixelCount() const {
     if (texWidth <= 0 || texHeight <= 0) return 0;
     return static_cast<size_t>(texWidth) * static_cast<size_t>(texHeight);
+}
+
+void PaintCanvas::MarkPainted(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    x0 = std::max<int64_t>(x0, 0), y0 = std::max<int64_t>(y0, 0);
+    x1 = std::min<int64_t>(x1, texWidth), y1 = std::min<int64_t>(y1, texHeight);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (painted.empty()) {
+        painted = {int(x0), int(y0), int(x1), int(y1)};
+        return;
+    }
+    painted = {std::min(painted.x0, int(x0)), std::min(painted.y0, int(y0)), std::max(painted.x1, int(x1)),
+               std::max(painted.y1, int(y1))};
 }
 
 bool PaintCanvas::HasPicture() const { return PixelCount() > 0 && pixels.size() == BufferSize(); }

@@ -51,8 +51,18 @@ struct PaintCanvas {
     int texWidth = 0;
     int texHeight = 0;
     FillScratch fillScratch;
+    // The part of the picture that the tools painted since the painting component last uploaded it: the
+    // pixels x0 <= x < x1, y0 <= y < y1; empty when nothing was. Any other writer of the picture uploads it
+    // whole (Tintora::UploadPicture).
+    struct PaintedArea {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    PaintedArea painted;
 
     size_t PixelCount() const;
+    // Adds the pixels x0 <= x < x1, y0 <= y < y1, as far as they lie on the canvas, to `painted`.
+    void MarkPainted(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
     size_t BufferSize() const { return PixelCount() * 4; }
     size_t LockSize() const { return PixelCount(); }
     bool InCanvas(int x, int y) const { return x >= 0 && y >= 0 && x < texWidth && y < texHeight; }

@@ -29,6 +29,12 @@ struct PixelCircle {
         }
     }
 
+    // Marks the pixels that a circle of the radius at (x, y) may paint as painted.
+    static void MarkPainted(int x, int y, int radius, PaintCanvas& canvas) {
+        if (radius <= 0) return;
+        canvas.MarkPainted(int64_t(x) - radius, int64_t(y) - radius, int64_t(x) + radius, int64_t(y) + radius);
+    }
+
     // True when black is protected and the centre pixel is black: such a circle paints nothing.
     static bool RefusedOnBlack(int x, int y, const PaintCanvas& canvas) {
         return !canvas.canDrawOnBlack && canvas.InCanvas(x, y) && canvas.IsBlack(canvas.ByteIndex(x, y));

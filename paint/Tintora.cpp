@@ -266,19 +266,29 @@ void Tintora::ClearImage() {
     UploadPicture();
 }
 
+bool Tintora::PictureFitsTexture() const {
+    if (!tex) return false;
+    if (tex->width() == texWidth && tex->height() == texHeight && HasPicture()) return true;
+    Debug::LogError("TRQ: the picture does not match the canvas texture; not uploaded");
+    return false;
+}
+
 void Tintora::UploadPicture() {
-    if (!tex) return;
-    if (tex->width() != texWidth || tex->height() != texHeight || !HasPicture()) {
-        Debug::LogError("TRQ: the picture does not match the canvas texture; not uploaded");
-        return;
-    }
+    if (!PictureFitsTexture()) return;
     tex->UploadRawTextureData(pixels);
+    painted = {};
+}
+
+void Tintora::UploadPainted() {
+    if (painted.empty() || !PictureFitsTexture()) return;
+    tex->UploadRawTextureBlock(pixels, painted.x0, painted.y0, painted.x1 - painted.x0, painted.y1 - painted.y0);
+    painted = {};
 }
 
 void Tintora::UpdateTexture() {
     if (!textureNeedsUpdate) return;
     textureNeedsUpdate = false;
-    UploadPicture();
+    UploadPainted();
 }
 
 void Tintora::CopyUndoPixels(std::vector<uint8_t>& destiniation) const { destiniation = undoPixels.Unpacked(); }

@@ -131,6 +131,8 @@ public:
 
     // Uploads `pixels` as `tex`, which keeps no copy of its own beside the uploaded one.
     void UploadPicture();
+    // Uploads the part of `pixels` that the tools painted since the last upload (`painted`), and no more.
+    void UploadPainted();
 
     // The single-pointer input of the per-frame step (which runs it while painting is armed and neither
     // multi-touch nor line painting is on), for callers that drive it themselves.
@@ -152,6 +154,8 @@ private:
     // of the same size allocates nothing. Its pixels are left to the caller to load.
     static void ReuseOrMake(std::shared_ptr<engine::Texture2D>& texture, int width, int height);
     std::optional<engine::Vector2> AimAlong(const engine::Ray& ray);
+    // Whether there is a texture of the picture's size to upload to; logs when there is none of its size.
+    bool PictureFitsTexture() const;
     engine::Vector2 PointerScreenPosition() const;
     engine::Material* CanvasMaterial() const;
     void BuildCanvasMesh();

@@ -13,9 +13,10 @@ namespace {
 // Visits the canvas pixels of a width × height rectangle whose top-left corner is at
 // (px − width / 2, py − height / 2).
 template <class Visit>
-void ScanRectangle(int px, int py, int width, int height, const PaintCanvas& canvas, Visit visit) {
+void ScanRectangle(int px, int py, int width, int height, PaintCanvas& canvas, Visit visit) {
     if (width <= 0 || height <= 0) return;
     const int64_t left = int64_t(px) - width / 2, top = int64_t(py) - height / 2;
+    canvas.MarkPainted(left, top, left + width, top + height);
     const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(left + width, canvas.texWidth);
     const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(top + height, canvas.texHeight);
     for (int64_t y = y0; y < y1; ++y)
@@ -32,6 +33,7 @@ void VectorBrushesTools::DrawCircle(int x, int y, PaintCanvas& paintEngine) {
                                paintEngine.paintColor.a};
     const float weight = paintEngine.paintColor.a / 255.0f * paintEngine.brushAlphaStrength;
     uint8_t* picture = paintEngine.pixels.data();
+    PixelCircle::MarkPainted(x, y, paintEngine.brushSize, paintEngine);
     PixelCircle::Scan(x, y, paintEngine.brushSize, paintEngine, [&](int, int, size_t i) {
         if (stopAtOutline && paintEngine.MaskAlpha(i) != 0) return false;
         if (paintEngine.LockedOut(i)) return true;
@@ -48,6 +50,7 @@ void VectorBrushesTools::DrawPatternCircle(int x, int y, PaintCanvas& paintEngin
     if (PixelCircle::RefusedOnBlack(x, y, paintEngine)) return;
     const TexelSource pattern = paintEngine.PatternSource();
     uint8_t* picture = paintEngine.pixels.data();
+    PixelCircle::MarkPainted(x, y, paintEngine.brushSize, paintEngine);
     PixelCircle::Scan(x, y, paintEngine.brushSize, paintEngine, [&](int px, int py, size_t i) {
         if (paintEngine.LockedOut(i)) return true;
         const uint8_t* sample = pattern.Sample(px, py);

@@ -346,6 +346,37 @@ bool Texture2D::UploadRawTextureData(std::span<const uint8_t> data) {
     return true;
 }
 
+bool Texture2D::UploadRawTextureBlock(std::span<const uint8_t> data, int x, int y, int blockWidth, int blockHeight) {
+    if (data.data() == nullptr || data.size() != RawSize()) return LoadRawTextureData(data);
+    if (!BlockInside(x, y, blockWidth, blockHeight, "UploadRawTextureBlock")) return false;
+    const size_t rowBytes = static_cast<size_t>(width_) * static_cast<size_t>(BytesPerPixel(format_));
+    const size_t offset = static_cast<size_t>(x) * static_cast<size_t>(BytesPerPixel(format_));
+    const size_t blockBytes = static_cast<size_t>(blockWidth) * static_cast<size_t>(BytesPerPixel(format_));
+    auto copyRows = [&](uint8_t* to) {
+        for (int row = y; row < y + blockHeight; ++row)
+            std::memcpy(to + static_cast<size_t>(row) * rowBytes + offset,
+                        data.data() + static_cast<size_t>(row) * rowBytes + offset, blockBytes);
+    };
+    if (format_ != TextureFormat::RGBA32) {
+        TakeBackPixels();
+        copyRows(raw_.data());
+        Apply();
+        return true;
+    }
+    if (!pixelsReleased_) {
+        // The pixels are still the texture's own: the block goes into them, they are uploaded whole, and
+        // from then on the uploaded copy holds them.
+        copyRows(raw_.data());
+        std::memcpy(uploaded_.data(), raw_.data(), raw_.size());
+        pixelsReleased_ = true;
+        std::vector<uint8_t>().swap(raw_);
+    } else {
+        copyRows(reinterpret_cast<uint8_t*>(uploaded_.data()));
+    }
+    ++uploadCount_;
+    return true;
+}
+
 void Texture2D::ReadPixels(const FrameBuffer& frame, Rect source, int destX, int destY) {
     if (!std::isfinite(source.x) || !std::isfinite(source.y) || !std::isfinite(source.width) ||
         !std::isfinite(source.height)) {

@@ -83,6 +83,11 @@ public:
     // they are, and takes them back from it when they are next read or written. Other formats load and
     // apply. Same size rule and result as LoadRawTextureData.
     bool UploadRawTextureData(std::span<const uint8_t> data);
+    // The same for the block (x, y, blockWidth, blockHeight) alone: `data` is a whole picture of the
+    // texture's size in its bytes, of which only the block's are copied into the texture; its other pixels
+    // stay as they are. Once the pixels are the uploaded copy's, this copies the block's rows and no more.
+    // Data of the wrong size, or a block outside the texture, is logged and changes nothing.
+    bool UploadRawTextureBlock(std::span<const uint8_t> data, int x, int y, int blockWidth, int blockHeight);
     int uploadCount() const { return uploadCount_; }
     // What the renderer samples: the pixels as of the last Apply (all transparent before the first).
     const std::vector<Color32>& uploaded() const { return uploaded_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,33 +81,39 @@ void DrawShape(Painter& d, Shape shape, float cx, float cy, float size, Color co
     }
 }
 
-// A box blur of `radius` pixels, across and then down.
+// A box blur of `radius` pixels, across and then down. Each pixel's sum runs over its neighbours in order,
+// left to right and then bottom to top; the second pass sums whole rows at a time.
 Painter Blurred(const Painter& sharp, int radius) {
     const int w = sharp.width();
     const int h = sharp.height();
+    auto add = [](Color& sum, const Color& c) { sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a}; };
     std::vector<Color> across(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        const std::span<const Color> row = sharp.Row(y);
         for (int x = 0; x < w; ++x) {
             Color sum{0, 0, 0, 0};
-            int n = 0;
-            for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k, ++n) {
-                const Color c = sharp.PixelAt(k, y);
-                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
-            }
+            const int first = std::max(0, x - radius), last = std::min(w - 1, x + radius);
+            for (int k = first; k <= last; ++k) add(sum, row[static_cast<size_t>(k)]);
+            const float n = static_cast<float>(last - first + 1);
             across[static_cast<size_t>(y) * w + x] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
         }
+    }
     Painter out(w, h, p::White);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color sum{0, 0, 0, 0};
-            int n = 0;
-            for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k, ++n) {
-                const Color c = across[static_cast<size_t>(k) * w + x];
-                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
-            }
-            out.FillRect(static_cast<float>(x), static_cast<float>(y), x + 1.0f, y + 1.0f,
-                         {sum.r / n, sum.g / n, sum.b / n, 1});
+    std::vector<Color> sums(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        std::fill(sums.begin(), sums.end(), Color{0, 0, 0, 0});
+        const int first = std::max(0, y - radius), last = std::min(h - 1, y + radius);
+        for (int k = first; k <= last; ++k) {
+            const Color* source = across.data() + static_cast<size_t>(k) * w;
+            for (int x = 0; x < w; ++x) add(sums[static_cast<size_t>(x)], source[x]);
         }
+        const float n = static_cast<float>(last - first + 1);
+        const std::span<Color> row = out.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const Color& sum = sums[static_cast<size_t>(x)];
+            row[static_cast<size_t>(x)] = {sum.r / n, sum.g / n, sum.b / n, 1};
+        }
+    }
     return out;
 }
 

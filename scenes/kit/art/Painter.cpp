@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -90,6 +94,56 @@ private:
     int lo_ = INT_MAX, hi_ = -1;
 };
 
+// The runs of inside samples on the sample rows of one pixel row (indices from the box's left edge), each run
+// joined to one that ends just before it on the same sample row.
+class SampleRuns {
+public:
+    void Clear() {
+        runs_.clear();
+        rows_ = 0;
+    }
+    void StartRow() { rowStart_[rows_++] = runs_.size(); }
+    void Add(int first, int last) {
+        if (first > last) return;
+        if (runs_.size() > rowStart_[rows_ - 1] && runs_.back().last + 1 == first) {
+            runs_.back().last = last;
+            return;
+        }
+        runs_.push_back({first, last});
+    }
+
+    // The pixels (first, last; empty when first > last) whose samples on every sample row lie in the longest
+    // run of that row.
+    std::pair<int, int> WholePixels() const {
+        int first = INT_MIN, last = INT_MAX;
+        for (int r = 0; r < rows_; ++r) {
+            const size_t end = r + 1 < rows_ ? rowStart_[r + 1] : runs_.size();
+            int rowFirst = 0, rowLast = -1;
+            for (size_t i = rowStart_[r]; i < end; ++i) {
+                const int pf = (runs_[i].first + kSamples - 1) / kSamples;
+                const int pl = (runs_[i].last + 1) / kSamples - 1;
+                if (pl - pf > rowLast - rowFirst) rowFirst = pf, rowLast = pl;
+            }
+            first = std::max(first, rowFirst);
+            last = std::min(last, rowLast);
+        }
+        return {first, last};
+    }
+
+    template <class Each>
+    void ForEachRun(Each each) const {
+        for (const Run& run : runs_) each(run.first, run.last);
+    }
+
+private:
+    struct Run {
+        int first, last;
+    };
+    std::vector<Run> runs_;
+    size_t rowStart_[kSamples] = {};
+    int rows_ = 0;
+};
+
 // Finds, sample row after sample row, the run of samples inside a shape that each sample row crosses in
 // one run (the shapes convex across). Each row starts from the ends of the row before, so that a row
 // costs about as many tests as its ends move; the whole row is searched only where the row before had
@@ -151,6 +205,95 @@ private:
     int first_ = 0, last_ = 0;
 };
 
+// Lays `color` over `under`, `coverage` of the pixel covered.
+void BlendOnto(Color& under, Color color, float coverage) {
+    const float a = color.a * coverage;
+    if (a == 1.0f) {  // covers what is under it
+        under = {color.r, color.g, color.b, 1.0f};
+        return;
+    }
+    const float outA = a + under.a * (1.0f - a);
+    if (outA <= 0.0f) {
+        under = Color::clear();
+        return;
+    }
+    auto mix = [&](float top, float bottom) { return (top * a + bottom * under.a * (1.0f - a)) / outA; };
+    under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA};
+}
+
+// A channel clamped to 0..1 and rounded to a byte, as the texture rounds colours; one that is not a number
+// gives 0.
+uint8_t ChannelByte(float v) {
+    const float clamped = std::min(1.0f, std::max(0.0f, v));
+    return static_cast<uint8_t>(static_cast<int>(clamped * 255.0f + 0.5f));
+}
+
+// The colours' channels as bytes, by ChannelByte; where the processor has SSE2, four pixels at a time.
+void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 scale = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    auto channels = [&](const Color& c) {
+        // max(v, 0) gives its second operand, 0, for a channel that is not a number.
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&c.r), zero), one);
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, scale), half));
+    };
+    for (; i + 4 <= colors.size(); i += 4) {
+        const __m128i low = _mm_packs_epi32(channels(colors[i]), channels(colors[i + 1]));
+        const __m128i high = _mm_packs_epi32(channels(colors[i + 2]), channels(colors[i + 3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < colors.size(); ++i) {
+        const Color& c = colors[i];
+        out[4 * i] = ChannelByte(c.r);
+        out[4 * i + 1] = ChannelByte(c.g);
+        out[4 * i + 2] = ChannelByte(c.b);
+        out[4 * i + 3] = ChannelByte(c.a);
+    }
+}
+
+// Pixel buffers of painters gone by, kept for the next pictures of the thread: a picture is drawn into
+// memory the program already has, instead of new memory that costs a page fault every 4 KiB.
+class SpareBuffers {
+public:
+    static std::vector<Color> Take(size_t count, Color background) {
+        std::vector<std::vector<Color>>& spare = Spare();
+        auto fits = std::find_if(spare.begin(), spare.end(), [count](const auto& b) { return b.capacity() >= count; });
+        std::vector<Color> buffer;
+        if (fits != spare.end()) {
+            buffer = std::move(*fits);
+            spare.erase(fits);
+        }
+        buffer.assign(count, background);
+        return buffer;
+    }
+
+    static void Give(std::vector<Color>&& buffer) {
+        if (buffer.capacity() == 0) return;
+        std::vector<std::vector<Color>>& spare = Spare();
+        if (spare.size() == kKept) {
+            // The smallest goes: the largest pictures are the ones whose new memory costs most.
+            auto smallest = std::min_element(spare.begin(), spare.end(),
+                                             [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+            if (smallest->capacity() >= buffer.capacity()) return;
+            spare.erase(smallest);
+        }
+        // Kept in the order of their size, so that Take finds the smallest that fits.
+        auto at = std::find_if(spare.begin(), spare.end(),
+                               [&buffer](const auto& b) { return b.capacity() > buffer.capacity(); });
+        spare.insert(at, std::move(buffer));
+    }
+
+private:
+    static constexpr size_t kKept = 4;
+    static std::vector<std::vector<Color>>& Spare() {
+        thread_local std::vector<std::vector<Color>> spare;
+        return spare;
+    }
+};
+
 // The first sample of a sample row at or right of `edge` (box.samplesAcross() when none is).
 int FirstSampleFrom(const PixelBox& box, float edge) {
     const int count = box.samplesAcross();
@@ -167,35 +310,47 @@ int FirstSampleFrom(const PixelBox& box, float edge) {
 Painter::Painter(int width, int height, Color background)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), background) {}
+      pixels_(SpareBuffers::Take(static_cast<size_t>(width_) * static_cast<size_t>(height_), background)) {}
 
-void Painter::Blend(int x, int y, Color color, float coverage) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.0f) return;
-    Color& under = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-    const float a = color.a * coverage;
-    if (a == 1.0f) {  // covers what is under it
-        under = {color.r, color.g, color.b, 1.0f};
-        return;
-    }
-    const float outA = a + under.a * (1.0f - a);
-    if (outA <= 0.0f) {
-        under = Color::clear();
-        return;
-    }
-    auto mix = [&](float top, float bottom) { return (top * a + bottom * under.a * (1.0f - a)) / outA; };
-    under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA};
-}
+Painter::~Painter() { SpareBuffers::Give(std::move(pixels_)); }
 
 template <class RowRuns>
 void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, Color color) {
     const PixelBox box(x0, y0, x1, y1, width_, height_);
     if (box.xa > box.xb) return;
     RowHits hits(box);
+    thread_local SampleRuns kept;  // keeps its memory from shape to shape
+    SampleRuns& runs = kept;
+    // A pixel with all its samples inside an opaque shape takes the shape's colour as it is.
+    const bool opaque = color.a == 1.0f;
+    const Color solid{color.r, color.g, color.b, 1.0f};
     for (int y = box.ya; y <= box.yb; ++y) {
-        for (int sy = 0; sy < kSamples; ++sy)
-            rowRuns(box, SampleAt(y, sy), [&hits](int first, int last) { hits.Add(first, last); });
-        hits.Flush(
-            [&](int p, int count) { Blend(box.xa + p, y, color, static_cast<float>(count) / (kSamples * kSamples)); });
+        runs.Clear();
+        for (int sy = 0; sy < kSamples; ++sy) {
+            runs.StartRow();
+            rowRuns(box, SampleAt(y, sy), [&runs](int first, int last) { runs.Add(first, last); });
+        }
+        // The pixels that every sample row covers whole are filled at once; the others count their samples.
+        const auto [fullFirst, fullLast] = runs.WholePixels();
+        const bool whole = fullFirst <= fullLast;
+        runs.ForEachRun([&](int first, int last) {
+            if (!whole) return hits.Add(first, last);
+            hits.Add(first, std::min(last, fullFirst * kSamples - 1));
+            hits.Add(std::max(first, (fullLast + 1) * kSamples), last);
+        });
+        Color* row =
+            pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(box.xa);
+        hits.Flush([&](int p, int count) {
+            if (opaque && count == kSamples * kSamples)
+                row[p] = solid;
+            else
+                BlendOnto(row[p], color, static_cast<float>(count) / (kSamples * kSamples));
+        });
+        if (!whole) continue;
+        if (opaque)
+            std::fill(row + fullFirst, row + fullLast + 1, solid);
+        else
+            for (int p = fullFirst; p <= fullLast; ++p) BlendOnto(row[p], color, 1.0f);
     }
 }
 
@@ -334,11 +489,22 @@ Color Painter::PixelAt(int x, int y) const {
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
+std::span<const Color> Painter::Row(int y) const {
+    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
+}
+
+std::span<Color> Painter::Row(int y) {
+    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
+}
+
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
     auto texture = engine::Texture2D::Create(width_, height_);
     texture->SetName(name);
-    texture->SetPixels(pixels_);
-    texture->Apply();
+    // The texture keeps the uploaded bytes only.
+    thread_local std::vector<uint8_t> bytes;
+    bytes.resize(pixels_.size() * 4);
+    ToBytes(pixels_, bytes.data());
+    texture->UploadRawTextureData(bytes);
     return texture;
 }
 

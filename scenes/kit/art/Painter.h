@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ namespace scenes::art {
 class Painter {
 public:
     Painter(int width, int height, engine::Color background = engine::Color::clear());
+    Painter(const Painter&) = default;
+    Painter(Painter&&) = default;
+    Painter& operator=(const Painter&) = default;
+    Painter& operator=(Painter&&) = default;
+    // Hands the pixel buffer on to the next painter of this thread.
+    ~Painter();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -38,12 +45,14 @@ public:
                    engine::Color color);
 
     engine::Color PixelAt(int x, int y) const;
+    // The pixels of row y (0 <= y < height), left to right, for filters that work on the whole picture.
+    std::span<const engine::Color> Row(int y) const;
+    std::span<engine::Color> Row(int y);
     std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
     // A sprite of the whole picture, pivot in the middle.
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
 
 private:
-    void Blend(int x, int y, engine::Color color, float coverage);
     // Blends each pixel of the box by the share of its samples that `rowRuns` finds inside; it is called
     // for each sample row, bottom first, and hands the row's runs of inside samples to a callback.
     template <class RowRuns>

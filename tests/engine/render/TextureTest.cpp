@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "engine/platform/Debug.h"
@@ -225,6 +226,58 @@ TEST_F(TextureTest, UploadingStraightFromBytesKeepsEveryReadAndWrite) {
     ASSERT_TRUE(half.UploadRawTextureData(halfBytes));
     EXPECT_EQ(half.uploaded()[0], Color32(0, 0, 0, 255));
     EXPECT_EQ(half.GetRawTextureData(), halfBytes);
+}
+
+// A block upload copies the block's pixels of a whole picture and keeps the texture's others, whether the
+// texture still holds pixels of its own, holds only the uploaded copy, or has another format.
+TEST_F(TextureTest, UploadingABlockCopiesOnlyThatBlock) {
+    const std::vector<uint8_t> bytes = EveryByteValue();  // 16 x 16 pixels
+    const std::vector<Color32> before(16 * 16, Color32(9, 8, 7, 6));
+    struct Case {
+        const char* name;
+        std::function<void(Texture2D&)> prepare;
+    };
+    const Case cases[] = {
+        {"own pixels", [&](Texture2D& t) { t.SetPixels32(before), t.Apply(); }},
+        {"uploaded copy only",
+         [&](Texture2D& t) {
+             std::vector<uint8_t> raw(before.size() * 4);
+             std::memcpy(raw.data(), before.data(), raw.size());
+             t.UploadRawTextureData(raw);
+         }},
+        {"own pixels changed since the last upload", [&](Texture2D& t) { t.SetPixels32(before); }},
+    };
+    for (const Case& c : cases) {
+        Texture2D tex(16, 16);
+        c.prepare(tex);
+        const int uploads = tex.uploadCount();
+        ASSERT_TRUE(tex.UploadRawTextureBlock(bytes, 3, 5, 7, 2)) << c.name;
+        EXPECT_EQ(tex.uploadCount(), uploads + 1);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const size_t i = static_cast<size_t>(y * 16 + x);
+                const bool inBlock = x >= 3 && x < 10 && y >= 5 && y < 7;
+                const Color32 expected =
+                    inBlock ? Color32(bytes[i * 4], bytes[i * 4 + 1], bytes[i * 4 + 2], bytes[i * 4 + 3]) : before[i];
+                ASSERT_EQ(tex.uploaded()[i], expected) << c.name << " at " << x << ", " << y;
+                ASSERT_EQ(tex.GetPixels32()[i], expected) << c.name << " at " << x << ", " << y;
+            }
+    }
+
+    Texture2D half(2, 1, TextureFormat::RGBAHalf);
+    std::vector<uint8_t> halfBytes(16, 0);
+    halfBytes[14] = 0x00, halfBytes[15] = 0x3c;  // alpha 1.0 in the second pixel
+    ASSERT_TRUE(half.UploadRawTextureBlock(halfBytes, 1, 0, 1, 1));
+    EXPECT_EQ(half.uploaded()[1], Color32(0, 0, 0, 255));
+    EXPECT_EQ(half.uploaded()[0], Color32(0, 0, 0, 0));
+
+    Texture2D tex(16, 16);
+    EXPECT_FALSE(tex.UploadRawTextureBlock(bytes, 10, 0, 7, 1));
+    EXPECT_FALSE(tex.UploadRawTextureBlock(std::vector<uint8_t>(12), 0, 0, 1, 1));
+    EXPECT_EQ(tex.uploadCount(), 0);
+    EXPECT_EQ(tex.uploaded()[10], Color32(0, 0, 0, 0));
+    EXPECT_EQ(Debug::Count("Texture2D.UploadRawTextureBlock"), 1u);
+    EXPECT_EQ(Debug::Count("Texture2D.LoadRawTextureData"), 1u);
 }
 
 TEST_F(TextureTest, SizesOutsideTheLimitsAreClampedAndLogged) {
