@@ -374,6 +374,7 @@ bool Texture2D::UploadRawTextureBlock(std::span<const uint8_t> data, int x, int 
         copyRows(reinterpret_cast<uint8_t*>(uploaded_.data()));
     }
     ++uploadCount_;
+    Uploaded();
     return true;
 }
 

@@ -188,6 +188,10 @@ TEST_F(TextureTest, EveryUploadTakesANewContentId) {
     EXPECT_TRUE(tex.UploadRawTextureData(bytes));
     EXPECT_TRUE(seen.insert(tex.contentId()).second);
     EXPECT_FALSE(tex.IsOpaque());
+    const std::vector<uint8_t> opaque{1, 2, 3, 255, 4, 5, 6, 255};
+    EXPECT_TRUE(tex.UploadRawTextureBlock(opaque, 1, 0, 1, 1));
+    EXPECT_TRUE(seen.insert(tex.contentId()).second);
+    EXPECT_TRUE(tex.IsOpaque());
     tex.Reinitialize(3, 1);
     EXPECT_TRUE(seen.insert(tex.contentId()).second);
 }
