@@ -18,6 +18,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -314,8 +315,10 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
             AnimatedPose::Move("Clean", {0, 0.25f, 0}, {0, -0.25f, 0}),
             AnimatedPose::Move("WateringCanWatering", {0, 0, 0}, {0.15f, -0.1f, 0}),
             AnimatedPose::Move("Idle", {}, {})};
-        if (type == ToolType::lawn_mower) classroom_kit::Particles("SmokeParticles1", picture, {});
-        if (type == ToolType::glass_spray) classroom_kit::Particles("Particles", picture, {});
+        if (type == ToolType::lawn_mower)
+            classroom_kit::Particles("SmokeParticles1", picture, {})->material().SetColor(palette::Grey);
+        if (type == ToolType::glass_spray)
+            classroom_kit::Particles("Particles", picture, {})->material().SetColor(palette::Sky);
         classroom_kit::WorldObject("TestPoint", tool, {0, -0.2f, 0});
         Sprite("Finished", tool, "Star", {0.45f, 0.45f, 0}, 0.5f, kTools + 1)->SetActive(false);
         auto* cleaningTool = tool->AddComponent<::classroom::CleaningTool>();
@@ -364,7 +367,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
         drawer->AddComponent<engine::CanvasGroup>();
         destination = classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
-        classroom_kit::Particles("ParticlesDrawer", drawer, {});
+        art::StarBurst(*classroom_kit::Particles("ParticlesDrawer", drawer, {}), 1.2f);
     } else {
         content.objects.push_back(shared.washingMachine);
         content.objects.push_back(shared.laundryCorner);

@@ -178,10 +178,11 @@ void BuildClassroomWiresScene() {
         game->kabloviLevo.emplace_back(left);
         game->HelpPointerStartPositions.emplace_back(plug);
     }
-    classroom_kit::Particles("ShortCircuitSparks", nullptr, {});
+    // A wrong pair of plugs sparks in orange and yellow.
+    classroom_kit::Particles("ShortCircuitSparks", nullptr, {})->material().SetColor(palette::Orange);
     GameObject* sparks = engine::GameObject::Find("ShortCircuitSparks");
-    classroom_kit::Particles("Sparks1", sparks, {});
-    classroom_kit::Particles("Sparks2", sparks, {});
+    classroom_kit::Particles("Sparks1", sparks, {})->material().SetColor(palette::Yellow);
+    classroom_kit::Particles("Sparks2", sparks, {})->material().SetColor(palette::Orange);
     game->psShortCircut = sparks->GetComponent<engine::ParticleSystem>();
     BuildHand(camera, *game);
 
