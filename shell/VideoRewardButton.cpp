@@ -1,5 +1,6 @@
 #include "shell/VideoRewardButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "shell/AdsManager.h"
 #include "shell/MenuManager.h"
