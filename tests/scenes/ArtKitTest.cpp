@@ -108,6 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::vector<Color> Pixels(const std::shared_ptr<engine::Sprite>& sprite) { return sprite->texture()->GetPixels(); }
 
+// A picture drawn without an outline gets one in a copy of the same shape, drawn once; the picture itself stays.
+TEST(OutlinedTest, CopiesThePictureWithAnOutlineOnce) {
+    Painter painter(120, 60);
+    painter.FillRoundedRect(0, 0, 120, 60, 20, p::Yellow);
+    const auto plain = painter.ToSprite("Plain", 50);
+    const auto outlined = scenes::art::Outlined(plain);
+    ASSERT_NE(outlined, nullptr);
+    EXPECT_NE(outlined, plain);
+    EXPECT_EQ(scenes::art::Outlined(plain), outlined) << "drawn again";
+    EXPECT_EQ(outlined->rect().width, 120);
+    EXPECT_EQ(outlined->rect().height, 60);
+    EXPECT_EQ(outlined->pixelsPerUnit(), 50);
+    EXPECT_TRUE(Near(outlined->texture()->GetPixel(60, 1), p::Outline));
+    EXPECT_TRUE(Near(outlined->texture()->GetPixel(60, 30), p::Yellow));
+    EXPECT_TRUE(Near(plain->texture()->GetPixel(60, 1), p::Yellow)) << "the plain picture changed";
+    EXPECT_EQ(scenes::art::Outlined(nullptr), nullptr);
+}
+
 // Every icon is outlined all round and fits in its picture with room to spare: each opaque pixel beside a
 // clear one is dark, and no pixel on the picture's border is painted.
 TEST(IconsTest, AreOutlinedAndWhollyInsideTheirPictures) {

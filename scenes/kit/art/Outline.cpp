@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Painter.h"
 
 namespace scenes::art {
@@ -82,6 +85,30 @@ void OutlineEdges(Painter& painter, float width, Color color) {
             painter.SetPixel(x, y, {mixed.r, mixed.g, mixed.b, under.a});
         }
     }
+}
+
+std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!sprite || !sprite->texture()) return sprite;
+    // Keyed by the picture itself: the weak key keeps a drawn-over picture's place from being taken by another.
+    static std::map<std::weak_ptr<engine::Sprite>, std::shared_ptr<engine::Sprite>,
+                    std::owner_less<std::weak_ptr<engine::Sprite>>>
+        outlined;
+    auto found = outlined.find(sprite);
+    if (found != outlined.end()) return found->second;
+    const engine::Rect r = sprite->rect();
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    Painter painter(w, h);
+    const std::vector<Color> pixels = sprite->texture()->GetPixels(x0, y0, w, h);
+    if (pixels.size() != size_t(w) * size_t(h)) return sprite;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) painter.SetPixel(x, y, pixels[size_t(y) * size_t(w) + size_t(x)]);
+    OutlineEdges(painter, std::clamp(std::min(w, h) / 26.0f, 4.0f, 10.0f));
+    auto drawn =
+        engine::Sprite::Create(painter.ToTexture(sprite->name() + "Outlined"), engine::Rect(0, 0, float(w), float(h)),
+                               sprite->pivot(), sprite->pixelsPerUnit());
+    if (drawn) drawn->SetName(sprite->name());
+    return outlined[sprite] = drawn;
 }
 
 void OutlinedCircle(Painter& painter, float cx, float cy, float radius, Color fill, float width, Color color) {

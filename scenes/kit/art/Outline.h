@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "scenes/kit/art/Palette.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace scenes::art {
 
@@ -19,6 +24,11 @@ inline constexpr float kOutlineWidth = 5.0f;
 // from the silhouette (a shadow under it) stay as they are. The picture keeps its size and its
 // transparency; call it last, after the picture is drawn.
 void OutlineEdges(Painter& painter, float width = kOutlineWidth, engine::Color color = palette::Outline);
+
+// The same picture with its silhouette outlined, for a picture drawn without one that a child touches: an
+// outline as wide as a 26th of its shorter side (4 to 10 pixels). Drawn once per picture and kept, like every
+// picture (SpriteCache.h); nullptr gives nullptr.
+std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& sprite);
 
 // Shapes drawn with an outline of their own, `width` wide outside the shape, for parts added on a picture
 // that is already drawn (an icon on a button).
