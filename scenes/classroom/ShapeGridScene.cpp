@@ -15,6 +15,7 @@
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 
@@ -84,8 +85,9 @@ void BuildColourButtons(GameObject* canvas, ::classroom::ShapeGridBrush& brush) 
     const auto& colors = mart::ShapeColors();
     for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
         engine::Button* button =
-            UiButton("Colour" + std::to_string(i + 1), canvas->transform(), cart::Block({110, 110}, colors[i], 0.5f),
-                     Place::At({0.5f, 0.5f}, {-760.0f + (i % 2) * 125, 260.0f - (i / 2) * 135}, {110, 110}));
+            UiButton("Colour" + std::to_string(i + 1), canvas->transform(),
+                     ::scenes::art::Outlined(cart::Block({110, 110}, colors[i], 0.5f)),
+                     Place::At({0.5f, 0.5f}, {-745.0f + (i % 2) * 125, 260.0f - (i / 2) * 135}, {110, 110}));
         button->onClick.AddPersistentListener(&brush, "ChooseColor", i + 1);
     }
 }
@@ -126,7 +128,7 @@ void BuildThumbGrids(GameObject* canvas, ::classroom::RememberStateOfGrid& grid)
         }
         grid.ThumbGrids.push_back(thumb);
         engine::Button* erase = classroom_kit::LabelledButton("ButtonEraseThumb" + std::to_string(number), canvas,
-                                                              Place::At({0.5f, 0.5f}, {centre.x, -65}, {150, 70}),
+                                                              Place::At({0.5f, 0.5f}, {centre.x, -70}, {160, 96}),
                                                               "ERASE", palette::Orange);
         erase->onClick.AddPersistentListener(&grid, "EraseThumbGrid", engine::Ref<engine::Object>(thumb));
     }
