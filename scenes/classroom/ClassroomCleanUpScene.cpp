@@ -38,6 +38,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
@@ -78,6 +79,14 @@ GameObject* Sprite(const std::string& name, GameObject* parent, const std::strin
                    float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
     WorldSprite(object, cart::Picture(picture, width), order);
+    return object;
+}
+
+// The same for something a child touches: outlined.
+GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
+                          float width, int order) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, ::scenes::art::Outlined(cart::Picture(picture, width)), order);
     return object;
 }
 
@@ -188,8 +197,8 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
     const bool detergent = piece.destination == rooms::Destination::Detergent;
     // The detergent's picture is its child "DetergentBottle", which the idle help carries to the machine.
     GameObject* object = detergent ? classroom_kit::WorldObject(piece.name, holder, place)
-                                   : Sprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
-    if (detergent) Sprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
+                                   : TouchedSprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
+    if (detergent) TouchedSprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     auto* junk = object->AddComponent<::classroom::DragToLocation>();
     junk->bLocation2 = piece.destination == rooms::Destination::Commode;
@@ -214,10 +223,10 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
 
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    WorldSprite(object, cart::Picture(dirt.picture, dirt.size), kDirt);
+    WorldSprite(object, ::scenes::art::Outlined(cart::Picture(dirt.picture, dirt.size)), kDirt);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
-        Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
+        TouchedSprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
     classroom_kit::Particles("ParticlesFinishCleaning", object, {});
     auto* clean = object->AddComponent<::classroom::Clean>();
     clean->InteractWithTool = dirt.tool;
@@ -305,7 +314,9 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
         GameObject* picture =
             classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
-        WorldSprite(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
+        WorldSprite(picture,
+                    ::scenes::art::Outlined(cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize)),
+                    kTools);
         picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
         picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         picture->AddComponent<AnimatedPose>()->poses = {

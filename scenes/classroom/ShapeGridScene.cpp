@@ -87,7 +87,7 @@ void BuildColourButtons(GameObject* canvas, ::classroom::ShapeGridBrush& brush) 
         engine::Button* button =
             UiButton("Colour" + std::to_string(i + 1), canvas->transform(),
                      ::scenes::art::Outlined(cart::Block({110, 110}, colors[i], 0.5f)),
-                     Place::At({0.5f, 0.5f}, {-745.0f + (i % 2) * 125, 260.0f - (i / 2) * 135}, {110, 110}));
+                     Place::At({0.5f, 0.5f}, {-735.0f + (i % 2) * 120, 260.0f - (i / 2) * 135}, {110, 110}));
         button->onClick.AddPersistentListener(&brush, "ChooseColor", i + 1);
     }
 }
@@ -155,11 +155,11 @@ void BuildClassroomShapeGridScene() {
     BuildShapeButtons(canvas, *brush);
     BuildThumbGrids(canvas, *grid);
     engine::Button* eraseAll = classroom_kit::LabelledButton(
-        "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {530, -300}, {230, 100}), "ERASE ALL", palette::Red);
+        "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {530, -280}, {230, 100}), "ERASE ALL", palette::Red);
     eraseAll->onClick.AddPersistentListener(grid, "EraseAll");
     // The finish leads back to the room; the back key presses it.
     engine::Button* finish = classroom_kit::LabelledButton(
-        "ButtonHome", canvas, Place::At({0.5f, 0.5f}, {700, -420}, {220, 100}), "FINISH", palette::Green);
+        "ButtonHome", canvas, Place::At({0.5f, 0.5f}, {685, -395}, {220, 100}), "FINISH", palette::Green);
     finish->onClick.AddPersistentListener(game, "ButtonFinishClicked");
     BlockAll(canvas->transform());
 }

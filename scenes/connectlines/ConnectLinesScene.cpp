@@ -169,12 +169,13 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     const Vector2 size{200, 110};
-    engine::Button* home = RoundedButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
+    engine::Button* home =
+        RoundedButton("ButtonHome", top, Place::At({0, 1}, {150, -100}, size), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 
     engine::Button* replay =
-        RoundedButton("ButtonReplay", top, Place::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
+        RoundedButton("ButtonReplay", top, Place::At({1, 1}, {-150, -100}, size), "REPLAY", kButtonBlue);
     replay->onClick.AddPersistentListener(&puzzle, "ButtonReplayClicked");
     replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ConnectLinesScene"));
 

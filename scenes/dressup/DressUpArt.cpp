@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Format.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -230,6 +231,7 @@ std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int st
         const float s = (kSize - 2 * kMargin) / std::max(w, h);
         const Pen d{canvas, kSize / 2 - (box.x0 + w / 2) * s, kSize / 2 - (box.y0 + h / 2) * s, s};
         shape.draw(d, color, style);
+        OutlineEdges(canvas, 4);
         return canvas.ToSprite("GarmentIcon");
     });
 }
@@ -248,8 +250,9 @@ std::shared_ptr<engine::Sprite> Suitcase() {
 }
 
 namespace {
+// The shadow is the place in the suitcase where the item goes: the suitcase's brown in shade.
 void DrawLuggage(Painter& d, Luggage item, bool shadow) {
-    const auto c = [shadow](Color color) { return shadow ? Color{0, 0, 0, 0.28f} : color; };
+    const auto c = [shadow](Color color) { return shadow ? Darker(p::Brown, 0.5f) : color; };
     switch (item) {
         case Luggage::Shirt:
             d.FillRoundedRect(8, 60, 40, 110, 8, c(p::Red));
@@ -285,6 +288,7 @@ std::shared_ptr<engine::Sprite> LuggagePicture(Luggage item) {
     return Cached(engine::Concat("DressUpLuggage", static_cast<int>(item)), [item] {
         Painter d(128, 128);
         DrawLuggage(d, item, false);
+        OutlineEdges(d, 5);
         return d.ToSprite("DressUpLuggage");
     });
 }
@@ -293,6 +297,7 @@ std::shared_ptr<engine::Sprite> LuggageShadow(Luggage item) {
     return Cached(engine::Concat("DressUpLuggageShadow", static_cast<int>(item)), [item] {
         Painter d(128, 128);
         DrawLuggage(d, item, true);
+        OutlineEdges(d, 6, p::Cream);  // a light rim: put it here
         return d.ToSprite("DressUpLuggageShadow");
     });
 }

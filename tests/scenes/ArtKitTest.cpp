@@ -120,9 +120,9 @@ TEST(OutlinedTest, CopiesThePictureWithAnOutlineOnce) {
     EXPECT_EQ(outlined->rect().width, 120);
     EXPECT_EQ(outlined->rect().height, 60);
     EXPECT_EQ(outlined->pixelsPerUnit(), 50);
-    EXPECT_TRUE(Near(outlined->texture()->GetPixel(60, 1), p::Outline));
+    EXPECT_TRUE(Near(outlined->texture()->GetPixel(60, 0), p::Outline));
     EXPECT_TRUE(Near(outlined->texture()->GetPixel(60, 30), p::Yellow));
-    EXPECT_TRUE(Near(plain->texture()->GetPixel(60, 1), p::Yellow)) << "the plain picture changed";
+    EXPECT_TRUE(Near(plain->texture()->GetPixel(60, 0), p::Yellow)) << "the plain picture changed";
     EXPECT_EQ(scenes::art::Outlined(nullptr), nullptr);
 }
 

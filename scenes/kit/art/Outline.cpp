@@ -103,7 +103,7 @@ std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& 
     if (pixels.size() != size_t(w) * size_t(h)) return sprite;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) painter.SetPixel(x, y, pixels[size_t(y) * size_t(w) + size_t(x)]);
-    OutlineEdges(painter, std::clamp(std::min(w, h) / 26.0f, 4.0f, 10.0f));
+    OutlineEdges(painter, std::clamp(std::min(w, h) / 26.0f, 2.0f, 10.0f));
     auto drawn =
         engine::Sprite::Create(painter.ToTexture(sprite->name() + "Outlined"), engine::Rect(0, 0, float(w), float(h)),
                                sprite->pivot(), sprite->pixelsPerUnit());

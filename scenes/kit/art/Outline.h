@@ -26,7 +26,7 @@ inline constexpr float kOutlineWidth = 5.0f;
 void OutlineEdges(Painter& painter, float width = kOutlineWidth, engine::Color color = palette::Outline);
 
 // The same picture with its silhouette outlined, for a picture drawn without one that a child touches: an
-// outline as wide as a 26th of its shorter side (4 to 10 pixels). Drawn once per picture and kept, like every
+// outline as wide as a 26th of its shorter side (2 to 10 pixels). Drawn once per picture and kept, like every
 // picture (SpriteCache.h); nullptr gives nullptr.
 std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& sprite);
 
