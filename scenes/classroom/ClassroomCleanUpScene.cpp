@@ -38,6 +38,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/BlockClicks.h"
@@ -87,6 +88,13 @@ GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std
                           float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
     WorldSprite(object, ::scenes::art::Outlined(cart::Picture(picture, width)), order);
+    return object;
+}
+
+// A junk piece's picture: lying on the floor, picked up by a child.
+GameObject* JunkSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, cart::OnTheFloor(picture, 1.0f), kJunk);
     return object;
 }
 
@@ -197,8 +205,8 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
     const bool detergent = piece.destination == rooms::Destination::Detergent;
     // The detergent's picture is its child "DetergentBottle", which the idle help carries to the machine.
     GameObject* object = detergent ? classroom_kit::WorldObject(piece.name, holder, place)
-                                   : TouchedSprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
-    if (detergent) TouchedSprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
+                                   : JunkSprite(piece.name, holder, piece.picture, place);
+    if (detergent) JunkSprite("DetergentBottle", object, piece.picture, {});
     object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     auto* junk = object->AddComponent<::classroom::DragToLocation>();
     junk->bLocation2 = piece.destination == rooms::Destination::Commode;
@@ -497,7 +505,7 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     scroll->AddComponent<engine::ScrollRect>()->content = static_cast<engine::RectTransform*>(strip->transform());
     engine::Button* item =
         UiButton("ItemButton", strip->transform(), nullptr, Place::At({0.5f, 1}, {0, -90}, {130, 130}));
-    UiImage("Lock", item->transform(), cart::Picture("Padlock", 60), Place::At({1, 0}, {-25, 25}, {60, 60}))
+    UiImage("Lock", item->transform(), ::scenes::art::PadlockPicture(), Place::At({1, 0}, {-25, 25}, {60, 60}))
         ->raycastTarget = false;
     // Below the longest strip of items.
     classroom_kit::LabelledButton("ButtonCloseDecorations", holder, Place::At({0.5f, 0}, {0, 70}, {240, 100}), "DONE",

@@ -20,6 +20,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 #include "shell/VideoRewardButton.h"
@@ -138,7 +139,7 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
         engine::Text* text =
             UiText("Text", panel->transform(), "", Place::At({0.5f, 0}, {0, 60}, {260, 90}), 48, Color::white());
         (void)text;
-        Picture("Lock", panel->transform(), cart::Picture("Padlock", 160),
+        Picture("Lock", panel->transform(), ::scenes::art::PadlockPicture(),
                 Place::At({0.5f, 0.5f}, {0, 40}, {160, 160}));
         Picture("ImageSelected", panel->transform(), cart::Picture("Star", 100),
                 Place::At({1, 1}, {-50, -50}, {100, 100}))

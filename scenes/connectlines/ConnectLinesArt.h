@@ -23,7 +23,5 @@ std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
 std::shared_ptr<engine::Sprite> TeacherFigure(float height);
 // A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
-// A dark padlock.
-std::shared_ptr<engine::Sprite> Padlock();
 
 }  // namespace scenes::art::connectlines

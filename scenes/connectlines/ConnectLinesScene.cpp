@@ -27,6 +27,7 @@
 #include "scenes/kit/SoundSource.h"
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -148,7 +149,7 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
     constexpr float kStep = 190;
     const Vector2 buttonSize{140, 130};
     const auto lockedPanel = RoundedPanel(buttonSize, 30);
-    const auto padlock = Padlock();
+    const auto padlock = art::PadlockPicture();
     for (int index = 0; index < connectlines::MiniGameConnectLines::kLevelButtonCount; ++index) {
         const int row = index / kColumns;
         const int column = index % kColumns;

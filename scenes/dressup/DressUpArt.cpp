@@ -302,16 +302,6 @@ std::shared_ptr<engine::Sprite> LuggageShadow(Luggage item) {
     });
 }
 
-std::shared_ptr<engine::Sprite> TickMark() {
-    return Cached("DressUpTick", [] {
-        Painter d(64, 64);
-        d.FillCircle(32, 32, 30, p::Green);
-        d.Line(17, 33, 28, 21, 7, p::White);
-        d.Line(28, 21, 48, 44, 7, p::White);
-        return d.ToSprite("DressUpTick");
-    });
-}
-
 std::shared_ptr<engine::Sprite> Hand() {
     return Cached("DressUpHand", [] {
         Painter d(96, 128);
