@@ -489,6 +489,15 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidt
     });
 }
 
+std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidth) {
+    return Cached(engine::Concat("ClassroomTouched_", name, "_", worldWidth), [&] {
+        Painter painter(kSize, kSize);
+        Draw(painter, name);
+        OutlineEdges(painter);
+        return SpriteOf(painter, name, worldWidth);
+    });
+}
+
 std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth) {
     return Cached(engine::Concat("ClassroomOnTheFloor_", name, "_", worldWidth), [&] {
         Painter painter(kSize, kSize);

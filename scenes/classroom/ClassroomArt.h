@@ -15,6 +15,8 @@ namespace scenes::art::classroom {
 
 // A picture by name (see ClassroomArt.cpp for the list), `worldWidth` units wide.
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth);
+// The same picture outlined, for something a child touches.
+std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidth);
 // The same picture as a thing lying on the floor that a child picks up: outlined, over its soft shadow.
 std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth);
 // A flat rounded block of one colour, `size` units (or reference pixels) large.

@@ -39,7 +39,6 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Icons.h"
-#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
@@ -87,7 +86,7 @@ GameObject* Sprite(const std::string& name, GameObject* parent, const std::strin
 GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
                           float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
-    WorldSprite(object, ::scenes::art::Outlined(cart::Picture(picture, width)), order);
+    WorldSprite(object, cart::Touched(picture, width), order);
     return object;
 }
 
@@ -231,7 +230,7 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
 
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    WorldSprite(object, ::scenes::art::Outlined(cart::Picture(dirt.picture, dirt.size)), kDirt);
+    WorldSprite(object, cart::Touched(dirt.picture, dirt.size), kDirt);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
         TouchedSprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
@@ -322,9 +321,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
         GameObject* picture =
             classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
-        WorldSprite(picture,
-                    ::scenes::art::Outlined(cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize)),
-                    kTools);
+        WorldSprite(picture, cart::Touched(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
         picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
         picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         picture->AddComponent<AnimatedPose>()->poses = {

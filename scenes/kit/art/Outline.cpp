@@ -17,70 +17,67 @@ namespace {
 
 // A pixel at least this opaque is inside the silhouette.
 constexpr float kInside = 0.5f;
-constexpr float kFar = 1e20f;
 
-// The squared distance of each of `n` samples to the nearest sample whose `f` is zero, where `f` holds zero
-// or kFar, `step` apart in `data`; by the lower envelope of parabolas, in time linear in `n`.
-void SquaredDistances(float* data, int n, size_t step, std::vector<float>& f, std::vector<int>& v,
-                      std::vector<float>& z) {
-    for (int q = 0; q < n; ++q) f[q] = data[q * step];
-    int k = 0;
-    v[0] = 0;
-    z[0] = -kFar;
-    z[1] = kFar;
-    auto meet = [&](int q, int p) {  // where the parabolas of samples q and p cross
-        return ((f[q] + float(q) * float(q)) - (f[p] + float(p) * float(p))) / float(2 * q - 2 * p);
-    };
-    for (int q = 1; q < n; ++q) {
-        float s = meet(q, v[k]);
-        while (s <= z[k]) s = meet(q, v[--k]);  // z[0] lies below every crossing
-        ++k;
-        v[k] = q;
-        z[k] = s;
-        z[k + 1] = kFar;
+// The squared distance from each pixel of a grid to the nearest pixel outside, where it is at most `reach`
+// pixels away (else at least reach * reach): the distance along its row to the nearest outside pixel of each
+// row near it, taken the shortest across them.
+std::vector<int> SquaredDistances(const std::vector<float>& alpha, size_t w, size_t h, int reach) {
+    std::vector<int> along(w * h, 0);  // capped at `reach`
+    for (size_t y = 0; y < h; ++y) {
+        int* row = &along[y * w];
+        const float* inside = &alpha[y * w];
+        int run = 0;
+        for (size_t x = 0; x < w; ++x) row[x] = run = inside[x] >= kInside ? std::min(run + 1, reach) : 0;
+        run = 0;
+        for (size_t x = w; x-- > 0;) row[x] = std::min(row[x], run = row[x] == 0 ? 0 : std::min(run + 1, reach));
     }
-    k = 0;
-    for (int q = 0; q < n; ++q) {
-        while (z[k + 1] < float(q)) ++k;
-        const float d = float(q - v[k]);
-        data[q * step] = d * d + f[v[k]];
+    std::vector<int> squared(w * h, 0);
+    for (size_t y = 0; y < h; ++y) {
+        for (size_t x = 0; x < w; ++x) {
+            const size_t at = y * w + x;
+            int best = along[at] * along[at];
+            for (int dy = 1; dy * dy < best; ++dy) {
+                const size_t up = std::min(h - 1, y + size_t(dy)), down = y >= size_t(dy) ? y - size_t(dy) : 0;
+                const int near = std::min(along[up * w + x], along[down * w + x]);
+                best = std::min(best, dy * dy + near * near);
+            }
+            squared[at] = best;
+        }
     }
+    return squared;
 }
 
-bool BesideInside(const Painter& painter, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (painter.PixelAt(x + dx, y + dy).a >= kInside) return true;
+// Whether a pixel of the opacity grid (one pixel wider all round than the picture) has a neighbour inside the
+// silhouette.
+bool BesideInside(const std::vector<float>& alpha, size_t w, size_t at) {
+    for (size_t row : {at - w, at, at + w})
+        if (alpha[row - 1] >= kInside || alpha[row] >= kInside || alpha[row + 1] >= kInside) return true;
     return false;
 }
 
 }  // namespace
 
 void OutlineEdges(Painter& painter, float width, Color color) {
-    // Distances to the nearest pixel outside the silhouette, on a grid one pixel wider all round whose
-    // border lies outside.
-    const int w = painter.width() + 2, h = painter.height() + 2;
-    std::vector<float> distance(static_cast<size_t>(w) * static_cast<size_t>(h), 0.0f);
+    // The picture's opacity and the distances to the nearest pixel outside the silhouette, on a grid one
+    // pixel wider all round whose border lies outside.
+    const size_t w = size_t(painter.width()) + 2, h = size_t(painter.height()) + 2;
+    std::vector<float> alpha(w * h, 0.0f);
     for (int y = 0; y < painter.height(); ++y)
-        for (int x = 0; x < painter.width(); ++x)
-            if (painter.PixelAt(x, y).a >= kInside) distance[size_t(y + 1) * size_t(w) + size_t(x + 1)] = kFar;
-    const int longest = std::max(w, h);
-    std::vector<float> f(longest);
-    std::vector<int> v(longest);
-    std::vector<float> z(longest + 1);
-    for (int x = 0; x < w; ++x) SquaredDistances(&distance[size_t(x)], h, size_t(w), f, v, z);
-    for (int y = 0; y < h; ++y) SquaredDistances(&distance[size_t(y) * size_t(w)], w, 1, f, v, z);
+        for (int x = 0; x < painter.width(); ++x) alpha[size_t(y + 1) * w + size_t(x + 1)] = painter.PixelAt(x, y).a;
+    const std::vector<int> distance = SquaredDistances(alpha, w, h, static_cast<int>(std::ceil(width)) + 2);
 
+    // The silhouette's edge lies about half a pixel before the nearest outside pixel's centre.
+    const float reach = (width + 0.5f) * (width + 0.5f);
     for (int y = 0; y < painter.height(); ++y) {
         for (int x = 0; x < painter.width(); ++x) {
-            const Color under = painter.PixelAt(x, y);
-            if (under.a <= 0.0f) continue;
-            // The silhouette's edge lies about half a pixel before the nearest outside pixel's centre.
-            const float d = std::sqrt(distance[size_t(y + 1) * size_t(w) + size_t(x + 1)]);
-            const float ink = under.a >= kInside            ? std::clamp(width + 0.5f - d, 0.0f, 1.0f)
-                              : BesideInside(painter, x, y) ? 1.0f   // the smoothed rim of the silhouette
-                                                            : 0.0f;  // a see-through part, a shadow
+            const size_t at = size_t(y + 1) * w + size_t(x + 1);
+            if (alpha[at] <= 0.0f || float(distance[at]) >= reach) continue;
+            const float ink = alpha[at] >= kInside
+                                  ? std::clamp(width + 0.5f - std::sqrt(float(distance[at])), 0.0f, 1.0f)
+                              : BesideInside(alpha, w, at) ? 1.0f   // the smoothed rim of the silhouette
+                                                           : 0.0f;  // a see-through part, a shadow
             if (ink <= 0.0f) continue;
+            const Color under = painter.PixelAt(x, y);
             const Color mixed = Color::Lerp(under, color, ink * color.a);
             painter.SetPixel(x, y, {mixed.r, mixed.g, mixed.b, under.a});
         }
