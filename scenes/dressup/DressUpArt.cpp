@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Format.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -163,10 +164,9 @@ std::string Key(const char* kind, Color c, int style) {
 
 std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
     return Cached(Key("Room", wall, shelf ? 1 : 0), [wall, shelf] {
-        Painter d(270, 480, wall);
-        d.FillRect(0, 0, 270, 150, p::Wood);
-        d.FillRect(0, 146, 270, 154, Darker(p::Wood));
-        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 146, Darker(p::Wood, 0.85f));
+        Painter d(270, 480);
+        WallAndFloor(d, 150, wall, p::Wood);
+        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 148, Darker(p::Wood, 0.85f));
         if (shelf) {  // where the things to pack wait
             d.FillRoundedRect(20, 300, 250, 312, 4, Darker(p::Wood));
             d.FillRect(40, 270, 50, 300, Darker(p::Wood, 0.6f));
