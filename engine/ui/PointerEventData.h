@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+class GameObject;
 
 // What a pointer ray cast found: a user-interface graphic's object or a world object's collider.
 struct RaycastResult {
@@ -16,7 +17,7 @@ struct RaycastResult {
     Vector2 screenPosition;
     bool userInterface = false;  // false: a world object's collider
 
-    bool isValid() const { return static_cast<bool>(gameObject); }
+    bool isValid() const;
 };
 
 // One pointer as the event system tracks it: a finger (id = its finger id, from 0) or the mouse (-1). It

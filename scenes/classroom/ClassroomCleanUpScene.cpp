@@ -39,6 +39,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
@@ -80,6 +81,21 @@ GameObject* Sprite(const std::string& name, GameObject* parent, const std::strin
                    float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
     WorldSprite(object, cart::Picture(picture, width), order);
+    return object;
+}
+
+// The same for something a child touches: outlined.
+GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
+                          float width, int order) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, cart::Touched(picture, width), order);
+    return object;
+}
+
+// A junk piece's picture: lying on the floor, picked up by a child.
+GameObject* JunkSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, cart::OnTheFloor(picture, 1.0f), kJunk);
     return object;
 }
 
@@ -190,8 +206,8 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
     const bool detergent = piece.destination == rooms::Destination::Detergent;
     // The detergent's picture is its child "DetergentBottle", which the idle help carries to the machine.
     GameObject* object = detergent ? classroom_kit::WorldObject(piece.name, holder, place)
-                                   : Sprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
-    if (detergent) Sprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
+                                   : JunkSprite(piece.name, holder, piece.picture, place);
+    if (detergent) JunkSprite("DetergentBottle", object, piece.picture, {});
     object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     auto* junk = object->AddComponent<::classroom::DragToLocation>();
     junk->bLocation2 = piece.destination == rooms::Destination::Commode;
@@ -216,10 +232,10 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
 
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    WorldSprite(object, cart::Picture(dirt.picture, dirt.size), kDirt);
+    WorldSprite(object, cart::Touched(dirt.picture, dirt.size), kDirt);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
-        Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
+        TouchedSprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
     // A spot cleaned away shines: stars burst where it was.
     art::StarBurst(*classroom_kit::Particles("ParticlesFinishCleaning", object, {}), dirt.size * 0.8f);
     auto* clean = object->AddComponent<::classroom::Clean>();
@@ -308,7 +324,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
         GameObject* picture =
             classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
-        WorldSprite(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
+        WorldSprite(picture, cart::Touched(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
         picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
         picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         picture->AddComponent<AnimatedPose>()->poses = {
@@ -492,7 +508,7 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     scroll->AddComponent<engine::ScrollRect>()->content = static_cast<engine::RectTransform*>(strip->transform());
     engine::Button* item =
         UiButton("ItemButton", strip->transform(), nullptr, Place::At({0.5f, 1}, {0, -90}, {130, 130}));
-    UiImage("Lock", item->transform(), cart::Picture("Padlock", 60), Place::At({1, 0}, {-25, 25}, {60, 60}))
+    UiImage("Lock", item->transform(), ::scenes::art::PadlockPicture(), Place::At({1, 0}, {-25, 25}, {60, 60}))
         ->raycastTarget = false;
     // Below the longest strip of items.
     classroom_kit::LabelledButton("ButtonCloseDecorations", holder, Place::At({0.5f, 0}, {0, 70}, {240, 100}), "DONE",

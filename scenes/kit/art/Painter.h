@@ -38,6 +38,8 @@ public:
                    engine::Color color);
 
     engine::Color PixelAt(int x, int y) const;
+    // Replaces one pixel as it stands (no blending); outside the picture it does nothing.
+    void SetPixel(int x, int y, engine::Color color);
     std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
     // A sprite of the whole picture, pivot in the middle.
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
