@@ -226,9 +226,9 @@ void BuildStickerTemplate(Scene& s) {
 // The palette choice: a row of more palettes than its view shows, laid out from the right end (palette 0
 // first in view) and scrolled by the arrows.
 void BuildPaletteRow(Scene& s, Transform* panel) {
-    constexpr float kChip = 80, kGap = 10, kView = 350;
+    constexpr float kChip = 96, kGap = 10, kView = 330;
     const float rowWidth = kGap * float(kPalettes.size() + 1) + kChip * float(kPalettes.size());
-    GameObject* colors = UiObject("Colors", panel, Place::At({0.5f, 0}, {270, 350}, {500, 120}));
+    GameObject* colors = UiObject("Colors", panel, Place::At({0.5f, 0}, {225, 350}, {540, 120}));
     GameObject* view = UiObject("ScrollRect", colors->transform(), Place::At({0.5f, 0.5f}, {}, {kView, 110}));
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -258,7 +258,7 @@ void BuildPaletteRow(Scene& s, Transform* panel) {
 
     for (const bool left : {true, false}) {
         engine::Button* arrow = IconButton(left ? "ButtonLeft" : "ButtonRight", colors->transform(),
-                                           Place::At({left ? 0.0f : 1.0f, 0.5f}, {left ? 40.0f : -40.0f, 0}, {70, 90}),
+                                           Place::At({left ? 0.0f : 1.0f, 0.5f}, {left ? 48.0f : -48.0f, 0}, {96, 96}),
                                            left ? Icon::Left : Icon::Right);
         // Each tap moves the row by the menus' step and the mover's together.
         auto* mover = arrow->gameObject()->AddComponent<shell::ScrollMover>();
@@ -279,7 +279,7 @@ void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
 
     GameObject* shades = UiObject("Shades", at, Place::At({0.5f, 0}, {0, 220}, {1000, 120}));
     for (int k = 0; k < 8; ++k) {
-        const Place place = Place::At({0.5f, 0.5f}, {(float(k) - 3.5f) * 122, 0}, {108, 108});
+        const Place place = Place::At({0.5f, 0.5f}, {(float(k) - 3.5f) * 112, 0}, {100, 100});
         engine::Button* shade = UiButton(engine::Concat("Shade", k), shades->transform(), pics::Swatch(), place);
         UiImage("Mark", shade->transform(), pics::SwatchMark(), Place::Fill())->gameObject()->SetActive(k == 0);
         UiImage("Overlay", shade->transform(), pics::Swatch(), Place::Fill(), {1, 1, 1, 0.5f})
@@ -292,10 +292,10 @@ void BuildColorsAndBrushes(Scene& s, Transform* subMenus) {
     s.menus->shadesHolder = shades;
 
     BuildPaletteRow(s, at);
-    GameObject* brushes = UiObject("Brushes", at, Place::At({0.5f, 0}, {0, 85}, {1000, 100}));
+    GameObject* brushes = UiObject("Brushes", at, Place::At({0.5f, 0}, {0, 92}, {1000, 100}));
     s.menus->brushBitmaps = brushes->AddComponent<engine::CanvasGroup>();
     for (int set = 0; set < 10; ++set) {
-        const Place place = Place::At({0.5f, 0.5f}, {(float(set) - 4.5f) * 98, 0}, {88, 88});
+        const Place place = Place::At({0.5f, 0.5f}, {(float(set) - 4.5f) * 97, 0}, {96, 96});
         engine::Button* button = IconButton(engine::Concat("Brush", set), brushes->transform(), place, Icon::Brush);
         button->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>()->SetSprite(pics::BrushIcon(set));
         button->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>()->SetColor(
@@ -390,17 +390,17 @@ void BuildModeButtons(Scene& s, Transform* subMenus) {
 
 void BuildTopBar(Scene& s, Transform* paintMenu, GameObject*& finish) {
     GameObject* holder = UiPath(paintMenu, "UI/AnimationHolder");
-    const auto place = [](float x) { return Place::At({x < 0 ? 1.0f : 0.0f, 1}, {x, -95}, {140, 130}); };
-    IconButton("ButtonHome", holder->transform(), place(95), Icon::Home)
+    const auto place = [](float x) { return Place::At({x < 0 ? 1.0f : 0.0f, 1}, {x, -110}, {140, 130}); };
+    IconButton("ButtonHome", holder->transform(), place(110), Icon::Home)
         ->onClick.AddPersistentListener(s.menuManager, "LoadSceneWithTransition", std::string("MapScene"));
-    IconButton("Undo", holder->transform(), place(255), Icon::Undo)
+    IconButton("Undo", holder->transform(), place(270), Icon::Undo)
         ->onClick.AddPersistentListener(s.setUp, "StartUndoCoroutine");
-    engine::Button* clear = IconButton("Delete", holder->transform(), place(415), Icon::Clear);
+    engine::Button* clear = IconButton("Delete", holder->transform(), place(430), Icon::Clear);
     clear->onClick.AddPersistentListener(s.menuManager, "ShowPopUpDialogCustomMessageText",
                                          std::string("Your colouring and stickers will be wiped off."));
-    IconButton("NextDrawing", holder->transform(), place(-255), Icon::Next)
+    IconButton("NextDrawing", holder->transform(), place(-270), Icon::Next)
         ->onClick.AddPersistentListener(s.setUp, "NextDrawing");
-    engine::Button* done = IconButton("Finish", holder->transform(), place(-95), Icon::Finish, {0.75f, 1, 0.7f, 1});
+    engine::Button* done = IconButton("Finish", holder->transform(), place(-110), Icon::Finish, {0.75f, 1, 0.7f, 1});
     done->onClick.AddPersistentListener(s.sounds, "Play_TakePhotoSound");
     done->onClick.AddPersistentListener(s.menuManager, "LoadSceneWithTransition", std::string("MapScene"));
     done->gameObject()->SetActive(false);

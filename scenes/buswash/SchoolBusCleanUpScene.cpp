@@ -48,6 +48,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/AnimatedSwitch.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
@@ -236,7 +237,7 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
     }
     engine::Transform* branches = UiObject("Branches", vehicle->transform(), Place::Fill())->transform();
     for (int n = 1; n <= 5; ++n) {
-        engine::Image* branch = Picture(engine::Concat("branch", n), branches, wash_art::BranchTwig(),
+        engine::Image* branch = Picture(engine::Concat("branch", n), branches, art::Outlined(wash_art::BranchTwig()),
                                         kTopSpots[n - 1] + Vector2{40, -20}, {110, 66});
         branch->raycastTarget = false;
         branch->gameObject()->AddComponent<buswash::Branch>();
@@ -436,7 +437,8 @@ Vector2 Fitted(const engine::Sprite& sprite, Vector2 box) {
 
 buswash::ButtonSelectTool* TaskButton(engine::Transform* panel, const char* name, std::shared_ptr<engine::Sprite> icon,
                                       const char* handler, buswash::CarWashLevelManager& wash, Vector2 at) {
-    engine::Button* button = UiButton(name, panel, wash_art::Panel(), Place::At({0, 0.5f}, at, {220, 120}));
+    engine::Button* button =
+        UiButton(name, panel, art::Outlined(wash_art::Panel()), Place::At({0, 0.5f}, at, {220, 112}));
     button->GetComponent<engine::Image>()->SetColor(pal::Blue);
     const Vector2 iconSize = Fitted(*icon, {170, 74});
     Picture("Icon", button->transform(), std::move(icon), {0, 16}, iconSize)->raycastTarget = false;
@@ -482,10 +484,10 @@ void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswas
     // leaves it room below the screen's top edge.
     for (int i = 0; i < 7; ++i)
         made.push_back(TaskButton(holder1->transform(), set1[i].button, set1[i].icon, set1[i].handler, wash,
-                                  {130, 355 - i * 130.0f})
+                                  {155, 345 - i * 120.0f})
                            ->gameObject());
     for (int i = 0; i < 4; ++i)
-        TaskButton(holder2->transform(), set2[i].button, set2[i].icon, set2[i].handler, wash, {130, 300 - i * 150.0f});
+        TaskButton(holder2->transform(), set2[i].button, set2[i].icon, set2[i].handler, wash, {155, 300 - i * 150.0f});
     // The buttons that the removal takes away: leaves, branches, dirt (never removed), stains, and the soap,
     // whose bubble points go with code 05.
     vehicle.buttons = {made[0], made[1], made[2], made[3], made[5]};
@@ -493,7 +495,7 @@ void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswas
     wash.ToolsButtonsHolder2 = holder2;
 
     const auto bigButton = [&](const char* name, Sign sign, Place place) {
-        return UiButton(name, canvas->transform(), wash_art::SignPicture(sign), place);
+        return UiButton(name, canvas->transform(), art::Outlined(wash_art::SignPicture(sign)), place);
     };
     engine::Button* next = bigButton("btnNext", Sign::Next, Place::At({1, 0}, {-160, 300}, {240, 120}));
     next->onClick.AddPersistentListener(&wash, "btnNextClicked");
@@ -503,7 +505,7 @@ void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswas
     finish->onClick.AddPersistentListener(menu, "LoadSceneWithTransition", std::string("MapScene"));
     finish->gameObject()->SetActive(false);
     wash.ButtonFinish = finish->gameObject();
-    engine::Button* home = bigButton("ButtonHome", Sign::Home, Place::At({1, 1}, {-140, -80}, {200, 110}));
+    engine::Button* home = bigButton("ButtonHome", Sign::Home, Place::At({1, 1}, {-150, -100}, {200, 110}));
     home->onClick.AddPersistentListener(&wash, "btnHomeClicked");
     home->onClick.AddPersistentListener(menu, "LoadSceneWithTransition", std::string("MapScene"));
 

@@ -16,6 +16,7 @@
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 
@@ -72,8 +73,8 @@ void BuildSelectCarScene() {
     auto* select = engine::GameObject::Create("VehicleSelect")->AddComponent<buswash::VehicleSelect>();
     Transform* grid = UiObject("Vehicles", canvas, Place::At({0.5f, 0.5f}, {0, -40}, {1800, 800}))->transform();
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i) VehicleButton(grid, i, select);
-    engine::Button* home = UiButton("ButtonHome", canvas, wash_art::SignPicture(wash_art::Sign::Home),
-                                    Place::At({1, 1}, {-140, -80}, {200, 110}));
+    engine::Button* home = UiButton("ButtonHome", canvas, art::Outlined(wash_art::SignPicture(wash_art::Sign::Home)),
+                                    Place::At({1, 1}, {-150, -100}, {200, 110}));
     home->onClick.AddPersistentListener(frame.menuManager, "LoadSceneWithTransition", std::string("MapScene"));
     ClickSound(home);
     bus_wash::HelpPointer(canvas);

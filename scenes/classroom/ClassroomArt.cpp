@@ -7,6 +7,8 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
@@ -357,12 +359,6 @@ const std::map<std::string, Drawing>& Drawings() {
              }
              d.FillPolygon(points, p::Yellow);
          }},
-        {"Padlock",
-         [](Painter& d) {
-             d.Ring(64, 80, 26, 10, p::Grey);
-             d.FillRoundedRect(30, 16, 98, 76, 10, p::Yellow);
-             d.FillCircle(64, 46, 8, p::Ink);
-         }},
         {"Speaker",
          [](Painter& d) {
              d.FillPolygon({{24, 48}, {50, 48}, {84, 16}, {84, 112}, {50, 80}, {24, 80}}, p::White);
@@ -449,6 +445,16 @@ void DrawPerson(Painter& painter, const Person& person) {
 
 }  // namespace
 
+namespace {
+void Draw(Painter& painter, const std::string& name) {
+    const auto found = Drawings().find(name);
+    if (found != Drawings().end())
+        found->second(painter);
+    else
+        engine::Debug::LogError(engine::Concat("Classroom art: no picture \"", name, "\""));
+}
+}  // namespace
+
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth) {
     return Cached(engine::Concat("Classroom_", name, "_", worldWidth), [&] {
         const auto person = People().find(name);
@@ -458,11 +464,26 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidt
             return SpriteOf(painter, name, worldWidth);
         }
         Painter painter(kSize, kSize);
-        const auto found = Drawings().find(name);
-        if (found != Drawings().end())
-            found->second(painter);
-        else
-            engine::Debug::LogError(engine::Concat("Classroom art: no picture \"", name, "\""));
+        Draw(painter, name);
+        return SpriteOf(painter, name, worldWidth);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidth) {
+    return Cached(engine::Concat("ClassroomTouched_", name, "_", worldWidth), [&] {
+        Painter painter(kSize, kSize);
+        Draw(painter, name);
+        OutlineEdges(painter);
+        return SpriteOf(painter, name, worldWidth);
+    });
+}
+
+std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth) {
+    return Cached(engine::Concat("ClassroomOnTheFloor_", name, "_", worldWidth), [&] {
+        Painter painter(kSize, kSize);
+        SoftShadow(painter, kSize / 2.0f, 12, kSize * 0.42f, 10);
+        Draw(painter, name);
+        OutlineEdges(painter);
         return SpriteOf(painter, name, worldWidth);
     });
 }

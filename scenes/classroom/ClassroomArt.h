@@ -17,6 +17,10 @@ namespace scenes::art::classroom {
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, float worldWidth);
 // The teacher's speech bubble, `worldWidth` units wide: junk going into the bin.
 std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth);
+// The same picture outlined, for something a child touches.
+std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidth);
+// The same picture as a thing lying on the floor that a child picks up: outlined, over its soft shadow.
+std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth);
 // A flat rounded block of one colour, `size` units (or reference pixels) large.
 std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare = 0.15f);
 

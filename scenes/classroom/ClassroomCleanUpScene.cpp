@@ -18,6 +18,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
@@ -79,6 +81,21 @@ GameObject* Sprite(const std::string& name, GameObject* parent, const std::strin
                    float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
     WorldSprite(object, cart::Picture(picture, width), order);
+    return object;
+}
+
+// The same for something a child touches: outlined.
+GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
+                          float width, int order) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, cart::Touched(picture, width), order);
+    return object;
+}
+
+// A junk piece's picture: lying on the floor, picked up by a child.
+GameObject* JunkSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, cart::OnTheFloor(picture, 1.0f), kJunk);
     return object;
 }
 
@@ -189,8 +206,8 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
     const bool detergent = piece.destination == rooms::Destination::Detergent;
     // The detergent's picture is its child "DetergentBottle", which the idle help carries to the machine.
     GameObject* object = detergent ? classroom_kit::WorldObject(piece.name, holder, place)
-                                   : Sprite(piece.name, holder, piece.picture, place, 1.0f, kJunk);
-    if (detergent) Sprite("DetergentBottle", object, piece.picture, {}, 1.0f, kJunk);
+                                   : JunkSprite(piece.name, holder, piece.picture, place);
+    if (detergent) JunkSprite("DetergentBottle", object, piece.picture, {});
     object->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     auto* junk = object->AddComponent<::classroom::DragToLocation>();
     junk->bLocation2 = piece.destination == rooms::Destination::Commode;
@@ -215,10 +232,10 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
 
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    WorldSprite(object, cart::Picture(dirt.picture, dirt.size), kDirt);
+    WorldSprite(object, cart::Touched(dirt.picture, dirt.size), kDirt);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
     for (size_t i = 0; i < dirt.pictures.size(); ++i)
-        Sprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
+        TouchedSprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
     // A spot cleaned away shines: stars burst where it was.
     art::StarBurst(*classroom_kit::Particles("ParticlesFinishCleaning", object, {}), dirt.size * 0.8f);
     auto* clean = object->AddComponent<::classroom::Clean>();
@@ -307,15 +324,17 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* turning = classroom_kit::WorldObject("AnimationHolder", tool);
         GameObject* picture =
             classroom_kit::WorldObject(std::string(::classroom::MenuCleaningTools::ToolName(type)) + "Anim", turning);
-        WorldSprite(picture, cart::Picture(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
+        WorldSprite(picture, cart::Touched(::classroom::MenuCleaningTools::ToolName(type), kToolSize), kTools);
         picture->AddComponent<engine::Animator>(ToolAnimation(type, ToolTrigger(type)));
         picture->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
         picture->AddComponent<AnimatedPose>()->poses = {
             AnimatedPose::Move("Clean", {0, 0.25f, 0}, {0, -0.25f, 0}),
             AnimatedPose::Move("WateringCanWatering", {0, 0, 0}, {0.15f, -0.1f, 0}),
             AnimatedPose::Move("Idle", {}, {})};
-        if (type == ToolType::lawn_mower) classroom_kit::Particles("SmokeParticles1", picture, {});
-        if (type == ToolType::glass_spray) classroom_kit::Particles("Particles", picture, {});
+        if (type == ToolType::lawn_mower)
+            classroom_kit::Particles("SmokeParticles1", picture, {})->material().SetColor(palette::Grey);
+        if (type == ToolType::glass_spray)
+            classroom_kit::Particles("Particles", picture, {})->material().SetColor(palette::Sky);
         classroom_kit::WorldObject("TestPoint", tool, {0, -0.2f, 0});
         Sprite("Finished", tool, "Star", {0.45f, 0.45f, 0}, 0.5f, kTools + 1)->SetActive(false);
         auto* cleaningTool = tool->AddComponent<::classroom::CleaningTool>();
@@ -364,7 +383,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
         drawer->AddComponent<engine::CanvasGroup>();
         destination = classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
-        classroom_kit::Particles("ParticlesDrawer", drawer, {});
+        art::StarBurst(*classroom_kit::Particles("ParticlesDrawer", drawer, {}), 1.2f);
     } else {
         content.objects.push_back(shared.washingMachine);
         content.objects.push_back(shared.laundryCorner);
@@ -489,7 +508,7 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     scroll->AddComponent<engine::ScrollRect>()->content = static_cast<engine::RectTransform*>(strip->transform());
     engine::Button* item =
         UiButton("ItemButton", strip->transform(), nullptr, Place::At({0.5f, 1}, {0, -90}, {130, 130}));
-    UiImage("Lock", item->transform(), cart::Picture("Padlock", 60), Place::At({1, 0}, {-25, 25}, {60, 60}))
+    UiImage("Lock", item->transform(), ::scenes::art::PadlockPicture(), Place::At({1, 0}, {-25, 25}, {60, 60}))
         ->raycastTarget = false;
     // Below the longest strip of items.
     classroom_kit::LabelledButton("ButtonCloseDecorations", holder, Place::At({0.5f, 0}, {0, 70}, {240, 100}), "DONE",

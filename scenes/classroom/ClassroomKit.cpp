@@ -17,6 +17,7 @@
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SoundSource.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -89,7 +90,8 @@ void SoundManager() {
 engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
                                const std::string& label, Color color) {
     engine::Button* button = ::scenes::LabelledButton(
-        name, parent->transform(), ::scenes::art::classroom::Block(place.size, color, 0.25f), place, {label});
+        name, parent->transform(), ::scenes::art::Outlined(::scenes::art::classroom::Block(place.size, color, 0.25f)),
+        place, {label});
     ClickSound(button);
     return button;
 }

@@ -25,6 +25,7 @@
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 
@@ -42,7 +43,8 @@ namespace palette = ::scenes::art::palette;
 
 engine::Button* IconButton(const std::string& name, engine::Transform* parent, const Place& place, Color color,
                            const char* icon) {
-    engine::Button* button = UiButton(name, parent, cart::Block(place.size, color, 0.5f), place);
+    engine::Button* button =
+        UiButton(name, parent, ::scenes::art::Outlined(cart::Block(place.size, color, 0.5f)), place);
     UiImage("Icon", button->transform(), cart::Picture(icon, place.size.x * 0.7f),
             Place::At({0.5f, 0.5f}, {}, place.size * 0.7f))
         ->raycastTarget = false;
@@ -120,12 +122,12 @@ void RightMenu(GameObject* rightMenu, shell::MenuManager* menuManager, ::classro
 
     const Vector2 size{120, 120};
     engine::Button* home =
-        IconButton("ButtonHome", strip->transform(), Place::At({1, 1}, {-240, -80}, size), palette::Orange, "Home");
+        IconButton("ButtonHome", strip->transform(), Place::At({1, 1}, {-240, -100}, size), palette::Orange, "Home");
     home->onClick.AddPersistentListener(menu, "btnHomeClicked");
     home->onClick.AddPersistentListener(&gameplay, "btnHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
     engine::Button* sound =
-        IconButton("ButtonSound", strip->transform(), Place::At({1, 1}, {-380, -80}, size), palette::Blue, "Speaker");
+        IconButton("ButtonSound", strip->transform(), Place::At({1, 1}, {-380, -100}, size), palette::Blue, "Speaker");
     sound->onClick.AddPersistentListener(menu, "btnSoundClicked");
     engine::Image* waves =
         UiImage("SoundOff", sound->transform(), cart::Picture("SoundWaves", 84), Place::At({0.5f, 0.5f}, {}, {84, 84}));
@@ -141,12 +143,12 @@ void RightMenu(GameObject* rightMenu, shell::MenuManager* menuManager, ::classro
                         AnimatedPose::Move("OpenLarge", {}, {}),        AnimatedPose::Move("ShownLarge", {}, {}),
                         AnimatedPose::Move("CloseLarge", {}, {})};
     engine::Button* finish = IconButton("ButtonFinishDecorating", finishHolder->transform(),
-                                        Place::At({1, 1}, {-520, -80}, size), palette::Green, "Star");
+                                        Place::At({1, 1}, {-520, -100}, size), palette::Green, "Star");
     finish->onClick.AddPersistentListener(menu, "btnFinishDecorating");
     finish->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
 
-    engine::Button* toggle = IconButton("ButtonRightMenu", rightMenu->transform(), Place::At({1, 1}, {-90, -80}, size),
-                                        palette::Purple, "MenuBars");
+    engine::Button* toggle = IconButton("ButtonRightMenu", rightMenu->transform(),
+                                        Place::At({1, 1}, {-105, -100}, size), palette::Purple, "MenuBars");
     toggle->onClick.AddPersistentListener(menu, "btnRightMenuClicked");
     engine::Image* closeIcon = UiImage("CloseMenuIcon", toggle->transform(), cart::Picture("Cross", 70),
                                        Place::At({0.5f, 0.5f}, {}, {70, 70}));

@@ -20,6 +20,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 #include "shell/VideoRewardButton.h"
@@ -138,7 +139,7 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
         engine::Text* text =
             UiText("Text", panel->transform(), "", Place::At({0.5f, 0}, {0, 60}, {260, 90}), 48, Color::white());
         (void)text;
-        Picture("Lock", panel->transform(), cart::Picture("Padlock", 160),
+        Picture("Lock", panel->transform(), ::scenes::art::PadlockPicture(),
                 Place::At({0.5f, 0.5f}, {0, 40}, {160, 160}));
         Picture("ImageSelected", panel->transform(), cart::Picture("Star", 100),
                 Place::At({1, 1}, {-50, -50}, {100, 100}))
@@ -163,7 +164,7 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
 // A star for a rewarded video; without a video ready it says so.
 void BuildWatchVideo(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::HomeScene& home) {
     engine::Button* button = classroom_kit::LabelledButton(
-        "BtnWatchVideo", canvas, Place::At({1, 1}, {-300, -80}, {200, 110}), "", palette::Purple);
+        "BtnWatchVideo", canvas, Place::At({1, 1}, {-300, -100}, {200, 110}), "", palette::Purple);
     Picture("Star", button->transform(), cart::Picture("Star", 80), Place::At({0.5f, 0.5f}, {-40, 0}, {80, 80}));
     UiText("Plus", button->transform(), "+1", Place::At({0.5f, 0.5f}, {45, 0}, {90, 90}), 48, Color::white());
     auto* offer = button->gameObject()->AddComponent<shell::VideoRewardButton>();
@@ -175,23 +176,23 @@ void BuildWatchVideo(GameObject* canvas, shell::MenuManager* menuManager, ::clas
 }
 
 void BuildTopBar(GameObject* canvas, shell::MenuManager* menuManager, ::classroom::HomeScene& home) {
-    Picture("StarIcon", canvas->transform(), cart::Picture("Star", 110), Place::At({0.5f, 1}, {-60, -80}, {110, 110}));
+    Picture("StarIcon", canvas->transform(), cart::Picture("Star", 110), Place::At({0.5f, 1}, {-60, -100}, {110, 110}));
     home.txtStars =
-        UiText("TextStars", canvas->transform(), "0", Place::At({0.5f, 1}, {60, -80}, {140, 110}), 64, palette::Ink);
+        UiText("TextStars", canvas->transform(), "0", Place::At({0.5f, 1}, {60, -100}, {140, 110}), 64, palette::Ink);
     engine::Button* sound = classroom_kit::LabelledButton(
-        "ButtonSound", canvas, Place::At({1, 1}, {-110, -80}, {130, 110}), "", palette::Blue);
+        "ButtonSound", canvas, Place::At({1, 1}, {-120, -100}, {130, 110}), "", palette::Blue);
     Picture("Speaker", sound->transform(), cart::Picture("Speaker", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
     home.SoundOff =
         Picture("SoundOff", sound->transform(), cart::Picture("Cross", 90), Place::At({0.5f, 0.5f}, {}, {90, 90}));
     sound->onClick.AddPersistentListener(&home, "btnSoundClicked");
     // The back key presses it.
-    engine::Button* map = classroom_kit::LabelledButton("ButtonHome", canvas, Place::At({0, 1}, {130, -80}, {200, 110}),
-                                                        "MAP", palette::Orange);
+    engine::Button* map = classroom_kit::LabelledButton(
+        "ButtonHome", canvas, Place::At({0, 1}, {145, -100}, {200, 110}), "MAP", palette::Orange);
     map->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
-    engine::Button* exit = classroom_kit::LabelledButton("ButtonExit", canvas, Place::At({0, 0}, {110, 70}, {180, 100}),
+    engine::Button* exit = classroom_kit::LabelledButton("ButtonExit", canvas, Place::At({0, 0}, {135, 95}, {180, 100}),
                                                          "EXIT", palette::Red);
     exit->onClick.AddPersistentListener(&home, "ExitGame");
-    engine::Button* back = classroom_kit::LabelledButton("BtnBack", canvas, Place::At({0, 1}, {360, -80}, {200, 110}),
+    engine::Button* back = classroom_kit::LabelledButton("BtnBack", canvas, Place::At({0, 1}, {375, -100}, {200, 110}),
                                                          "BACK", palette::Purple);
     back->onClick.AddPersistentListener(&home, "btnShowKidsCarousel");
     home.BtnBack = back->gameObject();

@@ -15,6 +15,7 @@
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 
@@ -84,8 +85,9 @@ void BuildColourButtons(GameObject* canvas, ::classroom::ShapeGridBrush& brush) 
     const auto& colors = mart::ShapeColors();
     for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
         engine::Button* button =
-            UiButton("Colour" + std::to_string(i + 1), canvas->transform(), cart::Block({110, 110}, colors[i], 0.5f),
-                     Place::At({0.5f, 0.5f}, {-760.0f + (i % 2) * 125, 260.0f - (i / 2) * 135}, {110, 110}));
+            UiButton("Colour" + std::to_string(i + 1), canvas->transform(),
+                     ::scenes::art::Outlined(cart::Block({110, 110}, colors[i], 0.5f)),
+                     Place::At({0.5f, 0.5f}, {-735.0f + (i % 2) * 120, 260.0f - (i / 2) * 135}, {110, 110}));
         button->onClick.AddPersistentListener(&brush, "ChooseColor", i + 1);
     }
 }
@@ -126,7 +128,7 @@ void BuildThumbGrids(GameObject* canvas, ::classroom::RememberStateOfGrid& grid)
         }
         grid.ThumbGrids.push_back(thumb);
         engine::Button* erase = classroom_kit::LabelledButton("ButtonEraseThumb" + std::to_string(number), canvas,
-                                                              Place::At({0.5f, 0.5f}, {centre.x, -65}, {150, 70}),
+                                                              Place::At({0.5f, 0.5f}, {centre.x, -70}, {160, 96}),
                                                               "ERASE", palette::Orange);
         erase->onClick.AddPersistentListener(&grid, "EraseThumbGrid", engine::Ref<engine::Object>(thumb));
     }
@@ -153,11 +155,11 @@ void BuildClassroomShapeGridScene() {
     BuildShapeButtons(canvas, *brush);
     BuildThumbGrids(canvas, *grid);
     engine::Button* eraseAll = classroom_kit::LabelledButton(
-        "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {530, -300}, {230, 100}), "ERASE ALL", palette::Red);
+        "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {530, -280}, {230, 100}), "ERASE ALL", palette::Red);
     eraseAll->onClick.AddPersistentListener(grid, "EraseAll");
     // The finish leads back to the room; the back key presses it.
     engine::Button* finish = classroom_kit::LabelledButton(
-        "ButtonHome", canvas, Place::At({0.5f, 0.5f}, {700, -420}, {220, 100}), "FINISH", palette::Green);
+        "ButtonHome", canvas, Place::At({0.5f, 0.5f}, {685, -395}, {220, 100}), "FINISH", palette::Green);
     finish->onClick.AddPersistentListener(game, "ButtonFinishClicked");
     BlockAll(canvas->transform());
 }

@@ -23,6 +23,7 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 
@@ -154,7 +155,7 @@ void BuildClassroomWiresScene() {
                                                         {kSockets[k].x, kSockets[k].y, 0});
         socket->tag = ::classroom::MoveCable::kSocketTag;
         socket->AddComponent<engine::CircleCollider2D>()->SetRadius(0.25f);
-        WorldSprite(socket, mart::Socket(), kSocket);
+        WorldSprite(socket, ::scenes::art::Outlined(mart::Socket()), kSocket);
         Cable3d* right =
             BuildCable("RightCable" + number, {kCableEnd, kSockets[k].y}, socket->transform(), anchorTemplate);
         socket->transform()->SetParent(right->transform(), true);
@@ -169,7 +170,7 @@ void BuildClassroomWiresScene() {
 
         GameObject* plug = classroom_kit::WorldObject(::classroom::MoveCable::kPlugName + number, nullptr,
                                                       {kPlugs[k].x, kPlugs[k].y, 0});
-        WorldSprite(plug, mart::Plug(), kPlug);
+        WorldSprite(plug, ::scenes::art::Outlined(mart::Plug()), kPlug);
         plug->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.7f});
         Cable3d* left = BuildCable("LeftCable" + number, {-kCableEnd, kPlugs[k].y}, plug->transform(), anchorTemplate);
         auto* move = plug->AddComponent<::classroom::MoveCable>();
@@ -178,10 +179,11 @@ void BuildClassroomWiresScene() {
         game->kabloviLevo.emplace_back(left);
         game->HelpPointerStartPositions.emplace_back(plug);
     }
-    classroom_kit::Particles("ShortCircuitSparks", nullptr, {});
+    // A wrong pair of plugs sparks in orange and yellow.
+    classroom_kit::Particles("ShortCircuitSparks", nullptr, {})->material().SetColor(palette::Orange);
     GameObject* sparks = engine::GameObject::Find("ShortCircuitSparks");
-    classroom_kit::Particles("Sparks1", sparks, {});
-    classroom_kit::Particles("Sparks2", sparks, {});
+    classroom_kit::Particles("Sparks1", sparks, {})->material().SetColor(palette::Yellow);
+    classroom_kit::Particles("Sparks2", sparks, {})->material().SetColor(palette::Orange);
     game->psShortCircut = sparks->GetComponent<engine::ParticleSystem>();
     BuildHand(camera, *game);
 

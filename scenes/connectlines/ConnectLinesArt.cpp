@@ -111,15 +111,4 @@ std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerR
     });
 }
 
-std::shared_ptr<engine::Sprite> Padlock() {
-    return Cached("ConnectLinesPadlock", [] {
-        constexpr Color kLock{0.2f, 0.2f, 0.22f, 1};
-        Painter p(32, 32);
-        p.Ring(16, 18, 6.5f, 3, kLock);
-        p.FillRoundedRect(6, 3, 26, 18, 2, kLock);
-        p.FillCircle(16, 11, 2.2f, {0.55f, 0.58f, 0.65f, 1});
-        return SpriteOf(p, "ConnectLinesPadlock", 1);
-    });
-}
-
 }  // namespace scenes::art::connectlines

@@ -25,7 +25,5 @@ std::shared_ptr<engine::Sprite> TeacherFigure(float height);
 std::shared_ptr<engine::Sprite> TeacherBubble(float width);
 // A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float cornerRadius);
-// A dark padlock.
-std::shared_ptr<engine::Sprite> Padlock();
 
 }  // namespace scenes::art::connectlines

@@ -27,6 +27,7 @@
 #include "scenes/kit/SoundSource.h"
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/MenuManager.h"
 
@@ -150,7 +151,7 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
     constexpr float kStep = 190;
     const Vector2 buttonSize{140, 130};
     const auto lockedPanel = RoundedPanel(buttonSize, 30);
-    const auto padlock = Padlock();
+    const auto padlock = art::PadlockPicture();
     for (int index = 0; index < connectlines::MiniGameConnectLines::kLevelButtonCount; ++index) {
         const int row = index / kColumns;
         const int column = index % kColumns;
@@ -171,12 +172,13 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     const Vector2 size{200, 110};
-    engine::Button* home = RoundedButton("ButtonHome", top, Place::At({0, 1}, {140, -80}, size), "HOME", kButtonOrange);
+    engine::Button* home =
+        RoundedButton("ButtonHome", top, Place::At({0, 1}, {150, -100}, size), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 
     engine::Button* replay =
-        RoundedButton("ButtonReplay", top, Place::At({1, 1}, {-140, -80}, size), "REPLAY", kButtonBlue);
+        RoundedButton("ButtonReplay", top, Place::At({1, 1}, {-150, -100}, size), "REPLAY", kButtonBlue);
     replay->onClick.AddPersistentListener(&puzzle, "ButtonReplayClicked");
     replay->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("ConnectLinesScene"));
 

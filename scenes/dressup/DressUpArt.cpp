@@ -4,6 +4,8 @@
 
 #include "engine/platform/Format.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -161,10 +163,9 @@ std::string Key(const char* kind, Color c, int style) {
 
 std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
     return Cached(Key("Room", wall, shelf ? 1 : 0), [wall, shelf] {
-        Painter d(270, 480, wall);
-        d.FillRect(0, 0, 270, 150, p::Wood);
-        d.FillRect(0, 146, 270, 154, Darker(p::Wood));
-        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 146, Darker(p::Wood, 0.85f));
+        Painter d(270, 480);
+        WallAndFloor(d, 150, wall, p::Wood);
+        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 148, Darker(p::Wood, 0.85f));
         if (shelf) {  // where the things to pack wait
             d.FillRoundedRect(20, 300, 250, 312, 4, Darker(p::Wood));
             d.FillRect(40, 270, 50, 300, Darker(p::Wood, 0.6f));
@@ -207,6 +208,7 @@ std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int st
         const float s = (kSize - 2 * kMargin) / std::max(w, h);
         const Pen d{canvas, kSize / 2 - (box.x0 + w / 2) * s, kSize / 2 - (box.y0 + h / 2) * s, s};
         shape.draw(d, color, style);
+        OutlineEdges(canvas, 4);
         return canvas.ToSprite("GarmentIcon");
     });
 }
@@ -225,8 +227,9 @@ std::shared_ptr<engine::Sprite> Suitcase() {
 }
 
 namespace {
+// The shadow is the place in the suitcase where the item goes: the suitcase's brown in shade.
 void DrawLuggage(Painter& d, Luggage item, bool shadow) {
-    const auto c = [shadow](Color color) { return shadow ? Color{0, 0, 0, 0.28f} : color; };
+    const auto c = [shadow](Color color) { return shadow ? Darker(p::Brown, 0.5f) : color; };
     switch (item) {
         case Luggage::Shirt:
             d.FillRoundedRect(8, 60, 40, 110, 8, c(p::Red));
@@ -262,6 +265,7 @@ std::shared_ptr<engine::Sprite> LuggagePicture(Luggage item) {
     return Cached(engine::Concat("DressUpLuggage", static_cast<int>(item)), [item] {
         Painter d(128, 128);
         DrawLuggage(d, item, false);
+        OutlineEdges(d, 5);
         return d.ToSprite("DressUpLuggage");
     });
 }
@@ -270,17 +274,8 @@ std::shared_ptr<engine::Sprite> LuggageShadow(Luggage item) {
     return Cached(engine::Concat("DressUpLuggageShadow", static_cast<int>(item)), [item] {
         Painter d(128, 128);
         DrawLuggage(d, item, true);
+        OutlineEdges(d, 6, p::Cream);  // a light rim: put it here
         return d.ToSprite("DressUpLuggageShadow");
-    });
-}
-
-std::shared_ptr<engine::Sprite> TickMark() {
-    return Cached("DressUpTick", [] {
-        Painter d(64, 64);
-        d.FillCircle(32, 32, 30, p::Green);
-        d.Line(17, 33, 28, 21, 7, p::White);
-        d.Line(28, 21, 48, 44, 7, p::White);
-        return d.ToSprite("DressUpTick");
     });
 }
 

@@ -34,7 +34,6 @@ std::shared_ptr<engine::Sprite> Suitcase();
 std::shared_ptr<engine::Sprite> LuggagePicture(Luggage item);
 // The outline of an item's place in the suitcase.
 std::shared_ptr<engine::Sprite> LuggageShadow(Luggage item);
-std::shared_ptr<engine::Sprite> TickMark();
 std::shared_ptr<engine::Sprite> Hand();
 
 }  // namespace scenes::art::dressup

@@ -12,6 +12,7 @@
 #include "scenes/dressup/WornMark.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/ShellArt.h"
 
@@ -72,7 +73,7 @@ void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUp
                                                    AnimatedPose::Move("Arive", kPanelAway, kPanelShown),
                                                    AnimatedPose::Move("Depart", kPanelAway, kPanelAway)};
     Transform* holder = UiPath(panel->transform(), ::dressup::DressUpLogic::kItemHolder)->transform();
-    const auto padlock = ::scenes::art::connectlines::Padlock();
+    const auto padlock = ::scenes::art::PadlockPicture();
     const size_t items = tab.clothes->size();
     const float first = -kButtonStep * static_cast<float>(items - 1) / 2;
     for (size_t i = 0; i < items; ++i) {
@@ -85,8 +86,8 @@ void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUp
         lock->raycastTarget = false;
         UiImage("Padlock", lock->transform(), padlock, Place::At({0.5f, 0.5f}, {}, {44, 44}))->raycastTarget = false;
         lock->gameObject()->SetActive(false);
-        engine::Image* worn =
-            UiImage("Worn", button->transform(), art::dressup::TickMark(), Place::At({1, 1}, {-18, -18}, {56, 56}));
+        engine::Image* worn = UiImage("Worn", button->transform(), ::scenes::art::ChosenMarkPicture(),
+                                      Place::At({1, 1}, {-18, -18}, {56, 56}));
         worn->raycastTarget = false;
         auto* mark = button->gameObject()->AddComponent<WornMark>();
         mark->wearer = logic.Character.*tab.wearer;

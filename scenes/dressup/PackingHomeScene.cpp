@@ -14,6 +14,7 @@
 #include "scenes/dressup/DressUpSceneParts.h"
 #include "scenes/dressup/DressUpScenes.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/ShellArt.h"
 #include "shell/TutorialController.h"
@@ -97,7 +98,7 @@ GameObject* BuildItem(Transform* shelf, const LuggageEntry& entry) {
     auto* item = object->AddComponent<::dressup::PackingItem>();
     item->backToStartPosition = true;
     engine::Image* tick =
-        UiImage("Check", object->transform(), art::dressup::TickMark(), Place::At({1, 1}, {-20, -20}, {70, 70}));
+        UiImage("Check", object->transform(), art::ChosenMarkPicture(), Place::At({1, 1}, {-20, -20}, {70, 70}));
     tick->raycastTarget = false;
     tick->gameObject()->SetActive(false);
     item->check = tick->gameObject();

@@ -3,6 +3,7 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
@@ -112,6 +113,7 @@ std::shared_ptr<engine::Sprite> FoodPicture(Food food) {
     return Cached(engine::Concat("KitchenFood", static_cast<int>(food)), [food] {
         Painter p(96, 96);
         DrawFood(p, food);
+        OutlineEdges(p, 5);
         return p.ToSprite(engine::Concat("KitchenFood", static_cast<int>(food)));
     });
 }
@@ -250,6 +252,7 @@ std::shared_ptr<engine::Sprite> Arrow(bool right) {
             p.FillPolygon({{22, 14}, {22, 50}, {50, 32}}, pal::White);
         else
             p.FillPolygon({{42, 14}, {42, 50}, {14, 32}}, pal::White);
+        OutlineEdges(p, 3);
         return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
     });
 }

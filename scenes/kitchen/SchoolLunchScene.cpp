@@ -27,6 +27,7 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "scenes/kitchen/KitchenArt.h"
@@ -77,7 +78,7 @@ Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, positi
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const std::string& label, Color color) {
-    engine::Button* button = UiButton(name, parent, Panel(place.size, 30), place);
+    engine::Button* button = UiButton(name, parent, art::Outlined(Panel(place.size, 30)), place);
     button->GetComponent<engine::Image>()->SetColor(color);
     UiText("Label", button->transform(), label, Place::Fill(), 44, Color::white());
     return button;
@@ -238,9 +239,9 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
 
     BuildCard("Recipe1", panel->transform(), {-265, 400});
     BuildCard("Recipe2", panel->transform(), {265, 400});
-    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-480, 400}, {100, 100}));
+    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 400}, {100, 100}));
     left->onClick.AddPersistentListener(food, "PreviousRecipes");
-    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({480, 400}, {100, 100}));
+    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 400}, {100, 100}));
     right->onClick.AddPersistentListener(food, "NextRecipes");
     food->arrowLeft = left;
     food->arrowRight = right;
@@ -399,10 +400,10 @@ void BuildJuiceStage(GameObject* canvas) {
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menus) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     // Held to the top edge, which a tall screen moves away from the kitchen's middle.
-    engine::Button* home = LabelledButton("ButtonHome", top->transform(), Place::At({0.5f, 1}, {-400, -80}, {220, 110}),
-                                          "HOME", kButtonOrange);
+    engine::Button* home = LabelledButton("ButtonHome", top->transform(),
+                                          Place::At({0.5f, 1}, {-380, -100}, {220, 110}), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
-    engine::Button* next = LabelledButton("ButtonNext", top->transform(), Place::At({0.5f, 1}, {400, -80}, {220, 110}),
+    engine::Button* next = LabelledButton("ButtonNext", top->transform(), Place::At({0.5f, 1}, {380, -100}, {220, 110}),
                                           "NEXT", kButtonGreen);
     next->onClick.AddPersistentListener(next->gameObject(), "SetActive", false);
     next->gameObject()->SetActive(false);

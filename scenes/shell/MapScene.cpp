@@ -137,15 +137,15 @@ void MainMenu(shell::MenuManager* manager, Transform* canvas) {
     Transform* holder = UiPath(canvas, "Menus/MainMenu/ButtonsHolder/AnimationHolder")->transform();
     Transform* settings = UiObject("SettingsMenuHomeScene", holder, Place::Fill())->transform();
     engine::Button* sound =
-        RoundButton(settings, "ButtonSound", p::Blue, art::SoundIcon(), Place::At({1, 1}, {-110, -110}, {150, 150}));
+        RoundButton(settings, "ButtonSound", p::Blue, art::SoundIcon(), Place::At({1, 1}, {-120, -120}, {150, 150}));
     sound->onClick.AddPersistentListener(manager, "ToggleSound");
     manager->soundButton = sound->gameObject();
     UiImage("SoundOffIcon", sound->transform(), art::SoundOffMark(), Place::Fill())->gameObject()->SetActive(false);
 
-    RoundButton(holder, "ButtonInfo", p::Orange, art::InfoIcon(), Place::At({0, 1}, {110, -110}, {150, 150}))
+    RoundButton(holder, "ButtonInfo", p::Orange, art::InfoIcon(), Place::At({0, 1}, {120, -120}, {150, 150}))
         ->onClick.AddPersistentListener(manager, "ShowPopUpMessageCustomMessageText",
                                         std::string("Tap a picture to play!"));
-    RoundButton(holder, "ButtonVideo", p::Purple, art::VideoIcon(), Place::At({0, 1}, {280, -110}, {150, 150}))
+    RoundButton(holder, "ButtonVideo", p::Purple, art::VideoIcon(), Place::At({0, 1}, {290, -120}, {150, 150}))
         ->onClick.AddPersistentListener(manager, "ShowPopUpMenu",
                                         ObjectArgument(manager->transform()->Find("PopUps/PopUpDialog")->gameObject()));
     RoundButton(holder, "ButtonPrivacy", p::Grey, art::PrivacyIcon(), Place::At({0, 0}, {110, 110}, {130, 130}))

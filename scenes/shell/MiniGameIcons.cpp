@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -158,6 +159,7 @@ std::shared_ptr<engine::Sprite> MiniGameIcon(MiniGame game) {
     return Cached(recipe.name, [&recipe] {
         Painter painter = Tile(recipe.background);
         recipe.draw(painter);
+        OutlineEdges(painter, 8);
         return painter.ToSprite(recipe.name);
     });
 }

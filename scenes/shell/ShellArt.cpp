@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Format.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -86,6 +87,7 @@ std::shared_ptr<engine::Sprite> RoundButton(Color color) {
         Painter d(kIcon, kIcon);
         d.FillCircle(64, 60, 60, p::Shadow);
         d.FillCircle(64, 66, 60, color);
+        OutlineEdges(d);
         return d.ToSprite(name);
     });
 }

@@ -497,6 +497,11 @@ std::span<Color> Painter::Row(int y) {
     return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
 }
 
+void Painter::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+}
+
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
     auto texture = engine::Texture2D::Create(width_, height_);
     texture->SetName(name);

@@ -48,6 +48,8 @@ public:
     // The pixels of row y (0 <= y < height), left to right, for filters that work on the whole picture.
     std::span<const engine::Color> Row(int y) const;
     std::span<engine::Color> Row(int y);
+    // Replaces one pixel as it stands (no blending); outside the picture it does nothing.
+    void SetPixel(int x, int y, engine::Color color);
     std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
     // A sprite of the whole picture, pivot in the middle.
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;

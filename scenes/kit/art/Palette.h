@@ -29,5 +29,7 @@ constexpr engine::Color Grey = FromBytes(190, 190, 200);
 constexpr engine::Color Board = FromBytes(40, 90, 60);
 constexpr engine::Color Cream = FromBytes(255, 245, 220);
 constexpr engine::Color Shadow = FromBytes(0, 0, 0, 60);
+// The dark edge of everything a child can touch.
+constexpr engine::Color Outline = FromBytes(40, 30, 50);
 
 }  // namespace scenes::art::palette
