@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RunStatic.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/EventSystemModule.h"

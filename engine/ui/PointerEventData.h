@@ -16,7 +16,7 @@ struct RaycastResult {
     Vector2 screenPosition;
     bool userInterface = false;  // false: a world object's collider
 
-    bool isValid() const { return static_cast<bool>(gameObject); }
+    bool isValid() const;
 };
 
 // One pointer as the event system tracks it: a finger (id = its finger id, from 0) or the mouse (-1). It
