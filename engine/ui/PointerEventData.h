@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+class GameObject;
 
 // What a pointer ray cast found: a user-interface graphic's object or a world object's collider.
 struct RaycastResult {
