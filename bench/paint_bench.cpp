@@ -412,6 +412,32 @@ struct UndoCanvas {
     }
 };
 
+// The upload of one painted frame: eight dabs of the 64 x 64 brush a few pixels apart, as a fast stroke
+// paints them in a frame, uploaded as the frame does it (the rectangle the dabs painted) or whole.
+void BM_PaintedFrameUpload(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
+    UndoCanvas c;
+    auto brush = std::make_shared<engine::Texture2D>(64, 64);
+    brush->SetPixels32(std::vector<engine::Color32>(64 * 64, engine::Color32{0, 0, 0, 255}));
+    c.canvas.SetBitmapBrush(brush, BrushProperties::Default, false, true, engine::Color(0.2f, 0.5f, 0.9f, 1), false,
+                            true, nullptr);
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int x = 100 + frame * 29 % 800, y = 100 + frame * 47 % 800;
+        for (int d = 0; d < 8; ++d) BitmapBrushesTools::DrawCustomBrush2(x + 4 * d, y + 2 * d, c.canvas);
+        c.canvas.textureNeedsUpdate = true;
+        ++frame;
+        state.ResumeTiming();
+        if (whole)
+            c.canvas.UploadPicture();
+        else
+            c.canvas.UpdateTexture();
+    }
+    state.counters["pixels"] = whole ? double(kSize) * kSize : (64.0 + 28) * (64 + 14);
+}
+BENCHMARK(BM_PaintedFrameUpload)->Arg(0)->Arg(1)->ArgNames({"whole"})->Unit(benchmark::kMillisecond);
+
 // The painting step that takes a snapshot (every tenth), as long as it holds up the frame that records it.
 // Between runs (not timed) the history is cleared, which waits for the last snapshot's file.
 void BM_SnapshotStep(benchmark::State& state) {

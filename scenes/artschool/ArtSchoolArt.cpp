@@ -36,10 +36,11 @@ void Arc(Painter& p, float cx, float cy, float r, float thickness, float from, f
     p.FillShape(
         cx - r - thickness, cy - r - thickness, cx + r + thickness, cy + r + thickness,
         [=](float x, float y) {
-            const float d = std::hypot(x - cx, y - cy);
+            // The angle is worked out only for samples on the ring.
+            if (!(std::abs(std::hypot(x - cx, y - cy) - r) <= thickness / 2)) return false;
             float a = std::atan2(y - cy, x - cx);
             while (a < from) a += 2 * kPi;
-            return std::abs(d - r) <= thickness / 2 && a <= to;
+            return a <= to;
         },
         color);
 }
@@ -134,6 +135,10 @@ bool Heart(float x, float y) {
 }
 bool Star(float x, float y) {
     const float r = std::sqrt(x * x + y * y);
+    // The edge lies between 0.45 and 0.45 + 0.5 from the middle: nearer or farther needs no angle.
+    constexpr float kFarthest = 0.45f + 0.5f;
+    if (r <= 0.45f) return true;
+    if (r > kFarthest) return false;
     const float a = std::atan2(y, x) + kPi / 2;
     return r <= 0.45f + 0.5f * std::pow(std::abs(std::cos(2.5f * a)), 3.0f);
 }

@@ -42,7 +42,7 @@ bool InShape(Shape shape, float cx, float cy, float size, float x, float y) {
         case Shape::Triangle: return v >= -0.7f && v <= 0.85f - 2.2f * std::abs(u) * 0.7f;
         case Shape::Star: {
             // Even-odd test against the star's outline.
-            const std::vector<Vector2> points = StarPoints(0, 0, 0.95f, 0.4f);
+            static const std::vector<Vector2> points = StarPoints(0, 0, 0.95f, 0.4f);
             bool inside = false;
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const Vector2 a = points[i];
@@ -88,14 +88,26 @@ Painter Blurred(const Painter& sharp, int radius) {
     const int h = sharp.height();
     auto add = [](Color& sum, const Color& c) { sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a}; };
     std::vector<Color> across(static_cast<size_t>(w) * h);
+    // Pixels whose whole window lies on the row: their sums grow neighbour by neighbour, all at once.
+    const int inFirst = radius, inLast = w - 1 - radius;
+    std::vector<Color> inner(static_cast<size_t>(std::max(0, inLast - inFirst + 1)));
     for (int y = 0; y < h; ++y) {
         const std::span<const Color> row = sharp.Row(y);
+        Color* out = across.data() + static_cast<size_t>(y) * w;
+        std::fill(inner.begin(), inner.end(), Color{0, 0, 0, 0});
+        for (int k = 0; k <= 2 * radius; ++k) {
+            const Color* from = row.data() + k;
+            for (size_t i = 0; i < inner.size(); ++i) add(inner[i], from[i]);
+        }
         for (int x = 0; x < w; ++x) {
             Color sum{0, 0, 0, 0};
             const int first = std::max(0, x - radius), last = std::min(w - 1, x + radius);
-            for (int k = first; k <= last; ++k) add(sum, row[static_cast<size_t>(k)]);
+            if (x >= inFirst && x <= inLast)
+                sum = inner[static_cast<size_t>(x - inFirst)];
+            else
+                for (int k = first; k <= last; ++k) add(sum, row[static_cast<size_t>(k)]);
             const float n = static_cast<float>(last - first + 1);
-            across[static_cast<size_t>(y) * w + x] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+            out[x] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
         }
     }
     Painter out(w, h, p::White);

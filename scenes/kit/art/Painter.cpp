@@ -22,8 +22,11 @@ namespace {
 // Samples per pixel side for the edge smoothing.
 constexpr int kSamples = 3;
 
+// Where the samples lie in a pixel along either axis, from its lower edge: sample s at (s + 0.5) / kSamples.
+constexpr float kSampleOffsets[kSamples] = {0.5f / kSamples, 1.5f / kSamples, 2.5f / kSamples};
+
 // Where sample `s` of pixel `p` lies along either axis.
-float SampleAt(int p, int s) { return static_cast<float>(p) + (static_cast<float>(s) + 0.5f) / kSamples; }
+float SampleAt(int p, int s) { return static_cast<float>(p) + kSampleOffsets[s]; }
 
 float DistanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
     const float dx = bx - ax, dy = by - ay;
@@ -163,6 +166,9 @@ public:
         last = last_;
         return found_;
     }
+
+    // A row without a run: the next row is searched whole.
+    void Lose() { found_ = false; }
 
 private:
     bool Test(int k) const { return inside_(box_->SampleX(k), y_); }
@@ -354,12 +360,13 @@ void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, 
     }
 }
 
-template <class Inside>
-void Painter::FillConvex(float x0, float y0, float x1, float y1, Inside inside, Color color) {
+template <class Inside, class MissesRow>
+void Painter::FillConvex(float x0, float y0, float x1, float y1, Inside inside, Color color, MissesRow missesRow) {
     RunWalker<Inside> walker(inside);
     FillRuns(
         x0, y0, x1, y1,
-        [&walker](const PixelBox& box, float y, auto add) {
+        [&](const PixelBox& box, float y, auto add) {
+            if (missesRow(y)) return walker.Lose();
             int first = 0, last = 0;
             if (walker.Find(box, y, first, last)) add(first, last);
         },
@@ -418,7 +425,12 @@ void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
             const float u = (x - cx) / rx, v = (y - cy) / ry;
             return u * u + v * v <= 1.0f;
         },
-        color);
+        color,
+        // Where v * v alone is over 1, so is u * u + v * v.
+        [=](float y) {
+            const float v = (y - cy) / ry;
+            return v * v > 1.0f;
+        });
 }
 
 void Painter::Ring(float cx, float cy, float radius, float thickness, Color color) {

@@ -59,9 +59,14 @@ private:
     // for each sample row, bottom first, and hands the row's runs of inside samples to a callback.
     template <class RowRuns>
     void FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, engine::Color color);
-    // The same for a shape that crosses every sample row in at most one run, by its inside test.
+    // The same for a shape that crosses every sample row in at most one run, by its inside test;
+    // `missesRow(y)` tells of sample rows that hold no inside sample at all, which are then not searched.
+    template <class Inside, class MissesRow>
+    void FillConvex(float x0, float y0, float x1, float y1, Inside inside, engine::Color color, MissesRow missesRow);
     template <class Inside>
-    void FillConvex(float x0, float y0, float x1, float y1, Inside inside, engine::Color color);
+    void FillConvex(float x0, float y0, float x1, float y1, Inside inside, engine::Color color) {
+        FillConvex(x0, y0, x1, y1, inside, color, [](float) { return false; });
+    }
 
     int width_;
     int height_;
