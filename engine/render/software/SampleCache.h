@@ -48,7 +48,6 @@ public:
 
     // Starts a frame; not while one is being drawn.
     void NextFrame();
-    void Clear();
 
     // The kept samples for the key, or null. On the frame that first asks for a key nothing is kept; on
     // a later frame `setUp` fills in the columns and sizes the pixels, once, and tells whether the
