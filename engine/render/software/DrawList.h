@@ -36,7 +36,7 @@ public:
     // threads (0: as many as the machine has, up to kMaxThreads). Each pixel still sees the same shapes
     // in the same order, so the picture does not depend on the number of threads. A band starts at the
     // last shape that paints all of it opaque (the camera's clear under a full-screen background is not
-    // drawn), and magnified art is kept between calls (see SampleCache). The textures of the recorded
+    // drawn), and filtered art is kept between calls (see SampleCache). The textures of the recorded
     // states must stay alive until this returns.
     void Execute(FrameBuffer& frame, int threads = 0) const;
 

@@ -462,21 +462,61 @@ void FindColumnTaps(const Sampler& s, ColumnU uAt, int i0, int count, int* lefts
     }
 }
 
-// One frame row of magnified art: the two texel rows blended once over the texture columns first..last,
-// then across for each frame column (`lefts` and `rights` counted from `first`).
-void MagnifiedRow(uint32_t* out, const Color32* lower, const Color32* upper, uint32_t ty, const int* lefts,
-                  const int* rights, const uint32_t* weights, int count, int first, int last) {
-    thread_local std::vector<uint32_t> blendedBuffer;
-    blendedBuffer.resize(static_cast<size_t>(last - first + 1));
-    uint32_t* blended = blendedBuffer.data();
-    LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
+// When the texture is magnified (no more texture columns used than frame columns drawn), blending the
+// two texel rows once per row and then only across is cheaper than four taps per pixel. The two ways
+// round differently, so art is always filtered the way this picks for the columns drawn.
+bool RowsFirst(int first, int last, int count) { return last - first + 1 <= count; }
+
+// The two texel rows that a frame row blends and the weight of the upper one.
+struct TexelRows {
+    const Color32 *lower, *upper;
+    uint32_t ty;
+};
+
+// One frame row of bilinear samples (`lefts` and `rights` counted from the texture column `first`).
+// Rows first: the two texel rows blended once over the columns first..last, then across for each frame
+// column. Otherwise the four taps of each pixel, across and then up.
+void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
+               int count, int first, int last, bool rowsFirst) {
     int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
-        u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
-        Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
+    if (rowsFirst) {
+        thread_local std::vector<uint32_t> blendedBuffer;
+        blendedBuffer.resize(static_cast<size_t>(last - first + 1));
+        uint32_t* blended = blendedBuffer.data();
+        LerpRows(blended, t.lower + first, t.upper + first, last - first + 1, t.ty);
+        for (; i + 4 <= count; i += 4) {
+            u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
+            u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
+            Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
+        }
+        for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+        return;
     }
-    for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+    const Color32 *lower = t.lower + first, *upper = t.upper + first;
+    const u16x8 wy = PerPixel(u32x4{t.ty, t.ty, t.ty, t.ty});
+    for (; i + 4 <= count; i += 4) {
+        const int* l = lefts + i;
+        const int* r = rights + i;
+        u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
+        // Where each right texel is the one after the left one (not wrapped or clamped at the texture's
+        // edge) the two load together.
+        if (r[0] == l[0] + 1 && r[1] == l[1] + 1 && r[2] == l[2] + 1 && r[3] == l[3] + 1) {
+            Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]), LoadPair(lower + l[3]),
+                   lowerLeft, lowerRight);
+            Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]), LoadPair(upper + l[3]),
+                   upperLeft, upperRight);
+        } else {
+            lowerLeft = u32x4{Load(lower + l[0]), Load(lower + l[1]), Load(lower + l[2]), Load(lower + l[3])};
+            lowerRight = u32x4{Load(lower + r[0]), Load(lower + r[1]), Load(lower + r[2]), Load(lower + r[3])};
+            upperLeft = u32x4{Load(upper + l[0]), Load(upper + l[1]), Load(upper + l[2]), Load(upper + l[3])};
+            upperRight = u32x4{Load(upper + r[0]), Load(upper + r[1]), Load(upper + r[2]), Load(upper + r[3])};
+        }
+        const u16x8 wx = PerPixel(Load4(weights + i));
+        Store4(out + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
+    }
+    for (; i < count; ++i)
+        out[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]), Load(upper + rights[i]),
+                       weights[i], t.ty);
 }
 
 // Whether a row of samples is all opaque, all transparent or neither.
@@ -534,11 +574,6 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         return true;
     }
 
-    // The two texel rows that a frame row blends and the weight of the upper one.
-    struct TexelRows {
-        const Color32 *lower, *upper;
-        uint32_t ty;
-    };
     auto texelRows = [&](int row) {
         float fy = vAt(row) * s.h - 0.5f;
         int y = FloorInt(fy);
@@ -547,7 +582,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                          std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
     };
 
-    // Magnified art that stays where it is: its frame pixels are kept between frames.
+    // Art that stays where it is: its frame pixels are kept between frames.
     if (setup.samples) {
         const SampleCache::Key key{
             setup.content, s.repeat,      XL, XR, YB, YT, q[left].uv.x, q[right].uv.x, q[bottom].uv.y, q[top].uv.y,
@@ -562,27 +597,29 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
             k.rights.resize(static_cast<size_t>(k.width));
             k.weights.resize(static_cast<size_t>(k.width));
             FindColumnTaps(s, uAt, k.x0, k.width, k.lefts.data(), k.rights.data(), k.weights.data(), k.first, k.last);
-            if (k.last - k.first + 1 > k.width) return false;  // not magnified
+            k.rowsFirst = RowsFirst(k.first, k.last, k.width);
             for (int i = 0; i < k.width; ++i) k.lefts[i] -= k.first, k.rights[i] -= k.first;
             return true;
         });
-        // A clip may leave too few columns to be drawn as magnified; it is drawn below then.
-        bool magnified = kept != nullptr;
+        // Drawn as a whole, the art takes the way it was kept in; a clip may leave so few columns that
+        // it is filtered the other way, and drawn afresh below.
+        bool sameWay = kept != nullptr;
         if (kept && (i0 != kept->x0 || i1 != kept->x0 + kept->width)) {
-            const auto lo =
-                std::min_element(kept->lefts.begin() + (i0 - kept->x0), kept->lefts.begin() + (i1 - kept->x0));
-            const auto hi =
-                std::max_element(kept->rights.begin() + (i0 - kept->x0), kept->rights.begin() + (i1 - kept->x0));
-            magnified = *hi - *lo + 1 <= count;
+            const size_t from = static_cast<size_t>(i0 - kept->x0), to = static_cast<size_t>(i1 - kept->x0);
+            int lo = kept->width, hi = -1;
+            for (size_t i = from; i < to; ++i)
+                lo = std::min({lo, kept->lefts[i], kept->rights[i]}),
+                hi = std::max({hi, kept->lefts[i], kept->rights[i]});
+            sameWay = RowsFirst(lo, hi, count) == kept->rowsFirst;
         }
-        if (magnified) {
+        if (sameWay) {
             for (int row = j0; row < j1; ++row) {
                 uint32_t* samples = kept->row(row);
                 KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
                 if (held == KeptSamples::Row::Unfilled) {
                     const TexelRows t = texelRows(row);
-                    MagnifiedRow(samples, t.lower, t.upper, t.ty, kept->lefts.data(), kept->rights.data(),
-                                 kept->weights.data(), kept->width, kept->first, kept->last);
+                    FilterRow(samples, t, kept->lefts.data(), kept->rights.data(), kept->weights.data(), kept->width,
+                              kept->first, kept->last, kept->rowsFirst);
                     held = RowKind(samples, kept->width);
                 }
                 // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
@@ -609,59 +646,12 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     uint32_t* weights = weightBuffer.data();
     int first = 0, last = -1;
     FindColumnTaps(s, uAt, i0, count, lefts, rights, weights, first, last);
-    // When the texture is magnified, blending the two texel rows once per row and then only across is
-    // cheaper than four taps per pixel.
-    if (last - first + 1 <= count) {
-        for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
-        uint32_t* samples = RowBuffer(count);
-        for (int row = j0; row < j1; ++row) {
-            const TexelRows t = texelRows(row);
-            MagnifiedRow(samples, t.lower, t.upper, t.ty, lefts, rights, weights, count, first, last);
-            rows::BlendRow(frame.row(row) + i0, samples, count, color);
-        }
-        return true;
-    }
-    // Per four columns: whether each right texel is the one after the left one (not wrapped or clamped
-    // at the texture's edge), so that the two load together.
-    thread_local std::vector<uint8_t> pairedBuffer;
-    pairedBuffer.assign(static_cast<size_t>(count / 4), 1);
-    uint8_t* paired = pairedBuffer.data();
-    for (int i = 0; i < count / 4 * 4; ++i) paired[i / 4] &= rights[i] == lefts[i] + 1;
-    // Blending transparent texels gives a transparent pixel, which leaves the frame alone; sprites have
-    // plenty of them around their shapes.
+    for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
+    const bool rowsFirst = RowsFirst(first, last, count);
+    uint32_t* samples = RowBuffer(count);
     for (int row = j0; row < j1; ++row) {
-        const TexelRows t = texelRows(row);
-        const Color32 *lower = t.lower, *upper = t.upper;
-        Color32* dst = frame.row(row) + i0;
-        const u16x8 wy = PerPixel(u32x4{t.ty, t.ty, t.ty, t.ty});
-        int i = 0;
-        for (; i + 4 <= count; i += 4) {
-            u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
-            if (paired[i / 4]) {
-                const int* l = lefts + i;
-                Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]), LoadPair(lower + l[3]),
-                       lowerLeft, lowerRight);
-                Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]), LoadPair(upper + l[3]),
-                       upperLeft, upperRight);
-            } else {
-                lowerLeft = u32x4{Load(lower + lefts[i]), Load(lower + lefts[i + 1]), Load(lower + lefts[i + 2]),
-                                  Load(lower + lefts[i + 3])};
-                lowerRight = u32x4{Load(lower + rights[i]), Load(lower + rights[i + 1]), Load(lower + rights[i + 2]),
-                                   Load(lower + rights[i + 3])};
-                upperLeft = u32x4{Load(upper + lefts[i]), Load(upper + lefts[i + 1]), Load(upper + lefts[i + 2]),
-                                  Load(upper + lefts[i + 3])};
-                upperRight = u32x4{Load(upper + rights[i]), Load(upper + rights[i + 1]), Load(upper + rights[i + 2]),
-                                   Load(upper + rights[i + 3])};
-            }
-            if (AllTransparent(lowerLeft | lowerRight | upperLeft | upperRight)) continue;
-            u16x8 wx = PerPixel(Load4(weights + i));
-            BlendInto(dst + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy), tint);
-        }
-        for (; i < count; ++i)
-            BlendInto(dst + i,
-                      Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]),
-                            Load(upper + rights[i]), weights[i], t.ty),
-                      tint);
+        FilterRow(samples, texelRows(row), lefts, rights, weights, count, first, last, rowsFirst);
+        rows::BlendRow(frame.row(row) + i0, samples, count, color);
     }
     return true;
 }

@@ -46,7 +46,7 @@ struct RasterState {
     Color tint = Color::white();
     // Pixels whose centre lies outside are left alone (UI masks); the frame always clips.
     std::optional<Rect> clip;
-    // Where magnified art may be kept between frames (none: filtered on every draw). The picture is the
+    // Where filtered art may be kept between frames (none: filtered on every draw). The picture is the
     // same either way.
     SampleCache* samples = nullptr;
 };

@@ -32,11 +32,6 @@ void SampleCache::NextFrame() {
     }
 }
 
-void SampleCache::Clear() {
-    entries_.clear();
-    bytes_ = 0;
-}
-
 bool SampleCache::MakeRoom(size_t more) {
     if (more > kBudgetBytes) return false;
     while (bytes_ + more > kBudgetBytes) {

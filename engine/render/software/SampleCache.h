@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// The filtered samples of a magnified picture as the frame shows them, one per frame pixel, with the
-// texel columns that each frame column blends.
+// The filtered samples of a picture as the frame shows them, one per frame pixel, with the texel
+// columns that each frame column blends.
 struct KeptSamples {
     // What a row holds.
     enum class Row : uint8_t { Unfilled, Mixed, Opaque, Transparent };
@@ -19,15 +19,16 @@ struct KeptSamples {
     std::vector<int> lefts, rights;             // per column: the two texels, from `first`
     std::vector<uint32_t> weights;              //   and the weight of the right one
     int first = 0, last = -1;                   // the texture columns used
+    bool rowsFirst = false;                     // how the samples were filtered (see Raster.cpp)
     std::unique_ptr<uint32_t[]> pixels;         // width × height, a row filled when first drawn
     std::vector<Row> rows;                      // per row
 
     uint32_t* row(int y) { return pixels.get() + static_cast<size_t>(y - y0) * static_cast<size_t>(width); }
 };
 
-// Magnified art (backgrounds drawn at a quarter of the screen's size and shown full screen) kept as its
-// frame pixels between frames, so that art which stays where it is costs a 1:1 blend instead of being
-// filtered again each frame. A picture is kept from the second frame that shows it unchanged, so art
+// Filtered art (above all backgrounds drawn at a quarter of the screen's size and shown full screen)
+// kept as its frame pixels between frames, so that art which stays where it is costs a 1:1 blend
+// instead of being filtered again each frame. A picture is kept from the second frame that shows it unchanged, so art
 // that moves or changes every frame never pays for a copy. Entries that go unused for a few frames are
 // dropped, and the oldest go first when the memory budget is reached.
 class SampleCache {
@@ -47,7 +48,6 @@ public:
 
     // Starts a frame; not while one is being drawn.
     void NextFrame();
-    void Clear();
 
     // The kept samples for the key, or null. On the frame that first asks for a key nothing is kept; on
     // a later frame `setUp` fills in the columns and sizes the pixels, once, and tells whether the

@@ -357,7 +357,6 @@ struct KeptCase {
     TextureWrapMode wrap;
     Color color;
     std::optional<Rect> clip;
-    bool kept;  // whether the samples are worth keeping
 };
 
 std::array<RasterVertex, 4> Mapped(Rect r, Rect uv, Color color) {
@@ -369,25 +368,25 @@ std::array<RasterVertex, 4> Mapped(Rect r, Rect uv, Color color) {
 
 }  // namespace
 
-// Magnified art drawn with its samples kept gives, frame after frame, the pixels of drawing it afresh,
+// Art drawn with its samples kept gives, frame after frame, the pixels of drawing it afresh,
 // also after the texture changes.
-TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
+TEST(RasterTest, ArtKeptBetweenFramesDrawsTheSamePixels) {
     const Rect all(0, 0, 1, 1);
     const Color white = Color::white(), seeThrough(0.8f, 0.5f, 1.0f, 0.6f);
     const KeptCase cases[] = {
-        {"FrameFilling", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, std::nullopt, true},
+        {"FrameFilling", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, std::nullopt},
         {"PastTheEdgesRepeating", Art::Noise, Rect(-7.3f, -5.5f, 90, 60), Rect(-0.5f, -0.25f, 2.2f, 1.6f),
-         TextureWrapMode::Repeat, white, std::nullopt, true},
+         TextureWrapMode::Repeat, white, std::nullopt},
         {"MirroredAndTinted", Art::Noise, Rect(3.25f, 2.5f, 50, 30.5f), Rect(1, 0, -1, 1), TextureWrapMode::Clamp,
-         seeThrough, std::nullopt, true},
-        {"OpaqueMasked", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(10, 5.5f, 30, 20),
-         true},
-        {"OpaqueTinted", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, seeThrough, std::nullopt, true},
-        {"ClearRowsMasked", Art::ClearTop, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(0, 10, 64, 30),
-         true},
-        {"MaskedToOneColumn", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(20, 0, 1.2f, 40),
-         true},
-        {"Minified", Art::Noise, Rect(5, 5, 9, 6), all, TextureWrapMode::Clamp, white, std::nullopt, false},
+         seeThrough, std::nullopt},
+        {"OpaqueMasked", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(10, 5.5f, 30, 20)},
+        {"OpaqueTinted", Art::Opaque, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, seeThrough, std::nullopt},
+        {"ClearRowsMasked", Art::ClearTop, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white, Rect(0, 10, 64, 30)},
+        {"MaskedToOneColumn", Art::Noise, Rect(0, 0, 64, 40), all, TextureWrapMode::Clamp, white,
+         Rect(20, 0, 1.2f, 40)},
+        {"Minified", Art::Noise, Rect(5, 5, 9, 6), all, TextureWrapMode::Clamp, white, std::nullopt},
+        {"MinifiedMaskedToAFewColumns", Art::Noise, Rect(0, 0, 9, 40), Rect(0, 0, 1, 0.5f), TextureWrapMode::Repeat,
+         white, Rect(2, 0, 6, 40)},
     };
     for (const KeptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,7 +413,7 @@ TEST(RasterTest, MagnifiedArtKeptBetweenFramesDrawsTheSamePixels) {
             Raster::DrawQuad(drawn, quad, kept);
             EXPECT_EQ(drawn.pixels(), expected.pixels()) << "frame " << frame;
             if (frame == 1) {
-                EXPECT_EQ(cache.bytes() > 0, c.kept);
+                EXPECT_GT(cache.bytes(), 0u);
             }
         }
     }
