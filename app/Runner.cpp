@@ -241,8 +241,7 @@ std::optional<Runner::Failure> Runner::Execute(const ScriptLine& line) {
     for (int i = 0; i < limit && frontEnd_->playing(); ++i)
         if (!Frame()) break;
     const std::vector<std::string> missed = engine::Input::TakeMissedAims();
-    if (!missed.empty() && !line.ifPresent)
-        return Failure{RunResult::ExpectationFailed, "no active object \"" + missed.front() + "\""};
+    if (!missed.empty() && !line.ifPresent) return Failure{RunResult::ExpectationFailed, missed.front()};
     return std::nullopt;
 }
 

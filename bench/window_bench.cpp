@@ -56,7 +56,7 @@ bool Measure(int threads) {
     window::WindowOptions windowOptions;
     windowOptions.width = 1920;
     windowOptions.height = 1080;
-    windowOptions.scripted = true;  // no waiting for the display: the frame's own cost
+    windowOptions.paced = false;  // no waiting for the display: the frame's own cost
     window::WindowFrontEnd front(windowOptions);
     if (auto problem = front.Open()) {
         std::fprintf(stderr, "window_bench: %s\n", problem->c_str());

@@ -25,8 +25,8 @@ engine::Vector2 Letterbox::ToScreenClamped(float windowX, float windowY) const {
 }
 
 std::optional<engine::Vector2> Letterbox::ToScreen(float windowX, float windowY) const {
-    if (windowX < static_cast<float>(x) || windowY < static_cast<float>(y) ||
-        windowX >= static_cast<float>(x + width) || windowY >= static_cast<float>(y + height))
+    if (windowX < static_cast<float>(x) - kEdge || windowY < static_cast<float>(y) - kEdge ||
+        windowX > static_cast<float>(x + width) + kEdge || windowY > static_cast<float>(y + height) + kEdge)
         return std::nullopt;
     return ToScreenClamped(windowX, windowY);
 }

@@ -18,8 +18,11 @@ struct Letterbox {
     int x = 0, y = 0, width = 0, height = 0;
     int screenWidth = 0, screenHeight = 0;
 
-    // The screen point under a window point; nothing in the bands or outside the window.
+    // The screen point under a window point; nothing in the bands or outside the window. The picture's
+    // edges belong to it, and so does what lies within kEdge beyond them (a point on the screen's edge
+    // that float rounding put just outside).
     std::optional<engine::Vector2> ToScreen(float windowX, float windowY) const;
+    static constexpr float kEdge = 1.0f / 64.0f;
     // The same, held to the picture's edge (for a finger that slides into a band).
     engine::Vector2 ToScreenClamped(float windowX, float windowY) const;
     // The window point that shows a screen point.

@@ -49,7 +49,7 @@ std::optional<std::string> WindowFrontEnd::Open() {
     window_ = SDL_CreateWindow("School Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return SdlProblem("open a window");
-    const Uint32 vsync = options_.scripted ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 vsync = options_.paced && !options_.scripted ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return SdlProblem("draw in the window");
@@ -66,7 +66,7 @@ std::optional<std::string> WindowFrontEnd::Open() {
                      static_cast<double>(engine::Screen::height()) / std::max(1, drawableHeight));
     UpdateLetterboxes();
 
-    engine::Engine::Current().SetRenderEveryFrame(true);
+    engine::Engine::Current().SetRenderEveryFrame(!options_.scripted);
     engine::EventSystemModule::Current().device().scriptRoute = [this](std::vector<engine::InputDevice::Pending> in) {
         int width = 0, height = 0;
         SDL_GetWindowSize(window_, &width, &height);
@@ -162,12 +162,14 @@ void WindowFrontEnd::Step(engine::Engine& engine, float dt, bool readBack) {
     engine.Step(dt);
     Present(readBack);
     sound_->Queue(mixer_.Mix(engine::AudioSource::SoundingVoices(), dt));
-    if (!options_.scripted && !vsync_) WaitForNextFrame();
+    if (options_.paced && !options_.scripted && !vsync_) WaitForNextFrame();
 }
 
 void WindowFrontEnd::Present(bool readBack) {
-    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
-    if (frame.empty()) return;
+    const engine::RenderSystem& renderer = engine::RenderSystem::Current();
+    const engine::FrameBuffer& frame = renderer.frame();
+    if (frame.empty() || renderer.renderCount() == presentedRender_) return;
+    presentedRender_ = renderer.renderCount();
     if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),

@@ -19,9 +19,14 @@ namespace window {
 
 struct WindowOptions {
     int width = 1280, height = 720;  // the window's size when it opens
-    // A play script drives the run: frames follow one another as fast as the window presents them, with
-    // no wait for the display, and the script's input reaches the engine as window events.
+    // A play script drives the run: frames follow one another as fast as the machine steps them, with no
+    // wait for the display, and the script's input reaches the engine as window events. Only the frames
+    // that the game draws anyway (a screenshot's, a screen read's) are drawn and presented, as the
+    // simulated device draws them; every screenshot's frame is checked against the picture shown.
     bool scripted = false;
+    // Frames wait for the display (vsync, else 60 a second); without, a frame follows as soon as the last
+    // is presented (what a frame costs, for measuring). A scripted run never waits.
+    bool paced = true;
 };
 
 // Plays the game in a desktop window: one engine step per presented frame, each frame uploaded to one
@@ -57,6 +62,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    int presentedRender_ = -1;  // the renderer's count of the frame presented last
     bool vsync_ = false;
     bool minimized_ = false;
     double zoom_ = 1;  // screen pixels per drawable pixel

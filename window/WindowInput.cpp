@@ -23,8 +23,9 @@ std::optional<engine::KeyCode> WindowInput::KeyOf(SDL_Keycode key) {
 }
 
 std::optional<engine::Vector2> WindowInput::HeldAt(float windowX, float windowY) const {
-    if (windowX < 0 || windowY < 0 || windowX >= static_cast<float>(windowWidth_) ||
-        windowY >= static_cast<float>(windowHeight_))
+    const float edge = Letterbox::kEdge;
+    if (windowX < -edge || windowY < -edge || windowX > static_cast<float>(windowWidth_) + edge ||
+        windowY > static_cast<float>(windowHeight_) + edge)
         return std::nullopt;
     return box_.ToScreenClamped(windowX, windowY);
 }

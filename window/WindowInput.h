@@ -45,7 +45,7 @@ private:
     void Finger(const SDL_TouchFingerEvent& finger, Uint32 type);
     void Key(const SDL_KeyboardEvent& key);
     // Where a held touch at the window point is: on the picture, held to its edge in a band; nothing
-    // outside the window.
+    // outside the window (its edges, as the picture's, with Letterbox::kEdge to spare).
     std::optional<engine::Vector2> HeldAt(float windowX, float windowY) const;
 
     ScriptEvents* script_;

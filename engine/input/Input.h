@@ -120,7 +120,8 @@ public:
     static void TapObject(std::string path);
     // True while a played script has steps left.
     static bool isPlaying();
-    // The object paths that played scripts aimed at and found no active object for, since the last call.
+    // What played scripts could not aim at since the last call: an object path with no active object, or a
+    // point off the screen (see InputDevice::NoteMissedAim).
     static std::vector<std::string> TakeMissedAims();
 };
 

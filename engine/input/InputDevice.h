@@ -47,8 +47,9 @@ public:
     std::function<void(std::vector<Pending>)> scriptRoute;
     void Play(InputScript script) { scripts_.push_back(std::move(script)); }
     bool playing() const { return !scripts_.empty(); }
-    // The object paths that played gestures found no active object for, since the last take.
-    void NoteMissedAim(std::string path) { missedAims_.push_back(std::move(path)); }
+    // What played gestures could not aim at since the last take: "no active object \"path\"", or a point
+    // off the screen (see InputScript).
+    void NoteMissedAim(std::string problem) { missedAims_.push_back(std::move(problem)); }
     std::vector<std::string> TakeMissedAims() { return std::exchange(missedAims_, {}); }
 
     // The start of a frame's input phase: `now` is the run's real time in seconds, `dt` the frame's.

@@ -4,12 +4,15 @@
 
 #include "engine/input/InputDevice.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
 namespace {
 // The clock counts whole microseconds; allow for their rounding into decimal seconds.
 bool Elapsed(double elapsed, double seconds) { return elapsed + 1e-6 >= seconds; }
+// How far beyond the screen's edge, in pixels, a point still counts as on it.
+constexpr float kEdge = 1.0f / 64.0f;
 }  // namespace
 
 InputScript& InputScript::Add(Step step) {
@@ -77,15 +80,20 @@ InputScript& InputScript::Key(KeyCode key) {
 bool InputScript::Resolve(const Target& target, Vector2& point, InputDevice& device) {
     if (!target.object) {
         point = target.point;
-        return true;
-    }
-    const std::optional<Vector2> onScreen = ScreenPointOf(*target.object);
-    if (!onScreen) {
+    } else if (const std::optional<Vector2> shown = ScreenPointOf(*target.object)) {
+        point = *shown + target.point;
+    } else {
         Debug::LogError(Concat("Input script: no active object \"", target.object->path, "\" to aim at"));
-        device.NoteMissedAim(target.object->path);
+        device.NoteMissedAim(Concat("no active object \"", target.object->path, "\""));
         return false;
     }
-    point = *onScreen + target.point;
+    // The screen's edges are on it, with float rounding to spare.
+    const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+    if (point.x < -kEdge || point.y < -kEdge || point.x > width + kEdge || point.y > height + kEdge) {
+        const std::string aim = target.object ? Concat("\"", target.object->path, "\" at ") : std::string();
+        device.NoteMissedAim(Concat(aim, "(", point.x, ", ", point.y, ") is off the ", Screen::width(), " x ",
+                                    Screen::height(), " screen"));
+    }
     return true;
 }
 

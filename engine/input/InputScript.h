@@ -37,7 +37,9 @@ public:
     // The same aimed at objects: the screen point of an object found by path (GameObject::Find) when the
     // step is due, its centre (the centre of a user-interface rectangle or the position of another object)
     // or a point of its rectangle (ObjectPoint). A missing object is logged, noted in the device (see
-    // Input::TakeMissedAims) and its step skipped (with the release of a skipped press).
+    // Input::TakeMissedAims) and its step skipped (with the release of a skipped press). A point, at an
+    // object or given, that lies off the screen, where no finger of a real screen lands, is noted too (the
+    // simulated device plays it all the same).
     InputScript& PressObject(ObjectPoint at, int finger = 0);
     InputScript& MoveToObject(ObjectPoint at, float seconds, int finger = 0);
     InputScript& TapObject(ObjectPoint at, int finger = 0);

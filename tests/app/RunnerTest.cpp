@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
              "no active object \"Nobody\""},
         Case{"PinchOnAMissingObject", "pinch Nobody 100 300 0.2\n", app::RunResult::ExpectationFailed,
              "line 1: pinch Nobody 100 300 0.2: no active object"},
+        // So does a gesture aimed off the screen, where no finger lands; its edges are on it.
+        Case{"TapOffTheScreen", "tap 1930 500\n", app::RunResult::ExpectationFailed,
+             "line 1: tap 1930 500: (1930, 500) is off the 1920 x 1080 screen"},
+        Case{"DragOffTheScreen", "drag 960 540 960 1100 0.2\n", app::RunResult::ExpectationFailed,
+             "(960, 1100) is off the 1920 x 1080 screen"},
+        Case{"PressOnTheScreensEdges", "press 0 0\nmove 1920 1080\nrelease\nexpect-scene SplashScene\n",
+             app::RunResult::Finished, ""},
         Case{"GesturesIfTheObjectIsThere",
              "tap? Nobody\npress? Nobody\nmove? Nobody 0.1\nrelease\ndrag? Canvas Nobody 0.2\n"
              "pinch? Nobody 100 300 0.1\ntap? Canvas\ntap? 5 5\nexpect-scene SplashScene\n",

@@ -38,9 +38,11 @@ TEST(LetterboxTest, WindowPointsMapToScreenPointsOutsideTheBands) {
     EXPECT_EQ(box.ToScreen(160, 0), Vector2(0, 1536));
     EXPECT_EQ(box.ToScreen(640, 360), Vector2(1024, 768));
     EXPECT_EQ(box.ToScreen(160 + 480, 720 - 180), Vector2(1024, 384));
-    EXPECT_FALSE(box.ToScreen(100, 360));   // the left band
-    EXPECT_FALSE(box.ToScreen(1200, 360));  // the right band
-    EXPECT_FALSE(box.ToScreen(640, 720));   // below the window
+    EXPECT_FALSE(box.ToScreen(100, 360));                        // the left band
+    EXPECT_FALSE(box.ToScreen(1200, 360));                       // the right band
+    EXPECT_EQ(box.ToScreen(1120, 720), Vector2(2048, 0));        // the picture's corner, on the window's edge
+    EXPECT_EQ(box.ToScreen(159.999f, 720.001f), Vector2(0, 0));  // float rounding just beyond it
+    EXPECT_FALSE(box.ToScreen(640, 721));                        // below the window
     EXPECT_EQ(box.ToScreenClamped(100, 360), Vector2(0, 768));
     EXPECT_EQ(box.ToScreenClamped(1279, -50), Vector2(2048, 1536));
 }

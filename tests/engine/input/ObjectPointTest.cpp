@@ -1,6 +1,6 @@
 #include "engine/input/ObjectPoint.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,13 +90,30 @@ TEST_F(ObjectPointTest, APinchOnAnObjectSpreadsItsFingersAboutThePoint) {
     EXPECT_TRUE(Input::TakeMissedAims().empty());
 }
 
-TEST_F(ObjectPointTest, AimsAtMissingObjectsAreNotedUntilTaken) {
+// Aims at missing objects are noted and skipped, and so are no fingers; aims at points off the screen (an
+// object shown beyond its edge, or a point given) are noted and played. Notes keep the order of the steps.
+TEST_F(ObjectPointTest, AimsAtMissingObjectsAndOffTheScreenAreNotedUntilTaken) {
     Element("Panel", {100, 200, 400, 300});
-    Input::Play(InputScript().DragObject("Nowhere", "Panel", 0.05f).TapObject("Panel").PinchObject("Gone", 10, 20, 0));
-    for (int i = 0; i < 12; ++i) Frame();
-    const std::vector<std::string> missed = Input::TakeMissedAims();
-    EXPECT_EQ(std::set<std::string>(missed.begin(), missed.end()), (std::set<std::string>{"Nowhere", "Gone"}));
-    EXPECT_EQ(missed.front(), "Nowhere") << "in the order of the steps";
+    Element("Beyond", {1800, 200, 400, 300});  // from x 1800 to 2200 on the 1920 wide screen
+    Input::Play(InputScript()
+                    .DragObject("Nowhere", "Panel", 0.05f)
+                    .TapObject("Panel")
+                    .PinchObject("Gone", 10, 20, 0)
+                    .TapObject({"Beyond", {0.75f, 0.5f}})
+                    .Tap({960, -4})
+                    .TapObject({"Beyond", {0.25f, 0.5f}}));
+    std::vector<Vector2> touched;
+    for (int i = 0; i < 16; ++i) {
+        Frame();
+        for (const Touch& t : Input::touches())
+            if (t.phase == TouchPhase::Began) touched.push_back(t.position);
+    }
+    std::vector<std::string> missed = Input::TakeMissedAims();
+    missed.erase(std::unique(missed.begin(), missed.end()), missed.end());  // one note for each of a pinch's steps
+    EXPECT_EQ(missed, (std::vector<std::string>{"no active object \"Nowhere\"", "no active object \"Gone\"",
+                                                "\"Beyond\" at (2100, 350) is off the 1920 x 1080 screen",
+                                                "(960, -4) is off the 1920 x 1080 screen"}));
+    EXPECT_EQ(touched, (std::vector<Vector2>{{300, 350}, {2100, 350}, {960, -4}, {1900, 350}}));
     EXPECT_TRUE(Input::TakeMissedAims().empty()) << "taken once";
 }
 
