@@ -151,7 +151,8 @@ GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doct
     engine::AnimatorControllerBuilder states(name);
     states.State(name + "Idle").Loop().State(name + "Active", 0.6f);
     AddCalls(states, calls.active);
-    states.State(name + "TapingFinal", 0.6f)
+    states.State(name + "Grabbed", 0.3f)
+        .State(name + "TapingFinal", 0.6f)
         .State("ItemBlinking", 0.6f)
         .Transition("ItemBlinking", name + "Idle")
         .ExitTime(1)
@@ -318,6 +319,9 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     // It mists over the cut it cleans.
     spray->itemParticlePlayWhenOverItem = true;
     Sparkle(UiObject("ParticleHolder", spray->transform(), Place::Fill()), {0.7f, 0.9f, 1, 0.8f})->loop = true;
+    // And hums while it sprays, until the cut is clean or the spray leaves it.
+    spray->soundNeedsToPlayWhenOnTarget = true;
+    spray->soundName = "CalibrateItemSound";
     HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage);
     std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-60, -300}), Injury::Plaster),
                                       MakeSpot("ElbowPlaster", sets.second, OnPatient({210, -20}), Injury::Plaster)};
@@ -392,6 +396,13 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     syringe->justDragToAppropriatePlace = syringe->thisItemMakesCharacterSad = syringe->itemAnimatedWhenOverItem =
         syringe->needSpriteSetAndAnimationPlay = true;
     syringe->animationName = "SyringeActive";
+    // Picked up, it shows its dose at the needle's tip; put back, the dose goes.
+    syringe->playAnimationWhenGrabbed = true;
+    syringe->grabbedAnimationName = "SyringeGrabbed";
+    engine::Image* dose = UiImage("Dose", syringe->transform(), Disc(), At({-45, 45}, {26, 26}), pal::Blue);
+    dose->raycastTarget = false;
+    GrowsWith(*dose, syringe->gameObject(), "SyringeGrabbed");
+    dose->GetComponent<art::AnimatedPose>()->poses.push_back(art::AnimatedPose::Scale("SyringeIdle", 0, 0));
     GameObject* shotGraphics = shot.picture->transform()->parent()->gameObject();
     engine::Image* shotPlaster =
         UiImage("ShotPlaster", shotGraphics->transform(), InjuryPicture(Injury::Plaster), At({0, 0}, {60, 60}));

@@ -1,9 +1,10 @@
 // The doctor's scenes as a child meets them, played with real input on the scenes the game builds: the
 // screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
-// patient, the bone puzzle shows which bone goes where, and the controls around the treatment (the video
-// offer of the locked tool through the rewarded video, the thermometer's reading, the sticker's hint, the hand
-// turn, the photo and the settings' sound and music switches) work, and the back key leaves every stage.
+// patient, tools show their use (the syringe's dose, the spray's hum), the bone puzzle shows which bone goes
+// where, and the controls around the treatment (the video offer of the locked tool through the rewarded video,
+// the thermometer's reading, the sticker's hint, the hand turn, the photo and the settings' sound and music
+// switches) work, and the back key leaves every stage.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -410,6 +411,44 @@ INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolParticles,
                          ::testing::Values(ToolParticles{"SprayOverTheCut", "Spray", 1,
                                                          "Canvas/MainPanel/Injuries2/KneeCut"},
                                            ToolParticles{"CreamHeld", "Cream", 0, ""}),
+                         CaseName());
+
+// What a tool shows or plays while a child uses it, and no longer once it is put back.
+struct ToolInUse {
+    const char* name;
+    const char* tool;
+    int phase;
+    // Where the tool is held: over a spot, or anywhere once picked up.
+    const char* over;
+    bool (*inUse)(const GameObject& tool);
+};
+void PrintTo(const ToolInUse& c, std::ostream* out) { *out << c.name; }
+
+bool SyringeShowsItsDose(const GameObject& syringe) { return syringe.transform()->Find("Dose")->localScale().x > 0.1f; }
+bool SprayHums(const GameObject&) { return ::doctor::SoundManagerEyeExamination::IsSoundPlaying("CalibrateItemSound"); }
+
+class DoctorToolInUse : public DoctorVisit, public ::testing::TestWithParam<ToolInUse> {};
+
+TEST_P(DoctorToolInUse, ShowsItWhileUsedOnly) {
+    StartTreatment();
+    PressNext(GetParam().phase, 0.1f);
+    Play(2.5f);
+    const GameObject& tool = Found(std::string(kInner) + GetParam().tool);
+    ASSERT_FALSE(GetParam().inUse(tool));
+    InputScript held = InputScript().PressObject(std::string(kInner) + GetParam().tool);
+    if (*GetParam().over) held.MoveToObject(GetParam().over, 0.3f);
+    held.Wait(0.1f);
+    Input(std::move(held));
+    EXPECT_TRUE(GetParam().inUse(tool));
+    Input(InputScript().Release());
+    Play(1);
+    EXPECT_FALSE(GetParam().inUse(tool));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolInUse,
+                         ::testing::Values(ToolInUse{"SyringePickedUp", "Syringe", 5, "", SyringeShowsItsDose},
+                                           ToolInUse{"SprayOverTheCut", "Spray", 1,
+                                                     "Canvas/MainPanel/Injuries2/KneeCut", SprayHums}),
                          CaseName());
 
 // A quick tap on the sticker says where it goes; the hand-turn button dresses the patient and turns its arrow.
