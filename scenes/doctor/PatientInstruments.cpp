@@ -106,6 +106,12 @@ void GrowsWith(engine::Image& image, GameObject* animated, const std::string& st
     pose->poses = {art::AnimatedPose::Scale(state, 0, 1)};
 }
 
+// Like GrowsWith, and gone again when `animated` is back in its idle state.
+void ShowsWhile(engine::Image& image, GameObject* animated, const std::string& state) {
+    GrowsWith(image, animated, state);
+    image.GetComponent<art::AnimatedPose>()->poses.push_back(art::AnimatedPose::Scale(animated->name + "Idle", 0, 0));
+}
+
 // The tape's tick: a holder (the tool's first child) whose tick shows when the tape's work is done.
 GameObject* CheckIcon(GameObject* tool) {
     GameObject* holder = UiObject("CheckIconHolder", tool->transform(), At({45, 45}, {50, 50}));
@@ -345,6 +351,14 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     xRay->justDragToAppropriatePlace = xRay->opensPopup = xRay->justOpensPopup = xRay->thisItemOpensMiniGame = true;
     xRay->playFinishedItemUsingParticle = false;
     xRay->itemPopup = popUps.xRay;
+    // Brought to the chest, it glides into place over it and scans before the puzzle opens, then goes back
+    // to the tray.
+    xRay->goesToAppropriatePositionAndAnimate = xRay->returnToStartPositionAfterAnimation =
+        xRay->itemAnimatedWhenOverItem = true;
+    xRay->animationName = "XRayActive";
+    engine::Image* scan = UiImage("ScanLight", xRay->transform(), Disc(), Place::Fill(), {0.6f, 0.9f, 1, 0.5f});
+    scan->raycastTarget = false;
+    ShowsWhile(*scan, xRay->gameObject(), "XRayActive");
 
     // 5: the tape is tapped three times onto the cut on the hand. Snapped on, it shows its strip (its second
     // child); the last tap leaves the strip on the hand, where the cut goes, and ticks the tape.
@@ -401,8 +415,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     syringe->grabbedAnimationName = "SyringeGrabbed";
     engine::Image* dose = UiImage("Dose", syringe->transform(), Disc(), At({-45, 45}, {26, 26}), pal::Blue);
     dose->raycastTarget = false;
-    GrowsWith(*dose, syringe->gameObject(), "SyringeGrabbed");
-    dose->GetComponent<art::AnimatedPose>()->poses.push_back(art::AnimatedPose::Scale("SyringeIdle", 0, 0));
+    ShowsWhile(*dose, syringe->gameObject(), "SyringeGrabbed");
     GameObject* shotGraphics = shot.picture->transform()->parent()->gameObject();
     engine::Image* shotPlaster =
         UiImage("ShotPlaster", shotGraphics->transform(), InjuryPicture(Injury::Plaster), At({0, 0}, {60, 60}));

@@ -1,10 +1,10 @@
 // The doctor's scenes as a child meets them, played with real input on the scenes the game builds: the
 // screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
-// patient, tools show their use (the syringe's dose, the spray's hum), the bone puzzle shows which bone goes
-// where, and the controls around the treatment (the video offer of the locked tool through the rewarded video,
-// the thermometer's reading, the sticker's hint, the hand turn, the photo and the settings' sound and music
-// switches) work, and the back key leaves every stage.
+// patient, tools show their use (the syringe's dose, the spray's hum, the x-ray's scan), the bone puzzle shows
+// which bone goes where, and the controls around the treatment (the video offer of the locked tool through the
+// rewarded video, the thermometer's reading, the sticker's hint, the hand turn, the photo and the settings'
+// sound and music switches) work, and the back key leaves every stage.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -286,6 +286,43 @@ TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
         }
     }
     EXPECT_EQ(pictures.size(), static_cast<size_t>(kBones)) << "bones look alike";
+}
+
+class DoctorXRay : public DoctorVisit, public ::testing::Test {};
+
+engine::Vector3 WorldAt(const GameObject& object) { return object.transform()->position(); }
+
+// Brought to the chest, the x-ray glides over it and scans; the puzzle opens after the scan, and the x-ray
+// goes back to the tray.
+TEST_F(DoctorXRay, GlidesOntoTheChestAndScansBeforeThePuzzle) {
+    StartTreatment();
+    PressNext(2, 0.1f);
+    Play(2.5f);
+    const std::string xRayPath = std::string(kInner) + "XRay";
+    const GameObject& xRay = Found(xRayPath);
+    const GameObject& chest = Found("Canvas/MainPanel/Injuries2/ChestXRay");
+    const GameObject& puzzle = Found("Canvas/PopUps/PopUpXRay");
+    const engine::Vector3 inTray = WorldAt(xRay);
+    const auto standsAt = [&](engine::Vector3 at) {
+        return std::abs(WorldAt(xRay).x - at.x) < 1 && std::abs(WorldAt(xRay).y - at.y) < 1;
+    };
+    // Brought to the chest's corner, then followed frame by frame until it stands over the chest's middle.
+    engine::Input::Play(InputScript()
+                            .PressObject(xRayPath)
+                            .MoveToObject({"Canvas/MainPanel/Injuries2/ChestXRay", {0.9f, 0.9f}}, 0.5f)
+                            .Wait(0.5f)
+                            .Release());
+    for (int frame = 0; frame < 60 && !standsAt(WorldAt(chest)); ++frame) Play(kFrame);
+    ASSERT_TRUE(standsAt(WorldAt(chest)));
+    Play(0.1f);
+    EXPECT_TRUE(standsAt(WorldAt(chest))) << "it stays over the chest while it scans";
+    EXPECT_GT(ScaleOf(Found(xRayPath + "/ScanLight")), 0);
+    EXPECT_FALSE(puzzle.activeSelf()) << "the puzzle opens before the scan is over";
+    while (engine::Input::isPlaying()) Play(kFrame);
+    Play(1.5f);
+    EXPECT_TRUE(puzzle.activeSelf());
+    EXPECT_EQ(ScaleOf(Found(xRayPath + "/ScanLight")), 0);
+    EXPECT_TRUE(standsAt(inTray)) << "it goes back to the tray";
 }
 
 class DoctorControls : public DoctorVisit, public ::testing::Test {
