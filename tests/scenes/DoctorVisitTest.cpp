@@ -1,10 +1,11 @@
 // The doctor's scenes as a child meets them, played with real input on the scenes the game builds: the
 // screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
-// patient, tools show their use (the syringe's dose, the spray's hum, the x-ray's scan), the bone puzzle shows
-// which bone goes where, and the controls around the treatment (the video offer of the locked tool through the
-// rewarded video, the thermometer's reading, the sticker's hint, the hand turn, the photo and the settings'
-// sound and music switches) work, and the back key leaves every stage.
+// patient, tools show their use (the syringe's dose, the spray's hum, the x-ray's scan) and keep the settings
+// out of the way meanwhile, the bone puzzle shows which bone goes where, and the controls around the treatment
+// (the video offer of the locked tool through the rewarded video, the thermometer's reading, the sticker's
+// hint, the hand turn, the photo and the settings' sound and music switches) work, and the back key leaves
+// every stage.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -450,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolParticles,
                                            ToolParticles{"CreamHeld", "Cream", 0, ""}),
                          CaseName());
 
-// What a tool shows or plays while a child uses it, and no longer once it is put back.
+// What a tool shows or plays while a child uses it, or keeps out of the way, and no longer once it is put back.
 struct ToolInUse {
     const char* name;
     const char* tool;
@@ -463,6 +464,10 @@ void PrintTo(const ToolInUse& c, std::ostream* out) { *out << c.name; }
 
 bool SyringeShowsItsDose(const GameObject& syringe) { return syringe.transform()->Find("Dose")->localScale().x > 0.1f; }
 bool SprayHums(const GameObject&) { return ::doctor::SoundManagerEyeExamination::IsSoundPlaying("CalibrateItemSound"); }
+
+bool SettingsOutOfTheWay(const GameObject&) {
+    return !GameObject::Find("Canvas")->transform()->Find("TopUI/SettingsButtonHolder")->gameObject()->activeSelf();
+}
 
 class DoctorToolInUse : public DoctorVisit, public ::testing::TestWithParam<ToolInUse> {};
 
@@ -485,7 +490,8 @@ TEST_P(DoctorToolInUse, ShowsItWhileUsedOnly) {
 INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolInUse,
                          ::testing::Values(ToolInUse{"SyringePickedUp", "Syringe", 5, "", SyringeShowsItsDose},
                                            ToolInUse{"SprayOverTheCut", "Spray", 1,
-                                                     "Canvas/MainPanel/Injuries2/KneeCut", SprayHums}),
+                                                     "Canvas/MainPanel/Injuries2/KneeCut", SprayHums},
+                                           ToolInUse{"CreamKeepsTheSettingsAway", "Cream", 0, "", SettingsOutOfTheWay}),
                          CaseName());
 
 // A quick tap on the sticker says where it goes; the hand-turn button dresses the patient and turns its arrow.
