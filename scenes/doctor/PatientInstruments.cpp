@@ -427,6 +427,11 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     GiveSpots(*drops, {MakeSpot("EyeLeft", sets.third, kLeftEyeAt, Injury::Fever, {70, 70}),
                        MakeSpot("EyeRight", sets.third, kRightEyeAt, Injury::Fever, {70, 70})});
     drops->justDragToAppropriatePlace = true;
+    // Brought to an eye, the bottle is gone while its drop works and the eye's redness clears; then it is
+    // back in the tray.
+    drops->needsWaitTime = drops->graphicsDissappearWhenTargetReached = drops->fadeout = true;
+    drops->waitTime = 0.5f;
+    drops->gameObject()->AddComponent<engine::CanvasGroup>();
     // Picked up, the bottle lets a drop hang from its tip; put back, it rests closed.
     engine::Image* bottle = drops->GetComponent<engine::Image>();
     const auto look = [&](const char* name) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DoctorLevelRun.h"
+#include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
 #include "doctor/PatientLevelFile.h"
@@ -415,6 +416,33 @@ TEST_F(DoctorControls, EyeDropsShowADropWhileHeld) {
     Input(InputScript().Release());
     Play(2);
     looks(false);
+}
+
+// Brought to an eye, the bottle is gone while the drop works, and the eye's redness with it; then the bottle
+// is back in the tray, and the other eye is still to be treated.
+TEST_F(DoctorControls, EyeDropsVanishWhileTheDropWorks) {
+    StartTreatment();
+    PressNext(5, 0.1f);
+    Play(2.5f);
+    const std::string dropsPath = std::string(kInner) + "EyeDrops";
+    const GameObject& drops = Found(dropsPath);
+    const auto* bottle = drops.GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(bottle, nullptr);
+    const auto* redness =
+        Found("Canvas/MainPanel/Injuries3/EyeLeft/AnimationHolder/Picture").GetComponent<engine::Image>();
+    const engine::Vector3 inTray = drops.transform()->position();
+    Input(InputScript().PressObject(dropsPath).MoveToObject("Canvas/MainPanel/Injuries3/EyeLeft", 0.5f).Wait(0.2f));
+    EXPECT_EQ(bottle->alpha, 0);
+    EXPECT_TRUE(redness->enabled());
+    Input(InputScript().Release());
+    Play(1.5f);
+    EXPECT_EQ(bottle->alpha, 1);
+    EXPECT_FALSE(redness->enabled());
+    EXPECT_NEAR(drops.transform()->position().x, inTray.x, 1);
+    EXPECT_NEAR(drops.transform()->position().y, inTray.y, 1);
+    const auto& done = drops.GetComponent<::doctor::HoldItemOverItem>()->itemsDone;
+    EXPECT_EQ(std::count(done.begin(), done.end(), true), 1) << "the eye it reached, and only that one";
+    EXPECT_EQ(Controller().phaseQuestsCompleted[5], 0);
 }
 
 struct ToolParticles {
