@@ -106,6 +106,12 @@ void GrowsWith(engine::Image& image, GameObject* animated, const std::string& st
     pose->poses = {art::AnimatedPose::Scale(state, 0, 1)};
 }
 
+// Like GrowsWith, and gone again when `animated` is back in its idle state.
+void ShowsWhile(engine::Image& image, GameObject* animated, const std::string& state) {
+    GrowsWith(image, animated, state);
+    image.GetComponent<art::AnimatedPose>()->poses.push_back(art::AnimatedPose::Scale(animated->name + "Idle", 0, 0));
+}
+
 // The tape's tick: a holder (the tool's first child) whose tick shows when the tape's work is done.
 GameObject* CheckIcon(GameObject* tool) {
     GameObject* holder = UiObject("CheckIconHolder", tool->transform(), At({45, 45}, {50, 50}));
@@ -151,7 +157,8 @@ GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doct
     engine::AnimatorControllerBuilder states(name);
     states.State(name + "Idle").Loop().State(name + "Active", 0.6f);
     AddCalls(states, calls.active);
-    states.State(name + "TapingFinal", 0.6f)
+    states.State(name + "Grabbed", 0.3f)
+        .State(name + "TapingFinal", 0.6f)
         .State("ItemBlinking", 0.6f)
         .Transition("ItemBlinking", name + "Idle")
         .ExitTime(1)
@@ -318,6 +325,9 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     // It mists over the cut it cleans.
     spray->itemParticlePlayWhenOverItem = true;
     Sparkle(UiObject("ParticleHolder", spray->transform(), Place::Fill()), {0.7f, 0.9f, 1, 0.8f})->loop = true;
+    // And hums while it sprays, until the cut is clean or the spray leaves it.
+    spray->soundNeedsToPlayWhenOnTarget = true;
+    spray->soundName = "CalibrateItemSound";
     HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage);
     std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-60, -300}), Injury::Plaster),
                                       MakeSpot("ElbowPlaster", sets.second, OnPatient({210, -20}), Injury::Plaster)};
@@ -341,6 +351,14 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     xRay->justDragToAppropriatePlace = xRay->opensPopup = xRay->justOpensPopup = xRay->thisItemOpensMiniGame = true;
     xRay->playFinishedItemUsingParticle = false;
     xRay->itemPopup = popUps.xRay;
+    // Brought to the chest, it glides into place over it and scans before the puzzle opens, then goes back
+    // to the tray.
+    xRay->goesToAppropriatePositionAndAnimate = xRay->returnToStartPositionAfterAnimation =
+        xRay->itemAnimatedWhenOverItem = true;
+    xRay->animationName = "XRayActive";
+    engine::Image* scan = UiImage("ScanLight", xRay->transform(), Disc(), Place::Fill(), {0.6f, 0.9f, 1, 0.5f});
+    scan->raycastTarget = false;
+    ShowsWhile(*scan, xRay->gameObject(), "XRayActive");
 
     // 5: the tape is tapped three times onto the cut on the hand. Snapped on, it shows its strip (its second
     // child); the last tap leaves the strip on the hand, where the cut goes, and ticks the tape.
@@ -392,6 +410,12 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     syringe->justDragToAppropriatePlace = syringe->thisItemMakesCharacterSad = syringe->itemAnimatedWhenOverItem =
         syringe->needSpriteSetAndAnimationPlay = true;
     syringe->animationName = "SyringeActive";
+    // Picked up, it shows its dose at the needle's tip; put back, the dose goes.
+    syringe->playAnimationWhenGrabbed = true;
+    syringe->grabbedAnimationName = "SyringeGrabbed";
+    engine::Image* dose = UiImage("Dose", syringe->transform(), Disc(), At({-45, 45}, {26, 26}), pal::Blue);
+    dose->raycastTarget = false;
+    ShowsWhile(*dose, syringe->gameObject(), "SyringeGrabbed");
     GameObject* shotGraphics = shot.picture->transform()->parent()->gameObject();
     engine::Image* shotPlaster =
         UiImage("ShotPlaster", shotGraphics->transform(), InjuryPicture(Injury::Plaster), At({0, 0}, {60, 60}));
@@ -403,6 +427,11 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     GiveSpots(*drops, {MakeSpot("EyeLeft", sets.third, kLeftEyeAt, Injury::Fever, {70, 70}),
                        MakeSpot("EyeRight", sets.third, kRightEyeAt, Injury::Fever, {70, 70})});
     drops->justDragToAppropriatePlace = true;
+    // Brought to an eye, the bottle is gone while its drop works and the eye's redness clears; then it is
+    // back in the tray.
+    drops->needsWaitTime = drops->graphicsDissappearWhenTargetReached = drops->fadeout = true;
+    drops->waitTime = 0.5f;
+    drops->gameObject()->AddComponent<engine::CanvasGroup>();
     // Picked up, the bottle lets a drop hang from its tip; put back, it rests closed.
     engine::Image* bottle = drops->GetComponent<engine::Image>();
     const auto look = [&](const char* name) {

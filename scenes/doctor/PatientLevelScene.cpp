@@ -238,6 +238,10 @@ void BuildPatientLevelScene() {
     BuildStart(canvas, *controller);
     BuildLevelControls(BuildButtons(canvas, menus, *controller), popUps, menus, *controller, *instruments.locked,
                        *sounds);
+    // The settings go out of the way while an instrument is in use.
+    for (const auto& item : controller->allItems)
+        if (auto* instrument = item->GetComponent<::doctor::HoldItemOverItem>())
+            instrument->buttonsHolder = controller->settingsButtonHolder;
     // Once the patient is well, the tray's hint goes.
     auto* hintGoes = instruments.hint->AddComponent<art::AnimatedPose>();
     hintGoes->animator = controller->phasesAnimator;

@@ -157,7 +157,8 @@ private:
 
     // The x-ray's bone puzzle, put together and closed with its own button.
     void FinishMiniGame(GameObject& popUp) {
-        level_.Play(0.5f);
+        // The x-ray glides onto the chest and scans before its puzzle opens.
+        level_.Play(1.2f);
         ASSERT_TRUE(popUp.activeInHierarchy()) << "the instrument's pop-up is not shown";
         auto* puzzle = popUp.GetComponent<::doctor::BonePuzzleManager>();
         ASSERT_NE(puzzle, nullptr) << "a mini-game this test cannot play: " << popUp.name;

@@ -1,9 +1,11 @@
 // The doctor's scenes as a child meets them, played with real input on the scenes the game builds: the
 // screen lies down again after the upright eye examination, a phase offers only its own instruments, quick
 // next-phase presses leave no old injuries and no pop-ups behind, every treatment leaves its mark on the
-// patient, the bone puzzle shows which bone goes where, and the controls around the treatment (the video
-// offer of the locked tool through the rewarded video, the thermometer's reading, the sticker's hint, the hand
-// turn, the photo and the settings' sound and music switches) work, and the back key leaves every stage.
+// patient, tools show their use (the syringe's dose, the spray's hum, the x-ray's scan) and keep the settings
+// out of the way meanwhile, the bone puzzle shows which bone goes where, and the controls around the treatment
+// (the video offer of the locked tool through the rewarded video, the thermometer's reading, the sticker's
+// hint, the hand turn, the photo and the settings' sound and music switches) work, and the back key leaves
+// every stage.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "DoctorLevelRun.h"
+#include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
 #include "doctor/PatientLevelFile.h"
@@ -287,6 +290,43 @@ TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
     EXPECT_EQ(pictures.size(), static_cast<size_t>(kBones)) << "bones look alike";
 }
 
+class DoctorXRay : public DoctorVisit, public ::testing::Test {};
+
+engine::Vector3 WorldAt(const GameObject& object) { return object.transform()->position(); }
+
+// Brought to the chest, the x-ray glides over it and scans; the puzzle opens after the scan, and the x-ray
+// goes back to the tray.
+TEST_F(DoctorXRay, GlidesOntoTheChestAndScansBeforeThePuzzle) {
+    StartTreatment();
+    PressNext(2, 0.1f);
+    Play(2.5f);
+    const std::string xRayPath = std::string(kInner) + "XRay";
+    const GameObject& xRay = Found(xRayPath);
+    const GameObject& chest = Found("Canvas/MainPanel/Injuries2/ChestXRay");
+    const GameObject& puzzle = Found("Canvas/PopUps/PopUpXRay");
+    const engine::Vector3 inTray = WorldAt(xRay);
+    const auto standsAt = [&](engine::Vector3 at) {
+        return std::abs(WorldAt(xRay).x - at.x) < 1 && std::abs(WorldAt(xRay).y - at.y) < 1;
+    };
+    // Brought to the chest's corner, then followed frame by frame until it stands over the chest's middle.
+    engine::Input::Play(InputScript()
+                            .PressObject(xRayPath)
+                            .MoveToObject({"Canvas/MainPanel/Injuries2/ChestXRay", {0.9f, 0.9f}}, 0.5f)
+                            .Wait(0.5f)
+                            .Release());
+    for (int frame = 0; frame < 60 && !standsAt(WorldAt(chest)); ++frame) Play(kFrame);
+    ASSERT_TRUE(standsAt(WorldAt(chest)));
+    Play(0.1f);
+    EXPECT_TRUE(standsAt(WorldAt(chest))) << "it stays over the chest while it scans";
+    EXPECT_GT(ScaleOf(Found(xRayPath + "/ScanLight")), 0);
+    EXPECT_FALSE(puzzle.activeSelf()) << "the puzzle opens before the scan is over";
+    while (engine::Input::isPlaying()) Play(kFrame);
+    Play(1.5f);
+    EXPECT_TRUE(puzzle.activeSelf());
+    EXPECT_EQ(ScaleOf(Found(xRayPath + "/ScanLight")), 0);
+    EXPECT_TRUE(standsAt(inTray)) << "it goes back to the tray";
+}
+
 class DoctorControls : public DoctorVisit, public ::testing::Test {
 protected:
     static constexpr const char* kPaint = "Canvas/ItemsHolder/ToothPaint";
@@ -378,6 +418,33 @@ TEST_F(DoctorControls, EyeDropsShowADropWhileHeld) {
     looks(false);
 }
 
+// Brought to an eye, the bottle is gone while the drop works, and the eye's redness with it; then the bottle
+// is back in the tray, and the other eye is still to be treated.
+TEST_F(DoctorControls, EyeDropsVanishWhileTheDropWorks) {
+    StartTreatment();
+    PressNext(5, 0.1f);
+    Play(2.5f);
+    const std::string dropsPath = std::string(kInner) + "EyeDrops";
+    const GameObject& drops = Found(dropsPath);
+    const auto* bottle = drops.GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(bottle, nullptr);
+    const auto* redness =
+        Found("Canvas/MainPanel/Injuries3/EyeLeft/AnimationHolder/Picture").GetComponent<engine::Image>();
+    const engine::Vector3 inTray = drops.transform()->position();
+    Input(InputScript().PressObject(dropsPath).MoveToObject("Canvas/MainPanel/Injuries3/EyeLeft", 0.5f).Wait(0.2f));
+    EXPECT_EQ(bottle->alpha, 0);
+    EXPECT_TRUE(redness->enabled());
+    Input(InputScript().Release());
+    Play(1.5f);
+    EXPECT_EQ(bottle->alpha, 1);
+    EXPECT_FALSE(redness->enabled());
+    EXPECT_NEAR(drops.transform()->position().x, inTray.x, 1);
+    EXPECT_NEAR(drops.transform()->position().y, inTray.y, 1);
+    const auto& done = drops.GetComponent<::doctor::HoldItemOverItem>()->itemsDone;
+    EXPECT_EQ(std::count(done.begin(), done.end(), true), 1) << "the eye it reached, and only that one";
+    EXPECT_EQ(Controller().phaseQuestsCompleted[5], 0);
+}
+
 struct ToolParticles {
     const char* name;
     const char* tool;
@@ -410,6 +477,49 @@ INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolParticles,
                          ::testing::Values(ToolParticles{"SprayOverTheCut", "Spray", 1,
                                                          "Canvas/MainPanel/Injuries2/KneeCut"},
                                            ToolParticles{"CreamHeld", "Cream", 0, ""}),
+                         CaseName());
+
+// What a tool shows or plays while a child uses it, or keeps out of the way, and no longer once it is put back.
+struct ToolInUse {
+    const char* name;
+    const char* tool;
+    int phase;
+    // Where the tool is held: over a spot, or anywhere once picked up.
+    const char* over;
+    bool (*inUse)(const GameObject& tool);
+};
+void PrintTo(const ToolInUse& c, std::ostream* out) { *out << c.name; }
+
+bool SyringeShowsItsDose(const GameObject& syringe) { return syringe.transform()->Find("Dose")->localScale().x > 0.1f; }
+bool SprayHums(const GameObject&) { return ::doctor::SoundManagerEyeExamination::IsSoundPlaying("CalibrateItemSound"); }
+
+bool SettingsOutOfTheWay(const GameObject&) {
+    return !GameObject::Find("Canvas")->transform()->Find("TopUI/SettingsButtonHolder")->gameObject()->activeSelf();
+}
+
+class DoctorToolInUse : public DoctorVisit, public ::testing::TestWithParam<ToolInUse> {};
+
+TEST_P(DoctorToolInUse, ShowsItWhileUsedOnly) {
+    StartTreatment();
+    PressNext(GetParam().phase, 0.1f);
+    Play(2.5f);
+    const GameObject& tool = Found(std::string(kInner) + GetParam().tool);
+    ASSERT_FALSE(GetParam().inUse(tool));
+    InputScript held = InputScript().PressObject(std::string(kInner) + GetParam().tool);
+    if (*GetParam().over) held.MoveToObject(GetParam().over, 0.3f);
+    held.Wait(0.1f);
+    Input(std::move(held));
+    EXPECT_TRUE(GetParam().inUse(tool));
+    Input(InputScript().Release());
+    Play(1);
+    EXPECT_FALSE(GetParam().inUse(tool));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, DoctorToolInUse,
+                         ::testing::Values(ToolInUse{"SyringePickedUp", "Syringe", 5, "", SyringeShowsItsDose},
+                                           ToolInUse{"SprayOverTheCut", "Spray", 1,
+                                                     "Canvas/MainPanel/Injuries2/KneeCut", SprayHums},
+                                           ToolInUse{"CreamKeepsTheSettingsAway", "Cream", 0, "", SettingsOutOfTheWay}),
                          CaseName());
 
 // A quick tap on the sticker says where it goes; the hand-turn button dresses the patient and turns its arrow.
