@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreenSizes.h"
-#include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "scenes/SceneList.h"
 #include "scenes/kit/art/Palette.h"
+#include "tests/scenes/GameRun.h"
 #include "tests/support/CaseNames.h"
 
 namespace scenes::testing {
@@ -19,18 +19,9 @@ class MapBackgroundTest : public ::testing::TestWithParam<ScreenSize> {};
 
 // The map's picture is sky along its whole top edge; the camera clears in grass colour.
 TEST_P(MapBackgroundTest, SkyReachesTheTopOfTheScreen) {
-    engine::EngineOptions options;
-    options.scenes = scenes::GameSceneList();
-    options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-    engine::Engine engine(std::move(options));
-    engine::Screen::SetResolution(GetParam().width, GetParam().height);
-    engine::ads::Adverts::UseSimulatedBackend();
-    engine.Start();
-    engine::SceneManager::LoadScene("MapScene");
-    engine.Run(1.0f);
-    engine.RequestRender();
-    engine.Step(1.0f / 60.0f);
-    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
+    GameRun run(GetParam().width, GetParam().height);
+    run.Open("MapScene", 1.0f);
+    const engine::FrameBuffer& frame = run.Render();
     ASSERT_EQ(frame.width(), GetParam().width);
     ASSERT_EQ(frame.height(), GetParam().height);
     // The frame's rows count from the bottom of the screen; the middle of the top row lies between the

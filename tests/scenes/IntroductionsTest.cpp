@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -84,18 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, IntroductionsTest,
 
 // Across the middle of the kitchen's pop-up, from the cream behind it inwards: the dark rim, then white.
 TEST(KitchenIntroductionTest, ThePopUpIsRimmedAndWhiteOverTheCream) {
-    engine::EngineOptions options;
-    options.scenes = scenes::GameSceneList();
-    options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-    engine::Engine engine(std::move(options));
-    engine::Screen::SetResolution(1080, 1920);
-    engine::ads::Adverts::UseSimulatedBackend();
-    engine.Start();
-    engine::SceneManager::LoadScene("SchoolLunchScene");
-    engine.Run(4.5f);
-    engine.RequestRender();
-    engine.Step(1.0f / 60.0f);
-    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
+    GameRun run(1080, 1920);
+    run.Open("SchoolLunchScene", 4.5f);
+    const engine::FrameBuffer& frame = run.Render();
     ASSERT_EQ(frame.width(), 1080);
     // The pop-up is 860 x 520 reference pixels around (0, 100) from the middle of the 1080 x 1920 canvas.
     const int y = 960 + 100, left = 540 - 430;

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "GameRun.h"
 #include "ScreenSizes.h"
-#include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -63,19 +63,12 @@ protected:
     // The scene opened on its own and settled: its curtain has lifted.
     void SetUp() override {
         const auto& [scene, screen] = GetParam();
-        engine::EngineOptions options;
-        options.scenes = scenes::GameSceneList();
-        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        engine::Screen::SetResolution(screen.width, screen.height);
-        engine::ads::Adverts::UseSimulatedBackend();
-        engine_->Start();
-        engine::SceneManager::LoadScene(scene);
-        engine_->Run(1.5f);
+        run_ = std::make_unique<GameRun>(screen.width, screen.height);
+        run_->Open(scene.c_str(), 1.5f);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name, scene);
     }
 
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameRun> run_;
 };
 
 TEST_P(LayoutTest, TheCurtainDownCoversTheScreen) {
@@ -98,9 +91,7 @@ TEST_P(LayoutTest, TheCurtainDownCoversTheScreen) {
 TEST_P(LayoutTest, ThePicturesCoverTheScreen) {
     if (kOnTheCameraColour.count(std::get<0>(GetParam()))) GTEST_SKIP() << "drawn on the camera's colour";
     for (engine::Camera* camera : engine::Camera::allCameras()) camera->backgroundColor = kUncovered;
-    engine_->RequestRender();
-    engine_->Step(1.0f / 60.0f);
-    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
+    const engine::FrameBuffer& frame = run_->Render();
     ASSERT_EQ(frame.width(), engine::Screen::width());
     int uncovered = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < frame.height(); ++y)
@@ -112,7 +103,7 @@ TEST_P(LayoutTest, ThePicturesCoverTheScreen) {
 // A button wholly off the screen is parked there (a closed pop-up's); one partly on it must lie wholly on it.
 TEST_P(LayoutTest, NoButtonIsCutByTheScreensEdge) {
     std::vector<engine::GameObject*> buttons;
-    engine_->ForEachObject([&](engine::GameObject* o) {
+    run_->engine().ForEachObject([&](engine::GameObject* o) {
         if (o->activeInHierarchy() && o->GetComponent<engine::Button>() && !InAScrollView(*o)) buttons.push_back(o);
     });
     for (engine::GameObject* button : buttons) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Contrast.h"
+#include "GameRun.h"
 #include "ScreenSizes.h"
-#include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -211,26 +211,18 @@ protected:
     void SetUp() override {
         const auto& [scene, screen] = GetParam();
         if (kKnownExceptions.count(scene)) GTEST_SKIP() << scene << " is being mended to these rules";
-        engine::EngineOptions options;
-        options.scenes = scenes::GameSceneList();
-        options.assetsPath = SCHOOLDAY_SOURCE_DIR "/assets";
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        engine::Screen::SetResolution(screen.width, screen.height);
-        engine::ads::Adverts::UseSimulatedBackend();
-        engine_->Start();
-        engine::SceneManager::LoadScene(scene);
-        engine_->Run(scene == "SplashScene" ? kSplashSettle : kSettle);
+        run_ = std::make_unique<GameRun>(screen.width, screen.height);
+        run_->Open(scene.c_str(), scene == "SplashScene" ? kSplashSettle : kSettle);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name, scene);
-        engine_->RequestRender();
-        engine_->Step(1.0f / 60.0f);
+        run_->Render();
     }
 
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameRun> run_;
 };
 
 TEST_P(PictureLanguageTest, WhatAChildTouchesStandsOut) {
     const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
-    for (const Touchable& t : Touchables(*engine_)) {
+    for (const Touchable& t : Touchables(run_->engine())) {
         if (t.cell || !t.rect.OnScreen() || !ReachableAtItsCentre(t)) continue;
         const auto [share, around] = StandingOut(frame, t.rect);
         EXPECT_GE(share, kStandingOutShare) << Describe(t) << ": " << int(share * 100)
@@ -241,7 +233,7 @@ TEST_P(PictureLanguageTest, WhatAChildTouchesStandsOut) {
 TEST_P(PictureLanguageTest, ButtonsAreBigEnoughAndNothingToTouchLiesAtTheEdge) {
     const float scale = ReferenceScale();
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-    for (const Touchable& t : Touchables(*engine_)) {
+    for (const Touchable& t : Touchables(run_->engine())) {
         if (!t.rect.OnScreen()) continue;
         if (t.button && !t.cell) {
             EXPECT_GE(std::min(t.rect.width(), t.rect.height()), kButtonSide * scale - kSlack)
