@@ -337,7 +337,8 @@ void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, 
             rowRuns(box, SampleAt(y, sy), [&runs](int first, int last) { runs.Add(first, last); });
         }
         // The pixels that every sample row covers whole are filled at once; the others count their samples.
-        const auto [fullFirst, fullLast] = runs.WholePixels();
+        const std::pair<int, int> full = runs.WholePixels();
+        const int fullFirst = full.first, fullLast = full.second;
         const bool whole = fullFirst <= fullLast;
         runs.ForEachRun([&](int first, int last) {
             if (!whole) return hits.Add(first, last);
