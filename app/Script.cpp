@@ -222,7 +222,11 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(const std::string
             if (keyAndValue) {
                 size_t gap = rest.find_first_of(" \t");
                 if (gap != std::string::npos) {
-                    line.args = {rest.substr(0, gap), Trim(rest.substr(gap))};
+                    // A quoted value is text to both: set-setting stores it as text, expect-setting
+                    // compares the text within the quotes.
+                    std::string value = Trim(rest.substr(gap));
+                    if (line.command == "expect-setting") value = Unquoted(value);
+                    line.args = {rest.substr(0, gap), value};
                 } else if (!rest.empty()) {
                     line.args = {rest};
                 }

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
              "no such object"},
         Case{"AbsentSetting", "expect-setting Missing 1\n", app::RunResult::ExpectationFailed, "(absent)"},
         Case{"StoredSettingsReadBack",
-             "set-setting Count 12\nset-setting Name two words\nexpect-setting Count 12\n"
-             "expect-setting Name two words\n",
+             "set-setting Count 12\nset-setting Name two words\nset-setting Quoted \"a b\"\n"
+             "expect-setting Count 12\nexpect-setting Name two words\nexpect-setting Quoted \"a b\"\n",
              app::RunResult::Finished, ""},
         Case{"MissingObject", "expect-active Nobody/Here\n", app::RunResult::ExpectationFailed, "no such object"},
         Case{"MalformedArgument", "wait soon\n", app::RunResult::BadScript, ":1: wrong arguments for 'wait'"},
