@@ -478,14 +478,24 @@ std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidt
     });
 }
 
-std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth) {
-    return Cached(engine::Concat("ClassroomOnTheFloor_", name, "_", worldWidth), [&] {
+namespace {
+std::shared_ptr<engine::Sprite> Shadowed(const std::string& name, float worldWidth, bool outlined) {
+    return Cached(engine::Concat(outlined ? "ClassroomOnTheFloor_" : "ClassroomStanding_", name, "_", worldWidth), [&] {
         Painter painter(kSize, kSize);
         SoftShadow(painter, kSize / 2.0f, 12, kSize * 0.42f, 10);
         Draw(painter, name);
-        OutlineEdges(painter);
+        if (outlined) OutlineEdges(painter);
         return SpriteOf(painter, name, worldWidth);
     });
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth) {
+    return Shadowed(name, worldWidth, true);
+}
+
+std::shared_ptr<engine::Sprite> StandingOnTheFloor(const std::string& name, float worldWidth) {
+    return Shadowed(name, worldWidth, false);
 }
 
 std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth) {

@@ -3,6 +3,7 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -270,7 +271,16 @@ const Look kCook{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White,
                  Look::Legs::Trousers, pal::Ink, Look::Hat::ChefHat, pal::White};
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Cook() { return CharacterSprite("KitchenCook", kCook, Framing::Standing, 256); }
+std::shared_ptr<engine::Sprite> Cook() { return StandingCharacterSprite("KitchenCook", kCook, 256); }
+
+std::shared_ptr<engine::Sprite> Floor() {
+    // Boards run across it, so that a narrow picture stretched across the room loses nothing.
+    return Drawn("KitchenFloor", 64, 360, [](Painter& p) {
+        const float board = SkirtingHeight(p);
+        p.FillRect(0, 0, 64, 360, pal::Wood);
+        FloorLine(p, 360 - board, pal::Cream);
+    });
+}
 
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);

@@ -38,6 +38,8 @@ std::shared_ptr<engine::Sprite> CheckMark();
 std::shared_ptr<engine::Sprite> Arrow(bool right);
 std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> Cook();
+// The kitchen floor, with the skirting and the line where the wall meets it along its top.
+std::shared_ptr<engine::Sprite> Floor();
 // The pop-up that says what to do: white with a dark rim and a shadow, so that it stands clear of the cards.
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius);
 // What to do, shown: the cook beside a tomato going into the mixer's bowl.

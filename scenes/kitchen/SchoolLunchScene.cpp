@@ -137,7 +137,7 @@ void BuildKitchen(GameObject* canvas) {
     GameObject* kitchen = UiObject("Kitchen", canvas->transform(), Place::Fill());
     // Larger than any screen shape, so the room covers it.
     UiImage("Wall", kitchen->transform(), nullptr, At({0, 400}, {2400, 2400}), pal::Cream);
-    UiImage("Floor", kitchen->transform(), nullptr, At({0, -1100}, {2400, 900}), pal::Wood);
+    UiImage("Floor", kitchen->transform(), Floor(), At({0, -1100}, {2400, 900}));
     UiImage("Cook", kitchen->transform(), Cook(), At({-470, -640}, {120, 240}));
     GameObject* table =
         UiImage("Table", kitchen->transform(), nullptr, At({0, -850}, {2400, 220}), pal::Brown)->gameObject();

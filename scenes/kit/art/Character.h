@@ -58,5 +58,9 @@ void DrawCharacter(Painter& painter, const CharacterLook& look, Framing framing,
 std::shared_ptr<engine::Sprite> CharacterSprite(const std::string& name, const CharacterLook& look, Framing framing,
                                                 int pixelHeight, float pixelsPerUnit = 100,
                                                 engine::Vector2 pivot = {0.5f, 0.5f});
+// The same standing on a floor: its soft shadow round its soles, under it.
+std::shared_ptr<engine::Sprite> StandingCharacterSprite(const std::string& name, const CharacterLook& look,
+                                                        int pixelHeight, float pixelsPerUnit = 100,
+                                                        engine::Vector2 pivot = {0.5f, 0.5f});
 
 }  // namespace scenes::art
