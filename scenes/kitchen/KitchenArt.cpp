@@ -137,6 +137,16 @@ std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
     });
 }
 
+std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius) {
+    const std::string key = engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius);
+    return Cached(key, [&] {
+        Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
+        p.FillRoundedRect(0, 0, size.x, size.y, radius, pal::White);
+        OutlineEdges(p);
+        return p.ToSprite(key);
+    });
+}
+
 std::shared_ptr<engine::Sprite> Bottle(Color juice) {
     const std::string key = engine::Concat("KitchenBottle", juice.r, "_", juice.g, "_", juice.b);
     return Cached(key, [&] {
@@ -200,6 +210,7 @@ std::shared_ptr<engine::Sprite> EmptyMixerButton() {
             p.FillCircle(bit.x, bit.y, 7, pal::Yellow);
         p.Line(166, 82, 190, 58, 6, pal::White);
         p.FillPolygon({{182, 52}, {198, 50}, {196, 66}}, pal::White);
+        OutlineEdges(p);
     });
 }
 
@@ -247,13 +258,14 @@ std::shared_ptr<engine::Sprite> CheckMark() {
 
 std::shared_ptr<engine::Sprite> Arrow(bool right) {
     return Cached(right ? "KitchenArrowRight" : "KitchenArrowLeft", [right] {
-        Painter p(64, 64);
-        p.FillCircle(32, 32, 30, pal::Orange);
+        // At the 100 pixels it shows.
+        Painter p(100, 100);
+        p.FillCircle(50, 50, 47, pal::Orange);
         if (right)
-            p.FillPolygon({{22, 14}, {22, 50}, {50, 32}}, pal::White);
+            p.FillPolygon({{34, 22}, {34, 78}, {78, 50}}, pal::White);
         else
-            p.FillPolygon({{42, 14}, {42, 50}, {14, 32}}, pal::White);
-        OutlineEdges(p, 3);
+            p.FillPolygon({{66, 22}, {66, 78}, {22, 50}}, pal::White);
+        OutlineEdges(p);
         return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
     });
 }

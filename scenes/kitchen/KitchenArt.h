@@ -20,6 +20,8 @@ std::shared_ptr<engine::Sprite> FoodPicture(Food food);
 std::shared_ptr<engine::Sprite> DishPicture(Dish dish);
 // A white rounded panel for tinting.
 std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius);
+// A button's white rounded panel, drawn at the size it shows with a sharp dark outline, for a tint and a label.
+std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
 std::shared_ptr<engine::Sprite> Glass();
 std::shared_ptr<engine::Sprite> BlenderJar();
