@@ -407,7 +407,7 @@ std::shared_ptr<engine::Sprite> Teacher() {
                         Look::Pose::Pointing};
         constexpr float kScale = 0.6f;
         Painter p(180, 360);
-        SoftShadow(p, 90, 0, 76, 14);
+        SoleShadow(p, 0, 0, kScale);
         DrawCharacter(p, look, Framing::Standing, 0, 0, kScale);
         for (const auto& [x, y, c] : {std::tuple{70.0f, 150.0f, Color{0.95f, 0.3f, 0.3f, 1}},
                                       std::tuple{108.0f, 180.0f, Color{1, 0.85f, 0.2f, 1}},

@@ -440,7 +440,10 @@ constexpr int kPersonSize = 2 * kSize;
 
 void DrawPerson(Painter& painter, const Person& person) {
     const float scale = kPersonSize / CharacterHeight(person.framing);
-    DrawCharacter(painter, person.look, person.framing, (kPersonSize - kCharacterWidth * scale) / 2, 0, scale);
+    const float x = (kPersonSize - kCharacterWidth * scale) / 2;
+    // Someone standing stands on the floor.
+    if (person.framing == Framing::Standing) SoleShadow(painter, x, 0, scale);
+    DrawCharacter(painter, person.look, person.framing, x, 0, scale);
 }
 
 }  // namespace

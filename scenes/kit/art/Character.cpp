@@ -193,6 +193,10 @@ void DrawCharacter(Painter& painter, const CharacterLook& look, Framing framing,
     Face(pen);
 }
 
+void SoleShadow(Painter& painter, float x, float y, float scale) {
+    SoftShadow(painter, x + kCharacterWidth * scale / 2, y, kCharacterWidth * 0.42f * scale, kSoleShadow * scale);
+}
+
 namespace {
 std::shared_ptr<engine::Sprite> DrawnCharacter(const std::string& name, const CharacterLook& look, Framing framing,
                                                int pixelHeight, float pixelsPerUnit, engine::Vector2 pivot,
@@ -202,7 +206,7 @@ std::shared_ptr<engine::Sprite> DrawnCharacter(const std::string& name, const Ch
         const int width = static_cast<int>(std::ceil(kCharacterWidth * scale));
         Painter painter(width, pixelHeight);
         // Half of it shows above the soles, at the picture's foot.
-        if (shadow) SoftShadow(painter, width / 2.0f, 0, kCharacterWidth * 0.42f * scale, kSoleShadow * scale);
+        if (shadow) SoleShadow(painter, 0, 0, scale);
         DrawCharacter(painter, look, framing, 0, 0, scale);
         auto sprite = engine::Sprite::Create(painter.ToTexture(name),
                                              {0, 0, static_cast<float>(width), static_cast<float>(pixelHeight)}, pivot,
