@@ -141,8 +141,8 @@ std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius) 
     const std::string key = engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
         Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
-        p.FillRoundedRect(0, 0, size.x, size.y, radius, pal::White);
-        OutlineEdges(p);
+        const float w = kOutlineWidth;
+        OutlinedRoundedRect(p, w, w, size.x - w, size.y - w, radius - w, pal::White);
         return p.ToSprite(key);
     });
 }
@@ -202,7 +202,8 @@ std::shared_ptr<engine::Sprite> MixerHead() {
 
 std::shared_ptr<engine::Sprite> EmptyMixerButton() {
     return Drawn("KitchenEmptyMixer", 220, 110, [](Painter& p) {
-        p.FillRoundedRect(0, 0, 220, 110, 30, pal::Red);
+        OutlinedRoundedRect(p, kOutlineWidth, kOutlineWidth, 220 - kOutlineWidth, 110 - kOutlineWidth,
+                            30 - kOutlineWidth, pal::Red);
         // A bowl on its side, its rim to the right, and bits falling out.
         p.FillPolygon({{70, 24}, {70, 86}, {120, 76}, {120, 34}}, pal::White);
         p.FillEllipse(120, 55, 10, 22, pal::Grey);
@@ -210,7 +211,6 @@ std::shared_ptr<engine::Sprite> EmptyMixerButton() {
             p.FillCircle(bit.x, bit.y, 7, pal::Yellow);
         p.Line(166, 82, 190, 58, 6, pal::White);
         p.FillPolygon({{182, 52}, {198, 50}, {196, 66}}, pal::White);
-        OutlineEdges(p);
     });
 }
 
@@ -260,12 +260,11 @@ std::shared_ptr<engine::Sprite> Arrow(bool right) {
     return Cached(right ? "KitchenArrowRight" : "KitchenArrowLeft", [right] {
         // At the 100 pixels it shows.
         Painter p(100, 100);
-        p.FillCircle(50, 50, 47, pal::Orange);
+        OutlinedCircle(p, 50, 50, 50 - kOutlineWidth, pal::Orange);
         if (right)
             p.FillPolygon({{34, 22}, {34, 78}, {78, 50}}, pal::White);
         else
             p.FillPolygon({{66, 22}, {66, 78}, {22, 50}}, pal::White);
-        OutlineEdges(p);
         return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
     });
 }
