@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -366,9 +367,12 @@ std::shared_ptr<engine::Sprite> SwatchMark() {
 
 std::shared_ptr<engine::Sprite> EaselBackground() {
     return Cached("ArtSchoolBackground", [] {
-        Painter p(270, 480, {0.99f, 0.88f, 0.70f, 1});
+        constexpr Color kWall{0.99f, 0.88f, 0.70f, 1};
+        constexpr float kFloorTop = 110;
+        Painter p(270, 480, kWall);
         for (int i = 0; i < 9; ++i) p.FillRect(float(i) * 32, 0, float(i) * 32 + 14, 480, {0.97f, 0.84f, 0.64f, 1});
-        p.FillRect(0, 0, 270, 110, {0.62f, 0.42f, 0.28f, 1});
+        p.FillRect(0, 0, 270, kFloorTop, {0.62f, 0.42f, 0.28f, 1});
+        FloorLine(p, kFloorTop, kWall);
         return SpriteOf(p, "ArtSchoolBackground");
     });
 }
@@ -377,6 +381,7 @@ std::shared_ptr<engine::Sprite> Easel() {
     return Cached("ArtSchoolEasel", [] {
         const Color wood{0.62f, 0.42f, 0.28f, 1}, dark{0.48f, 0.31f, 0.2f, 1};
         Painter p(260, 400);
+        SoftShadow(p, 130, 10, 120, 9);
         p.Line(40, 4, 100, 380, 14, dark);  // the legs
         p.Line(220, 4, 160, 380, 14, dark);
         p.Line(130, 4, 130, 380, 12, wood);
@@ -402,6 +407,7 @@ std::shared_ptr<engine::Sprite> Teacher() {
                         Look::Pose::Pointing};
         constexpr float kScale = 0.6f;
         Painter p(180, 360);
+        SoleShadow(p, 0, 0, kScale);
         DrawCharacter(p, look, Framing::Standing, 0, 0, kScale);
         for (const auto& [x, y, c] : {std::tuple{70.0f, 150.0f, Color{0.95f, 0.3f, 0.3f, 1}},
                                       std::tuple{108.0f, 180.0f, Color{1, 0.85f, 0.2f, 1}},

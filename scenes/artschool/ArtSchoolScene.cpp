@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -469,6 +470,8 @@ void BuildArtSchoolScene() {
     auto* manager = GameObject::Create("ArtSchoolGameManager")->AddComponent<artschool::ArtSchoolGameManager>();
 
     s.canvas = UiCanvas("Canvas", kReference);
+    // The whole upright page and its menus fit on every screen; a taller or wider one shows more wall.
+    s.canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     s.menuManager = s.canvas->AddComponent<shell::MenuManager>();
     UiImage("Background", s.canvas->transform(), pics::EaselBackground(), Place::Fill())->raycastTarget = false;
     // Its board (the upper 260 x 260 of a 260 x 400 picture) framing the page.

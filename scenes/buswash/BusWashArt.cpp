@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
@@ -206,10 +207,13 @@ std::shared_ptr<engine::Sprite> Foam() {
 
 std::shared_ptr<engine::Sprite> WashHall() {
     return Cached("BusWashHall", [] {
-        Painter d(192, 108, p::Sky);
-        d.FillRect(0, 0, 192, 30, p::Road);
-        for (int i = 0; i < 6; ++i) d.FillRect(10 + i * 32, 40, 26 + i * 32, 100, {0.60f, 0.80f, 0.95f, 1});
-        d.FillRect(0, 30, 192, 34, p::White);
+        // Drawn at 2.5 pixels a unit of a 192 x 108 plan, fine enough for the line where the ground meets the wall.
+        constexpr float k = 2.5f;
+        Painter d(480, 270, p::Sky);
+        d.FillRect(0, 0, 192 * k, 30 * k, p::Road);
+        for (int i = 0; i < 6; ++i)
+            d.FillRect((10 + i * 32) * k, 40 * k, (26 + i * 32) * k, 100 * k, {0.60f, 0.80f, 0.95f, 1});
+        FloorLine(d, 30 * k, p::Sky);
         return Whole(d, "BusWashHall");
     });
 }
@@ -229,7 +233,7 @@ std::shared_ptr<engine::Sprite> Teacher() {
     constexpr float kHeight = 5;
     const Look look{skin::Light,          p::Orange, Look::Hair::Short, p::Yellow, p::Blue,
                     Look::Legs::Trousers, p::Ink,    Look::Hat::Cap,    p::Red,    Look::Pose::Pointing};
-    return CharacterSprite("BusWashTeacher", look, Framing::Standing, kPixels, kPixels / kHeight, {0.5f, 0.0f});
+    return StandingCharacterSprite("BusWashTeacher", look, kPixels, kPixels / kHeight, {0.5f, 0.0f});
 }
 
 std::shared_ptr<engine::Sprite> TeacherBubble() {

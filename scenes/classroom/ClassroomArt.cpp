@@ -440,7 +440,10 @@ constexpr int kPersonSize = 2 * kSize;
 
 void DrawPerson(Painter& painter, const Person& person) {
     const float scale = kPersonSize / CharacterHeight(person.framing);
-    DrawCharacter(painter, person.look, person.framing, (kPersonSize - kCharacterWidth * scale) / 2, 0, scale);
+    const float x = (kPersonSize - kCharacterWidth * scale) / 2;
+    // Someone standing stands on the floor.
+    if (person.framing == Framing::Standing) SoleShadow(painter, x, 0, scale);
+    DrawCharacter(painter, person.look, person.framing, x, 0, scale);
 }
 
 }  // namespace
@@ -478,14 +481,24 @@ std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidt
     });
 }
 
-std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth) {
-    return Cached(engine::Concat("ClassroomOnTheFloor_", name, "_", worldWidth), [&] {
+namespace {
+std::shared_ptr<engine::Sprite> Shadowed(const std::string& name, float worldWidth, bool outlined) {
+    return Cached(engine::Concat(outlined ? "ClassroomOnTheFloor_" : "ClassroomStanding_", name, "_", worldWidth), [&] {
         Painter painter(kSize, kSize);
         SoftShadow(painter, kSize / 2.0f, 12, kSize * 0.42f, 10);
         Draw(painter, name);
-        OutlineEdges(painter);
+        if (outlined) OutlineEdges(painter);
         return SpriteOf(painter, name, worldWidth);
     });
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth) {
+    return Shadowed(name, worldWidth, true);
+}
+
+std::shared_ptr<engine::Sprite> StandingOnTheFloor(const std::string& name, float worldWidth) {
+    return Shadowed(name, worldWidth, false);
 }
 
 std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth) {

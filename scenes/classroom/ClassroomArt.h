@@ -21,6 +21,8 @@ std::shared_ptr<engine::Sprite> TeacherBubble(float worldWidth);
 std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidth);
 // The same picture as a thing lying on the floor that a child picks up: outlined, over its soft shadow.
 std::shared_ptr<engine::Sprite> OnTheFloor(const std::string& name, float worldWidth);
+// The same picture as furniture standing on the floor: over its soft shadow.
+std::shared_ptr<engine::Sprite> StandingOnTheFloor(const std::string& name, float worldWidth);
 // A flat rounded block of one colour, `size` units (or reference pixels) large.
 std::shared_ptr<engine::Sprite> Block(engine::Vector2 size, engine::Color color, float cornerShare = 0.15f);
 

@@ -84,6 +84,14 @@ GameObject* Sprite(const std::string& name, GameObject* parent, const std::strin
     return object;
 }
 
+// The same for furniture standing on the floor: over its shadow.
+GameObject* StandingSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
+                           float width, int order) {
+    GameObject* object = classroom_kit::WorldObject(name, parent, position);
+    WorldSprite(object, cart::StandingOnTheFloor(picture, width), order);
+    return object;
+}
+
 // The same for something a child touches: outlined.
 GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
                           float width, int order) {
@@ -147,7 +155,8 @@ SharedRoom BuildSharedRoom() {
     classroom_kit::WorldObject("DecorationsStatic", graphics);
 
     // Room 6: the washing machine with its door, lid and the laundry target, and the basket for the washed laundry.
-    GameObject* machine = Sprite("WashingMachine", graphics, "WashingMachine", {5.2f, -1.6f, 0}, 2.6f, kFittings);
+    GameObject* machine =
+        StandingSprite("WashingMachine", graphics, "WashingMachine", {5.2f, -1.6f, 0}, 2.6f, kFittings);
     machine->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("WashingMachine")
                                                 .Bool("bWashing")
                                                 .State("Idle")
@@ -169,7 +178,7 @@ SharedRoom BuildSharedRoom() {
     machine->SetActive(false);
 
     GameObject* corner = classroom_kit::WorldObject("P32", decorations);
-    Sprite("CleanLaundryTarget", corner, "LaundryBasket", {2.6f, -3.6f, 0}, 1.8f, kFittings);
+    StandingSprite("CleanLaundryTarget", corner, "LaundryBasket", {2.6f, -3.6f, 0}, 1.8f, kFittings);
     Sprite("CleanLaundry", corner, "CleanLaundry", {5.2f, -1.9f, 0}, 1.2f, kJunk)->SetActive(false);
     corner->SetActive(false);
     return {machine, corner};
@@ -356,7 +365,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         constexpr Vector3 kCanAway{13, -2.6f, 0};
         constexpr Vector3 kCanShown{5.6f, -2.6f, 0};
         // Built where it is shown, where the junk takes its target from on its first frame.
-        GameObject* can = Sprite("TrashCan", holder, "TrashCan", kCanShown, 1.8f, kFittings);
+        GameObject* can = StandingSprite("TrashCan", holder, "TrashCan", kCanShown, 1.8f, kFittings);
         can->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TrashCan")
                                                 .Bool("Show")
                                                 .Trigger("tOpenLead")
@@ -380,7 +389,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
             AnimatedPose::Scale("OpenLead", 1.1f, 1.0f), AnimatedPose::Move("ShowOut", kCanShown, kCanAway)};
         destination = classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
     } else if (room == 5) {
-        GameObject* drawer = Sprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
+        GameObject* drawer = StandingSprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
         drawer->AddComponent<engine::CanvasGroup>();
         destination = classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
         art::StarBurst(*classroom_kit::Particles("ParticlesDrawer", drawer, {}), 1.2f);

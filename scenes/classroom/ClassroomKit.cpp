@@ -17,6 +17,7 @@
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SoundSource.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -191,7 +192,9 @@ std::shared_ptr<engine::Sprite> FloorSprite() {
         for (int row = 0; row < 7; ++row)
             for (int x = (row % 3) * 70; x < 480; x += 210)
                 d.FillRect(x, row * 16, x + 1, row * 16 + 16, palette::Brown);
+        // The skirting where it meets the wall, with a dark line along its foot.
         d.FillRect(0, 106, 480, 112, palette::Brown);
+        d.FillRect(0, 105, 480, 107, palette::Outline);
     });
 }
 
@@ -201,6 +204,7 @@ std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench) {
     if (bench) {
         return Drawn(engine::Concat("ClassroomBench", Variant(set)), 260, 90, 2.6f,
                      [colour, edge](::scenes::art::Painter& d) {
+                         ::scenes::art::SoftShadow(d, 130, 2, 126, 8);
                          d.FillRect(22, 0, 36, 70, edge);
                          d.FillRect(224, 0, 238, 70, edge);
                          d.FillRoundedRect(0, 58, 260, 90, 8, edge);
@@ -210,6 +214,7 @@ std::shared_ptr<engine::Sprite> SetPiece(int set, bool bench) {
     }
     return Drawn(engine::Concat("ClassroomChair", Variant(set)), 100, 130, 1.0f,
                  [colour, edge](::scenes::art::Painter& d) {
+                     ::scenes::art::SoftShadow(d, 50, 2, 48, 8);
                      d.FillRect(14, 0, 26, 56, edge);
                      d.FillRect(74, 0, 86, 56, edge);
                      d.FillRoundedRect(6, 50, 94, 66, 5, edge);

@@ -166,10 +166,12 @@ std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
         Painter d(270, 480);
         WallAndFloor(d, 150, wall, p::Wood);
         for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 148, Darker(p::Wood, 0.85f));
-        if (shelf) {  // where the things to pack wait
+        if (shelf) {  // where the things to pack wait, on the wall, held by two brackets
             d.FillRoundedRect(20, 300, 250, 312, 4, Darker(p::Wood));
-            d.FillRect(40, 270, 50, 300, Darker(p::Wood, 0.6f));
-            d.FillRect(220, 270, 230, 300, Darker(p::Wood, 0.6f));
+            for (const float x : {40.0f, 230.0f}) {
+                const float out = x < 135 ? 24 : -24;
+                d.FillPolygon({{x, 300}, {x + out, 300}, {x, 272}}, Darker(p::Wood, 0.6f));
+            }
         }
         return d.ToSprite("DressUpRoom");
     });
@@ -186,8 +188,8 @@ std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
         {{skin::Light, kHairBlond, Look::Hair::Long, p::Pink, p::White, Look::Legs::Shorts},
          {skin::Dark, kHairBlack, Look::Hair::Pigtails, p::Yellow, p::Purple, Look::Legs::Shorts}},
     };
-    return CharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
-                           looks[girl][second], Framing::Standing, static_cast<int>(kFigureHeight));
+    return StandingCharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
+                                   looks[girl][second], static_cast<int>(kFigureHeight));
 }
 
 std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, Color color, int style) {
@@ -216,6 +218,7 @@ std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int st
 std::shared_ptr<engine::Sprite> Suitcase() {
     return Cached("DressUpSuitcase", [] {
         Painter d(400, 300);
+        SoftShadow(d, 200, 10, 198, 10);
         d.FillRoundedRect(150, 250, 250, 295, 14, Darker(p::Brown, 0.6f));  // handle
         d.FillRoundedRect(170, 250, 230, 280, 8, Color::clear());
         d.FillRoundedRect(10, 10, 390, 262, 28, p::Brown);

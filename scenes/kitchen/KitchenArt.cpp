@@ -3,6 +3,7 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -136,6 +137,16 @@ std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
     });
 }
 
+std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius) {
+    const std::string key = engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius);
+    return Cached(key, [&] {
+        Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
+        const float w = kOutlineWidth;
+        OutlinedRoundedRect(p, w, w, size.x - w, size.y - w, radius - w, pal::White);
+        return p.ToSprite(key);
+    });
+}
+
 std::shared_ptr<engine::Sprite> Bottle(Color juice) {
     const std::string key = engine::Concat("KitchenBottle", juice.r, "_", juice.g, "_", juice.b);
     return Cached(key, [&] {
@@ -191,7 +202,8 @@ std::shared_ptr<engine::Sprite> MixerHead() {
 
 std::shared_ptr<engine::Sprite> EmptyMixerButton() {
     return Drawn("KitchenEmptyMixer", 220, 110, [](Painter& p) {
-        p.FillRoundedRect(0, 0, 220, 110, 30, pal::Red);
+        OutlinedRoundedRect(p, kOutlineWidth, kOutlineWidth, 220 - kOutlineWidth, 110 - kOutlineWidth,
+                            30 - kOutlineWidth, pal::Red);
         // A bowl on its side, its rim to the right, and bits falling out.
         p.FillPolygon({{70, 24}, {70, 86}, {120, 76}, {120, 34}}, pal::White);
         p.FillEllipse(120, 55, 10, 22, pal::Grey);
@@ -246,13 +258,13 @@ std::shared_ptr<engine::Sprite> CheckMark() {
 
 std::shared_ptr<engine::Sprite> Arrow(bool right) {
     return Cached(right ? "KitchenArrowRight" : "KitchenArrowLeft", [right] {
-        Painter p(64, 64);
-        p.FillCircle(32, 32, 30, pal::Orange);
+        // At the 100 pixels it shows.
+        Painter p(100, 100);
+        OutlinedCircle(p, 50, 50, 50 - kOutlineWidth, pal::Orange);
         if (right)
-            p.FillPolygon({{22, 14}, {22, 50}, {50, 32}}, pal::White);
+            p.FillPolygon({{34, 22}, {34, 78}, {78, 50}}, pal::White);
         else
-            p.FillPolygon({{42, 14}, {42, 50}, {14, 32}}, pal::White);
-        OutlineEdges(p, 3);
+            p.FillPolygon({{66, 22}, {66, 78}, {22, 50}}, pal::White);
         return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
     });
 }
@@ -270,7 +282,16 @@ const Look kCook{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White,
                  Look::Legs::Trousers, pal::Ink, Look::Hat::ChefHat, pal::White};
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Cook() { return CharacterSprite("KitchenCook", kCook, Framing::Standing, 256); }
+std::shared_ptr<engine::Sprite> Cook() { return StandingCharacterSprite("KitchenCook", kCook, 256); }
+
+std::shared_ptr<engine::Sprite> Floor() {
+    // Boards run across it, so that a narrow picture stretched across the room loses nothing.
+    return Drawn("KitchenFloor", 64, 360, [](Painter& p) {
+        const float board = SkirtingHeight(p);
+        p.FillRect(0, 0, 64, 360, pal::Wood);
+        FloorLine(p, 360 - board, pal::Cream);
+    });
+}
 
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);

@@ -20,6 +20,8 @@ std::shared_ptr<engine::Sprite> FoodPicture(Food food);
 std::shared_ptr<engine::Sprite> DishPicture(Dish dish);
 // A white rounded panel for tinting.
 std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius);
+// A button's white rounded panel, drawn at the size it shows with a sharp dark outline, for a tint and a label.
+std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
 std::shared_ptr<engine::Sprite> Glass();
 std::shared_ptr<engine::Sprite> BlenderJar();
@@ -38,6 +40,8 @@ std::shared_ptr<engine::Sprite> CheckMark();
 std::shared_ptr<engine::Sprite> Arrow(bool right);
 std::shared_ptr<engine::Sprite> Hand();
 std::shared_ptr<engine::Sprite> Cook();
+// The kitchen floor, with the skirting and the line where the wall meets it along its top.
+std::shared_ptr<engine::Sprite> Floor();
 // The pop-up that says what to do: white with a dark rim and a shadow, so that it stands clear of the cards.
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius);
 // What to do, shown: the cook beside a tomato going into the mixer's bowl.

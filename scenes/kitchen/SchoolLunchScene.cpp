@@ -27,7 +27,6 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
-#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "scenes/kitchen/KitchenArt.h"
@@ -78,7 +77,7 @@ Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, positi
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const std::string& label, Color color) {
-    engine::Button* button = UiButton(name, parent, art::Outlined(Panel(place.size, 30)), place);
+    engine::Button* button = UiButton(name, parent, ButtonPanel(place.size, 30), place);
     button->GetComponent<engine::Image>()->SetColor(color);
     UiText("Label", button->transform(), label, Place::Fill(), 44, Color::white());
     return button;
@@ -137,7 +136,7 @@ void BuildKitchen(GameObject* canvas) {
     GameObject* kitchen = UiObject("Kitchen", canvas->transform(), Place::Fill());
     // Larger than any screen shape, so the room covers it.
     UiImage("Wall", kitchen->transform(), nullptr, At({0, 400}, {2400, 2400}), pal::Cream);
-    UiImage("Floor", kitchen->transform(), nullptr, At({0, -1100}, {2400, 900}), pal::Wood);
+    UiImage("Floor", kitchen->transform(), Floor(), At({0, -1100}, {2400, 900}));
     UiImage("Cook", kitchen->transform(), Cook(), At({-470, -640}, {120, 240}));
     GameObject* table =
         UiImage("Table", kitchen->transform(), nullptr, At({0, -850}, {2400, 220}), pal::Brown)->gameObject();

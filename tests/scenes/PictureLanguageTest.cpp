@@ -61,13 +61,6 @@ constexpr float kSplashSettle = 1.5f;
 // The doctor's and the school test's scenes are being mended to these rules in their own folders.
 const std::set<std::string> kKnownExceptions = {"SchoolTestScene", "MainScene", "CharacterSelect", "Level",
                                                 "EyeExamination"};
-// Objects of other scenes, by scene and screen, still to be mended: the art school's bottom menus are wider
-// than a tall phone held upright (the palette arrow, cut by the edge, and the ten brushes in their row).
-const std::set<std::string> kKnownMissesOnTall = {"ButtonRight", "Brush0", "Brush9"};
-bool KnownMiss(const std::string& sceneOnScreen, const std::string& object) {
-    return sceneOnScreen == "ArtSchoolScene_Tall20x9" && kKnownMissesOnTall.count(object);
-}
-
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const engine::SceneInfo& s : scenes::GameSceneList()) names.push_back(s.name);
@@ -241,9 +234,7 @@ TEST_P(PictureLanguageTest, ButtonsAreBigEnoughAndNothingToTouchLiesAtTheEdge) {
         }
         // A surface to rub or paint on is touched in its middle; a scrolled list's items slide under its edge.
         const bool surface = t.rect.width() * t.rect.height() > w * h / 4;
-        if (surface || t.object->GetComponentInParent<engine::ScrollRect>() ||
-            KnownMiss(SceneOnScreen(GetParam()), t.object->name))
-            continue;
+        if (surface || t.object->GetComponentInParent<engine::ScrollRect>()) continue;
         const float margin = kEdgeMargin * scale - kSlack;
         EXPECT_TRUE(t.rect.x0 >= margin && t.rect.y0 >= margin && t.rect.x1 <= w - margin && t.rect.y1 <= h - margin)
             << Describe(t) << " lies within " << kEdgeMargin << " reference pixels of the screen's edge";

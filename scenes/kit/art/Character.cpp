@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -19,6 +20,7 @@ using Look = CharacterLook;
 namespace p = palette;
 
 constexpr float kBustBottom = 260;  // where a bust's frame starts in the standing frame
+constexpr float kSoleShadow = 22;   // the half height of the shadow round a standing character's soles
 constexpr Color kOutline = p::FromBytes(45, 40, 60);
 constexpr Color kCheek = p::FromBytes(250, 150, 150, 150);
 constexpr Color kMouth = p::FromBytes(150, 40, 50);
@@ -191,12 +193,20 @@ void DrawCharacter(Painter& painter, const CharacterLook& look, Framing framing,
     Face(pen);
 }
 
-std::shared_ptr<engine::Sprite> CharacterSprite(const std::string& name, const CharacterLook& look, Framing framing,
-                                                int pixelHeight, float pixelsPerUnit, engine::Vector2 pivot) {
+void SoleShadow(Painter& painter, float x, float y, float scale) {
+    SoftShadow(painter, x + kCharacterWidth * scale / 2, y, kCharacterWidth * 0.42f * scale, kSoleShadow * scale);
+}
+
+namespace {
+std::shared_ptr<engine::Sprite> DrawnCharacter(const std::string& name, const CharacterLook& look, Framing framing,
+                                               int pixelHeight, float pixelsPerUnit, engine::Vector2 pivot,
+                                               bool shadow) {
     return Cached(name, [=] {
         const float scale = static_cast<float>(pixelHeight) / CharacterHeight(framing);
         const int width = static_cast<int>(std::ceil(kCharacterWidth * scale));
         Painter painter(width, pixelHeight);
+        // Half of it shows above the soles, at the picture's foot.
+        if (shadow) SoleShadow(painter, 0, 0, scale);
         DrawCharacter(painter, look, framing, 0, 0, scale);
         auto sprite = engine::Sprite::Create(painter.ToTexture(name),
                                              {0, 0, static_cast<float>(width), static_cast<float>(pixelHeight)}, pivot,
@@ -204,6 +214,17 @@ std::shared_ptr<engine::Sprite> CharacterSprite(const std::string& name, const C
         if (sprite) sprite->SetName(name);
         return sprite;
     });
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> CharacterSprite(const std::string& name, const CharacterLook& look, Framing framing,
+                                                int pixelHeight, float pixelsPerUnit, engine::Vector2 pivot) {
+    return DrawnCharacter(name, look, framing, pixelHeight, pixelsPerUnit, pivot, false);
+}
+
+std::shared_ptr<engine::Sprite> StandingCharacterSprite(const std::string& name, const CharacterLook& look,
+                                                        int pixelHeight, float pixelsPerUnit, engine::Vector2 pivot) {
+    return DrawnCharacter(name, look, Framing::Standing, pixelHeight, pixelsPerUnit, pivot, true);
 }
 
 }  // namespace scenes::art

@@ -54,9 +54,16 @@ float CharacterHeight(Framing framing);
 // Draws the character with the frame's bottom left corner at (x, y) of the picture, `scale` pixels a unit.
 void DrawCharacter(Painter& painter, const CharacterLook& look, Framing framing, float x, float y, float scale);
 
+// The soft shadow on the floor round the soles of a standing character drawn there so; draw it first.
+void SoleShadow(Painter& painter, float x, float y, float scale);
+
 // The character alone on a picture `pixelHeight` high, drawn once per program under `name`.
 std::shared_ptr<engine::Sprite> CharacterSprite(const std::string& name, const CharacterLook& look, Framing framing,
                                                 int pixelHeight, float pixelsPerUnit = 100,
                                                 engine::Vector2 pivot = {0.5f, 0.5f});
+// The same standing on a floor: its soft shadow round its soles, under it.
+std::shared_ptr<engine::Sprite> StandingCharacterSprite(const std::string& name, const CharacterLook& look,
+                                                        int pixelHeight, float pixelsPerUnit = 100,
+                                                        engine::Vector2 pivot = {0.5f, 0.5f});
 
 }  // namespace scenes::art

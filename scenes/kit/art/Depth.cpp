@@ -31,8 +31,10 @@ std::shared_ptr<engine::Sprite> ShadowPicture() {
     });
 }
 
+float SkirtingHeight(const Painter& painter) { return std::max(6.0f, painter.height() / 40.0f); }
+
 void FloorLine(Painter& painter, float y, Color wall) {
-    const float board = std::max(6.0f, painter.height() / 40.0f);
+    const float board = SkirtingHeight(painter);
     const Color skirting{wall.r * 0.7f, wall.g * 0.7f, wall.b * 0.7f, 1.0f};
     painter.FillRect(0, y, static_cast<float>(painter.width()), y + board, skirting);
     painter.FillRect(0, y - 1.5f, static_cast<float>(painter.width()), y + 1.5f, palette::Outline);

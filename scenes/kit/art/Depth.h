@@ -21,6 +21,8 @@ std::shared_ptr<engine::Sprite> ShadowPicture();
 // Where a wall meets the floor, at height `y` across the picture: a skirting board of a darker wall colour
 // with a dark line along its foot, so that the two never read as one surface.
 void FloorLine(Painter& painter, float y, engine::Color wall);
+// The skirting board's height on that picture.
+float SkirtingHeight(const Painter& painter);
 // A room's back: the wall above `floorTop`, the floor below it, and the line where they meet.
 void WallAndFloor(Painter& painter, float floorTop, engine::Color wall, engine::Color floor);
 
