@@ -15,8 +15,9 @@ using engine::Color;
 constexpr int kBlock = 8;
 
 // The sums of `count` pixels `step` apart from `first`, for the windows of kBlock neighbouring pixels, each
-// summed in the order of its pixels.
-std::array<Color, kBlock> BlockSums(const Color* first, ptrdiff_t step, int count) {
+// summed in the order of its pixels. Where the processor has AVX, its adds take two pixels at a time.
+[[gnu::target_clones("avx", "default")]] std::array<Color, kBlock> BlockSums(const Color* first, ptrdiff_t step,
+                                                                             int count) {
     std::array<Color, kBlock> sums;
     sums.fill(Color::clear());
     for (int k = 0; k < count; ++k, first += step) {
