@@ -33,6 +33,14 @@ std::vector<Vector2> StarPoints(float cx, float cy, float outer, float inner) {
     return points;
 }
 
+// Whether (u, v) lies in the heart that fills the square from -1 to 1.
+bool InHeart(float u, float v) {
+    const float hx = u * 1.15f;
+    const float hy = v * 1.15f + 0.15f;
+    const float a = hx * hx + hy * hy - 0.6f;
+    return a * a * a - hx * hx * hy * hy * hy <= 0;
+}
+
 // Whether (x, y) lies in the shape centred on (cx, cy) that fills a box `size` wide.
 bool InShape(Shape shape, float cx, float cy, float size, float x, float y) {
     const float u = (x - cx) / (size / 2);
@@ -52,12 +60,7 @@ bool InShape(Shape shape, float cx, float cy, float size, float x, float y) {
             }
             return inside;
         }
-        case Shape::Heart: {
-            const float hx = u * 1.15f;
-            const float hy = v * 1.15f + 0.15f;
-            const float a = hx * hx + hy * hy - 0.6f;
-            return a * a * a - hx * hx * hy * hy * hy <= 0;
-        }
+        case Shape::Heart: return InHeart(u, v);
     }
     return false;
 }
@@ -75,8 +78,9 @@ void DrawShape(Painter& d, Shape shape, float cx, float cy, float size, Color co
             return;
         case Shape::Star: d.FillPolygon(StarPoints(cx, cy, h * 0.95f, h * 0.4f), color); return;
         case Shape::Heart:
+            // The heart's own test, which the compiler can fold into the call for each sample.
             d.FillShape(
-                cx - h, cy - h, cx + h, cy + h, [=](float x, float y) { return InShape(shape, cx, cy, size, x, y); },
+                cx - h, cy - h, cx + h, cy + h, [=](float x, float y) { return InHeart((x - cx) / h, (y - cy) / h); },
                 color);
             return;
     }
