@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Format.h"
+#include "scenes/doctor/BoxBlur.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -32,6 +33,14 @@ std::vector<Vector2> StarPoints(float cx, float cy, float outer, float inner) {
     return points;
 }
 
+// Whether (u, v) lies in the heart that fills the square from -1 to 1.
+bool InHeart(float u, float v) {
+    const float hx = u * 1.15f;
+    const float hy = v * 1.15f + 0.15f;
+    const float a = hx * hx + hy * hy - 0.6f;
+    return a * a * a - hx * hx * hy * hy * hy <= 0;
+}
+
 // Whether (x, y) lies in the shape centred on (cx, cy) that fills a box `size` wide.
 bool InShape(Shape shape, float cx, float cy, float size, float x, float y) {
     const float u = (x - cx) / (size / 2);
@@ -51,12 +60,7 @@ bool InShape(Shape shape, float cx, float cy, float size, float x, float y) {
             }
             return inside;
         }
-        case Shape::Heart: {
-            const float hx = u * 1.15f;
-            const float hy = v * 1.15f + 0.15f;
-            const float a = hx * hx + hy * hy - 0.6f;
-            return a * a * a - hx * hx * hy * hy * hy <= 0;
-        }
+        case Shape::Heart: return InHeart(u, v);
     }
     return false;
 }
@@ -74,59 +78,29 @@ void DrawShape(Painter& d, Shape shape, float cx, float cy, float size, Color co
             return;
         case Shape::Star: d.FillPolygon(StarPoints(cx, cy, h * 0.95f, h * 0.4f), color); return;
         case Shape::Heart:
+            // The heart's own test, which the compiler can fold into the call for each sample.
             d.FillShape(
-                cx - h, cy - h, cx + h, cy + h, [=](float x, float y) { return InShape(shape, cx, cy, size, x, y); },
+                cx - h, cy - h, cx + h, cy + h, [=](float x, float y) { return InHeart((x - cx) / h, (y - cy) / h); },
                 color);
             return;
     }
 }
 
-// A box blur of `radius` pixels, across and then down. Each pixel's sum runs over its neighbours in order,
-// left to right and then bottom to top; the second pass sums whole rows at a time.
-Painter Blurred(const Painter& sharp, int radius) {
-    const int w = sharp.width();
-    const int h = sharp.height();
-    auto add = [](Color& sum, const Color& c) { sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a}; };
-    std::vector<Color> across(static_cast<size_t>(w) * h);
-    // Pixels whose whole window lies on the row: their sums grow neighbour by neighbour, all at once.
-    const int inFirst = radius, inLast = w - 1 - radius;
-    std::vector<Color> inner(static_cast<size_t>(std::max(0, inLast - inFirst + 1)));
-    for (int y = 0; y < h; ++y) {
-        const std::span<const Color> row = sharp.Row(y);
-        Color* out = across.data() + static_cast<size_t>(y) * w;
-        std::fill(inner.begin(), inner.end(), Color{0, 0, 0, 0});
-        for (int k = 0; k <= 2 * radius; ++k) {
-            const Color* from = row.data() + k;
-            for (size_t i = 0; i < inner.size(); ++i) add(inner[i], from[i]);
-        }
-        for (int x = 0; x < w; ++x) {
-            Color sum{0, 0, 0, 0};
-            const int first = std::max(0, x - radius), last = std::min(w - 1, x + radius);
-            if (x >= inFirst && x <= inLast)
-                sum = inner[static_cast<size_t>(x - inFirst)];
-            else
-                for (int k = first; k <= last; ++k) add(sum, row[static_cast<size_t>(k)]);
-            const float n = static_cast<float>(last - first + 1);
-            out[x] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
-        }
+// The sight board as it is drawn before any blur.
+Painter SharpBoard() {
+    Painter sharp(240, 300, p::White);
+    const Shape rows[][3] = {{Shape::Circle, Shape::Square, Shape::Triangle},
+                             {Shape::Heart, Shape::Star, Shape::Circle},
+                             {Shape::Square, Shape::Triangle, Shape::Heart}};
+    const float sizes[] = {70, 48, 30};
+    const Color colors[] = {p::Red, p::Blue, p::Green};
+    float y = 250;
+    for (int r = 0; r < 3; ++r) {
+        for (int i = 0; i < 3; ++i)
+            DrawShape(sharp, rows[r][i], 120 + (i - 1) * (sizes[r] + 14), y, sizes[r], colors[(r + i) % 3]);
+        y -= sizes[r] + 36;
     }
-    Painter out(w, h, p::White);
-    std::vector<Color> sums(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        std::fill(sums.begin(), sums.end(), Color{0, 0, 0, 0});
-        const int first = std::max(0, y - radius), last = std::min(h - 1, y + radius);
-        for (int k = first; k <= last; ++k) {
-            const Color* source = across.data() + static_cast<size_t>(k) * w;
-            for (int x = 0; x < w; ++x) add(sums[static_cast<size_t>(x)], source[x]);
-        }
-        const float n = static_cast<float>(last - first + 1);
-        const std::span<Color> row = out.Row(y);
-        for (int x = 0; x < w; ++x) {
-            const Color& sum = sums[static_cast<size_t>(x)];
-            row[static_cast<size_t>(x)] = {sum.r / n, sum.g / n, sum.b / n, 1};
-        }
-    }
-    return out;
+    return sharp;
 }
 
 struct ChildLook {
@@ -201,23 +175,20 @@ std::shared_ptr<engine::Sprite> Glasses(Color frame) {
     });
 }
 
-std::shared_ptr<engine::Sprite> SightBoard(int blur) {
-    return Cached(engine::Concat("eyeexam.Board", blur), [blur] {
-        Painter sharp(240, 300, p::White);
-        const Shape rows[][3] = {{Shape::Circle, Shape::Square, Shape::Triangle},
-                                 {Shape::Heart, Shape::Star, Shape::Circle},
-                                 {Shape::Square, Shape::Triangle, Shape::Heart}};
-        const float sizes[] = {70, 48, 30};
-        const Color colors[] = {p::Red, p::Blue, p::Green};
-        float y = 250;
-        for (int r = 0; r < 3; ++r) {
-            for (int i = 0; i < 3; ++i)
-                DrawShape(sharp, rows[r][i], 120 + (i - 1) * (sizes[r] + 14), y, sizes[r], colors[(r + i) % 3]);
-            y -= sizes[r] + 36;
-        }
-        const Painter board = blur == 0 ? sharp : Blurred(sharp, blur * 4);
-        return board.ToSprite(engine::Concat("eyeexam.Board", blur));
-    });
+std::vector<std::shared_ptr<engine::Sprite>> SightBoards(int blurs) {
+    // The sharp board is drawn once for all the boards still to draw, and the blurs share their buffer.
+    std::optional<Painter> sharp;
+    std::vector<Color> across;
+    std::vector<std::shared_ptr<engine::Sprite>> boards;
+    for (int blur = 0; blur <= blurs; ++blur) {
+        const std::string key = engine::Concat("eyeexam.Board", blur);
+        boards.push_back(Cached(key, [&] {
+            if (!sharp) sharp = SharpBoard();
+            if (blur == 0) return sharp->ToSprite(key);
+            return BoxBlurred(*sharp, blur * 4, across).ToSprite(key);
+        }));
+    }
+    return boards;
 }
 
 std::shared_ptr<engine::Sprite> ShapePicture(Shape shape, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -20,8 +21,8 @@ std::shared_ptr<engine::Sprite> RoomBackground();
 // Child 0 to 3: the children who can be examined.
 std::shared_ptr<engine::Sprite> Child(int index);
 std::shared_ptr<engine::Sprite> Glasses(engine::Color frame);
-// The sight board: sharp at blur 0, more blurred with every step.
-std::shared_ptr<engine::Sprite> SightBoard(int blur);
+// The sight board at blur 0 (sharp) to `blurs`, more blurred with every step.
+std::vector<std::shared_ptr<engine::Sprite>> SightBoards(int blurs);
 std::shared_ptr<engine::Sprite> ShapePicture(Shape shape, engine::Color color);
 // A plate of coloured dots with a shape hidden in dots of another colour.
 std::shared_ptr<engine::Sprite> ColourPlate(Shape shape, engine::Color background, engine::Color figure);

@@ -276,11 +276,11 @@ GameObject* VisualAcuityPopUp(Transform* popUps, engine::Vector2 eyes, Orientati
     auto* manager = test.popUp->AddComponent<::doctor::CheckVisualAcuityManager>();
     manager->itemsToFind = kPairsToFind;
     manager->itemGame = test.popUp->GetComponent<::doctor::ItemGame>();
+    manager->boardSprites = pics::SightBoards(kGlassesCount);
     engine::Image* board =
-        UiImage("Board", test.body, pics::SightBoard(kGlassesCount), Place::At({0.5f, 0.5f}, layout.board, {300, 375}));
+        UiImage("Board", test.body, manager->boardSprites.back(), Place::At({0.5f, 0.5f}, layout.board, {300, 375}));
     board->raycastTarget = false;
     manager->boardImage = board;
-    for (int blur = 0; blur <= kGlassesCount; ++blur) manager->boardSprites.push_back(pics::SightBoard(blur));
     ProgressStars(test.body, layout.progress, *manager);
 
     // The drop zone lies over the child's eyes, outside the panel that grows in.
