@@ -1,14 +1,20 @@
 #include "scenes/schooltest/SchoolTestArt.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::schooltest {
@@ -27,15 +33,44 @@ std::shared_ptr<engine::Sprite> Drawn(const std::string& key, int width, int hei
     });
 }
 
-void Face(Painter& pt, float cx, float cy, float r, Color skin, Color hair) {
-    pt.FillCircle(cx, cy + r * 0.15f, r * 1.05f, hair);
-    pt.FillCircle(cx, cy, r, skin);
-    pt.FillCircle(cx - r * 0.35f, cy + r * 0.1f, r * 0.12f, p::Ink);
-    pt.FillCircle(cx + r * 0.35f, cy + r * 0.1f, r * 0.12f, p::Ink);
-    pt.Line(cx - r * 0.3f, cy - r * 0.35f, cx + r * 0.3f, cy - r * 0.35f, r * 0.1f, p::DarkRed);
-}
-
 constexpr Color kSkin = p::FromBytes(250, 210, 170);
+
+// The classroom: its wall meets the floor at kFloorTop pixels of its picture, a little below the middle of the
+// children at their desks.
+constexpr float kFloorTop = 80;
+constexpr Color kWall = p::FromBytes(240, 230, 205);
+constexpr Color kFloor = p::FromBytes(215, 180, 135);
+constexpr Color kBoardFrame = p::FromBytes(170, 125, 80);
+constexpr Color kWindowFrame = p::FromBytes(245, 245, 240);
+constexpr Color kWindowSky = p::FromBytes(175, 215, 235);
+
+// Where the feet (or a desk's legs) stand above the foot of a picture that leaves room for their shadow.
+constexpr float kFeet = 16;
+// The top of a child's desk, in pixels of the child's picture.
+constexpr float kDeskTop = 150;
+constexpr Color kDesk = p::FromBytes(185, 130, 75);
+constexpr Color kDeskLegs = p::FromBytes(120, 80, 50);
+
+using Look = CharacterLook;
+const Look kTeacherLook{skin::Peach,
+                        p::Grey,
+                        Look::Hair::Curly,
+                        p::FromBytes(40, 150, 150),
+                        p::Ink,
+                        Look::Legs::Skirt,
+                        p::FromBytes(140, 40, 60),
+                        Look::Hat::None,
+                        Color::white(),
+                        Look::Pose::Pointing};
+const std::array<Look, 4> kChildLooks{{
+    {skin::Light, p::Brown, Look::Hair::Short, p::FromBytes(220, 60, 90), p::Ink},
+    {skin::Dark, p::Ink, Look::Hair::Pigtails, p::FromBytes(130, 200, 60), p::Ink},
+    {skin::Tan, p::Yellow, Look::Hair::Long, p::FromBytes(90, 110, 220), p::Ink},
+    {skin::Brown, p::DarkRed, Look::Hair::Spiky, p::FromBytes(200, 120, 230), p::Ink},
+}};
+
+// The share of the bubble's inside, at its foot, left for the teacher's words under the picture.
+constexpr float kBubbleWords = 0.45f;
 
 // The puzzle pictures, 300 x 300 pixels each.
 void DrawPuzzle(Painter& pt, int which) {
@@ -146,14 +181,15 @@ const std::vector<Change>& LevelChanges(int level) {
 
 std::shared_ptr<engine::Sprite> Classroom() {
     return Drawn("classroom", 480, 270, [](Painter& pt) {
-        pt.FillRect(0, 0, 480, 270, p::Cream);
-        pt.FillRect(0, 0, 480, 70, p::Wood);
-        pt.FillRoundedRect(150, 150, 330, 250, 6, p::Brown);
+        // A calm wall and floor, so that the board, the children and the teacher stand out from them.
+        WallAndFloor(pt, kFloorTop, kWall, kFloor);
+        pt.FillRoundedRect(150, 150, 330, 250, 6, kBoardFrame);
         pt.FillRect(158, 158, 322, 242, p::Board);
-        pt.FillRect(20, 140, 110, 240, p::Sky);
-        pt.Line(65, 140, 65, 240, 4, p::White);
-        pt.FillRect(370, 140, 460, 240, p::Sky);
-        pt.Line(415, 140, 415, 240, 4, p::White);
+        for (const float x : {20.0f, 370.0f}) {
+            pt.FillRect(x, 140, x + 90, 240, kWindowFrame);
+            pt.FillRect(x + 4, 144, x + 86, 236, kWindowSky);
+            pt.Line(x + 45, 144, x + 45, 236, 4, kWindowFrame);
+        }
     });
 }
 
@@ -171,30 +207,37 @@ std::shared_ptr<engine::Sprite> Sponge() {
         pt.FillRoundedRect(0, 52, 150, 80, 12, p::Green);
         for (auto [x, y] : std::array<std::pair<float, float>, 5>{{{25, 18}, {60, 32}, {95, 16}, {125, 34}, {45, 10}}})
             pt.FillCircle(x, y, 6, p::Orange);
+        OutlineEdges(pt);
     });
 }
 
 std::shared_ptr<engine::Sprite> Teacher() {
-    return Drawn("teacher", 160, 320, [](Painter& pt) {
-        pt.FillRoundedRect(35, 0, 125, 200, 30, p::Purple);
-        pt.FillRect(60, 0, 100, 40, p::Ink);
-        Face(pt, 80, 245, 42, kSkin, p::Brown);
-        pt.Line(120, 170, 155, 230, 14, kSkin);
+    return Drawn("teacher", static_cast<int>(kTeacherSize.x), static_cast<int>(kTeacherSize.y), [](Painter& pt) {
+        const float scale = kTeacherSize.x / kCharacterWidth;
+        SoftShadow(pt, kTeacherSize.x / 2, kFeet, kTeacherSize.x * 0.3f, kFeet * 0.8f);
+        DrawCharacter(pt, kTeacherLook, Framing::Standing, 0, kFeet, scale);
     });
 }
 
 std::shared_ptr<engine::Sprite> Child(int which) {
-    static constexpr std::array<Color, 4> kShirts{p::Red, p::Green, p::Blue, p::Orange};
-    static constexpr std::array<Color, 4> kHair{p::Brown, p::Yellow, p::Ink, p::DarkRed};
-    const int i = ((which % 4) + 4) % 4;
-    return Drawn("child" + std::to_string(i), 200, 240, [i](Painter& pt) {
-        pt.FillRoundedRect(55, 60, 145, 150, 20, kShirts[i]);
-        Face(pt, 100, 180, 36, kSkin, kHair[i]);
-        pt.FillRect(0, 40, 200, 75, p::Wood);
-        pt.FillRect(15, 0, 35, 40, p::Brown);
-        pt.FillRect(165, 0, 185, 40, p::Brown);
-        pt.FillRect(70, 75, 130, 85, p::White);
-    });
+    constexpr int kCount = static_cast<int>(kChildLooks.size());
+    const int i = ((which % kCount) + kCount) % kCount;
+    return Drawn(
+        "child" + std::to_string(i), static_cast<int>(kChildSize.x), static_cast<int>(kChildSize.y), [i](Painter& pt) {
+            const float w = kChildSize.x, scale = w / kCharacterWidth;
+            // Seated: what the bust's frame leaves below the desk's top is cut away.
+            const float seat = kDeskTop - 20;
+            DrawCharacter(pt, kChildLooks[i], Framing::Bust, 0, seat, scale);
+            for (int y = 0; y < static_cast<int>(seat); ++y)
+                for (int x = 0; x < pt.width(); ++x) pt.SetPixel(x, y, Color::clear());
+            SoftShadow(pt, w / 2, kFeet, w * 0.48f, kFeet * 0.8f);
+            // The desk in front of the child, with the test on it.
+            for (const float x : {14.0f, w - 30})
+                OutlinedRoundedRect(pt, x, kFeet, x + 16, kDeskTop - 16, 4, kDeskLegs, 3);
+            OutlinedRoundedRect(pt, 4, kDeskTop - 20, w - 4, kDeskTop, 6, kDesk, 4);
+            OutlinedPolygon(pt, {{58, kDeskTop - 2}, {142, kDeskTop - 2}, {134, kDeskTop + 10}, {66, kDeskTop + 10}},
+                            p::White, 2);
+        });
 }
 
 std::shared_ptr<engine::Sprite> SpeechCloud() {
@@ -203,10 +246,35 @@ std::shared_ptr<engine::Sprite> SpeechCloud() {
         pt.FillEllipse(85, 65, 70, 45, p::White);
         pt.FillCircle(60, 95, 25, p::White);
         pt.FillCircle(110, 90, 22, p::White);
+        OutlineEdges(pt, 4);
         pt.Ring(85, 75, 18, 7, p::Blue);
         pt.FillRect(92, 40, 103, 62, p::Blue);
         pt.FillCircle(98, 30, 6, p::Blue);
     });
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble() {
+    return SpeechBubble(
+        "schooltest/bubble", static_cast<int>(kBubbleSize.x), static_cast<int>(kBubbleSize.y),
+        [](Painter& pt, float x0, float y0, float x1, float y1) {
+            // Above the words: a finger taps the child who has a cloud.
+            const PictureBox b(x0, y0 + (y1 - y0) * kBubbleWords, x1, y1, 190);
+            OutlinedRoundedRect(pt, b.X(40), b.Y(0), b.X(90), b.Y(34), b.S(10), kChildLooks[0].top, b.S(3));
+            OutlinedCircle(pt, b.X(65), b.Y(50), b.S(17), kChildLooks[0].skin, b.S(3));
+            pt.FillEllipse(b.X(65), b.Y(62), b.S(17), b.S(8), kChildLooks[0].hair);
+            for (const float x : {59.0f, 71.0f}) pt.FillCircle(b.X(x), b.Y(50), b.S(2.5f), p::Ink);
+            OutlinedCircle(pt, b.X(92), b.Y(70), b.S(4), p::White, b.S(2));
+            OutlinedCircle(pt, b.X(112), b.Y(84), b.S(15), p::White, b.S(3));
+            OutlinedCircle(pt, b.X(128), b.Y(84), b.S(13), p::White, b.S(3));
+            pt.FillEllipse(b.X(120), b.Y(84), b.S(20), b.S(10), p::White);
+            pt.Ring(b.X(120), b.Y(86), b.S(5), b.S(2.5f), p::Blue);
+            // The hand, its finger on the child's chest, and the taps it makes.
+            OutlinedRoundedRect(pt, b.X(138), b.Y(2), b.X(178), b.Y(34), b.S(10), skin::Peach, b.S(3));
+            OutlinedRoundedRect(pt, b.X(96), b.Y(20), b.X(146), b.Y(32), b.S(6), skin::Peach, b.S(3));
+            pt.FillRect(b.X(170), b.Y(2), b.X(190), b.Y(34), p::Blue);
+            for (const auto& [dx, dy] : {std::pair{-8.0f, 12.0f}, {2.0f, 14.0f}, {12.0f, 11.0f}})
+                pt.Line(b.X(100 + dx * 0.4f), b.Y(38 + dy * 0.4f), b.X(100 + dx), b.Y(38 + dy), b.S(3), p::Orange);
+        });
 }
 
 std::shared_ptr<engine::Sprite> BookPage() {
@@ -219,8 +287,8 @@ std::shared_ptr<engine::Sprite> BookPage() {
 
 std::shared_ptr<engine::Sprite> ButtonFace() {
     return Drawn("button", 96, 96, [](Painter& pt) {
-        pt.FillRoundedRect(0, 0, 96, 96, 22, p::Shadow);
-        pt.FillRoundedRect(3, 6, 93, 96, 20, p::White);
+        pt.FillRoundedRect(0, 0, 96, 90, 22, p::Shadow);
+        OutlinedRoundedRect(pt, 5, 11, 91, 91, 18, p::White, 4);
     });
 }
 
@@ -233,7 +301,15 @@ std::shared_ptr<engine::Sprite> HandPointer() {
 }
 
 std::shared_ptr<engine::Sprite> PuzzlePicture(int which) {
-    return Drawn("puzzle" + std::to_string(which), 300, 300, [which](Painter& pt) { DrawPuzzle(pt, which); });
+    return Drawn("puzzle" + std::to_string(which), 300, 300, [which](Painter& pt) {
+        DrawPuzzle(pt, which);
+        // Every part is framed in dark, so that a piece stands out wherever it is laid.
+        for (int k = 0; k <= 3; ++k) {
+            const float at = std::clamp(k * 100.0f, 3.0f, 297.0f);
+            pt.Line(at, 0, at, 300, 6, p::Outline);
+            pt.Line(0, at, 300, at, 6, p::Outline);
+        }
+    });
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> PuzzleParts(int which) {
@@ -293,6 +369,7 @@ std::shared_ptr<engine::Sprite> Fruit(int index) {
                 pt.Line(60, 104, 60, 118, 5, p::Brown);
                 break;
         }
+        OutlineEdges(pt);
     });
 }
 
@@ -318,6 +395,7 @@ std::shared_ptr<engine::Sprite> ColourShape(int index) {
             case 2: pt.FillRoundedRect(14, 14, 106, 106, 10, c); break;
             default: pt.FillPolygon({{60, 110}, {110, 14}, {10, 14}}, c); break;
         }
+        OutlineEdges(pt);
     });
 }
 
@@ -327,6 +405,12 @@ std::shared_ptr<engine::Sprite> DifferencePicture(int level, bool right) {
         DrawLevelBase(pt, l);
         for (const Change& change : LevelChanges(l))
             if (change.onRight == right) change.draw(pt);
+        // A dark frame round the picture to tap.
+        constexpr float kFrame = 4;
+        pt.FillRect(0, 0, kPicW, kFrame, p::Outline);
+        pt.FillRect(0, kPicH - kFrame, kPicW, kPicH, p::Outline);
+        pt.FillRect(0, 0, kFrame, kPicH, p::Outline);
+        pt.FillRect(kPicW - kFrame, 0, kPicW, kPicH, p::Outline);
     });
 }
 

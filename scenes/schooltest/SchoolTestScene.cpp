@@ -53,6 +53,8 @@ using engine::Vector3;
 constexpr const char* kBookPath = "AnimationHolder/BookHolder/AnimationHolder";
 constexpr float kSlotSize = 170;
 constexpr float kPartGap = 180;
+// Where the teacher's feet and the children's desks stand, from the canvas's centre.
+constexpr float kFloorY = -430;
 
 std::shared_ptr<const engine::AnimatorController> TeacherAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("Teacher")
@@ -126,11 +128,12 @@ std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
     return controller;
 }
 
-// The teacher walks in behind the children's desks, so the children stay in front of her.
+// The teacher walks in behind the children's desks and stands on the floor between the first two of them, so
+// that she hides none of them.
 GameObject* Teacher(Transform* graphics) {
     // Poses are local positions from the canvas's centre: she walks in from the left to beside the board.
-    const Vector3 away{-1900, 60, 0}, shown{-640, 60, 0};
-    GameObject* teacher = UiObject("Teacher", graphics, Place::At({0.5f, 0.5f}, {away.x, away.y}, {300, 600}));
+    const Vector3 away{-1900, kFloorY + a::kTeacherSize.y / 2, 0}, shown{-440, away.y, 0};
+    GameObject* teacher = UiObject("Teacher", graphics, Place::At({0.5f, 0.5f}, {away.x, away.y}, a::kTeacherSize));
     teacher->AddComponent<engine::Animator>(TeacherAnimation());
     teacher->AddComponent<AnimatedPose>()->poses = {
         AnimatedPose::Move("Away", away, away), AnimatedPose::Move("ShowStewardess", away, shown),
@@ -138,13 +141,15 @@ GameObject* Teacher(Transform* graphics) {
     GameObject* pose = UiObject("AnimationHolder", teacher->transform(), Place::Fill());
     pose->AddComponent<engine::Animator>(PointingAnimation());
     UiImage("Picture", pose->transform(), a::Teacher(), Place::Fill())->raycastTarget = false;
-    // A bubble beside her head, clear of the Home button on every screen.
-    UiImage("Bubble", pose->transform(), a::ButtonFace(), Place::At({1, 1}, {330, -90}, {680, 210}))->raycastTarget =
+    // A bubble beside her head, its tail towards her, clear of the Home button on every screen: a picture of
+    // what to do over her words.
+    const Vector2 bubble{a::kBubbleSize.x / 2 - 40, a::kBubbleSize.y / 2 - 80};
+    UiImage("Bubble", pose->transform(), a::TeacherBubble(), Place::At({1, 1}, bubble, a::kBubbleSize))->raycastTarget =
         false;
-    engine::Text* speech =
-        UiText("Speech", pose->transform(), "Test time!", Place::At({1, 1}, {330, -50}, {600, 80}), 52, p::Ink);
+    engine::Text* speech = UiText("Speech", pose->transform(), "Test time!",
+                                  Place::At({1, 1}, {bubble.x, bubble.y - 20}, {540, 60}), 48, p::Ink);
     engine::Text* hint = UiText("Hint", pose->transform(), "Tap the child with a cloud!",
-                                Place::At({1, 1}, {330, -130}, {620, 60}), 36, p::Ink);
+                                Place::At({1, 1}, {bubble.x, bubble.y - 72}, {540, 44}), 30, p::Ink);
     hint->gameObject()->SetActive(false);
     teacher->AddComponent<dragkit::BasicEffects_ItemGroupManager>()->items = {speech->gameObject(), hint->gameObject()};
     return teacher;
@@ -193,9 +198,9 @@ void Board(Transform* graphics) {
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, "SceneGraphics/Characters/AnimationHolder")->transform();
     for (int i = 0; i < schooltest::SchoolTestGameManager::kChildCount; ++i) {
-        const Vector2 at{-660.0f + 440.0f * i, -250};
+        const Vector2 at{-660.0f + 440.0f * i, kFloorY + a::kChildSize.y / 2};
         engine::Button* child =
-            UiButton("Child" + std::to_string(i + 1), holder, a::Child(i), Place::At({0.5f, 0.5f}, at, {300, 360}));
+            UiButton("Child" + std::to_string(i + 1), holder, a::Child(i), Place::At({0.5f, 0.5f}, at, a::kChildSize));
         ClickSound(child);
         GameObject* cloud = UiImage("Cloud", UiPath(child->transform(), "AnimationHolder")->transform(),
                                     a::SpeechCloud(), Place::At({0.5f, 1}, {90, 70}, {220, 165}))
@@ -219,7 +224,7 @@ GameObject* GamePanel(Transform* canvas, const std::string& name) {
 
 engine::Button* HelpButton(GameObject* panel) {
     engine::Button* help = LabelledButton("ButtonHelp", panel->transform(), a::ButtonFace(),
-                                          Place::At({1, 1}, {-110, -90}, {160, 110}), {"Help", 44, p::Ink});
+                                          Place::At({1, 1}, {-130, -100}, {160, 110}), {"Help", 44, p::Ink});
     ClickSound(help);
     return help;
 }
@@ -374,12 +379,12 @@ void FindTheDifferenceGame(Transform* canvas) {
 
 void TopButtons(Transform* canvas, shell::MenuManager* manager) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
-    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(), Place::At({0, 1}, {110, -90}, {170, 110}),
-                                          {"Home", 44, p::Ink});
+    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(),
+                                          Place::At({0, 1}, {130, -100}, {170, 110}), {"Home", 44, p::Ink});
     ClickSound(home);
     home->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
     engine::Button* finish = LabelledButton("ButtonFinish", top, a::ButtonFace(),
-                                            Place::At({1, 1}, {-150, -90}, {250, 110}), {"Finish", 48, p::Green});
+                                            Place::At({1, 1}, {-170, -100}, {250, 110}), {"Finish", 48, p::Green});
     ClickSound(finish);
     finish->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
     finish->gameObject()->SetActive(false);

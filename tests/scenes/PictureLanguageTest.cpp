@@ -58,9 +58,8 @@ constexpr float kRing = 16.0f;
 constexpr float kSettle = 4.0f;
 constexpr float kSplashSettle = 1.5f;
 
-// The doctor's and the school test's scenes are being mended to these rules in their own folders.
-const std::set<std::string> kKnownExceptions = {"SchoolTestScene", "MainScene", "CharacterSelect", "Level",
-                                                "EyeExamination"};
+// The doctor's scenes are being mended to these rules in their own folders.
+const std::set<std::string> kKnownExceptions = {"MainScene", "CharacterSelect", "Level", "EyeExamination"};
 // Objects of other scenes, by scene and screen, still to be mended: the art school's bottom menus are wider
 // than a tall phone held upright (the palette arrow, cut by the edge, and the ten brushes in their row).
 const std::set<std::string> kKnownMissesOnTall = {"ButtonRight", "Brush0", "Brush9"};
