@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
@@ -44,9 +45,15 @@ constexpr Color kBoardFrame = p::FromBytes(170, 125, 80);
 constexpr Color kWindowFrame = p::FromBytes(245, 245, 240);
 constexpr Color kWindowSky = p::FromBytes(175, 215, 235);
 
-// Where the feet (or a desk's legs) stand above the foot of a picture that leaves room for their shadow.
+// Pixels of a picture per canvas unit: people are drawn a little coarser than they show, and the bubble at
+// half, so that the scene's first visit stays quick; the outlines keep them sharp enough.
+constexpr float kPeopleDetail = 0.5f;
+constexpr float kBubbleDetail = 0.5f;
+
+// Where the feet (or a desk's legs) stand above the foot of a picture that leaves room for their shadow, in
+// canvas units.
 constexpr float kFeet = 16;
-// The top of a child's desk, in pixels of the child's picture.
+// The top of a child's desk, in canvas units from the foot of the child's picture.
 constexpr float kDeskTop = 150;
 constexpr Color kDesk = p::FromBytes(185, 130, 75);
 constexpr Color kDeskLegs = p::FromBytes(120, 80, 50);
@@ -71,6 +78,22 @@ const std::array<Look, 4> kChildLooks{{
 
 // The share of the bubble's inside, at its foot, left for the teacher's words under the picture.
 constexpr float kBubbleWords = 0.45f;
+
+// A banana: the lower part of a ring round (60, 110), grown by `grow` pixels all round.
+void Banana(Painter& pt, float grow, Color fill) {
+    constexpr float kPi = 3.14159265f;
+    constexpr int kSteps = 12;
+    std::vector<engine::Vector2> points;
+    const auto arc = [&](float radius, float from, float to) {
+        for (int k = 0; k <= kSteps; ++k) {
+            const float angle = (from + (to - from) * k / kSteps) * kPi / 180;
+            points.push_back({60 + radius * std::cos(angle), 110 + radius * std::sin(angle)});
+        }
+    };
+    arc(92 + grow, 190 - grow, 350 + grow);
+    arc(62 - grow, 346 + grow, 194 - grow);
+    pt.FillPolygon(points, fill);
+}
 
 // The puzzle pictures, 300 x 300 pixels each.
 void DrawPuzzle(Painter& pt, int which) {
@@ -203,50 +226,60 @@ std::shared_ptr<engine::Sprite> Chalk() {
 
 std::shared_ptr<engine::Sprite> Sponge() {
     return Drawn("sponge", 150, 80, [](Painter& pt) {
-        pt.FillRoundedRect(0, 0, 150, 80, 14, p::Yellow);
-        pt.FillRoundedRect(0, 52, 150, 80, 12, p::Green);
-        for (auto [x, y] : std::array<std::pair<float, float>, 5>{{{25, 18}, {60, 32}, {95, 16}, {125, 34}, {45, 10}}})
+        pt.FillRoundedRect(0, 0, 150, 80, 14, p::Outline);
+        pt.FillRoundedRect(5, 5, 145, 75, 10, p::Yellow);
+        pt.FillRoundedRect(5, 52, 145, 75, 9, p::Green);
+        for (auto [x, y] : std::array<std::pair<float, float>, 5>{{{25, 18}, {60, 32}, {95, 16}, {125, 34}, {45, 12}}})
             pt.FillCircle(x, y, 6, p::Orange);
-        OutlineEdges(pt);
     });
 }
 
 std::shared_ptr<engine::Sprite> Teacher() {
-    return Drawn("teacher", static_cast<int>(kTeacherSize.x), static_cast<int>(kTeacherSize.y), [](Painter& pt) {
-        const float scale = kTeacherSize.x / kCharacterWidth;
-        SoftShadow(pt, kTeacherSize.x / 2, kFeet, kTeacherSize.x * 0.3f, kFeet * 0.8f);
-        DrawCharacter(pt, kTeacherLook, Framing::Standing, 0, kFeet, scale);
+    const engine::Vector2 size = kTeacherSize * kPeopleDetail;
+    return Drawn("teacher", static_cast<int>(size.x), static_cast<int>(size.y), [size](Painter& pt) {
+        const float feet = kFeet * kPeopleDetail;
+        SoftShadow(pt, size.x / 2, feet, size.x * 0.3f, feet * 0.8f);
+        DrawCharacter(pt, kTeacherLook, Framing::Standing, 0, feet, size.x / kCharacterWidth);
     });
 }
 
 std::shared_ptr<engine::Sprite> Child(int which) {
     constexpr int kCount = static_cast<int>(kChildLooks.size());
     const int i = ((which % kCount) + kCount) % kCount;
-    return Drawn(
-        "child" + std::to_string(i), static_cast<int>(kChildSize.x), static_cast<int>(kChildSize.y), [i](Painter& pt) {
-            const float w = kChildSize.x, scale = w / kCharacterWidth;
-            // Seated: what the bust's frame leaves below the desk's top is cut away.
-            const float seat = kDeskTop - 20;
-            DrawCharacter(pt, kChildLooks[i], Framing::Bust, 0, seat, scale);
-            for (int y = 0; y < static_cast<int>(seat); ++y)
-                for (int x = 0; x < pt.width(); ++x) pt.SetPixel(x, y, Color::clear());
-            SoftShadow(pt, w / 2, kFeet, w * 0.48f, kFeet * 0.8f);
-            // The desk in front of the child, with the test on it.
-            for (const float x : {14.0f, w - 30})
-                OutlinedRoundedRect(pt, x, kFeet, x + 16, kDeskTop - 16, 4, kDeskLegs, 3);
-            OutlinedRoundedRect(pt, 4, kDeskTop - 20, w - 4, kDeskTop, 6, kDesk, 4);
-            OutlinedPolygon(pt, {{58, kDeskTop - 2}, {142, kDeskTop - 2}, {134, kDeskTop + 10}, {66, kDeskTop + 10}},
-                            p::White, 2);
-        });
+    const engine::Vector2 size = kChildSize * kPeopleDetail;
+    return Drawn("child" + std::to_string(i), static_cast<int>(size.x), static_cast<int>(size.y), [i](Painter& pt) {
+        // Laid out in canvas units of the child's 200 x 360.
+        const auto u = [](float v) { return v * kPeopleDetail; };
+        const float w = kChildSize.x;
+        // Seated: what the bust's frame leaves below the desk's top is cut away.
+        const float seat = u(kDeskTop - 20);
+        DrawCharacter(pt, kChildLooks[i], Framing::Bust, 0, seat, u(w) / kCharacterWidth);
+        for (int y = 0; y < static_cast<int>(seat); ++y)
+            for (int x = 0; x < pt.width(); ++x) pt.SetPixel(x, y, Color::clear());
+        SoftShadow(pt, u(w / 2), u(kFeet), u(w * 0.48f), u(kFeet * 0.8f));
+        // The desk in front of the child, with the test on it.
+        for (const float x : {14.0f, w - 30})
+            OutlinedRoundedRect(pt, u(x), u(kFeet), u(x + 16), u(kDeskTop - 16), u(4), kDeskLegs, u(3));
+        OutlinedRoundedRect(pt, u(4), u(kDeskTop - 20), u(w - 4), u(kDeskTop), u(6), kDesk, u(4));
+        OutlinedPolygon(pt,
+                        {{u(58), u(kDeskTop - 2)},
+                         {u(142), u(kDeskTop - 2)},
+                         {u(134), u(kDeskTop + 10)},
+                         {u(66), u(kDeskTop + 10)}},
+                        p::White, u(2));
+    });
 }
 
 std::shared_ptr<engine::Sprite> SpeechCloud() {
     return Drawn("cloud", 160, 120, [](Painter& pt) {
-        pt.FillCircle(20, 10, 10, p::White);
-        pt.FillEllipse(85, 65, 70, 45, p::White);
-        pt.FillCircle(60, 95, 25, p::White);
-        pt.FillCircle(110, 90, 22, p::White);
-        OutlineEdges(pt, 4);
+        // Puffs grown by the outline's width in dark, then white over them.
+        for (const float grow : {4.0f, 0.0f}) {
+            const Color fill = grow > 0 ? p::Outline : p::White;
+            pt.FillCircle(20, 10, 10 + grow - 4, fill);
+            pt.FillEllipse(85, 65, 70 + grow - 4, 45 + grow - 4, fill);
+            pt.FillCircle(60, 95, 25 + grow - 4, fill);
+            pt.FillCircle(110, 90, 22 + grow - 4, fill);
+        }
         pt.Ring(85, 75, 18, 7, p::Blue);
         pt.FillRect(92, 40, 103, 62, p::Blue);
         pt.FillCircle(98, 30, 6, p::Blue);
@@ -255,8 +288,8 @@ std::shared_ptr<engine::Sprite> SpeechCloud() {
 
 std::shared_ptr<engine::Sprite> TeacherBubble() {
     return SpeechBubble(
-        "schooltest/bubble", static_cast<int>(kBubbleSize.x), static_cast<int>(kBubbleSize.y),
-        [](Painter& pt, float x0, float y0, float x1, float y1) {
+        "schooltest/bubble", static_cast<int>(kBubbleSize.x * kBubbleDetail),
+        static_cast<int>(kBubbleSize.y * kBubbleDetail), [](Painter& pt, float x0, float y0, float x1, float y1) {
             // Above the words: a finger taps the child who has a cloud.
             const PictureBox b(x0, y0 + (y1 - y0) * kBubbleWords, x1, y1, 190);
             OutlinedRoundedRect(pt, b.X(40), b.Y(0), b.X(90), b.Y(34), b.S(10), kChildLooks[0].top, b.S(3));
@@ -342,34 +375,36 @@ std::shared_ptr<engine::Sprite> Fruit(int index) {
     const int i = ((index % kColourPairCount) + kColourPairCount) % kColourPairCount;
     return Drawn("fruit" + std::to_string(i), 120, 120, [i](Painter& pt) {
         const Color c = PairColour(i);
+        // Each fruit is drawn twice: grown by the outline's width in dark, then in its colour.
+        for (const float grow : {kOutlineWidth, 0.0f}) {
+            const Color fill = grow > 0 ? p::Outline : c;
+            switch (i) {
+                case 0:  // apple
+                    pt.FillCircle(60, 52, 42 + grow, fill);
+                    break;
+                case 1:  // banana
+                    Banana(pt, grow, fill);
+                    break;
+                case 2:  // pear
+                    pt.FillCircle(60, 42, 36 + grow, fill);
+                    pt.FillCircle(60, 80, 22 + grow, fill);
+                    break;
+                default:  // grapes
+                    for (int row = 0; row < 4; ++row)
+                        for (int k = 0; k <= 3 - row; ++k)
+                            pt.FillCircle(33 + k * 18 + row * 9, 92 - row * 20, 12 + grow, fill);
+                    break;
+            }
+        }
         switch (i) {
-            case 0:  // apple
-                pt.FillCircle(60, 52, 42, c);
+            case 0:
                 pt.Line(60, 90, 66, 112, 6, p::Brown);
                 pt.FillEllipse(80, 104, 14, 7, p::Green);
                 break;
-            case 1:  // banana
-                pt.FillShape(
-                    10, 10, 110, 100,
-                    [](float x, float y) {
-                        const float dx = x - 60, dy = y - 110;
-                        const float d = std::sqrt(dx * dx + dy * dy);
-                        return d > 62 && d < 92 && y < 95;
-                    },
-                    c);
-                break;
-            case 2:  // pear
-                pt.FillCircle(60, 42, 36, c);
-                pt.FillCircle(60, 80, 22, c);
-                pt.Line(60, 100, 62, 116, 5, p::Brown);
-                break;
-            default:  // grapes
-                for (int row = 0; row < 4; ++row)
-                    for (int k = 0; k <= 3 - row; ++k) pt.FillCircle(33 + k * 18 + row * 9, 92 - row * 20, 12, c);
-                pt.Line(60, 104, 60, 118, 5, p::Brown);
-                break;
+            case 1: break;
+            case 2: pt.Line(60, 100, 62, 116, 5, p::Brown); break;
+            default: pt.Line(60, 104, 60, 118, 5, p::Brown); break;
         }
-        OutlineEdges(pt);
     });
 }
 
@@ -378,24 +413,24 @@ std::shared_ptr<engine::Sprite> ColourShape(int index) {
     return Drawn("shape" + std::to_string(i), 120, 120, [i](Painter& pt) {
         const Color c = PairColour(i);
         switch (i) {
-            case 0: pt.FillCircle(60, 60, 48, c); break;
+            case 0: OutlinedCircle(pt, 60, 60, 48, c); break;
             case 1:
-                pt.FillPolygon({{60, 112},
-                                {74, 76},
-                                {112, 76},
-                                {82, 52},
-                                {94, 12},
-                                {60, 36},
-                                {26, 12},
-                                {38, 52},
-                                {8, 76},
-                                {46, 76}},
-                               c);
+                OutlinedPolygon(pt,
+                                {{60, 112},
+                                 {74, 76},
+                                 {112, 76},
+                                 {82, 52},
+                                 {94, 12},
+                                 {60, 36},
+                                 {26, 12},
+                                 {38, 52},
+                                 {8, 76},
+                                 {46, 76}},
+                                c);
                 break;
-            case 2: pt.FillRoundedRect(14, 14, 106, 106, 10, c); break;
-            default: pt.FillPolygon({{60, 110}, {110, 14}, {10, 14}}, c); break;
+            case 2: OutlinedRoundedRect(pt, 14, 14, 106, 106, 10, c); break;
+            default: OutlinedPolygon(pt, {{60, 110}, {110, 14}, {10, 14}}, c); break;
         }
-        OutlineEdges(pt);
     });
 }
 
