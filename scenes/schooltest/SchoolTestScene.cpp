@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,25 @@ std::shared_ptr<const engine::AnimatorController> SpongeAnimation() {
                                        .ExitTime(1.0f)
                                        .Build();
     return controller;
+}
+
+// A wrong answer: the object shakes for a moment, then stands still again.
+std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("WrongAnswer")
+                                       .State("Still")
+                                       .Loop()
+                                       .State("WrongAnswer", 0.4f)
+                                       .Transition("WrongAnswer", "Still")
+                                       .ExitTime(1.0f)
+                                       .Build();
+    return controller;
+}
+
+// Lets scene data shake the object by playing "WrongAnswer" through the effects given back.
+dragkit::OtherBasicEffects* Shakes(GameObject* object) {
+    object->AddComponent<engine::Animator>(ShakeAnimation());
+    object->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Shake("WrongAnswer")};
+    return object->AddComponent<dragkit::OtherBasicEffects>();
 }
 
 std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
@@ -305,6 +325,12 @@ void PuzzleGame(Transform* canvas) {
         puzzlePiece->PartsHolder = parts;
         drag->beginDrag.AddPersistentListener(puzzlePiece, "ScaleToTarget");
         drag->endDrag.AddPersistentListener(puzzlePiece, "DragEndedCallback");
+        // A piece that snaps into its slot is let go of by its switched-off drag, which tells no end of the
+        // drag: one that is let go of anywhere else is in the wrong place, and shakes there before it glides
+        // back to the shelf.
+        dragkit::OtherBasicEffects* shake = Shakes(piece);
+        drag->endDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string("WrongAnswer"));
+        drag->beginDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string("Still"));
     }
     game->piecesHolder = pieces;
     panel->SetActive(false);
@@ -330,7 +356,10 @@ void MatchTheColorGame(Transform* canvas) {
             line->thickness = 14;
             line->SetColor(a::PairColour(index));
             line->raycastTarget = false;
-            item->AddComponent<schooltest::MatchTheColorItem>()->index = index;
+            auto* matching = item->AddComponent<schooltest::MatchTheColorItem>();
+            matching->index = index;
+            matching->mismatched.AddPersistentListener(Shakes(item), "Effect_PlayAnimation",
+                                                       std::string("WrongAnswer"));
         }
     };
     column("Fruits", -450, a::Fruit, 0);
@@ -367,6 +396,11 @@ void FindTheDifferenceGame(Transform* canvas) {
     for (const auto& [name, x] : {std::pair{"LeftPicture", -390.0f}, std::pair{"RightPicture", 390.0f}}) {
         engine::Image* picture =
             UiImage(name, book, nullptr, Place::At({0.5f, 0.5f}, {x, -30}, a::kDifferencePictureSize));
+        // A tap on the picture away from its differences is a wrong answer: the picture shakes. The differences
+        // lie over this layer, so that a tap on one, found or not, never reaches it.
+        engine::Image* misses = UiImage("Misses", picture->transform(), nullptr, Place::Fill(), engine::Color::clear());
+        misses->gameObject()->AddComponent<engine::EventTrigger>()->pointerClick.AddPersistentListener(
+            Shakes(picture->gameObject()), "Effect_PlayAnimation", std::string("WrongAnswer"));
         UiObject(schooltest::FindTheDifferenceGameManager::kDifferencesName, picture->transform(), Place::Fill());
     }
     // Made once the pictures it finds on creation are there.
