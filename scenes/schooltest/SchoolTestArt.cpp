@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -79,19 +80,21 @@ const std::array<Look, 4> kChildLooks{{
 // The share of the bubble's inside, at its foot, left for the teacher's words under the picture.
 constexpr float kBubbleWords = 0.45f;
 
-// A banana: the lower part of a ring round (60, 110), grown by `grow` pixels all round.
+// A banana: a slice of a ring round (60, 118) below its centre, grown by `grow` pixels all round.
 void Banana(Painter& pt, float grow, Color fill) {
-    constexpr float kPi = 3.14159265f;
+    constexpr float kOuter = 70, kInner = 38, kFrom = 220, kTo = 320;
     constexpr int kSteps = 12;
+    constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+    const float pad = grow / kOuter;  // the grown ends, as an angle
     std::vector<engine::Vector2> points;
     const auto arc = [&](float radius, float from, float to) {
         for (int k = 0; k <= kSteps; ++k) {
-            const float angle = (from + (to - from) * k / kSteps) * kPi / 180;
-            points.push_back({60 + radius * std::cos(angle), 110 + radius * std::sin(angle)});
+            const float angle = from + (to - from) * k / kSteps;
+            points.push_back({60 + radius * std::cos(angle), 118 + radius * std::sin(angle)});
         }
     };
-    arc(92 + grow, 190 - grow, 350 + grow);
-    arc(62 - grow, 346 + grow, 194 - grow);
+    arc(kOuter + grow, kFrom * kDegrees - pad, kTo * kDegrees + pad);
+    arc(kInner - grow, kTo * kDegrees + pad, kFrom * kDegrees - pad);
     pt.FillPolygon(points, fill);
 }
 
@@ -251,11 +254,12 @@ std::shared_ptr<engine::Sprite> Child(int which) {
         // Laid out in canvas units of the child's 200 x 360.
         const auto u = [](float v) { return v * kPeopleDetail; };
         const float w = kChildSize.x;
-        // Seated: what the bust's frame leaves below the desk's top is cut away.
-        const float seat = u(kDeskTop - 20);
-        DrawCharacter(pt, kChildLooks[i], Framing::Bust, 0, seat, u(w) / kCharacterWidth);
-        for (int y = 0; y < static_cast<int>(seat); ++y)
-            for (int x = 0; x < pt.width(); ++x) pt.SetPixel(x, y, Color::clear());
+        // Seated: the bust is drawn on a picture whose foot is the desk's top, so that what its frame holds
+        // below that falls outside it, and laid in above the desk.
+        const int seat = static_cast<int>(u(kDeskTop - 20));
+        Painter bust(pt.width(), pt.height() - seat);
+        DrawCharacter(bust, kChildLooks[i], Framing::Bust, 0, 0, u(w) / kCharacterWidth);
+        for (int y = 0; y < bust.height(); ++y) std::ranges::copy(bust.Row(y), pt.Row(y + seat).begin());
         SoftShadow(pt, u(w / 2), u(kFeet), u(w * 0.48f), u(kFeet * 0.8f));
         // The desk in front of the child, with the test on it.
         for (const float x : {14.0f, w - 30})
@@ -337,10 +341,11 @@ std::shared_ptr<engine::Sprite> PuzzlePicture(int which) {
     return Drawn("puzzle" + std::to_string(which), 300, 300, [which](Painter& pt) {
         DrawPuzzle(pt, which);
         // Every part is framed in dark, so that a piece stands out wherever it is laid.
+        constexpr float kHalfWidth = 3;
         for (int k = 0; k <= 3; ++k) {
-            const float at = std::clamp(k * 100.0f, 3.0f, 297.0f);
-            pt.Line(at, 0, at, 300, 6, p::Outline);
-            pt.Line(0, at, 300, at, 6, p::Outline);
+            const float from = std::max(0.0f, k * 100 - kHalfWidth), to = std::min(300.0f, k * 100 + kHalfWidth);
+            pt.FillRect(from, 0, to, 300, p::Outline);
+            pt.FillRect(0, from, 300, to, p::Outline);
         }
     });
 }
