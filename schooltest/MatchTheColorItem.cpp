@@ -54,7 +54,11 @@ void MatchTheColorItem::OnEndDrag(engine::PointerEventData&) {
 
 void MatchTheColorItem::OnPointerEnter(engine::PointerEventData&) {
     engine::Ref<MatchTheColorItem> started = MatchTheColorGameManager::startedMatching;
-    if (!started || started.get() == this || started->index != index) return;
+    if (!started || started.get() == this) return;
+    if (started->index != index) {
+        mismatched.Invoke();
+        return;
+    }
     matched = true;
     started->SetEndOffset(started->OffsetTo(ScreenPosition()));
     if (const auto& manager = MatchTheColorGameManager::Instance.get()) manager->Matched(index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/EventHandlers.h"
@@ -23,6 +24,10 @@ class MatchTheColorItem : public engine::BehaviourOf<MatchTheColorItem>,
 public:
     // Scene data: a fruit and its shape share the index.
     int index = 0;
+
+    // Raised when a line drawn from an item of another index reaches this one: a wrong answer, which scene
+    // data shows.
+    engine::Event<> mismatched;
 
     engine::Ref<engine::UILineRenderer> lineRenderer;
     engine::Vector3 pos{};

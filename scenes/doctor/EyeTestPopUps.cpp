@@ -89,7 +89,7 @@ void QuestionSlot(Transform* slots, int index, engine::Vector2 size) {
                                                  AnimatedPose::Scale("QuestionHide", 1, 0)};
 }
 
-// An answer button: it bounces on a right answer and shrinks for a moment on a wrong one.
+// An answer button: it bounces on a right answer and shakes on a wrong one.
 void AnswerButton(Transform* answers, int index, float x, std::shared_ptr<engine::Sprite> picture,
                   ::doctor::QuizGameManager& quiz) {
     static const auto answerAnimation = engine::AnimatorControllerBuilder("AnswerButton")
@@ -111,7 +111,7 @@ void AnswerButton(Transform* answers, int index, float x, std::shared_ptr<engine
     // A right answer's bounce rings the badge sound.
     button->gameObject()->AddComponent<::doctor::AnimEventsEyeExamination>();
     button->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("CorrectAnswer", 1.3f, 1),
-                                                                 AnimatedPose::Scale("WrongAnswer", 0.75f, 1)};
+                                                                 AnimatedPose::Shake("WrongAnswer")};
     button->onClick.AddPersistentListener(&quiz, "CheckTheAnswer", engine::Value(index));
 }
 

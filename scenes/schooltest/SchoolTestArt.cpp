@@ -1,14 +1,22 @@
 #include "scenes/schooltest/SchoolTestArt.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::art::schooltest {
@@ -27,15 +35,68 @@ std::shared_ptr<engine::Sprite> Drawn(const std::string& key, int width, int hei
     });
 }
 
-void Face(Painter& pt, float cx, float cy, float r, Color skin, Color hair) {
-    pt.FillCircle(cx, cy + r * 0.15f, r * 1.05f, hair);
-    pt.FillCircle(cx, cy, r, skin);
-    pt.FillCircle(cx - r * 0.35f, cy + r * 0.1f, r * 0.12f, p::Ink);
-    pt.FillCircle(cx + r * 0.35f, cy + r * 0.1f, r * 0.12f, p::Ink);
-    pt.Line(cx - r * 0.3f, cy - r * 0.35f, cx + r * 0.3f, cy - r * 0.35f, r * 0.1f, p::DarkRed);
-}
-
 constexpr Color kSkin = p::FromBytes(250, 210, 170);
+
+// The classroom: its wall meets the floor at kFloorTop pixels of its picture, a little below the middle of the
+// children at their desks.
+constexpr float kFloorTop = 80;
+constexpr Color kWall = p::FromBytes(240, 230, 205);
+constexpr Color kFloor = p::FromBytes(215, 180, 135);
+constexpr Color kBoardFrame = p::FromBytes(170, 125, 80);
+constexpr Color kWindowFrame = p::FromBytes(245, 245, 240);
+constexpr Color kWindowSky = p::FromBytes(175, 215, 235);
+
+// Pixels of a picture per canvas unit: people are drawn a little coarser than they show, and the bubble at
+// half, so that the scene's first visit stays quick; the outlines keep them sharp enough.
+constexpr float kPeopleDetail = 0.5f;
+constexpr float kBubbleDetail = 0.5f;
+
+// Where the feet (or a desk's legs) stand above the foot of a picture that leaves room for their shadow, in
+// canvas units.
+constexpr float kFeet = 16;
+// The top of a child's desk, in canvas units from the foot of the child's picture.
+constexpr float kDeskTop = 150;
+constexpr Color kDesk = p::FromBytes(185, 130, 75);
+constexpr Color kDeskLegs = p::FromBytes(120, 80, 50);
+
+using Look = CharacterLook;
+const Look kTeacherLook{skin::Peach,
+                        p::Grey,
+                        Look::Hair::Curly,
+                        p::FromBytes(40, 150, 150),
+                        p::Ink,
+                        Look::Legs::Skirt,
+                        p::FromBytes(140, 40, 60),
+                        Look::Hat::None,
+                        Color::white(),
+                        Look::Pose::Pointing};
+const std::array<Look, 4> kChildLooks{{
+    {skin::Light, p::Brown, Look::Hair::Short, p::FromBytes(220, 60, 90), p::Ink},
+    {skin::Dark, p::Ink, Look::Hair::Pigtails, p::FromBytes(130, 200, 60), p::Ink},
+    {skin::Tan, p::Yellow, Look::Hair::Long, p::FromBytes(90, 110, 220), p::Ink},
+    {skin::Brown, p::DarkRed, Look::Hair::Spiky, p::FromBytes(200, 120, 230), p::Ink},
+}};
+
+// The share of the bubble's inside, at its foot, left for the teacher's words under the picture.
+constexpr float kBubbleWords = 0.45f;
+
+// A banana: a slice of a ring round (60, 118) below its centre, grown by `grow` pixels all round.
+void Banana(Painter& pt, float grow, Color fill) {
+    constexpr float kOuter = 70, kInner = 38, kFrom = 220, kTo = 320;
+    constexpr int kSteps = 12;
+    constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+    const float pad = grow / kOuter;  // the grown ends, as an angle
+    std::vector<engine::Vector2> points;
+    const auto arc = [&](float radius, float from, float to) {
+        for (int k = 0; k <= kSteps; ++k) {
+            const float angle = from + (to - from) * k / kSteps;
+            points.push_back({60 + radius * std::cos(angle), 118 + radius * std::sin(angle)});
+        }
+    };
+    arc(kOuter + grow, kFrom * kDegrees - pad, kTo * kDegrees + pad);
+    arc(kInner - grow, kTo * kDegrees + pad, kFrom * kDegrees - pad);
+    pt.FillPolygon(points, fill);
+}
 
 // The puzzle pictures, 300 x 300 pixels each.
 void DrawPuzzle(Painter& pt, int which) {
@@ -146,14 +207,15 @@ const std::vector<Change>& LevelChanges(int level) {
 
 std::shared_ptr<engine::Sprite> Classroom() {
     return Drawn("classroom", 480, 270, [](Painter& pt) {
-        pt.FillRect(0, 0, 480, 270, p::Cream);
-        pt.FillRect(0, 0, 480, 70, p::Wood);
-        pt.FillRoundedRect(150, 150, 330, 250, 6, p::Brown);
+        // A calm wall and floor, so that the board, the children and the teacher stand out from them.
+        WallAndFloor(pt, kFloorTop, kWall, kFloor);
+        pt.FillRoundedRect(150, 150, 330, 250, 6, kBoardFrame);
         pt.FillRect(158, 158, 322, 242, p::Board);
-        pt.FillRect(20, 140, 110, 240, p::Sky);
-        pt.Line(65, 140, 65, 240, 4, p::White);
-        pt.FillRect(370, 140, 460, 240, p::Sky);
-        pt.Line(415, 140, 415, 240, 4, p::White);
+        for (const float x : {20.0f, 370.0f}) {
+            pt.FillRect(x, 140, x + 90, 240, kWindowFrame);
+            pt.FillRect(x + 4, 144, x + 86, 236, kWindowSky);
+            pt.Line(x + 45, 144, x + 45, 236, 4, kWindowFrame);
+        }
     });
 }
 
@@ -167,46 +229,89 @@ std::shared_ptr<engine::Sprite> Chalk() {
 
 std::shared_ptr<engine::Sprite> Sponge() {
     return Drawn("sponge", 150, 80, [](Painter& pt) {
-        pt.FillRoundedRect(0, 0, 150, 80, 14, p::Yellow);
-        pt.FillRoundedRect(0, 52, 150, 80, 12, p::Green);
-        for (auto [x, y] : std::array<std::pair<float, float>, 5>{{{25, 18}, {60, 32}, {95, 16}, {125, 34}, {45, 10}}})
+        pt.FillRoundedRect(0, 0, 150, 80, 14, p::Outline);
+        pt.FillRoundedRect(5, 5, 145, 75, 10, p::Yellow);
+        pt.FillRoundedRect(5, 52, 145, 75, 9, p::Green);
+        for (auto [x, y] : std::array<std::pair<float, float>, 5>{{{25, 18}, {60, 32}, {95, 16}, {125, 34}, {45, 12}}})
             pt.FillCircle(x, y, 6, p::Orange);
     });
 }
 
 std::shared_ptr<engine::Sprite> Teacher() {
-    return Drawn("teacher", 160, 320, [](Painter& pt) {
-        pt.FillRoundedRect(35, 0, 125, 200, 30, p::Purple);
-        pt.FillRect(60, 0, 100, 40, p::Ink);
-        Face(pt, 80, 245, 42, kSkin, p::Brown);
-        pt.Line(120, 170, 155, 230, 14, kSkin);
+    const engine::Vector2 size = kTeacherSize * kPeopleDetail;
+    return Drawn("teacher", static_cast<int>(size.x), static_cast<int>(size.y), [size](Painter& pt) {
+        const float feet = kFeet * kPeopleDetail;
+        SoftShadow(pt, size.x / 2, feet, size.x * 0.3f, feet * 0.8f);
+        DrawCharacter(pt, kTeacherLook, Framing::Standing, 0, feet, size.x / kCharacterWidth);
     });
 }
 
 std::shared_ptr<engine::Sprite> Child(int which) {
-    static constexpr std::array<Color, 4> kShirts{p::Red, p::Green, p::Blue, p::Orange};
-    static constexpr std::array<Color, 4> kHair{p::Brown, p::Yellow, p::Ink, p::DarkRed};
-    const int i = ((which % 4) + 4) % 4;
-    return Drawn("child" + std::to_string(i), 200, 240, [i](Painter& pt) {
-        pt.FillRoundedRect(55, 60, 145, 150, 20, kShirts[i]);
-        Face(pt, 100, 180, 36, kSkin, kHair[i]);
-        pt.FillRect(0, 40, 200, 75, p::Wood);
-        pt.FillRect(15, 0, 35, 40, p::Brown);
-        pt.FillRect(165, 0, 185, 40, p::Brown);
-        pt.FillRect(70, 75, 130, 85, p::White);
+    constexpr int kCount = static_cast<int>(kChildLooks.size());
+    const int i = ((which % kCount) + kCount) % kCount;
+    const engine::Vector2 size = kChildSize * kPeopleDetail;
+    return Drawn("child" + std::to_string(i), static_cast<int>(size.x), static_cast<int>(size.y), [i](Painter& pt) {
+        // Laid out in canvas units of the child's 200 x 360.
+        const auto u = [](float v) { return v * kPeopleDetail; };
+        const float w = kChildSize.x;
+        // Seated: the bust is drawn on a picture whose foot is the desk's top, so that what its frame holds
+        // below that falls outside it, and laid in above the desk.
+        const int seat = static_cast<int>(u(kDeskTop - 20));
+        Painter bust(pt.width(), pt.height() - seat);
+        DrawCharacter(bust, kChildLooks[i], Framing::Bust, 0, 0, u(w) / kCharacterWidth);
+        for (int y = 0; y < bust.height(); ++y) std::ranges::copy(bust.Row(y), pt.Row(y + seat).begin());
+        SoftShadow(pt, u(w / 2), u(kFeet), u(w * 0.48f), u(kFeet * 0.8f));
+        // The desk in front of the child, with the test on it.
+        for (const float x : {14.0f, w - 30})
+            OutlinedRoundedRect(pt, u(x), u(kFeet), u(x + 16), u(kDeskTop - 16), u(4), kDeskLegs, u(3));
+        OutlinedRoundedRect(pt, u(4), u(kDeskTop - 20), u(w - 4), u(kDeskTop), u(6), kDesk, u(4));
+        OutlinedPolygon(pt,
+                        {{u(58), u(kDeskTop - 2)},
+                         {u(142), u(kDeskTop - 2)},
+                         {u(134), u(kDeskTop + 10)},
+                         {u(66), u(kDeskTop + 10)}},
+                        p::White, u(2));
     });
 }
 
 std::shared_ptr<engine::Sprite> SpeechCloud() {
     return Drawn("cloud", 160, 120, [](Painter& pt) {
-        pt.FillCircle(20, 10, 10, p::White);
-        pt.FillEllipse(85, 65, 70, 45, p::White);
-        pt.FillCircle(60, 95, 25, p::White);
-        pt.FillCircle(110, 90, 22, p::White);
+        // Puffs grown by the outline's width in dark, then white over them.
+        for (const float grow : {4.0f, 0.0f}) {
+            const Color fill = grow > 0 ? p::Outline : p::White;
+            pt.FillCircle(20, 10, 10 + grow - 4, fill);
+            pt.FillEllipse(85, 65, 70 + grow - 4, 45 + grow - 4, fill);
+            pt.FillCircle(60, 95, 25 + grow - 4, fill);
+            pt.FillCircle(110, 90, 22 + grow - 4, fill);
+        }
         pt.Ring(85, 75, 18, 7, p::Blue);
         pt.FillRect(92, 40, 103, 62, p::Blue);
         pt.FillCircle(98, 30, 6, p::Blue);
     });
+}
+
+std::shared_ptr<engine::Sprite> TeacherBubble() {
+    return SpeechBubble(
+        "schooltest/bubble", static_cast<int>(kBubbleSize.x * kBubbleDetail),
+        static_cast<int>(kBubbleSize.y * kBubbleDetail), [](Painter& pt, float x0, float y0, float x1, float y1) {
+            // Above the words: a finger taps the child who has a cloud.
+            const PictureBox b(x0, y0 + (y1 - y0) * kBubbleWords, x1, y1, 190);
+            OutlinedRoundedRect(pt, b.X(40), b.Y(0), b.X(90), b.Y(34), b.S(10), kChildLooks[0].top, b.S(3));
+            OutlinedCircle(pt, b.X(65), b.Y(50), b.S(17), kChildLooks[0].skin, b.S(3));
+            pt.FillEllipse(b.X(65), b.Y(62), b.S(17), b.S(8), kChildLooks[0].hair);
+            for (const float x : {59.0f, 71.0f}) pt.FillCircle(b.X(x), b.Y(50), b.S(2.5f), p::Ink);
+            OutlinedCircle(pt, b.X(92), b.Y(70), b.S(4), p::White, b.S(2));
+            OutlinedCircle(pt, b.X(112), b.Y(84), b.S(15), p::White, b.S(3));
+            OutlinedCircle(pt, b.X(128), b.Y(84), b.S(13), p::White, b.S(3));
+            pt.FillEllipse(b.X(120), b.Y(84), b.S(20), b.S(10), p::White);
+            pt.Ring(b.X(120), b.Y(86), b.S(5), b.S(2.5f), p::Blue);
+            // The hand, its finger on the child's chest, and the taps it makes.
+            OutlinedRoundedRect(pt, b.X(138), b.Y(2), b.X(178), b.Y(34), b.S(10), skin::Peach, b.S(3));
+            OutlinedRoundedRect(pt, b.X(96), b.Y(20), b.X(146), b.Y(32), b.S(6), skin::Peach, b.S(3));
+            pt.FillRect(b.X(170), b.Y(2), b.X(190), b.Y(34), p::Blue);
+            for (const auto& [dx, dy] : {std::pair{-8.0f, 12.0f}, {2.0f, 14.0f}, {12.0f, 11.0f}})
+                pt.Line(b.X(100 + dx * 0.4f), b.Y(38 + dy * 0.4f), b.X(100 + dx), b.Y(38 + dy), b.S(3), p::Orange);
+        });
 }
 
 std::shared_ptr<engine::Sprite> BookPage() {
@@ -219,8 +324,8 @@ std::shared_ptr<engine::Sprite> BookPage() {
 
 std::shared_ptr<engine::Sprite> ButtonFace() {
     return Drawn("button", 96, 96, [](Painter& pt) {
-        pt.FillRoundedRect(0, 0, 96, 96, 22, p::Shadow);
-        pt.FillRoundedRect(3, 6, 93, 96, 20, p::White);
+        pt.FillRoundedRect(0, 0, 96, 90, 22, p::Shadow);
+        OutlinedRoundedRect(pt, 5, 11, 91, 91, 18, p::White, 4);
     });
 }
 
@@ -233,7 +338,16 @@ std::shared_ptr<engine::Sprite> HandPointer() {
 }
 
 std::shared_ptr<engine::Sprite> PuzzlePicture(int which) {
-    return Drawn("puzzle" + std::to_string(which), 300, 300, [which](Painter& pt) { DrawPuzzle(pt, which); });
+    return Drawn("puzzle" + std::to_string(which), 300, 300, [which](Painter& pt) {
+        DrawPuzzle(pt, which);
+        // Every part is framed in dark, so that a piece stands out wherever it is laid.
+        constexpr float kHalfWidth = 3;
+        for (int k = 0; k <= 3; ++k) {
+            const float from = std::max(0.0f, k * 100 - kHalfWidth), to = std::min(300.0f, k * 100 + kHalfWidth);
+            pt.FillRect(from, 0, to, 300, p::Outline);
+            pt.FillRect(0, from, 300, to, p::Outline);
+        }
+    });
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> PuzzleParts(int which) {
@@ -266,32 +380,35 @@ std::shared_ptr<engine::Sprite> Fruit(int index) {
     const int i = ((index % kColourPairCount) + kColourPairCount) % kColourPairCount;
     return Drawn("fruit" + std::to_string(i), 120, 120, [i](Painter& pt) {
         const Color c = PairColour(i);
+        // Each fruit is drawn twice: grown by the outline's width in dark, then in its colour.
+        for (const float grow : {kOutlineWidth, 0.0f}) {
+            const Color fill = grow > 0 ? p::Outline : c;
+            switch (i) {
+                case 0:  // apple
+                    pt.FillCircle(60, 52, 42 + grow, fill);
+                    break;
+                case 1:  // banana
+                    Banana(pt, grow, fill);
+                    break;
+                case 2:  // pear
+                    pt.FillCircle(60, 42, 36 + grow, fill);
+                    pt.FillCircle(60, 80, 22 + grow, fill);
+                    break;
+                default:  // grapes
+                    for (int row = 0; row < 4; ++row)
+                        for (int k = 0; k <= 3 - row; ++k)
+                            pt.FillCircle(33 + k * 18 + row * 9, 92 - row * 20, 12 + grow, fill);
+                    break;
+            }
+        }
         switch (i) {
-            case 0:  // apple
-                pt.FillCircle(60, 52, 42, c);
+            case 0:
                 pt.Line(60, 90, 66, 112, 6, p::Brown);
                 pt.FillEllipse(80, 104, 14, 7, p::Green);
                 break;
-            case 1:  // banana
-                pt.FillShape(
-                    10, 10, 110, 100,
-                    [](float x, float y) {
-                        const float dx = x - 60, dy = y - 110;
-                        const float d = std::sqrt(dx * dx + dy * dy);
-                        return d > 62 && d < 92 && y < 95;
-                    },
-                    c);
-                break;
-            case 2:  // pear
-                pt.FillCircle(60, 42, 36, c);
-                pt.FillCircle(60, 80, 22, c);
-                pt.Line(60, 100, 62, 116, 5, p::Brown);
-                break;
-            default:  // grapes
-                for (int row = 0; row < 4; ++row)
-                    for (int k = 0; k <= 3 - row; ++k) pt.FillCircle(33 + k * 18 + row * 9, 92 - row * 20, 12, c);
-                pt.Line(60, 104, 60, 118, 5, p::Brown);
-                break;
+            case 1: break;
+            case 2: pt.Line(60, 100, 62, 116, 5, p::Brown); break;
+            default: pt.Line(60, 104, 60, 118, 5, p::Brown); break;
         }
     });
 }
@@ -301,22 +418,23 @@ std::shared_ptr<engine::Sprite> ColourShape(int index) {
     return Drawn("shape" + std::to_string(i), 120, 120, [i](Painter& pt) {
         const Color c = PairColour(i);
         switch (i) {
-            case 0: pt.FillCircle(60, 60, 48, c); break;
+            case 0: OutlinedCircle(pt, 60, 60, 48, c); break;
             case 1:
-                pt.FillPolygon({{60, 112},
-                                {74, 76},
-                                {112, 76},
-                                {82, 52},
-                                {94, 12},
-                                {60, 36},
-                                {26, 12},
-                                {38, 52},
-                                {8, 76},
-                                {46, 76}},
-                               c);
+                OutlinedPolygon(pt,
+                                {{60, 112},
+                                 {74, 76},
+                                 {112, 76},
+                                 {82, 52},
+                                 {94, 12},
+                                 {60, 36},
+                                 {26, 12},
+                                 {38, 52},
+                                 {8, 76},
+                                 {46, 76}},
+                                c);
                 break;
-            case 2: pt.FillRoundedRect(14, 14, 106, 106, 10, c); break;
-            default: pt.FillPolygon({{60, 110}, {110, 14}, {10, 14}}, c); break;
+            case 2: OutlinedRoundedRect(pt, 14, 14, 106, 106, 10, c); break;
+            default: OutlinedPolygon(pt, {{60, 110}, {110, 14}, {10, 14}}, c); break;
         }
     });
 }
@@ -327,6 +445,12 @@ std::shared_ptr<engine::Sprite> DifferencePicture(int level, bool right) {
         DrawLevelBase(pt, l);
         for (const Change& change : LevelChanges(l))
             if (change.onRight == right) change.draw(pt);
+        // A dark frame round the picture to tap.
+        constexpr float kFrame = 4;
+        pt.FillRect(0, 0, kPicW, kFrame, p::Outline);
+        pt.FillRect(0, kPicH - kFrame, kPicW, kPicH, p::Outline);
+        pt.FillRect(0, 0, kFrame, kPicH, p::Outline);
+        pt.FillRect(kPicW - kFrame, 0, kPicW, kPicH, p::Outline);
     });
 }
 

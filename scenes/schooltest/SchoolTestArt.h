@@ -17,10 +17,16 @@ std::shared_ptr<engine::Sprite> Classroom();
 // The writing on the board, and the sponge that wipes it off.
 std::shared_ptr<engine::Sprite> Chalk();
 std::shared_ptr<engine::Sprite> Sponge();
+// The teacher, standing, with her shadow at her feet; kTeacherSize pixels.
+inline constexpr engine::Vector2 kTeacherSize{240, 496};
 std::shared_ptr<engine::Sprite> Teacher();
-// One of the four children at a desk (0..3), told apart by hair and shirt.
+// One of the four children (0..3) at a desk, each with a skin, hair and clothes of their own; kChildSize pixels.
+inline constexpr engine::Vector2 kChildSize{200, 360};
 std::shared_ptr<engine::Sprite> Child(int which);
 std::shared_ptr<engine::Sprite> SpeechCloud();
+// What the teacher says, kBubbleSize pixels: a finger tapping the child with a cloud, over room for her words.
+inline constexpr engine::Vector2 kBubbleSize{600, 400};
+std::shared_ptr<engine::Sprite> TeacherBubble();
 // A page to lay a game on, and a rounded button face.
 std::shared_ptr<engine::Sprite> BookPage();
 std::shared_ptr<engine::Sprite> ButtonFace();

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,8 @@ using engine::Vector3;
 constexpr const char* kBookPath = "AnimationHolder/BookHolder/AnimationHolder";
 constexpr float kSlotSize = 170;
 constexpr float kPartGap = 180;
+// Where the teacher's feet and the children's desks stand, from the canvas's centre.
+constexpr float kFloorY = -430;
 
 std::shared_ptr<const engine::AnimatorController> TeacherAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("Teacher")
@@ -116,6 +119,25 @@ std::shared_ptr<const engine::AnimatorController> SpongeAnimation() {
     return controller;
 }
 
+// A wrong answer: the object shakes for a moment, then stands still again.
+std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
+    static const auto controller = engine::AnimatorControllerBuilder("WrongAnswer")
+                                       .State("Still")
+                                       .Loop()
+                                       .State("WrongAnswer", 0.4f)
+                                       .Transition("WrongAnswer", "Still")
+                                       .ExitTime(1.0f)
+                                       .Build();
+    return controller;
+}
+
+// Lets scene data shake the object by playing "WrongAnswer" through the effects given back.
+dragkit::OtherBasicEffects* Shakes(GameObject* object) {
+    object->AddComponent<engine::Animator>(ShakeAnimation());
+    object->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Shake("WrongAnswer")};
+    return object->AddComponent<dragkit::OtherBasicEffects>();
+}
+
 std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
     static const auto controller = engine::AnimatorControllerBuilder("TeacherPose")
                                        .State("CharacterIdle")
@@ -126,11 +148,12 @@ std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
     return controller;
 }
 
-// The teacher walks in behind the children's desks, so the children stay in front of her.
+// The teacher walks in behind the children's desks and stands on the floor between the first two of them, so
+// that she hides none of them.
 GameObject* Teacher(Transform* graphics) {
     // Poses are local positions from the canvas's centre: she walks in from the left to beside the board.
-    const Vector3 away{-1900, 60, 0}, shown{-640, 60, 0};
-    GameObject* teacher = UiObject("Teacher", graphics, Place::At({0.5f, 0.5f}, {away.x, away.y}, {300, 600}));
+    const Vector3 away{-1900, kFloorY + a::kTeacherSize.y / 2, 0}, shown{-440, away.y, 0};
+    GameObject* teacher = UiObject("Teacher", graphics, Place::At({0.5f, 0.5f}, {away.x, away.y}, a::kTeacherSize));
     teacher->AddComponent<engine::Animator>(TeacherAnimation());
     teacher->AddComponent<AnimatedPose>()->poses = {
         AnimatedPose::Move("Away", away, away), AnimatedPose::Move("ShowStewardess", away, shown),
@@ -138,13 +161,15 @@ GameObject* Teacher(Transform* graphics) {
     GameObject* pose = UiObject("AnimationHolder", teacher->transform(), Place::Fill());
     pose->AddComponent<engine::Animator>(PointingAnimation());
     UiImage("Picture", pose->transform(), a::Teacher(), Place::Fill())->raycastTarget = false;
-    // A bubble beside her head, clear of the Home button on every screen.
-    UiImage("Bubble", pose->transform(), a::ButtonFace(), Place::At({1, 1}, {330, -90}, {680, 210}))->raycastTarget =
+    // A bubble beside her head, its tail towards her, clear of the Home button on every screen: a picture of
+    // what to do over her words.
+    const Vector2 bubble{a::kBubbleSize.x / 2 - 40, a::kBubbleSize.y / 2 - 80};
+    UiImage("Bubble", pose->transform(), a::TeacherBubble(), Place::At({1, 1}, bubble, a::kBubbleSize))->raycastTarget =
         false;
-    engine::Text* speech =
-        UiText("Speech", pose->transform(), "Test time!", Place::At({1, 1}, {330, -50}, {600, 80}), 52, p::Ink);
+    engine::Text* speech = UiText("Speech", pose->transform(), "Test time!",
+                                  Place::At({1, 1}, {bubble.x, bubble.y - 20}, {540, 60}), 48, p::Ink);
     engine::Text* hint = UiText("Hint", pose->transform(), "Tap the child with a cloud!",
-                                Place::At({1, 1}, {330, -130}, {620, 60}), 36, p::Ink);
+                                Place::At({1, 1}, {bubble.x, bubble.y - 72}, {540, 44}), 30, p::Ink);
     hint->gameObject()->SetActive(false);
     teacher->AddComponent<dragkit::BasicEffects_ItemGroupManager>()->items = {speech->gameObject(), hint->gameObject()};
     return teacher;
@@ -193,9 +218,9 @@ void Board(Transform* graphics) {
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, "SceneGraphics/Characters/AnimationHolder")->transform();
     for (int i = 0; i < schooltest::SchoolTestGameManager::kChildCount; ++i) {
-        const Vector2 at{-660.0f + 440.0f * i, -250};
+        const Vector2 at{-660.0f + 440.0f * i, kFloorY + a::kChildSize.y / 2};
         engine::Button* child =
-            UiButton("Child" + std::to_string(i + 1), holder, a::Child(i), Place::At({0.5f, 0.5f}, at, {300, 360}));
+            UiButton("Child" + std::to_string(i + 1), holder, a::Child(i), Place::At({0.5f, 0.5f}, at, a::kChildSize));
         ClickSound(child);
         GameObject* cloud = UiImage("Cloud", UiPath(child->transform(), "AnimationHolder")->transform(),
                                     a::SpeechCloud(), Place::At({0.5f, 1}, {90, 70}, {220, 165}))
@@ -219,7 +244,7 @@ GameObject* GamePanel(Transform* canvas, const std::string& name) {
 
 engine::Button* HelpButton(GameObject* panel) {
     engine::Button* help = LabelledButton("ButtonHelp", panel->transform(), a::ButtonFace(),
-                                          Place::At({1, 1}, {-110, -90}, {160, 110}), {"Help", 44, p::Ink});
+                                          Place::At({1, 1}, {-130, -100}, {160, 110}), {"Help", 44, p::Ink});
     ClickSound(help);
     return help;
 }
@@ -300,6 +325,12 @@ void PuzzleGame(Transform* canvas) {
         puzzlePiece->PartsHolder = parts;
         drag->beginDrag.AddPersistentListener(puzzlePiece, "ScaleToTarget");
         drag->endDrag.AddPersistentListener(puzzlePiece, "DragEndedCallback");
+        // A piece that snaps into its slot is let go of by its switched-off drag, which tells no end of the
+        // drag: one that is let go of anywhere else is in the wrong place, and shakes there before it glides
+        // back to the shelf.
+        dragkit::OtherBasicEffects* shake = Shakes(piece);
+        drag->endDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string("WrongAnswer"));
+        drag->beginDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string("Still"));
     }
     game->piecesHolder = pieces;
     panel->SetActive(false);
@@ -325,7 +356,10 @@ void MatchTheColorGame(Transform* canvas) {
             line->thickness = 14;
             line->SetColor(a::PairColour(index));
             line->raycastTarget = false;
-            item->AddComponent<schooltest::MatchTheColorItem>()->index = index;
+            auto* matching = item->AddComponent<schooltest::MatchTheColorItem>();
+            matching->index = index;
+            matching->mismatched.AddPersistentListener(Shakes(item), "Effect_PlayAnimation",
+                                                       std::string("WrongAnswer"));
         }
     };
     column("Fruits", -450, a::Fruit, 0);
@@ -362,6 +396,11 @@ void FindTheDifferenceGame(Transform* canvas) {
     for (const auto& [name, x] : {std::pair{"LeftPicture", -390.0f}, std::pair{"RightPicture", 390.0f}}) {
         engine::Image* picture =
             UiImage(name, book, nullptr, Place::At({0.5f, 0.5f}, {x, -30}, a::kDifferencePictureSize));
+        // A tap on the picture away from its differences is a wrong answer: the picture shakes. The differences
+        // lie over this layer, so that a tap on one, found or not, never reaches it.
+        engine::Image* misses = UiImage("Misses", picture->transform(), nullptr, Place::Fill(), engine::Color::clear());
+        misses->gameObject()->AddComponent<engine::EventTrigger>()->pointerClick.AddPersistentListener(
+            Shakes(picture->gameObject()), "Effect_PlayAnimation", std::string("WrongAnswer"));
         UiObject(schooltest::FindTheDifferenceGameManager::kDifferencesName, picture->transform(), Place::Fill());
     }
     // Made once the pictures it finds on creation are there.
@@ -374,12 +413,12 @@ void FindTheDifferenceGame(Transform* canvas) {
 
 void TopButtons(Transform* canvas, shell::MenuManager* manager) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
-    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(), Place::At({0, 1}, {110, -90}, {170, 110}),
-                                          {"Home", 44, p::Ink});
+    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(),
+                                          Place::At({0, 1}, {130, -100}, {170, 110}), {"Home", 44, p::Ink});
     ClickSound(home);
     home->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
     engine::Button* finish = LabelledButton("ButtonFinish", top, a::ButtonFace(),
-                                            Place::At({1, 1}, {-150, -90}, {250, 110}), {"Finish", 48, p::Green});
+                                            Place::At({1, 1}, {-170, -100}, {250, 110}), {"Finish", 48, p::Green});
     ClickSound(finish);
     finish->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
     finish->gameObject()->SetActive(false);

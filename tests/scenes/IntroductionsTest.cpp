@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, IntroductionsTest,
                                            Introduction{"ConnectLines", "ConnectLinesScene", "Stewardess", "Bubble"},
                                            Introduction{"Classroom", "ClassroomCleanUpScene", "Stewardess", "Bubble"},
                                            Introduction{"BusWash", "SchoolBusCleanUpScene", "Teacher", "Bubble"},
+                                           Introduction{"SchoolTest", "SchoolTestScene", "Canvas/SceneGraphics/Teacher",
+                                                        "AnimationHolder/Bubble"},
                                            Introduction{"Kitchen", "SchoolLunchScene", "PopUpTutorial", "Picture"}),
                          CaseName());
 

@@ -43,6 +43,11 @@ const Person kPeople[] = {
     {"ConnectLinesScene", "Stewardess/StewardessCharacter"},
     {"SchoolBusCleanUpScene", "Teacher/AnimationHolder"},
     {"SchoolLunchScene", "Kitchen/Cook"},
+    {"SchoolTestScene", "Teacher/AnimationHolder/Picture"},
+    {"SchoolTestScene", "Characters/AnimationHolder/Child1"},
+    {"SchoolTestScene", "Characters/AnimationHolder/Child2"},
+    {"SchoolTestScene", "Characters/AnimationHolder/Child3"},
+    {"SchoolTestScene", "Characters/AnimationHolder/Child4"},
 };
 
 std::string PathOf(const engine::GameObject* object) {

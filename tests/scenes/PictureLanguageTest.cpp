@@ -58,9 +58,9 @@ constexpr float kRing = 16.0f;
 constexpr float kSettle = 4.0f;
 constexpr float kSplashSettle = 1.5f;
 
-// The doctor's and the school test's scenes are being mended to these rules in their own folders.
-const std::set<std::string> kKnownExceptions = {"SchoolTestScene", "MainScene", "CharacterSelect", "Level",
-                                                "EyeExamination"};
+// The doctor's scenes are being mended to these rules in their own folders.
+const std::set<std::string> kKnownExceptions = {"MainScene", "CharacterSelect", "Level", "EyeExamination"};
+
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const engine::SceneInfo& s : scenes::GameSceneList()) names.push_back(s.name);

@@ -7,6 +7,7 @@
 #include "schooltest/Difference.h"
 #include "schooltest/FindTheDifferenceGameManager.h"
 #include "tests/schooltest/SchoolTestFixture.h"
+#include "tests/support/Sway.h"
 
 namespace schooltest::testing {
 namespace {
@@ -96,6 +97,29 @@ TEST_F(FindTheDifferenceTest, ADifferenceOfThePictureOnTheLeftIsFoundOnlyThere) 
         return;
     }
     FAIL() << "the level has no difference on the left picture";
+}
+
+// A tap on a picture away from its differences is a wrong answer: the picture shakes. A tap that finds a
+// difference, or one on a difference found before, leaves it still.
+TEST_F(FindTheDifferenceTest, OnlyATapThatFindsNoDifferenceShakesThePicture) {
+    Difference* area = Areas()[0];
+    const engine::Transform* picture = area->transform()->parent()->parent();
+    const engine::Vector3 rest = picture->localPosition();
+    // Near the picture's right edge, half way up, no difference of the level lies.
+    const engine::InputScript away = engine::InputScript().TapObject({picture->gameObject()->name, {0.92f, 0.5f}});
+    const struct {
+        const char* tap;
+        engine::InputScript script;
+        bool shakes;
+    } taps[] = {{"a difference", engine::InputScript().TapObject(AreaPath(area)), false},
+                {"the difference again", engine::InputScript().TapObject(AreaPath(area)), false},
+                {"away from the differences", away, true}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tap);
+        Play(tap.script);
+        ExpectShakes(Watch(*picture, 50, [&] { Frames(1); }), rest, tap.shakes);
+    }
+    EXPECT_EQ(game->foundDifferences, 1);
 }
 
 TEST_F(FindTheDifferenceTest, HelpBlinksTheCirclesNotFoundYetAndATapDuringABlinkKeepsItsCircle) {

@@ -8,6 +8,7 @@
 #include "schooltest/MatchTheColorItem.h"
 #include "tests/scenes/ScreenSizes.h"
 #include "tests/schooltest/SchoolTestFixture.h"
+#include "tests/support/Sway.h"
 
 namespace schooltest::testing {
 namespace {
@@ -85,6 +86,20 @@ TEST_F(MatchTheColorTest, ALineReleasedElsewhereOrOverAnotherColourSnapsBack) {
     }
     EXPECT_EQ(game->toBeMatched.size(), 4u);
     EXPECT_FALSE(MatchTheColorGameManager::startedMatching.get());
+}
+
+// A line drawn to an item of another colour is a wrong answer: that item shakes where it stands. The item of
+// the line's own colour stays still.
+TEST_F(MatchTheColorTest, AnItemReachedByALineOfAnotherColourShakes) {
+    for (const auto& [shape, wrong] : {std::pair{Shape(2), true}, std::pair{Shape(0), false}}) {
+        SCOPED_TRACE(shape);
+        const engine::Transform* item = Item(shape)->transform();
+        const engine::Vector3 rest = item->localPosition();
+        Play(engine::InputScript().PressObject(Fruit(0)).MoveToObject(shape, 0.3f));
+        ExpectShakes(Watch(*item, 50, [&] { Frames(1); }), rest, wrong);
+        Play(engine::InputScript().Release());
+    }
+    EXPECT_TRUE(Item(Shape(0))->matched);
 }
 
 TEST_F(MatchTheColorTest, EveryPairMatchedSolvesTheGame) {

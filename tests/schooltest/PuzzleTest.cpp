@@ -12,6 +12,7 @@
 #include "schooltest/PuzzlePiece.h"
 #include "schooltest/PuzzleSlot.h"
 #include "tests/schooltest/SchoolTestFixture.h"
+#include "tests/support/Sway.h"
 
 namespace schooltest::testing {
 namespace {
@@ -85,6 +86,35 @@ TEST_F(PuzzleTest, APieceSnapsOnlyIntoTheSlotOfItsOwnPart) {
     EXPECT_FALSE(piece->GetComponent<dragkit::ItemDrag>()->enabled());
     EXPECT_FALSE(piece->GetComponent<engine::Collider2D>()->enabled()) << "a snapped piece takes no more contacts";
     EXPECT_TRUE(Slot(right)->RightSprite());
+}
+
+// A piece let go of anywhere but in its own slot is in the wrong place: it shakes there, then glides back to
+// its place on the shelf. One that snaps into its slot stays still there.
+TEST_F(PuzzleTest, APieceLetGoOfInAWrongSlotShakesAndOneInItsOwnStaysStill) {
+    const auto letGo = [&](engine::GameObject* piece, int slot) {
+        Play(engine::InputScript()
+                 .PressObject(piece->name)
+                 .MoveToObject("Part" + std::to_string(slot), 0.4f)
+                 .Wait(0.1f)
+                 .Release());
+        return piece->transform()->localPosition();
+    };
+    // A piece of the left or the middle column, let go of in the middle of the column nearest the shelf: on its
+    // way it passes no slot of its own.
+    int n = 1;
+    while (RightSlotOf(Piece(n)) % 3 == 0) ++n;
+    engine::GameObject* wrong = Piece(n);
+    const engine::Vector3 shelf = wrong->transform()->localPosition();
+    letGo(wrong, 6);
+    const Sway sway = Watch(*wrong->transform(), 38, [&] { Frames(1); });
+    EXPECT_GT(sway.right, kVisibleSway);
+    EXPECT_GT(sway.left, kVisibleSway);
+    Seconds(1);
+    EXPECT_LT(engine::Vector3::Distance(wrong->transform()->localPosition(), shelf), 1e-3f) << "back on the shelf";
+
+    engine::GameObject* right = Piece(n % 9 + 1);
+    const engine::Vector3 snapped = letGo(right, RightSlotOf(right));
+    ExpectShakes(Watch(*right->transform(), 50, [&] { Frames(1); }), snapped, false);
 }
 
 TEST_F(PuzzleTest, TheNinthSnapSolvesThePuzzleAndThePanelFadesOut) {

@@ -42,9 +42,13 @@ protected:
     }
 };
 
-TEST_P(SchoolTestLooksTest, TheTeacherStandsBehindTheChildrenAndHerWordsClearTheHomeButton) {
+TEST_P(SchoolTestLooksTest, TheTeacherStandsBesideTheChildrenAndHerWordsClearTheHomeButton) {
     Seconds(1.5);
+    // She walks in behind them, and where she stops she hides none of them.
     EXPECT_LT(DrawnAt("Teacher/AnimationHolder/Picture"), DrawnAt(Child(0)));
+    const engine::Rect teacher = OnScreen("Teacher/AnimationHolder/Picture");
+    for (int i = 0; i < SchoolTestGameManager::kChildCount; ++i)
+        EXPECT_FALSE(Overlap(teacher, OnScreen(Child(i)))) << Child(i);
     const engine::Rect home = OnScreen("TopUI/ButtonHome");
     const engine::Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
     for (const char* words : {"Teacher/AnimationHolder/Speech", "Teacher/AnimationHolder/Hint"}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,9 @@
 namespace scenes::art {
 
 namespace {
+// Full swings, there and back, of a shake.
+constexpr int kShakeSwings = 3;
+
 engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
@@ -27,17 +31,27 @@ AnimatedPose::Pose AnimatedPose::Fade(std::string state, float from, float to) {
     return {std::move(state), Pose::Kind::Fade, {from, from, from}, {to, to, to}};
 }
 
+AnimatedPose::Pose AnimatedPose::Shake(std::string state, float reach) {
+    return {std::move(state), Pose::Kind::Shake, {}, {reach, 0, 0}};
+}
+
+void AnimatedPose::Settle() {
+    if (!shaken_) return;
+    transform()->SetLocalPosition(rest_);
+    shaken_ = false;
+}
+
 void AnimatedPose::LateUpdate() {
     engine::Animator* source = animator ? animator.get() : GetComponent<engine::Animator>();
     if (!source || !source->isActiveAndEnabled()) return;
     const engine::AnimatorStateInfo info = source->GetCurrentAnimatorStateInfo(0);
     auto pose = std::find_if(poses.begin(), poses.end(), [&](const Pose& p) { return info.IsName(p.state); });
+    if (pose == poses.end() || pose->kind != Pose::Kind::Shake) Settle();
     if (pose == poses.end()) return;
     float t = info.normalizedTime;
     t = info.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
     // Eased, as the clips were.
-    t = t * t * (3 - 2 * t);
-    const engine::Vector3 value = Lerp(pose->from, pose->to, t);
+    const engine::Vector3 value = Lerp(pose->from, pose->to, t * t * (3 - 2 * t));
     switch (pose->kind) {
         case Pose::Kind::Move: transform()->SetLocalPosition(value); break;
         case Pose::Kind::Scale: transform()->SetLocalScale(value); break;
@@ -47,6 +61,14 @@ void AnimatedPose::LateUpdate() {
                 group->interactable = value.x >= 1;
             }
             break;
+        case Pose::Kind::Shake: {
+            // On the state's own time: the swings die away to nothing as it ends.
+            if (!shaken_) rest_ = transform()->localPosition();
+            shaken_ = true;
+            const float swing = std::sin(t * kShakeSwings * 2 * std::numbers::pi_v<float>) * (1 - t);
+            transform()->SetLocalPosition({rest_.x + pose->to.x * swing, rest_.y, rest_.z});
+            break;
+        }
     }
 }
 

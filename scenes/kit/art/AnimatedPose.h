@@ -15,12 +15,13 @@ namespace scenes::art {
 
 // Stands in for the motion of animation clips: moves, scales or fades (the panel group on its object) its
 // object with the state that an animator plays (first layer), from a state's start pose to its end pose over
-// the state's length. States without a pose leave the object as it is.
+// the state's length, or shakes it. States without a pose leave the object as it is, except that an object
+// being shaken is put back in its place as soon as its shake is no longer played.
 class AnimatedPose : public engine::BehaviourOf<AnimatedPose> {
 public:
     struct Pose {
         std::string state;
-        enum class Kind { Scale, Move, Fade };
+        enum class Kind { Scale, Move, Fade, Shake };
         Kind kind = Kind::Scale;
         engine::Vector3 from;
         engine::Vector3 to;
@@ -35,8 +36,19 @@ public:
     static Pose Scale(std::string state, float from, float to);
     // From one opacity of the object's panel group to another; at full opacity the group takes input again.
     static Pose Fade(std::string state, float from, float to);
+    // Side to side about where the object stands as the shake begins, at most `reach` units, in swings that
+    // die away over the state's length, so that it ends back in its place: what a wrong answer does.
+    static constexpr float kShakeReach = 24;
+    static Pose Shake(std::string state, float reach = kShakeReach);
 
     void LateUpdate() override;
+
+private:
+    void Settle();
+
+    // Where the object being shaken rests, while a shake has it out of that place.
+    bool shaken_ = false;
+    engine::Vector3 rest_;
 };
 
 }  // namespace scenes::art
