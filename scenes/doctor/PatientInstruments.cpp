@@ -127,18 +127,22 @@ GameObject* CheckIcon(GameObject* tool) {
     return holder;
 }
 
-// What a tool's animations call on its relay (the doctor's animation events), at points of the state.
+// What a tool's animations call on its relay (the doctor's animation events) or on its instrument, at points
+// of the state.
 struct AnimationCall {
     float at;
     const char* method;
+    engine::AnimationEventArgument argument = {};
 };
 struct ToolCalls {
     std::vector<AnimationCall> active;
     std::vector<AnimationCall> justDrag;
+    // How long the tool's work ("Active") lasts.
+    float activeSeconds = 0.6f;
 };
 
 void AddCalls(engine::AnimatorControllerBuilder& builder, const std::vector<AnimationCall>& calls) {
-    for (const AnimationCall& call : calls) builder.Event(call.at, call.method);
+    for (const AnimationCall& call : calls) builder.Event(call.at, call.method, call.argument);
 }
 
 // A tool of the tray: its picture, a box that touches the spots and a body that lets the physics report it;
@@ -155,7 +159,7 @@ GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doct
     drag->scaleWhenGrabbed = true;
     drag->scaleVector = {1.2f, 1.2f, 1};
     engine::AnimatorControllerBuilder states(name);
-    states.State(name + "Idle").Loop().State(name + "Active", 0.6f);
+    states.State(name + "Idle").Loop().State(name + "Active", calls.activeSeconds);
     AddCalls(states, calls.active);
     states.State(name + "Grabbed", 0.3f)
         .State(name + "TapingFinal", 0.6f)
@@ -448,12 +452,38 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     bottle->SetColor(engine::Color::clear());
     drops->swapItemGraphics = true;
 
-    // 9: the shirt dresses the patient once the teeth are clean.
+    // 9: the shirt dresses the patient once the teeth are clean and mended.
     HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt);
     GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, -90}), Injury::Fever, {300, 300})});
     shirt->allFadeoutImages.front()->SetEnabled(false);
     shirt->justDragToAppropriatePlace = true;
-    shirt->gameObject()->AddComponent<::doctor::DressingItem>()->lastTwoItems = {brush->gameObject()};
+    auto* dressing = shirt->gameObject()->AddComponent<::doctor::DressingItem>();
+
+    // 10: the drill only has to reach a rotten tooth beside the brushed ones: the tooth is white again and
+    // shows in front of everything for a moment. While it drills, the drill stays on the tooth and the tray
+    // waits, with the settings out of the way; then the drill goes back and the tray moves again.
+    constexpr float kDrilling = 1;
+    HoldItemOverItem* drill = hold("Drill", Tool::Drill,
+                                   {{{0, "PlayBurgijaSound"},
+                                     {0, "DisableMovementForAllItemsAfterTime", 0.0f},
+                                     {0, "WaitForItemToFinishWorking", kDrilling},
+                                     {1, "StopBurgijaSound"}},
+                                    {},
+                                    kDrilling});
+    std::vector<Spot> rotten;
+    for (int i = 0; i < 2; ++i) {
+        const Spot tooth = MakeSpot(engine::Concat("RottenTooth", i + 1), sets.third,
+                                    OnPatient({-72.0f + 144.0f * static_cast<float>(i), 190}), Injury::Dirt, {44, 44});
+        tooth.picture->SetSprite(RottenTooth());
+        tooth.object->GetComponent<::doctor::TargetItem>()->imageHolderForAnimatedSprite = tooth.picture;
+        rotten.push_back(tooth);
+    }
+    GiveSpots(*drill, rotten);
+    drill->allFadeoutImages.clear();
+    drill->justDragToAppropriatePlace = drill->needSpriteSetAndAnimationPlay = drill->itemAnimatedWhenOverItem = true;
+    drill->spriteThatNeedsToBeSet = Tooth();
+    drill->animationName = "DrillActive";
+    dressing->lastTwoItems = {brush->gameObject(), drill->gameObject()};
 
     // Not in the level file: the water tool works on the mouth whenever it is used, and the star sticker
     // can go on the patient's badge; neither counts a quest.

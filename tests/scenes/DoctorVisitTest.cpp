@@ -33,6 +33,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -246,6 +247,62 @@ TEST_F(DoctorTreatmentMarks, SyringeGivesItsShotOnTheArm) {
     EXPECT_FLOAT_EQ(ScaleOf(Found(arm + "/AnimationHolder/ShotPlaster")), 1) << "the shot leaves no mark";
     EXPECT_FLOAT_EQ(ScaleOf(Found(syringe + "/DoneMark")), 1) << "the syringe has no tick";
     EXPECT_EQ(Controller().phaseQuestsCompleted[5], 1);
+}
+
+// The drill brought to each rotten tooth mends it: the tooth is white again and shows in front of everything
+// for two seconds, then takes its place among the rest again. While it drills (a second), the drill stays on
+// the tooth though the finger has gone, nothing in the tray can be picked up and the settings are away; then
+// the drill is back in the tray and the tray moves again.
+TEST_F(DoctorTreatmentMarks, DrillMendsEachRottenTooth) {
+    StartTreatment();
+    PressNext(3, 0.1f);
+    Play(2.5f);
+    ASSERT_EQ(Controller().currentPhase, 3);
+    const std::string drillPath = std::string(kInner) + "Drill";
+    const GameObject& drill = Found(drillPath);
+    const engine::Vector3 inTray = drill.transform()->position();
+    const GameObject& brush = Found(std::string(kInner) + "ToothBrush");
+    const GameObject& settings = Found("Canvas/TopUI/SettingsButtonHolder");
+    const auto trayMoves = [&] { return brush.GetComponent<::doctor::ItemDragScript>()->enabled(); };
+    for (const char* name : {"RottenTooth1", "RottenTooth2"}) {
+        SCOPED_TRACE(name);
+        const std::string tooth = std::string("Canvas/MainPanel/Injuries3/") + name;
+        const GameObject& front = Found(tooth + "/AnimationHolder");
+        const auto* picture = Found(tooth + "/AnimationHolder/Picture").GetComponent<engine::Image>();
+        const std::shared_ptr<engine::Sprite> rotten = picture->sprite();
+        const auto inFront = [&] {
+            const auto* layer = front.GetComponent<engine::Canvas>();
+            return layer && layer->overrideSorting && layer->sortingOrder == 10;
+        };
+        ASSERT_FALSE(inFront());
+        // Brought to the tooth, held there a moment and the finger taken off to the tray.
+        engine::Input::Play(InputScript()
+                                .PressObject(drillPath)
+                                .MoveToObject(tooth, 0.5f)
+                                .Wait(0.3f)
+                                .MoveToObject(std::string(kInner) + "Cream", 0.2f)
+                                .Release());
+        for (int frame = 0; frame < 60 && picture->sprite() == rotten; ++frame) Play(kFrame);
+        ASSERT_NE(picture->sprite(), rotten) << "the tooth is still rotten";
+        const engine::Vector3 drilling = drill.transform()->position();
+        Play(0.6f);
+        EXPECT_TRUE(inFront());
+        EXPECT_NEAR(drill.transform()->position().x, drilling.x, 1) << "the drill does not stay on the tooth";
+        EXPECT_NEAR(drill.transform()->position().y, drilling.y, 1);
+        EXPECT_FALSE(trayMoves());
+        EXPECT_FALSE(settings.activeSelf());
+        Play(0.8f);
+        EXPECT_TRUE(inFront());
+        EXPECT_TRUE(trayMoves());
+        EXPECT_TRUE(settings.activeSelf());
+        Play(0.8f);
+        EXPECT_FALSE(inFront());
+        EXPECT_EQ(front.GetComponent<engine::Canvas>(), nullptr) << "the tooth keeps its own layer";
+        EXPECT_NEAR(drill.transform()->position().x, inTray.x, 1) << "the drill is not back in the tray";
+        EXPECT_NEAR(drill.transform()->position().y, inTray.y, 1);
+    }
+    EXPECT_FLOAT_EQ(ScaleOf(Found(drillPath + "/DoneMark")), 1) << "the drill has no tick";
+    EXPECT_EQ(Controller().phaseQuestsCompleted[3], 1);
 }
 
 class DoctorBonePuzzle : public DoctorVisit, public ::testing::Test {};
