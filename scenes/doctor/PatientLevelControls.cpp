@@ -166,6 +166,8 @@ void BuildLevelControls(Transform* top, Transform* popUps, shell::MenuManager* m
                                       Place::At({1, 0}, {-230, 430}, {380, 130}), "PHOTO", pal::Purple, 48);
     camera->gameObject()->AddComponent<engine::CanvasGroup>();
     camera->onClick.AddPersistentListener(&controller, "CameraButtonPhaseClicked");
+    // The photo is taken with the sticker where the child put it: from then on it stays there.
+    camera->onClick.AddPersistentListener(&controller, "DeactivateOuterItemsMovement");
     controller.cameraPhaseButton = camera->gameObject();
     engine::Button* next =
         Labelled("NextPatientButton", top, Place::At({1, 0}, {-230, 280}, {380, 130}), "NEXT PATIENT", pal::Blue, 48);

@@ -604,7 +604,7 @@ TEST_F(DoctorControls, StickerHintAndTurn) {
 }
 
 // The photo of the healed patient comes at the end, where the tray's hint goes; before, a tap on its place
-// skips nothing.
+// skips nothing. Once it is taken, the sticker stays where it is.
 TEST_F(DoctorControls, PhotoComesAtTheEnd) {
     StartTreatment();
     const std::string camera = "Canvas/TopUI/PhotoHolder/ButtonCamera";
@@ -626,6 +626,12 @@ TEST_F(DoctorControls, PhotoComesAtTheEnd) {
     EXPECT_TRUE(next.activeSelf());
     EXPECT_FALSE(photo().interactable);
     EXPECT_FLOAT_EQ(photo().alpha, 0);
+    const GameObject& sticker = Found("Canvas/Sticker");
+    const engine::Vector3 before = sticker.transform()->position();
+    Input(InputScript().PressObject("Canvas/Sticker").MoveToObject("Canvas/MainPanel/Badge", 0.5f).Wait(0.2f));
+    EXPECT_NEAR(sticker.transform()->position().x, before.x, 1) << "the sticker moves after the photo";
+    EXPECT_NEAR(sticker.transform()->position().y, before.y, 1);
+    Input(InputScript().Release());
 }
 
 struct StoredSwitch {
