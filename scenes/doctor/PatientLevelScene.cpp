@@ -168,6 +168,7 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
     engine::Button* close = Labelled("ButtonClose", body, Place::At({1, 1}, {-110, -70}, {160, 100}), "OK", pal::Green);
     close->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
     close->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
+    close->onClick.AddPersistentListener(puzzle, "RendgenBack");
     puzzle->closeButton = close;
     popUp->SetActive(false);
     puzzleOut = puzzle;
