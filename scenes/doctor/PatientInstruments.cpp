@@ -137,8 +137,9 @@ struct AnimationCall {
 struct ToolCalls {
     std::vector<AnimationCall> active;
     std::vector<AnimationCall> justDrag;
-    // How long the tool's work ("Active") lasts.
+    // How long the tool's work ("Active") and its wait ("JustDragIsTrueAnimation") last.
     float activeSeconds = 0.6f;
+    float justDragSeconds = 1.2f;
 };
 
 void AddCalls(engine::AnimatorControllerBuilder& builder, const std::vector<AnimationCall>& calls) {
@@ -166,8 +167,10 @@ GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doct
         .State("ItemBlinking", 0.6f)
         .Transition("ItemBlinking", name + "Idle")
         .ExitTime(1)
-        .State("JustDragIsTrueAnimation", 1.2f);
+        .State("JustDragIsTrueAnimation", calls.justDragSeconds);
     AddCalls(states, calls.justDrag);
+    // Back at rest, so that the next wait plays it, and calls its relay, afresh.
+    states.Transition("JustDragIsTrueAnimation", name + "Idle").ExitTime(1);
     Animated(tool, std::move(states));
     if (!calls.active.empty() || !calls.justDrag.empty()) tool->AddComponent<::doctor::AnimEventsEyeExamination>();
     return tool;
@@ -460,16 +463,16 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     auto* dressing = shirt->gameObject()->AddComponent<::doctor::DressingItem>();
 
     // 10: the drill only has to reach a rotten tooth beside the brushed ones: the tooth is white again and
-    // shows in front of everything for a moment. While it drills, the drill stays on the tooth and the tray
-    // waits, with the settings out of the way; then the drill goes back and the tray moves again.
+    // shows in front of everything for a moment. Drilling is a wait: the drill stays on the tooth (the tray
+    // is held at once, before it can follow the finger or go back), the tray waits with the settings out of
+    // the way, and only then is the tooth mended and the drill goes back.
     constexpr float kDrilling = 1;
-    HoldItemOverItem* drill = hold("Drill", Tool::Drill,
-                                   {{{0, "PlayBurgijaSound"},
-                                     {0, "DisableMovementForAllItemsAfterTime", 0.0f},
-                                     {0, "WaitForItemToFinishWorking", kDrilling},
-                                     {1, "StopBurgijaSound"}},
-                                    {},
-                                    kDrilling});
+    HoldItemOverItem* drill =
+        hold("Drill", Tool::Drill,
+             {{},
+              {{0, "PlayBurgijaSound"}, {0, "DisableMovementForAllItemsAfterTime", 0.0f}, {1, "StopBurgijaSound"}},
+              0.6f,
+              kDrilling});
     std::vector<Spot> rotten;
     for (int i = 0; i < 2; ++i) {
         const Spot tooth = MakeSpot(engine::Concat("RottenTooth", i + 1), sets.third,
@@ -480,9 +483,10 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     }
     GiveSpots(*drill, rotten);
     drill->allFadeoutImages.clear();
-    drill->justDragToAppropriatePlace = drill->needSpriteSetAndAnimationPlay = drill->itemAnimatedWhenOverItem = true;
+    drill->justDragToAppropriatePlace = drill->needSpriteSetAndAnimationPlay = drill->needsWaitTime =
+        drill->animateWhenJustDragIsTrue = true;
+    drill->waitTime = kDrilling;
     drill->spriteThatNeedsToBeSet = Tooth();
-    drill->animationName = "DrillActive";
     dressing->lastTwoItems = {brush->gameObject(), drill->gameObject()};
 
     // Not in the level file: the water tool works on the mouth whenever it is used, and the star sticker

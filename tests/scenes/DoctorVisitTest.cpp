@@ -250,9 +250,10 @@ TEST_F(DoctorTreatmentMarks, SyringeGivesItsShotOnTheArm) {
 }
 
 // The drill brought to each rotten tooth mends it: the tooth is white again and shows in front of everything
-// for two seconds, then takes its place among the rest again. While it drills (a second), the drill stays on
-// the tooth though the finger has gone, nothing in the tray can be picked up and the settings are away; then
-// the drill is back in the tray and the tray moves again.
+// for two seconds, then takes its place among the rest again. While it drills (a second at least), the drill
+// stays on the tooth though the finger has gone, nothing in the tray can be picked up and the settings are
+// away; then the tray moves again and the drill goes back to it without a stop, after the last tooth as after
+// the first.
 TEST_F(DoctorTreatmentMarks, DrillMendsEachRottenTooth) {
     StartTreatment();
     PressNext(3, 0.1f);
@@ -261,12 +262,18 @@ TEST_F(DoctorTreatmentMarks, DrillMendsEachRottenTooth) {
     const std::string drillPath = std::string(kInner) + "Drill";
     const GameObject& drill = Found(drillPath);
     const engine::Vector3 inTray = drill.transform()->position();
+    // On the screen, whatever its depth.
+    const auto flat = [](engine::Vector3 at) { return engine::Vector2{at.x, at.y}; };
+    const auto drillFrom = [&](engine::Vector3 at) {
+        return engine::Vector2::Distance(flat(drill.transform()->position()), flat(at));
+    };
     const GameObject& brush = Found(std::string(kInner) + "ToothBrush");
     const GameObject& settings = Found("Canvas/TopUI/SettingsButtonHolder");
     const auto trayMoves = [&] { return brush.GetComponent<::doctor::ItemDragScript>()->enabled(); };
     for (const char* name : {"RottenTooth1", "RottenTooth2"}) {
         SCOPED_TRACE(name);
         const std::string tooth = std::string("Canvas/MainPanel/Injuries3/") + name;
+        const engine::Vector3 toothAt = Found(tooth).transform()->position();
         const GameObject& front = Found(tooth + "/AnimationHolder");
         const auto* picture = Found(tooth + "/AnimationHolder/Picture").GetComponent<engine::Image>();
         const std::shared_ptr<engine::Sprite> rotten = picture->sprite();
@@ -282,24 +289,30 @@ TEST_F(DoctorTreatmentMarks, DrillMendsEachRottenTooth) {
                                 .Wait(0.3f)
                                 .MoveToObject(std::string(kInner) + "Cream", 0.2f)
                                 .Release());
-        for (int frame = 0; frame < 60 && picture->sprite() == rotten; ++frame) Play(kFrame);
+        engine::Vector3 reached = drill.transform()->position();
+        for (int frame = 0; frame < 60 && picture->sprite() == rotten; ++frame) {
+            reached = drill.transform()->position();
+            Play(kFrame);
+        }
         ASSERT_NE(picture->sprite(), rotten) << "the tooth is still rotten";
-        const engine::Vector3 drilling = drill.transform()->position();
-        Play(0.6f);
+        const float onTooth = engine::Vector2::Distance(flat(reached), flat(toothAt));
+        float elapsed = 0;
+        for (; !trayMoves() && elapsed < 3; elapsed += kFrame) {
+            ASSERT_LE(drillFrom(toothAt), onTooth + 1) << "the drill leaves the tooth while it drills";
+            ASSERT_FALSE(settings.activeSelf() && elapsed < 1 - kFrame / 2) << "the settings are back while it drills";
+            Play(kFrame);
+        }
+        EXPECT_GE(elapsed, 1 - kFrame / 2) << "the drilling is cut short";
         EXPECT_TRUE(inFront());
-        EXPECT_NEAR(drill.transform()->position().x, drilling.x, 1) << "the drill does not stay on the tooth";
-        EXPECT_NEAR(drill.transform()->position().y, drilling.y, 1);
-        EXPECT_FALSE(trayMoves());
-        EXPECT_FALSE(settings.activeSelf());
-        Play(0.8f);
-        EXPECT_TRUE(inFront());
-        EXPECT_TRUE(trayMoves());
         EXPECT_TRUE(settings.activeSelf());
-        Play(0.8f);
+        for (float left = drillFrom(inTray); left > 1; elapsed += kFrame) {
+            Play(kFrame);
+            ASSERT_LT(drillFrom(inTray), left) << "the drill stops on its way back";
+            left = drillFrom(inTray);
+        }
+        Play(std::max(0.0f, 2.2f - elapsed));
         EXPECT_FALSE(inFront());
         EXPECT_EQ(front.GetComponent<engine::Canvas>(), nullptr) << "the tooth keeps its own layer";
-        EXPECT_NEAR(drill.transform()->position().x, inTray.x, 1) << "the drill is not back in the tray";
-        EXPECT_NEAR(drill.transform()->position().y, inTray.y, 1);
     }
     EXPECT_FLOAT_EQ(ScaleOf(Found(drillPath + "/DoneMark")), 1) << "the drill has no tick";
     EXPECT_EQ(Controller().phaseQuestsCompleted[3], 1);
