@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DoctorLevelRun.h"
+#include "doctor/BonePartScript.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
@@ -358,6 +359,55 @@ TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
         }
     }
     EXPECT_EQ(pictures.size(), static_cast<size_t>(kBones)) << "bones look alike";
+}
+
+// The puzzle opened a second time goes on where the child left it: the bone already in its slot stays there
+// and counts, and a part that the closing caught on its way back waits at its start again.
+TEST_F(DoctorBonePuzzle, OpenedAgainGoesOnWhereItWasLeft) {
+    StartTreatment();
+    PressNext(2, 0.1f);
+    Play(2.5f);
+    const GameObject& popUp = Found("Canvas/PopUps/PopUpXRay");
+    const auto openPuzzle = [&] {
+        Input(InputScript()
+                  .PressObject(std::string(kInner) + "XRay")
+                  .MoveToObject({"Canvas/MainPanel/Injuries2/ChestXRay", {0.9f, 0.9f}}, 0.5f)
+                  .Wait(0.5f)
+                  .Release());
+        Play(2);
+        ASSERT_TRUE(popUp.activeSelf());
+    };
+    const auto part = [](int bone) { return kXRayBody + engine::Concat("BonePart", bone); };
+    const auto slot = [](int bone) { return kXRayBody + engine::Concat("BoneSlot", bone); };
+    const auto fit = [&](int bone) {
+        Input(InputScript().PressObject(part(bone)).MoveToObject(slot(bone), 0.6f).Release());
+        Play(1);
+    };
+    const auto bone = [&](int index) { return Found(part(index)).GetComponent<::doctor::BonePartScript>(); };
+    ASSERT_NO_FATAL_FAILURE(openPuzzle());
+    fit(0);
+    ASSERT_TRUE(bone(0)->boneMatched);
+    // The next part carried to a far corner, and the puzzle closed with a second finger meanwhile.
+    Input(InputScript()
+              .PressObject(part(1))
+              .MoveToObject({kXRayBody.substr(0, kXRayBody.size() - 1), {0.95f, 0.05f}}, 0.4f)
+              .TapObject(kXRayBody + "ButtonClose", 1)
+              .Wait(0.5f)
+              .Release());
+    Play(1);
+    ASSERT_FALSE(popUp.activeSelf());
+    ASSERT_NE(bone(1)->transform()->localPosition(), bone(1)->startPosition)
+        << "the part is not where the close left it";
+
+    ASSERT_NO_FATAL_FAILURE(openPuzzle());
+    EXPECT_TRUE(bone(0)->boneMatched);
+    EXPECT_EQ(bone(0)->transform()->localPosition(), Found(slot(0)).transform()->localPosition());
+    EXPECT_TRUE(Found(kXRayBody + "BonesInRentgen/Bone0").activeSelf());
+    EXPECT_EQ(bone(1)->transform()->localPosition(), bone(1)->startPosition);
+    fit(1);
+    fit(2);
+    Play(2);
+    EXPECT_EQ(Controller().phaseQuestsCompleted[2], 1) << "the puzzle is not finished with every bone in place";
 }
 
 class DoctorXRay : public DoctorVisit, public ::testing::Test {};
