@@ -18,6 +18,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -72,13 +74,20 @@ struct Spot {
     GameObject* indicator;
 };
 
+// A spot's graphics at rest, and treated ("Active").
+engine::AnimatorControllerBuilder SpotStates(const std::string& name) {
+    engine::AnimatorControllerBuilder states(name);
+    states.State(name + "Idle").Loop().State(name + "Active");
+    return states;
+}
+
 Spot MakeSpot(const std::string& name, Transform* set, Vector2 position, Injury injury, Vector2 size = kSpotSize) {
     GameObject* spot = Touchable(name, set, position, size, true);
     spot->AddComponent<::doctor::TargetItem>();
     GameObject* graphics = UiObject("AnimationHolder", spot->transform(), Place::Fill());
     engine::Image* picture = UiImage("Picture", graphics->transform(), InjuryPicture(injury), Place::Fill());
     picture->raycastTarget = false;
-    Animated(graphics, engine::AnimatorControllerBuilder(name).State(name + "Idle").Loop().State(name + "Active"));
+    Animated(graphics, SpotStates(name));
     engine::Image* ring = UiImage("Indicator", spot->transform(), Disc(), Place::Fill(), {1, 1, 0.4f, 0.35f});
     ring->raycastTarget = false;
     ring->gameObject()->SetActive(false);
@@ -428,6 +437,12 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
         UiImage("ShotPlaster", shotGraphics->transform(), InjuryPicture(Injury::Plaster), At({0, 0}, {60, 60}));
     shotPlaster->raycastTarget = false;
     GrowsWith(*shotPlaster, shotGraphics, "ArmShotActive");
+    // Once the shot is in, the syringe is empty: picked up again, it shows no dose.
+    shotGraphics->GetComponent<engine::Animator>()->SetController(
+        SpotStates("ArmShot").Event(1, "SetImageToBeTransparent").Build());
+    auto* emptied = shotGraphics->AddComponent<::doctor::AnimEventsEyeExamination>();
+    emptied->objectImage = dose;
+    emptied->transparentSprite = engine::Sprite::Create(engine::Texture2D::Create(1, 1), {0, 0, 1, 1});
 
     // 8: eye drops, once the eyes look at the markers.
     HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops);

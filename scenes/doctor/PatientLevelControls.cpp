@@ -1,5 +1,6 @@
 #include <string>
 
+#include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/LevelManager.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "doctor/VideoItem.h"
@@ -122,8 +123,12 @@ void BuildTurnHand(Transform* top, LevelManager& controller) {
     controller.handAnimator =
         arrow->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TurnHand")
                                                                 .State("BackToFrontTurn", 0.3f)
+                                                                .Event(0, "PlayButtonClickSound", 0)
                                                                 .State("FrontToBackTurn", 0.3f)
+                                                                .Event(0, "PlayButtonClickSound", 0)
                                                                 .Build());
+    // Its turns mark the press for the button's sound (the button itself plays the click).
+    arrow->gameObject()->AddComponent<::doctor::AnimEventsEyeExamination>();
     using Pose = art::AnimatedPose::Pose;
     arrow->gameObject()->AddComponent<art::AnimatedPose>()->poses = {
         Pose{"FrontToBackTurn", Pose::Kind::Scale, {1, 1, 1}, {-1, 1, 1}},

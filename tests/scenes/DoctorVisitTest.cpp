@@ -248,6 +248,17 @@ TEST_F(DoctorTreatmentMarks, SyringeGivesItsShotOnTheArm) {
     EXPECT_FLOAT_EQ(ScaleOf(Found(arm + "/AnimationHolder/ShotPlaster")), 1) << "the shot leaves no mark";
     EXPECT_FLOAT_EQ(ScaleOf(Found(syringe + "/DoneMark")), 1) << "the syringe has no tick";
     EXPECT_EQ(Controller().phaseQuestsCompleted[5], 1);
+    // Emptied, it shows no dose when it is picked up again.
+    Input(InputScript().PressObject(syringe).Wait(0.4f));
+    const engine::Sprite& dose = *Found(syringe + "/Dose").GetComponent<engine::Image>()->sprite();
+    EXPECT_FLOAT_EQ(ScaleOf(Found(syringe + "/Dose")), 1);
+    EXPECT_EQ(dose.texture()
+                  ->GetPixel(static_cast<int>(dose.rect().x + dose.rect().width / 2),
+                             static_cast<int>(dose.rect().y + dose.rect().height / 2))
+                  .a,
+              0)
+        << "the empty syringe shows a dose";
+    Input(InputScript().Release());
 }
 
 // The drill brought to each rotten tooth mends it: the tooth is white again and shows in front of everything
@@ -664,6 +675,7 @@ TEST_F(DoctorControls, StickerHintAndTurn) {
     Play(0.5f);
     EXPECT_TRUE(Plays(turn + "/Arrow", "BackToFrontTurn"));
     EXPECT_FLOAT_EQ(ScaleOf(Found(turn + "/Arrow")), 1);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty()) << "an animation calls what nothing answers";
 }
 
 // The photo of the healed patient comes at the end, where the tray's hint goes; before, a tap on its place
