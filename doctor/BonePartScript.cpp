@@ -55,7 +55,11 @@ void BonePartScript::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     ReturnToStartPosition();
 }
 
-void BonePartScript::ReturnToStartPosition() { StartRoutine("Return", Return()); }
+// A part in its slot, gliding into it or in the child's hand stays there.
+void BonePartScript::ReturnToStartPosition() {
+    if (boneMatched || matching_ || holdingThisPart) return;
+    StartRoutine("Return", Return());
+}
 
 engine::Routine BonePartScript::Return() {
     BonePuzzleManager* puzzle = BonePuzzleManager::Instance();

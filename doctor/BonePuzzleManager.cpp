@@ -22,13 +22,17 @@ void BonePuzzleManager::StartGame() {
     StartRoutine(Begin());
 }
 
+// A puzzle already started (the pop-up opened again) keeps the bones matched so far and its points; only its
+// loose parts go back to their starts, where a close may have stopped them on their way.
 engine::Routine BonePuzzleManager::Begin() {
     co_await engine::Wait(kStartDelay);
-    gameStarted = true;
-    completed_ = false;
-    points = 0;
+    if (!gameStarted) {
+        gameStarted = true;
+        completed_ = false;
+        points = 0;
+    }
     for (const auto& object : boneParts)
-        if (auto* bone = object ? object->GetComponent<BonePartScript>() : nullptr)
+        if (auto* bone = object ? object->GetComponent<BonePartScript>() : nullptr; bone && !bone->boneMatched)
             bone->ResetPart(bonePartsDraggingSpeed);
 }
 

@@ -38,6 +38,7 @@ public:
     void OnEnable() override;
     void UpdateProgressBar(int boneIndex);
     bool CheckForLevelFinished() const;
+    // Starts the puzzle; called again (the pop-up opened once more), it keeps what is matched.
     void StartGame();
     void GameCompleted();
     void RendgenBack() {}

@@ -463,7 +463,11 @@ engine::Routine HoldItemOverItem::RaiseRottenTooth(engine::Ref<engine::GameObjec
 void HoldItemOverItem::EnableMovementForAllItems() { EnableAllDrags(*transform(), LockedTools::StayOff); }
 
 void HoldItemOverItem::DisableMovementForAllItemsAfterTime(float seconds) {
-    StartRoutine(DisableAllDragsAfter(*transform(), seconds));
+    // Without a delay, before the instruments move again in this frame.
+    if (seconds <= 0)
+        DisableAllDrags(*transform());
+    else
+        StartRoutine(DisableAllDragsAfter(*transform(), seconds));
 }
 
 engine::Routine HoldItemOverItem::GlideTo(engine::Ref<engine::GameObject> spot) {
@@ -534,7 +538,9 @@ engine::Routine HoldItemOverItem::WaitRoutine(float seconds) {
     }
     if ((fadeout || scale) && t >= 0 && t < static_cast<int>(fadeoutImages.size()) && fadeoutImages[t])
         fadeoutImages[t]->SetEnabled(false);
-    const bool finished = CheckIfAllItemsAreFinished();
+    // An instrument that finished before its wait (a drop-in whose work animation waits) is not finished,
+    // and its badge not celebrated, a second time.
+    const bool finished = CheckIfAllItemsAreFinished() && !questCounted_;
     if (finished) {
         CountQuestOnce();
         StopHoldingItem();

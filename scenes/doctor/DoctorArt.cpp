@@ -106,6 +106,12 @@ void DrawTool(Painter& d, Tool tool) {
             d.Line(70, 60, 104, 116, 8, p::Orange);
             d.FillCircle(70, 62, 9, p::White);
             break;
+        case Tool::Drill:
+            // A dentist's hand drill: its handle, its head and the bit pointing down.
+            d.Line(20, 100, 84, 52, 16, kSteel);
+            d.FillCircle(90, 46, 16, p::White);
+            d.Line(96, 38, 112, 14, 5, p::Ink);
+            break;
     }
 }
 
@@ -184,6 +190,16 @@ std::shared_ptr<engine::Sprite> Tooth() {
         d.FillRoundedRect(24, 30, 104, 118, 26, p::White);
         d.FillEllipse(44, 30, 20, 26, p::White);
         d.FillEllipse(84, 30, 20, 26, p::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> RottenTooth() {
+    return Square("DoctorRottenTooth", [](Painter& d) {
+        constexpr Color kRotten = palette::FromBytes(200, 170, 90);
+        d.FillRoundedRect(24, 30, 104, 118, 26, kRotten);
+        d.FillEllipse(44, 30, 20, 26, kRotten);
+        d.FillEllipse(84, 30, 20, 26, kRotten);
+        d.FillEllipse(70, 80, 18, 16, palette::FromBytes(70, 45, 25));
     });
 }
 

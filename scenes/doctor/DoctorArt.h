@@ -28,6 +28,7 @@ enum class Tool {
     WaterRemoval,
     Sticker,
     ToothPaint,
+    Drill,
 };
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 // The colour of the shirt in the tray, which the dressed patient wears.
@@ -44,6 +45,8 @@ std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Disc();
 std::shared_ptr<engine::Sprite> Ellipse();
 std::shared_ptr<engine::Sprite> Tooth();
+// A brown tooth with a dark hole, until the drill mends it.
+std::shared_ptr<engine::Sprite> RottenTooth();
 // The x-ray's bones, each its own shape so that a child sees which slot a loose one fits.
 enum class BoneKind { Long, Rib, Skull };
 std::shared_ptr<engine::Sprite> Bone(BoneKind kind);

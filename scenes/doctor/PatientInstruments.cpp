@@ -18,6 +18,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -72,13 +74,20 @@ struct Spot {
     GameObject* indicator;
 };
 
+// A spot's graphics at rest, and treated ("Active").
+engine::AnimatorControllerBuilder SpotStates(const std::string& name) {
+    engine::AnimatorControllerBuilder states(name);
+    states.State(name + "Idle").Loop().State(name + "Active");
+    return states;
+}
+
 Spot MakeSpot(const std::string& name, Transform* set, Vector2 position, Injury injury, Vector2 size = kSpotSize) {
     GameObject* spot = Touchable(name, set, position, size, true);
     spot->AddComponent<::doctor::TargetItem>();
     GameObject* graphics = UiObject("AnimationHolder", spot->transform(), Place::Fill());
     engine::Image* picture = UiImage("Picture", graphics->transform(), InjuryPicture(injury), Place::Fill());
     picture->raycastTarget = false;
-    Animated(graphics, engine::AnimatorControllerBuilder(name).State(name + "Idle").Loop().State(name + "Active"));
+    Animated(graphics, SpotStates(name));
     engine::Image* ring = UiImage("Indicator", spot->transform(), Disc(), Place::Fill(), {1, 1, 0.4f, 0.35f});
     ring->raycastTarget = false;
     ring->gameObject()->SetActive(false);
@@ -127,18 +136,23 @@ GameObject* CheckIcon(GameObject* tool) {
     return holder;
 }
 
-// What a tool's animations call on its relay (the doctor's animation events), at points of the state.
+// What a tool's animations call on its relay (the doctor's animation events) or on its instrument, at points
+// of the state.
 struct AnimationCall {
     float at;
     const char* method;
+    engine::AnimationEventArgument argument = {};
 };
 struct ToolCalls {
     std::vector<AnimationCall> active;
     std::vector<AnimationCall> justDrag;
+    // How long the tool's work ("Active") and its wait ("JustDragIsTrueAnimation") last.
+    float activeSeconds = 0.6f;
+    float justDragSeconds = 1.2f;
 };
 
 void AddCalls(engine::AnimatorControllerBuilder& builder, const std::vector<AnimationCall>& calls) {
-    for (const AnimationCall& call : calls) builder.Event(call.at, call.method);
+    for (const AnimationCall& call : calls) builder.Event(call.at, call.method, call.argument);
 }
 
 // A tool of the tray: its picture, a box that touches the spots and a body that lets the physics report it;
@@ -155,15 +169,17 @@ GameObject* Tool(const std::string& name, Transform* tray, Vector2 at, art::doct
     drag->scaleWhenGrabbed = true;
     drag->scaleVector = {1.2f, 1.2f, 1};
     engine::AnimatorControllerBuilder states(name);
-    states.State(name + "Idle").Loop().State(name + "Active", 0.6f);
+    states.State(name + "Idle").Loop().State(name + "Active", calls.activeSeconds);
     AddCalls(states, calls.active);
     states.State(name + "Grabbed", 0.3f)
         .State(name + "TapingFinal", 0.6f)
         .State("ItemBlinking", 0.6f)
         .Transition("ItemBlinking", name + "Idle")
         .ExitTime(1)
-        .State("JustDragIsTrueAnimation", 1.2f);
+        .State("JustDragIsTrueAnimation", calls.justDragSeconds);
     AddCalls(states, calls.justDrag);
+    // Back at rest, so that the next wait plays it, and calls its relay, afresh.
+    states.Transition("JustDragIsTrueAnimation", name + "Idle").ExitTime(1);
     Animated(tool, std::move(states));
     if (!calls.active.empty() || !calls.justDrag.empty()) tool->AddComponent<::doctor::AnimEventsEyeExamination>();
     return tool;
@@ -421,6 +437,12 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
         UiImage("ShotPlaster", shotGraphics->transform(), InjuryPicture(Injury::Plaster), At({0, 0}, {60, 60}));
     shotPlaster->raycastTarget = false;
     GrowsWith(*shotPlaster, shotGraphics, "ArmShotActive");
+    // Once the shot is in, the syringe is empty: picked up again, it shows no dose.
+    shotGraphics->GetComponent<engine::Animator>()->SetController(
+        SpotStates("ArmShot").Event(1, "SetImageToBeTransparent").Build());
+    auto* emptied = shotGraphics->AddComponent<::doctor::AnimEventsEyeExamination>();
+    emptied->objectImage = dose;
+    emptied->transparentSprite = engine::Sprite::Create(engine::Texture2D::Create(1, 1), {0, 0, 1, 1});
 
     // 8: eye drops, once the eyes look at the markers.
     HoldItemOverItem* drops = hold("EyeDrops", Tool::EyeDrops);
@@ -448,12 +470,39 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     bottle->SetColor(engine::Color::clear());
     drops->swapItemGraphics = true;
 
-    // 9: the shirt dresses the patient once the teeth are clean.
+    // 9: the shirt dresses the patient once the teeth are clean and mended.
     HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt);
     GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, -90}), Injury::Fever, {300, 300})});
     shirt->allFadeoutImages.front()->SetEnabled(false);
     shirt->justDragToAppropriatePlace = true;
-    shirt->gameObject()->AddComponent<::doctor::DressingItem>()->lastTwoItems = {brush->gameObject()};
+    auto* dressing = shirt->gameObject()->AddComponent<::doctor::DressingItem>();
+
+    // 10: the drill only has to reach a rotten tooth beside the brushed ones: the tooth is white again and
+    // shows in front of everything for a moment. Drilling is a wait: the drill stays on the tooth (the tray
+    // is held at once, before it can follow the finger or go back), the tray waits with the settings out of
+    // the way, and only then is the tooth mended and the drill goes back.
+    constexpr float kDrilling = 1;
+    HoldItemOverItem* drill =
+        hold("Drill", Tool::Drill,
+             {{},
+              {{0, "PlayBurgijaSound"}, {0, "DisableMovementForAllItemsAfterTime", 0.0f}, {1, "StopBurgijaSound"}},
+              0.6f,
+              kDrilling});
+    std::vector<Spot> rotten;
+    for (int i = 0; i < 2; ++i) {
+        const Spot tooth = MakeSpot(engine::Concat("RottenTooth", i + 1), sets.third,
+                                    OnPatient({-72.0f + 144.0f * static_cast<float>(i), 190}), Injury::Dirt, {44, 44});
+        tooth.picture->SetSprite(RottenTooth());
+        tooth.object->GetComponent<::doctor::TargetItem>()->imageHolderForAnimatedSprite = tooth.picture;
+        rotten.push_back(tooth);
+    }
+    GiveSpots(*drill, rotten);
+    drill->allFadeoutImages.clear();
+    drill->justDragToAppropriatePlace = drill->needSpriteSetAndAnimationPlay = drill->needsWaitTime =
+        drill->animateWhenJustDragIsTrue = true;
+    drill->waitTime = kDrilling;
+    drill->spriteThatNeedsToBeSet = Tooth();
+    dressing->lastTwoItems = {brush->gameObject(), drill->gameObject()};
 
     // Not in the level file: the water tool works on the mouth whenever it is used, and the star sticker
     // can go on the patient's badge; neither counts a quest.

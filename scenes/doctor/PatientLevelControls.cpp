@@ -1,5 +1,6 @@
 #include <string>
 
+#include "doctor/AnimEventsEyeExamination.h"
 #include "doctor/LevelManager.h"
 #include "doctor/SoundManagerEyeExamination.h"
 #include "doctor/VideoItem.h"
@@ -122,8 +123,12 @@ void BuildTurnHand(Transform* top, LevelManager& controller) {
     controller.handAnimator =
         arrow->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TurnHand")
                                                                 .State("BackToFrontTurn", 0.3f)
+                                                                .Event(0, "PlayButtonClickSound", 0)
                                                                 .State("FrontToBackTurn", 0.3f)
+                                                                .Event(0, "PlayButtonClickSound", 0)
                                                                 .Build());
+    // Its turns mark the press for the button's sound (the button itself plays the click).
+    arrow->gameObject()->AddComponent<::doctor::AnimEventsEyeExamination>();
     using Pose = art::AnimatedPose::Pose;
     arrow->gameObject()->AddComponent<art::AnimatedPose>()->poses = {
         Pose{"FrontToBackTurn", Pose::Kind::Scale, {1, 1, 1}, {-1, 1, 1}},
@@ -166,6 +171,8 @@ void BuildLevelControls(Transform* top, Transform* popUps, shell::MenuManager* m
                                       Place::At({1, 0}, {-230, 430}, {380, 130}), "PHOTO", pal::Purple, 48);
     camera->gameObject()->AddComponent<engine::CanvasGroup>();
     camera->onClick.AddPersistentListener(&controller, "CameraButtonPhaseClicked");
+    // The photo is taken with the sticker where the child put it: from then on it stays there.
+    camera->onClick.AddPersistentListener(&controller, "DeactivateOuterItemsMovement");
     controller.cameraPhaseButton = camera->gameObject();
     engine::Button* next =
         Labelled("NextPatientButton", top, Place::At({1, 0}, {-230, 280}, {380, 130}), "NEXT PATIENT", pal::Blue, 48);

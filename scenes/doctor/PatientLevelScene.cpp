@@ -128,6 +128,9 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
         MenuPopUp(popUps, "PopUpXRay", {{0, 0, 0, 0.6f}, RoundedBox(bodySize, 60), bodySize, {0, 0}, pal::Ink});
     popUp->AddComponent<::doctor::ItemGame>()->partOfPhase = true;
     auto* puzzle = popUp->AddComponent<::doctor::BonePuzzleManager>();
+    // Each time it has opened, the puzzle starts: the first time afresh, later with the loose parts back in
+    // their places.
+    popUp->GetComponent<engine::Animator>()->SetController(MenuPanelAnimation("StartGame"));
     puzzle->maxPoints = static_cast<int>(std::size(kBonePlaces));
     puzzle->bonePartsReturningSpeed = 30;
     puzzle->bonePartsDraggingSpeed = 14;
@@ -168,6 +171,10 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
     engine::Button* close = Labelled("ButtonClose", body, Place::At({1, 1}, {-110, -70}, {160, 100}), "OK", pal::Green);
     close->onClick.AddPersistentListener(menus, "ClosePopUpMenu", engine::Value(engine::Ref<engine::Object>(popUp)));
     close->onClick.AddPersistentListener(&controller, "CheckFromPopUpClose");
+    close->onClick.AddPersistentListener(puzzle, "RendgenBack");
+    // Closing it sends the loose parts home; the matched ones stay in their slots.
+    for (const auto& part : puzzle->boneParts)
+        close->onClick.AddPersistentListener(part->GetComponent<::doctor::BonePartScript>(), "ReturnToStartPosition");
     puzzle->closeButton = close;
     popUp->SetActive(false);
     puzzleOut = puzzle;

@@ -12,17 +12,18 @@ namespace scenes {
 
 using art::AnimatedPose;
 
-std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation() {
-    static const auto controller = engine::AnimatorControllerBuilder("MenuPanel")
-                                       .Bool("IsOpen")
-                                       .State("Closed", 0.3f)
-                                       .State("Open", 0.3f)
-                                       .Transition("Closed", "Open")
-                                       .If("IsOpen")
-                                       .Transition("Open", "Closed")
-                                       .IfNot("IsOpen")
-                                       .Build();
-    return controller;
+namespace {
+std::shared_ptr<const engine::AnimatorController> BuildMenuPanelAnimation(const std::string& whenOpened) {
+    engine::AnimatorControllerBuilder builder("MenuPanel");
+    builder.Bool("IsOpen").State("Closed", 0.3f).State("Open", 0.3f);
+    if (!whenOpened.empty()) builder.Event(1, whenOpened);
+    return builder.Transition("Closed", "Open").If("IsOpen").Transition("Open", "Closed").IfNot("IsOpen").Build();
+}
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation(const std::string& whenOpened) {
+    static const auto plain = BuildMenuPanelAnimation({});
+    return whenOpened.empty() ? plain : BuildMenuPanelAnimation(whenOpened);
 }
 
 PopUp MenuPopUp(engine::Transform* parent, const std::string& name, const PopUpLook& look) {

@@ -15,8 +15,9 @@ class Transform;
 
 namespace scenes {
 
-// The animation of every menu panel: "Closed" and "Open", switched by the bool "IsOpen".
-std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation();
+// The animation of every menu panel: "Closed" and "Open", switched by the bool "IsOpen". A panel whose opening
+// calls one of its own operations as it ends names it as `whenOpened`.
+std::shared_ptr<const engine::AnimatorController> MenuPanelAnimation(const std::string& whenOpened = {});
 
 // How a pop-up looks: how dark its backdrop is, and its body's picture, size, place and tint.
 struct PopUpLook {

@@ -93,6 +93,27 @@ TEST_F(BonePuzzleTest, MatchingEveryBoneFinishesThePopUpsGameAndTreatsTheXRaysSp
     EXPECT_EQ(engine::Debug::Count("Game finished!"), 1) << "the puzzle completes once";
 }
 
+// Sent home (the puzzle's close does so), a loose part comes back; one in its slot or in the child's hand
+// stays where it is.
+TEST_F(BonePuzzleTest, SentHomeOnlyALoosePartComesBack) {
+    const engine::Vector3 away{0, -300, 0};
+    parts_[0]->transform()->SetLocalPosition(away);
+    parts_[1]->transform()->SetLocalPosition(away);
+    Press(parts_[1]);
+    DropOn(0, 0);
+    Seconds(2);
+    ASSERT_TRUE(parts_[0]->boneMatched);
+    BonePartScript* loose = Bone("Part2", 2, true, puzzle_->gameObject(), {-200, 0, 0});
+    Frames(1);
+    loose->transform()->SetLocalPosition(away);
+    for (BonePartScript* part : parts_) part->ReturnToStartPosition();
+    loose->ReturnToStartPosition();
+    Seconds(1);
+    EXPECT_EQ(parts_[0]->transform()->localPosition(), slots_[0]->transform()->localPosition()) << "matched";
+    EXPECT_EQ(parts_[1]->transform()->localPosition(), away) << "held";
+    EXPECT_EQ(loose->transform()->localPosition(), loose->startPosition) << "loose";
+}
+
 TEST_F(BonePuzzleTest, ABoneWithoutAPictureInTheXRayIsLogged) {
     puzzle_->BonesInRentgenHolder->transform()->GetChild(1)->SetParent(nullptr);
     DropOn(1, 1);

@@ -169,6 +169,27 @@ TEST_F(HoldItemOverItemTest, ADropInInstrumentTreatsItsSpotOnArrival) {
     EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(1));
 }
 
+// A drop-in instrument finished on arrival whose work then waits (its animation calls the wait): the wait
+// holds the tray and lets it go again, and finishes nothing a second time.
+TEST_F(HoldItemOverItemTest, AWaitAfterTheInstrumentFinishedCelebratesNothingAgain) {
+    StartRun();
+    HoldItemOverItem* instrument = Instrument("Drill", 1);
+    instrument->justDragToAppropriatePlace = true;
+    instrument->SetItemAwake();
+    Hold(instrument);
+    instrument->OnTriggerEnter2D(SpotCollider(instrument, 0));
+    instrument->DisableMovementForAllItemsAfterTime(0);
+    instrument->WaitForItemToFinishWorking(1);
+    auto* drag = instrument->GetComponent<ItemDragScript>();
+    EXPECT_FALSE(drag->enabled());
+    Seconds(0.9);
+    EXPECT_FALSE(drag->enabled());
+    Seconds(0.2);
+    EXPECT_TRUE(drag->enabled());
+    EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(1));
+    EXPECT_EQ(engine::Debug::Count("Badge earned for phase: 0"), 1);
+}
+
 TEST_F(HoldItemOverItemTest, ASpotEnteredAgainDuringTheWaitStartsNoSecondWait) {
     StartRun();
     HoldItemOverItem* instrument = Instrument("Thermometer", 1);

@@ -37,6 +37,8 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kLongestTreatment = 3;
 // The thermometer's clock runs 3.9 s after the wait; the instruments move again a little later.
 constexpr float kAfterWait = 5;
+// The drill's work holds the tray for a second after it is put down.
+constexpr float kAfterUse = 1.5f;
 
 enum class Contact { Enter, Stay };
 
@@ -141,7 +143,7 @@ private:
             EXPECT_TRUE(instrument.itemsDone[spot]);
         }
         PointerUp(item);
-        level_.Play(1);
+        level_.Play(kAfterUse);
     }
 
     // Held over the spot, rubbing to and fro, until the spot is treated.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DoctorLevelRun.h"
+#include "doctor/BonePartScript.h"
 #include "doctor/HoldItemOverItem.h"
 #include "doctor/ItemDragScript.h"
 #include "doctor/LevelManager.h"
@@ -33,6 +34,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -246,6 +248,86 @@ TEST_F(DoctorTreatmentMarks, SyringeGivesItsShotOnTheArm) {
     EXPECT_FLOAT_EQ(ScaleOf(Found(arm + "/AnimationHolder/ShotPlaster")), 1) << "the shot leaves no mark";
     EXPECT_FLOAT_EQ(ScaleOf(Found(syringe + "/DoneMark")), 1) << "the syringe has no tick";
     EXPECT_EQ(Controller().phaseQuestsCompleted[5], 1);
+    // Emptied, it shows no dose when it is picked up again.
+    Input(InputScript().PressObject(syringe).Wait(0.4f));
+    const engine::Sprite& dose = *Found(syringe + "/Dose").GetComponent<engine::Image>()->sprite();
+    EXPECT_FLOAT_EQ(ScaleOf(Found(syringe + "/Dose")), 1);
+    EXPECT_EQ(dose.texture()
+                  ->GetPixel(static_cast<int>(dose.rect().x + dose.rect().width / 2),
+                             static_cast<int>(dose.rect().y + dose.rect().height / 2))
+                  .a,
+              0)
+        << "the empty syringe shows a dose";
+    Input(InputScript().Release());
+}
+
+// The drill brought to each rotten tooth mends it: the tooth is white again and shows in front of everything
+// for two seconds, then takes its place among the rest again. While it drills (a second at least), the drill
+// stays on the tooth though the finger has gone, nothing in the tray can be picked up and the settings are
+// away; then the tray moves again and the drill goes back to it without a stop, after the last tooth as after
+// the first.
+TEST_F(DoctorTreatmentMarks, DrillMendsEachRottenTooth) {
+    StartTreatment();
+    PressNext(3, 0.1f);
+    Play(2.5f);
+    ASSERT_EQ(Controller().currentPhase, 3);
+    const std::string drillPath = std::string(kInner) + "Drill";
+    const GameObject& drill = Found(drillPath);
+    const engine::Vector3 inTray = drill.transform()->position();
+    // On the screen, whatever its depth.
+    const auto flat = [](engine::Vector3 at) { return engine::Vector2{at.x, at.y}; };
+    const auto drillFrom = [&](engine::Vector3 at) {
+        return engine::Vector2::Distance(flat(drill.transform()->position()), flat(at));
+    };
+    const GameObject& brush = Found(std::string(kInner) + "ToothBrush");
+    const GameObject& settings = Found("Canvas/TopUI/SettingsButtonHolder");
+    const auto trayMoves = [&] { return brush.GetComponent<::doctor::ItemDragScript>()->enabled(); };
+    for (const char* name : {"RottenTooth1", "RottenTooth2"}) {
+        SCOPED_TRACE(name);
+        const std::string tooth = std::string("Canvas/MainPanel/Injuries3/") + name;
+        const engine::Vector3 toothAt = Found(tooth).transform()->position();
+        const GameObject& front = Found(tooth + "/AnimationHolder");
+        const auto* picture = Found(tooth + "/AnimationHolder/Picture").GetComponent<engine::Image>();
+        const std::shared_ptr<engine::Sprite> rotten = picture->sprite();
+        const auto inFront = [&] {
+            const auto* layer = front.GetComponent<engine::Canvas>();
+            return layer && layer->overrideSorting && layer->sortingOrder == 10;
+        };
+        ASSERT_FALSE(inFront());
+        // Brought to the tooth, held there a moment and the finger taken off to the tray.
+        engine::Input::Play(InputScript()
+                                .PressObject(drillPath)
+                                .MoveToObject(tooth, 0.5f)
+                                .Wait(0.3f)
+                                .MoveToObject(std::string(kInner) + "Cream", 0.2f)
+                                .Release());
+        engine::Vector3 reached = drill.transform()->position();
+        for (int frame = 0; frame < 60 && picture->sprite() == rotten; ++frame) {
+            reached = drill.transform()->position();
+            Play(kFrame);
+        }
+        ASSERT_NE(picture->sprite(), rotten) << "the tooth is still rotten";
+        const float onTooth = engine::Vector2::Distance(flat(reached), flat(toothAt));
+        float elapsed = 0;
+        for (; !trayMoves() && elapsed < 3; elapsed += kFrame) {
+            ASSERT_LE(drillFrom(toothAt), onTooth + 1) << "the drill leaves the tooth while it drills";
+            ASSERT_FALSE(settings.activeSelf() && elapsed < 1 - kFrame / 2) << "the settings are back while it drills";
+            Play(kFrame);
+        }
+        EXPECT_GE(elapsed, 1 - kFrame / 2) << "the drilling is cut short";
+        EXPECT_TRUE(inFront());
+        EXPECT_TRUE(settings.activeSelf());
+        for (float left = drillFrom(inTray); left > 1; elapsed += kFrame) {
+            Play(kFrame);
+            ASSERT_LT(drillFrom(inTray), left) << "the drill stops on its way back";
+            left = drillFrom(inTray);
+        }
+        Play(std::max(0.0f, 2.2f - elapsed));
+        EXPECT_FALSE(inFront());
+        EXPECT_EQ(front.GetComponent<engine::Canvas>(), nullptr) << "the tooth keeps its own layer";
+    }
+    EXPECT_FLOAT_EQ(ScaleOf(Found(drillPath + "/DoneMark")), 1) << "the drill has no tick";
+    EXPECT_EQ(Controller().phaseQuestsCompleted[3], 1);
 }
 
 class DoctorBonePuzzle : public DoctorVisit, public ::testing::Test {};
@@ -288,6 +370,55 @@ TEST_F(DoctorBonePuzzle, ShowsWhichBoneGoesWhereAndKeepsEachWayClear) {
         }
     }
     EXPECT_EQ(pictures.size(), static_cast<size_t>(kBones)) << "bones look alike";
+}
+
+// The puzzle opened a second time goes on where the child left it: the bone already in its slot stays there
+// and counts, and a part that the closing caught on its way back waits at its start again.
+TEST_F(DoctorBonePuzzle, OpenedAgainGoesOnWhereItWasLeft) {
+    StartTreatment();
+    PressNext(2, 0.1f);
+    Play(2.5f);
+    const GameObject& popUp = Found("Canvas/PopUps/PopUpXRay");
+    const auto openPuzzle = [&] {
+        Input(InputScript()
+                  .PressObject(std::string(kInner) + "XRay")
+                  .MoveToObject({"Canvas/MainPanel/Injuries2/ChestXRay", {0.9f, 0.9f}}, 0.5f)
+                  .Wait(0.5f)
+                  .Release());
+        Play(2);
+        ASSERT_TRUE(popUp.activeSelf());
+    };
+    const auto part = [](int bone) { return kXRayBody + engine::Concat("BonePart", bone); };
+    const auto slot = [](int bone) { return kXRayBody + engine::Concat("BoneSlot", bone); };
+    const auto fit = [&](int bone) {
+        Input(InputScript().PressObject(part(bone)).MoveToObject(slot(bone), 0.6f).Release());
+        Play(1);
+    };
+    const auto bone = [&](int index) { return Found(part(index)).GetComponent<::doctor::BonePartScript>(); };
+    ASSERT_NO_FATAL_FAILURE(openPuzzle());
+    fit(0);
+    ASSERT_TRUE(bone(0)->boneMatched);
+    // The next part carried to a far corner, and the puzzle closed with a second finger meanwhile.
+    Input(InputScript()
+              .PressObject(part(1))
+              .MoveToObject({kXRayBody.substr(0, kXRayBody.size() - 1), {0.95f, 0.05f}}, 0.4f)
+              .TapObject(kXRayBody + "ButtonClose", 1)
+              .Wait(0.5f)
+              .Release());
+    Play(1);
+    ASSERT_FALSE(popUp.activeSelf());
+    ASSERT_NE(bone(1)->transform()->localPosition(), bone(1)->startPosition)
+        << "the part is not where the close left it";
+
+    ASSERT_NO_FATAL_FAILURE(openPuzzle());
+    EXPECT_TRUE(bone(0)->boneMatched);
+    EXPECT_EQ(bone(0)->transform()->localPosition(), Found(slot(0)).transform()->localPosition());
+    EXPECT_TRUE(Found(kXRayBody + "BonesInRentgen/Bone0").activeSelf());
+    EXPECT_EQ(bone(1)->transform()->localPosition(), bone(1)->startPosition);
+    fit(1);
+    fit(2);
+    Play(2);
+    EXPECT_EQ(Controller().phaseQuestsCompleted[2], 1) << "the puzzle is not finished with every bone in place";
 }
 
 class DoctorXRay : public DoctorVisit, public ::testing::Test {};
@@ -544,10 +675,11 @@ TEST_F(DoctorControls, StickerHintAndTurn) {
     Play(0.5f);
     EXPECT_TRUE(Plays(turn + "/Arrow", "BackToFrontTurn"));
     EXPECT_FLOAT_EQ(ScaleOf(Found(turn + "/Arrow")), 1);
+    EXPECT_THAT(Errors(), ::testing::IsEmpty()) << "an animation calls what nothing answers";
 }
 
 // The photo of the healed patient comes at the end, where the tray's hint goes; before, a tap on its place
-// skips nothing.
+// skips nothing. Once it is taken, the sticker stays where it is.
 TEST_F(DoctorControls, PhotoComesAtTheEnd) {
     StartTreatment();
     const std::string camera = "Canvas/TopUI/PhotoHolder/ButtonCamera";
@@ -569,6 +701,12 @@ TEST_F(DoctorControls, PhotoComesAtTheEnd) {
     EXPECT_TRUE(next.activeSelf());
     EXPECT_FALSE(photo().interactable);
     EXPECT_FLOAT_EQ(photo().alpha, 0);
+    const GameObject& sticker = Found("Canvas/Sticker");
+    const engine::Vector3 before = sticker.transform()->position();
+    Input(InputScript().PressObject("Canvas/Sticker").MoveToObject("Canvas/MainPanel/Badge", 0.5f).Wait(0.2f));
+    EXPECT_NEAR(sticker.transform()->position().x, before.x, 1) << "the sticker moves after the photo";
+    EXPECT_NEAR(sticker.transform()->position().y, before.y, 1);
+    Input(InputScript().Release());
 }
 
 struct StoredSwitch {
