@@ -6,6 +6,9 @@
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Icons.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -23,12 +26,41 @@ constexpr Color kMint = palette::FromBytes(170, 225, 210);
 
 // Pictures are drawn on 128 x 128 and shown at whatever size their image has.
 constexpr float kSide = 128;
+// The tools are slim: a thinner outline leaves their colours to be seen.
+constexpr float kToolOutline = 4;
+// The dressed shirt's rim, in units of the character frame: as wide as a character's.
+constexpr float kShirtRim = 6;
 
 std::shared_ptr<engine::Sprite> Square(const std::string& name, void (*draw)(Painter&)) {
     return Cached(name, [&name, draw] {
         Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
         draw(painter);
         return painter.ToSprite(name);
+    });
+}
+
+// The dark rim of a picture a child touches, as wide as a 26th of its shorter side (as Outline.h draws it).
+float RimWidth(float shorterSide) { return std::clamp(shorterSide / 26, 2.0f, 10.0f); }
+
+// A white box, with or without a dark rim.
+constexpr float kBoxPixels = 256;
+std::shared_ptr<engine::Sprite> Box(engine::Vector2 size, float radius, bool outlined) {
+    const std::string name =
+        engine::Concat(outlined ? "DoctorOutlinedBox" : "DoctorBox", size.x, "x", size.y, "r", radius);
+    return Cached(name, [size, radius, outlined, &name] {
+        // A pixel for every two units, and no more than kBoxPixels along the longer side: a flat shape shows as
+        // well stretched.
+        const float scale = std::min(0.5f, kBoxPixels / std::max(size.x, size.y));
+        const float width = static_cast<float>(std::max(4, static_cast<int>(size.x * scale)));
+        const float height = static_cast<float>(std::max(4, static_cast<int>(size.y * scale)));
+        Painter d(static_cast<int>(width), static_cast<int>(height));
+        const float rim = outlined ? RimWidth(std::min(width, height)) : 0;
+        if (outlined)
+            OutlinedRoundedRect(d, rim, rim, width - rim, height - rim, std::max(0.0f, radius * scale - rim),
+                                Color::white(), rim);
+        else
+            d.FillRoundedRect(0, 0, width, height, radius * scale, Color::white());
+        return d.ToSprite(name);
     });
 }
 
@@ -138,6 +170,7 @@ std::shared_ptr<engine::Sprite> ToolPicture(Tool tool) {
     return Cached(name, [tool, &name] {
         Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
         DrawTool(painter, tool);
+        OutlineEdges(painter, kToolOutline);
         return painter.ToSprite(name);
     });
 }
@@ -151,28 +184,49 @@ std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury) {
     });
 }
 
+std::shared_ptr<engine::Sprite> DressedShirt() {
+    return Cached("DoctorDressedShirt", [] {
+        Painter d(static_cast<int>(kShirtSize.x), static_cast<int>(kShirtSize.y));
+        // The frame's units on the picture: its bottom left corner lies at (50, 232) of the frame. The body and
+        // sleeves are drawn grown in the outline's colour first, then in the shirt's, as characters are.
+        const float left = 150 - kShirtSize.x / 2, bottom = kShirtMiddle - kShirtSize.y / 2;
+        const auto shirt = [&](float grow, Color c) {
+            const auto box = [&](float x0, float y0, float x1, float y1, float r) {
+                d.FillRoundedRect(x0 - left - grow, y0 - bottom - grow, x1 - left + grow, y1 - bottom + grow, r + grow,
+                                  c);
+            };
+            box(95, 240, 205, 392, 20);
+            box(56, 316, 98, 397, 14);
+            box(202, 316, 244, 397, 14);
+        };
+        shirt(kShirtRim, p::Outline);
+        shirt(0, kShirtColour);
+        return d.ToSprite("DoctorDressedShirt");
+    });
+}
+
 std::shared_ptr<engine::Sprite> Clinic() {
     return Cached("DoctorClinic", [] {
-        Painter d(64, 64, palette::FromBytes(200, 230, 245));
-        d.FillRect(0, 0, 64, 18, palette::FromBytes(170, 200, 215));
-        d.FillRect(0, 18, 64, 22, p::White);
+        // Its bands run across: a narrow picture, stretched, shows them as well as a wide one.
+        Painter d(8, 320);
+        WallAndFloor(d, 90, palette::FromBytes(200, 230, 245), palette::FromBytes(170, 200, 215));
         return d.ToSprite("DoctorClinic");
     });
 }
 
-std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius) {
-    const std::string name = engine::Concat("DoctorBox", size.x, "x", size.y, "r", radius);
-    return Cached(name, [size, radius, &name] {
-        const int width = std::max(4, static_cast<int>(size.x / 2));
-        const int height = std::max(4, static_cast<int>(size.y / 2));
-        Painter d(width, height);
-        d.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius / 2, Color::white());
-        return d.ToSprite(name);
-    });
-}
+std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius) { return Box(size, radius, false); }
+
+std::shared_ptr<engine::Sprite> OutlinedBox(engine::Vector2 size, float radius) { return Box(size, radius, true); }
 
 std::shared_ptr<engine::Sprite> Disc() {
     return Square("DoctorDisc", [](Painter& d) { d.FillCircle(64, 64, 64, Color::white()); });
+}
+
+std::shared_ptr<engine::Sprite> OutlinedDisc() {
+    return Square("DoctorOutlinedDisc", [](Painter& d) {
+        const float rim = RimWidth(kSide);
+        OutlinedCircle(d, 64, 64, 64 - rim, Color::white(), rim);
+    });
 }
 
 std::shared_ptr<engine::Sprite> Ellipse() {
@@ -221,7 +275,8 @@ std::shared_ptr<engine::Sprite> Bone(BoneKind kind) {
 
 std::shared_ptr<engine::Sprite> VideoLock() {
     return Square("DoctorVideoLock", [](Painter& d) {
-        d.FillCircle(96, 96, 30, p::Purple);
+        Padlock(d, 34, 34, 60);
+        OutlinedCircle(d, 96, 96, 26, p::Purple, 4);
         d.FillPolygon({{86, 80}, {86, 112}, {112, 96}}, p::White);
     });
 }
@@ -236,14 +291,6 @@ std::shared_ptr<engine::Sprite> TurnArrow() {
                    p::White);
         }
         d.FillPolygon({{84, 64}, {116, 64}, {100, 40}}, p::White);
-    });
-}
-
-std::shared_ptr<engine::Sprite> CheckMark() {
-    return Square("DoctorCheck", [](Painter& d) {
-        d.FillCircle(64, 64, 60, p::Green);
-        d.Line(34, 66, 56, 42, 14, p::White);
-        d.Line(56, 42, 96, 90, 14, p::White);
     });
 }
 

@@ -190,13 +190,18 @@ std::shared_ptr<engine::Sprite> Glasses(Color frame) {
     const std::string key = engine::Concat("eyeexam.Glasses", frame.r, ",", frame.g, ",", frame.b);
     return Cached(key, [frame, key] {
         Painter d(220, 90);
-        for (float x : {55.0f, 165.0f}) {
-            d.FillCircle(x, 45, 38, p::FromBytes(200, 235, 255, 170));
-            d.Ring(x, 45, 40, 9, frame);
-        }
-        d.Line(95, 52, 125, 52, 8, frame);
-        d.Line(15, 55, 3, 70, 7, frame);
-        d.Line(205, 55, 217, 70, 7, frame);
+        // The frame drawn twice: wider in the outline's colour, then in its own over it, so that a dark rim
+        // runs round its outside.
+        constexpr float kRim = 3;
+        const auto drawFrame = [&d](Color c, float grow) {
+            for (float x : {55.0f, 165.0f}) d.Ring(x, 45, 40 + grow / 2, 9 + grow, c);
+            d.Line(95, 52, 125, 52, 8 + 2 * grow, c);
+            d.Line(15, 55, 3, 70, 7 + 2 * grow, c);
+            d.Line(205, 55, 217, 70, 7 + 2 * grow, c);
+        };
+        drawFrame(p::Outline, kRim);
+        for (float x : {55.0f, 165.0f}) d.FillCircle(x, 45, 38, p::FromBytes(200, 235, 255, 170));
+        drawFrame(frame, 0);
         return d.ToSprite(key);
     });
 }

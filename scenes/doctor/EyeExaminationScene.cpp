@@ -50,7 +50,7 @@ void Children(Transform* canvas) {
 void TopButtons(Transform* canvas, shell::MenuManager* menus) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
     engine::Button* home = LabelledButton("ButtonHome", top, art::RoundButton(p::Orange),
-                                          Place::At({0, 1}, {110, -110}, {150, 150}), {"MAP", 40});
+                                          Place::At({0, 1}, {120, -120}, {150, 150}), {"MAP", 40});
     ClickSound(home);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
     engine::Button* finish = LabelledButton("FinishButton", top, art::RoundButton(p::Green),

@@ -82,10 +82,13 @@ void BuildPatientPlace(Transform* mainPanel, LevelManager& controller) {
 
 // Before the treatment: a tap on the patient starts it, with a hand showing where.
 void BuildStart(Transform* canvas, LevelManager& controller) {
-    engine::Button* start = UiButton("CharacterZoomButton", canvas, nullptr, At(kPatientAt, {520, 900}));
+    // Over the patient, clear of the screen's edges.
+    constexpr Vector2 kStartAt{0, 35};
+    engine::Button* start = UiButton("CharacterZoomButton", canvas, nullptr, At(kPatientAt + kStartAt, {520, 830}));
     start->GetComponent<engine::Image>()->SetColor(engine::Color::clear());
     start->onClick.AddPersistentListener(&controller, "CharacterZoomIn");
-    UiText("Label", start->transform(), "TAP TO START", At({0, -380}, {500, 80}), 52, pal::Ink)->raycastTarget = false;
+    UiText("Label", start->transform(), "TAP TO START", At(Vector2{0, -380} - kStartAt, {500, 80}), 52, pal::Ink)
+        ->raycastTarget = false;
     engine::Image* hand = UiImage("StartHand", canvas, Hand(), At(kPatientAt + Vector2{140, -200}, {110, 110}));
     hand->raycastTarget = false;
     controller.startGameHandClickHolder = hand->gameObject();
@@ -176,7 +179,7 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
 
 Transform* BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& controller) {
     GameObject* top = UiObject("TopUI", canvas, Place::Fill());
-    Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange)
+    Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {160, -100}, {220, 110}), "HOME", pal::Orange)
         ->onClick.AddPersistentListener(menus, "HomeButtonPressed");
     // NEXT comes when the phase's badge is earned.
     engine::Button* nextPhase = Labelled("ButtonNextPhase", top->transform(),

@@ -680,12 +680,17 @@ TEST_F(DoctorControls, DressedShirtWearsTheTraysColour) {
     engine::Transform* worn = copy->Find("AnimationHolder/HipHolder/BodyHolder/Shirt");
     ASSERT_NE(worn, nullptr);
     ASSERT_FLOAT_EQ(worn->localScale().x, 1) << "the patient is not dressed";
-    const auto* tray = Found(std::string(kInner) + "Shirt").GetComponent<engine::Image>();
-    const engine::Sprite& picture = *tray->sprite();
-    const engine::Rect area = picture.rect();
-    const engine::Color middle = picture.texture()->GetPixel(static_cast<int>(area.x + area.width / 2),
-                                                             static_cast<int>(area.y + area.height / 2));
-    const engine::Color wears = worn->gameObject()->GetComponent<engine::Image>()->color();
+    // The colour an image shows in its middle: its picture's, tinted.
+    const auto middleOf = [](const engine::Image& image) {
+        const engine::Sprite& picture = *image.sprite();
+        const engine::Rect area = picture.rect();
+        const engine::Color drawn = picture.texture()->GetPixel(static_cast<int>(area.x + area.width / 2),
+                                                                static_cast<int>(area.y + area.height / 2));
+        const engine::Color tint = image.color();
+        return engine::Color{drawn.r * tint.r, drawn.g * tint.g, drawn.b * tint.b, drawn.a * tint.a};
+    };
+    const engine::Color middle = middleOf(*Found(std::string(kInner) + "Shirt").GetComponent<engine::Image>());
+    const engine::Color wears = middleOf(*worn->gameObject()->GetComponent<engine::Image>());
     EXPECT_NEAR(middle.r, wears.r, 0.02f);
     EXPECT_NEAR(middle.g, wears.g, 0.02f);
     EXPECT_NEAR(middle.b, wears.b, 0.02f);

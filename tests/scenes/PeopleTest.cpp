@@ -1,4 +1,4 @@
-// The people of the game as its scenes show them: every child, teacher and the cook is a picture of its
+// The people of the game as its scenes show them: every child, teacher, the cook and the patients is a picture of its
 // own, set apart from every other one by at least two of its main colours (clothes, skin or hair), and
 // outlined in dark.
 #include <gtest/gtest.h>
@@ -43,6 +43,9 @@ const Person kPeople[] = {
     {"ConnectLinesScene", "Stewardess/StewardessCharacter"},
     {"SchoolBusCleanUpScene", "Teacher/AnimationHolder"},
     {"SchoolLunchScene", "Kitchen/Cook"},
+    {"Level", "Patients/Patient1/AnimationHolder/HipHolder/BodyHolder/Body"},
+    {"Level", "Patients/Patient2/AnimationHolder/HipHolder/BodyHolder/Body"},
+    {"Level", "Patients/Patient3/AnimationHolder/HipHolder/BodyHolder/Body"},
 };
 
 std::string PathOf(const engine::GameObject* object) {

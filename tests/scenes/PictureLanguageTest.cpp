@@ -58,9 +58,8 @@ constexpr float kRing = 16.0f;
 constexpr float kSettle = 4.0f;
 constexpr float kSplashSettle = 1.5f;
 
-// The doctor's and the school test's scenes are being mended to these rules in their own folders.
-const std::set<std::string> kKnownExceptions = {"SchoolTestScene", "MainScene", "CharacterSelect", "Level",
-                                                "EyeExamination"};
+// The school test's scene is being mended to these rules in its own folder.
+const std::set<std::string> kKnownExceptions = {"SchoolTestScene"};
 // Objects of other scenes, by scene and screen, still to be mended: the art school's bottom menus are wider
 // than a tall phone held upright (the palette arrow, cut by the edge, and the ten brushes in their row).
 const std::set<std::string> kKnownMissesOnTall = {"ButtonRight", "Brush0", "Brush9"};
@@ -86,8 +85,10 @@ struct ScreenRect {
     float width() const { return x1 - x0; }
     float height() const { return y1 - y0; }
     engine::Vector2 centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    // A rectangle shrunk to nothing (a strip folded away) is not there to touch.
     bool OnScreen() const {
-        return x1 > 0 && y1 > 0 && x0 < float(engine::Screen::width()) && y0 < float(engine::Screen::height());
+        return x1 > x0 && y1 > y0 && x1 > 0 && y1 > 0 && x0 < float(engine::Screen::width()) &&
+               y0 < float(engine::Screen::height());
     }
 };
 
