@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Format.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -129,18 +130,28 @@ Painter Blurred(const Painter& sharp, int radius) {
     return out;
 }
 
-struct ChildLook {
-    Color skin;
-    Color hair;
-    Color shirt;
-    bool longHair;
+using Look = CharacterLook;
+constexpr Look kChildren[] = {
+    {.skin = skin::Light, .hair = p::Brown, .hairStyle = Look::Hair::Short, .top = p::Blue, .bottom = p::Ink},
+    {.skin = skin::Peach,
+     .hair = p::FromBytes(240, 190, 80),
+     .hairStyle = Look::Hair::Pigtails,
+     .top = p::Orange,
+     .bottom = p::Ink},
+    {.skin = skin::Dark, .hair = p::Ink, .hairStyle = Look::Hair::Spiky, .top = p::Green, .bottom = p::Ink},
+    {.skin = skin::Tan,
+     .hair = p::FromBytes(190, 80, 40),
+     .hairStyle = Look::Hair::Long,
+     .top = p::Purple,
+     .bottom = p::Ink},
 };
-constexpr ChildLook kChildren[] = {
-    {p::FromBytes(255, 220, 185), p::Brown, p::Blue, false},
-    {p::FromBytes(240, 200, 160), p::FromBytes(240, 190, 80), p::Pink, true},
-    {p::FromBytes(170, 120, 85), p::Ink, p::Green, false},
-    {p::FromBytes(225, 175, 135), p::FromBytes(190, 80, 40), p::Purple, true},
-};
+
+// A child's picture: the bust of the character frame (the trousers lie below it), filling the picture's height.
+constexpr float kChildWidth = 300, kChildHeight = 400;
+constexpr float kChildScale = kChildHeight / 340;
+// The character's eyes lie 480 up the standing frame, whose bust starts 260 up.
+static_assert((480 - 260) * kChildScale - kChildHeight / 2 - kChildEyesAboveMiddle < 1 &&
+              (480 - 260) * kChildScale - kChildHeight / 2 - kChildEyesAboveMiddle > -1);
 
 }  // namespace
 
@@ -166,22 +177,10 @@ std::shared_ptr<engine::Sprite> RoomBackground() {
 }
 
 std::shared_ptr<engine::Sprite> Child(int index) {
-    const ChildLook& look = kChildren[std::clamp(index, 0, 3)];
+    const Look& look = kChildren[std::clamp(index, 0, 3)];
     return Cached(engine::Concat("eyeexam.Child", index), [&look, index] {
-        Painter d(300, 400);
-        d.FillRoundedRect(60, 0, 240, 150, 50, look.shirt);
-        d.FillRect(130, 140, 170, 175, look.skin);
-        if (look.longHair) d.FillRoundedRect(65, 110, 235, 300, 60, look.hair);
-        d.FillCircle(150, 260, 95, look.skin);
-        d.FillEllipse(150, 330, 100, 50, look.hair);
-        d.FillCircle(55, 255, 16, look.skin);
-        d.FillCircle(245, 255, 16, look.skin);
-        for (float x : {115.0f, 185.0f}) {
-            d.FillEllipse(x, 265, 22, 17, p::White);
-            d.FillCircle(x, 263, 10, p::Ink);
-        }
-        d.Line(120, 205, 150, 192, 6, p::DarkRed);
-        d.Line(150, 192, 180, 205, 6, p::DarkRed);
+        Painter d(static_cast<int>(kChildWidth), static_cast<int>(kChildHeight));
+        DrawCharacter(d, look, Framing::Bust, (kChildWidth - kCharacterWidth * kChildScale) / 2, 0, kChildScale);
         return d.ToSprite(engine::Concat("eyeexam.Child", index));
     });
 }

@@ -33,8 +33,8 @@ constexpr engine::Vector2 kUpright{1080, 1920};
 // The examined child stands at the top, over the test pop-ups.
 constexpr engine::Vector2 kChildAt{0, 540};
 constexpr engine::Vector2 kChildSize{390, 520};
-// Where the children's eyes are drawn (65 px above the middle of the 400 px picture), for the glasses' drop zone.
-constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y * 65 / 400};
+// Where the children's eyes are drawn, for the glasses' drop zone.
+constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle / 400};
 
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, ::doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();

@@ -46,6 +46,10 @@ const Person kPeople[] = {
     {"Level", "Patients/Patient1/AnimationHolder/HipHolder/BodyHolder/Body"},
     {"Level", "Patients/Patient2/AnimationHolder/HipHolder/BodyHolder/Body"},
     {"Level", "Patients/Patient3/AnimationHolder/HipHolder/BodyHolder/Body"},
+    {"EyeExamination", "CharacterHolder/Character0"},
+    {"EyeExamination", "CharacterHolder/Character1"},
+    {"EyeExamination", "CharacterHolder/Character2"},
+    {"EyeExamination", "CharacterHolder/Character3"},
 };
 
 std::string PathOf(const engine::GameObject* object) {
