@@ -34,6 +34,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -53,14 +54,14 @@ constexpr float kCameraHalfHeight = 540;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
 
-engine::ParticleSystem* Burst(GameObject* object, engine::Color color) {
+// A phase's badge earned: gold stars burst over the patient.
+void StarBurst(GameObject* object) {
     auto* effect = object->AddComponent<engine::ParticleSystem>();
     effect->playOnAwake = false;
     effect->loop = false;
     effect->duration = 1;
     effect->startLifetime = 1;
-    effect->main.startColor = color;
-    return effect;
+    art::StarBurst(*effect, 300);
 }
 
 // The patient's place: the holder the copy goes into (with the zoom states) and the hidden templates.
@@ -251,7 +252,7 @@ void BuildPatientLevelScene() {
     hintGoes->poses = {art::AnimatedPose::Fade("Phases", 1, 1), art::AnimatedPose::Fade("TreatmentDone", 1, 0)};
     BuildClock(canvas, *controller);
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
-    Burst(success, pal::Yellow);
+    StarBurst(success);
     controller->successParticleHolder = success;
     UiObject("TopLimit", canvas, At({0, 470}, {10, 10}));
     popUps->SetAsLastSibling();
