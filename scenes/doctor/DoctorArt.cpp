@@ -229,10 +229,6 @@ std::shared_ptr<engine::Sprite> OutlinedDisc() {
     });
 }
 
-std::shared_ptr<engine::Sprite> Ellipse() {
-    return Square("DoctorEllipse", [](Painter& d) { d.FillEllipse(64, 64, 64, 48, Color::white()); });
-}
-
 std::shared_ptr<engine::Sprite> Tooth() {
     return Square("DoctorTooth", [](Painter& d) {
         d.FillRoundedRect(24, 30, 104, 118, 26, p::White);

@@ -50,7 +50,6 @@ std::shared_ptr<engine::Sprite> Disc();
 // The same with a dark rim, for buttons.
 std::shared_ptr<engine::Sprite> OutlinedBox(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> OutlinedDisc();
-std::shared_ptr<engine::Sprite> Ellipse();
 std::shared_ptr<engine::Sprite> Tooth();
 // The x-ray's bones, each its own shape so that a child sees which slot a loose one fits.
 enum class BoneKind { Long, Rib, Skull };

@@ -6,6 +6,7 @@
 #include "engine/platform/Format.h"
 #include "engine/ui/Image.h"
 #include "scenes/doctor/DoctorArt.h"
+#include "scenes/doctor/PatientLevelParts.h"
 #include "scenes/doctor/Patients.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/art/AnimatedPose.h"
@@ -32,7 +33,11 @@ constexpr Vector2 kHeadAt = OnFigure(150, 480);
 constexpr float kEyeX = 26 * kFrameScale;
 constexpr Vector2 kEyeWhiteSize{28 * kFrameScale, 32 * kFrameScale};
 constexpr float kPupil = 18 * kFrameScale;
-// The pictures' heights in pixels: drawn once per program, a little under the size they show at.
+// The treatment's eye markers lie on the eyes of the patient standing in its place.
+static_assert(kPatientAt + kHeadAt + Vector2{-kEyeX, 0} == kLeftEyeAt &&
+              kPatientAt + kHeadAt + Vector2{kEyeX, 0} == kRightEyeAt);
+// The pictures' heights in pixels, drawn once per program: the body at half the size it shows at, the bust at
+// three quarters.
 constexpr int kBodyPixels = 450;
 constexpr int kBustPixels = 255;
 

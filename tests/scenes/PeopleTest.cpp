@@ -1,5 +1,5 @@
-// The people of the game as its scenes show them: every child, teacher, the cook and the patients is a picture of its
-// own, set apart from every other one by at least two of its main colours (clothes, skin or hair), and
+// The people of the game as its scenes show them: every child, teacher, patient and the cook is a picture of
+// its own, set apart from every other one by at least two of its main colours (clothes, skin or hair), and
 // outlined in dark.
 #include <gtest/gtest.h>
 
