@@ -83,12 +83,12 @@ void BuildPatientPlace(Transform* mainPanel, LevelManager& controller) {
 
 // Before the treatment: a tap on the patient starts it, with a hand showing where.
 void BuildStart(Transform* canvas, LevelManager& controller) {
-    // Over the patient, clear of the screen's edges.
+    // Over the patient, clear of the screen's edges, and what to do over the patient's head.
     constexpr Vector2 kStartAt{0, 35};
     engine::Button* start = UiButton("CharacterZoomButton", canvas, nullptr, At(kPatientAt + kStartAt, {520, 830}));
     start->GetComponent<engine::Image>()->SetColor(engine::Color::clear());
     start->onClick.AddPersistentListener(&controller, "CharacterZoomIn");
-    UiText("Label", start->transform(), "TAP TO START", At(Vector2{0, -380} - kStartAt, {500, 80}), 52, pal::Ink)
+    UiText("Label", start->transform(), "TAP TO START", At(Vector2{0, 490} - kStartAt, {500, 80}), 52, pal::Ink)
         ->raycastTarget = false;
     engine::Image* hand = UiImage("StartHand", canvas, Hand(), At(kPatientAt + Vector2{140, -200}, {110, 110}));
     hand->raycastTarget = false;
