@@ -43,7 +43,7 @@ std::shared_ptr<engine::Sprite> Square(const std::string& name, void (*draw)(Pai
 float RimWidth(float shorterSide) { return std::clamp(shorterSide / 26, 2.0f, 10.0f); }
 
 // A white box, with or without a dark rim.
-constexpr float kBoxPixels = 256;
+constexpr float kBoxPixels = 160;
 std::shared_ptr<engine::Sprite> Box(engine::Vector2 size, float radius, bool outlined) {
     const std::string name =
         engine::Concat(outlined ? "DoctorOutlinedBox" : "DoctorBox", size.x, "x", size.y, "r", radius);

@@ -39,7 +39,7 @@ static_assert(kPatientAt + kHeadAt + Vector2{-kEyeX, 0} == kLeftEyeAt &&
 // The pictures' heights in pixels, drawn once per program: the body at half the size it shows at, the bust at
 // three quarters.
 constexpr int kBodyPixels = 450;
-constexpr int kBustPixels = 255;
+constexpr int kBustPixels = 200;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
 

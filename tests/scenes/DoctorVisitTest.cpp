@@ -32,7 +32,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -708,6 +710,32 @@ TEST_F(DoctorControls, BrushBrushesOverTheTooth) {
     EXPECT_TRUE(
         Found(brush).GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ToothBrushActive"));
     Input(InputScript().Release());
+}
+
+class DoctorWaitingRoom : public DoctorVisit, public ::testing::Test {};
+
+// A portrait is cut at the waist: the cut does not show again along the portrait's top, where the card's
+// colour lies over the patient's head.
+TEST_F(DoctorWaitingRoom, PortraitsShowNoCutAlongTheirTop) {
+    engine::Screen::SetResolution(kScreenSizes[1].width, kScreenSizes[1].height);
+    Open("CharacterSelect", 1);
+    const engine::FrameBuffer& frame = Render();
+    for (int patient = 1; patient <= 3; ++patient) {
+        SCOPED_TRACE("patient " + std::to_string(patient));
+        const std::string card = "Canvas/Patients/ButtonPatient" + std::to_string(patient);
+        const auto* portrait = dynamic_cast<const engine::RectTransform*>(Found(card + "/Portrait").transform());
+        const auto corners = portrait->GetWorldCorners();
+        const engine::Vector2 low = engine::Canvas::ScreenPointOf(*portrait, corners[0]);
+        const engine::Vector2 high = engine::Canvas::ScreenPointOf(*portrait, corners[2]);
+        const engine::Color cardColour = Found(card).GetComponent<engine::Image>()->color();
+        const engine::Color32 expected(cardColour);
+        for (int x = int(low.x) + 2; x < int(high.x) - 2; ++x) {
+            const engine::Color32 top = frame.GetPixel(x, int(high.y) - 1);
+            ASSERT_TRUE(std::abs(top.r - expected.r) <= 2 && std::abs(top.g - expected.g) <= 2 &&
+                        std::abs(top.b - expected.b) <= 2)
+                << "at " << x << ": " << int(top.r) << "," << int(top.g) << "," << int(top.b);
+        }
+    }
 }
 
 }  // namespace

@@ -198,7 +198,10 @@ std::shared_ptr<engine::Sprite> CharacterSprite(const std::string& name, const C
         const int width = static_cast<int>(std::ceil(kCharacterWidth * scale));
         Painter painter(width, pixelHeight);
         DrawCharacter(painter, look, framing, 0, 0, scale);
-        auto sprite = engine::Sprite::Create(painter.ToTexture(name),
+        // A bust is cut at its waist: its picture does not repeat, or the cut shows along its top.
+        auto texture = painter.ToTexture(name);
+        if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+        auto sprite = engine::Sprite::Create(std::move(texture),
                                              {0, 0, static_cast<float>(width), static_cast<float>(pixelHeight)}, pivot,
                                              pixelsPerUnit);
         if (sprite) sprite->SetName(name);
