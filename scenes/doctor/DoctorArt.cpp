@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +27,7 @@ constexpr Color kMint = palette::FromBytes(170, 225, 210);
 
 // Pictures are drawn on 128 x 128 and shown at whatever size their image has.
 constexpr float kSide = 128;
-// The tools are slim: a thinner outline leaves their colours to be seen.
+// The tools' rim; they are slim, and a thinner rim leaves their colours to be seen.
 constexpr float kToolOutline = 4;
 // The dressed shirt's rim, in units of the character frame: as wide as a character's.
 constexpr float kShirtRim = 6;
@@ -64,7 +65,37 @@ std::shared_ptr<engine::Sprite> Box(engine::Vector2 size, float radius, bool out
     });
 }
 
-void DrawTool(Painter& d, Tool tool) {
+// Draws a tool's shapes: grown by `grow` in the outline's colour, or as they are. Drawn both ways, the second
+// over the first, the tool gets a dark rim round its outside, as characters do.
+struct ToolPen {
+    Painter& d;
+    float grow = 0;
+
+    Color Ink(Color c) const { return grow > 0 ? p::Outline : c; }
+    void Line(float x0, float y0, float x1, float y1, float thickness, Color c) const {
+        d.Line(x0, y0, x1, y1, thickness + 2 * grow, Ink(c));
+    }
+    void FillCircle(float x, float y, float r, Color c) const { d.FillCircle(x, y, r + grow, Ink(c)); }
+    void FillEllipse(float x, float y, float rx, float ry, Color c) const {
+        d.FillEllipse(x, y, rx + grow, ry + grow, Ink(c));
+    }
+    void FillRect(float x0, float y0, float x1, float y1, Color c) const {
+        d.FillRect(x0 - grow, y0 - grow, x1 + grow, y1 + grow, Ink(c));
+    }
+    void FillRoundedRect(float x0, float y0, float x1, float y1, float r, Color c) const {
+        d.FillRoundedRect(x0 - grow, y0 - grow, x1 + grow, y1 + grow, r + grow, Ink(c));
+    }
+    void FillPolygon(const std::vector<engine::Vector2>& points, Color c) const {
+        d.FillPolygon(points, Ink(c));
+        if (grow <= 0) return;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const engine::Vector2 a = points[i], b = points[(i + 1) % points.size()];
+            d.Line(a.x, a.y, b.x, b.y, 2 * grow, p::Outline);
+        }
+    }
+};
+
+void DrawTool(const ToolPen& d, Tool tool) {
     switch (tool) {
         case Tool::Thermometer:
             d.Line(30, 30, 98, 98, 16, p::White);
@@ -169,8 +200,8 @@ std::shared_ptr<engine::Sprite> ToolPicture(Tool tool) {
     const std::string name = ToolName(tool);
     return Cached(name, [tool, &name] {
         Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
-        DrawTool(painter, tool);
-        OutlineEdges(painter, kToolOutline);
+        DrawTool({painter, kToolOutline}, tool);
+        DrawTool({painter}, tool);
         return painter.ToSprite(name);
     });
 }

@@ -149,11 +149,11 @@ constexpr Look kChildren[] = {
 };
 
 // A child's picture: the bust of the character frame (the trousers lie below it), filling the picture's height.
-constexpr float kChildWidth = 300, kChildHeight = 400;
+constexpr float kChildWidth = 225, kChildHeight = 300;
 constexpr float kChildScale = kChildHeight / 340;
 // The character's eyes lie 480 up the standing frame, whose bust starts 260 up.
-static_assert((480 - 260) * kChildScale - kChildHeight / 2 - kChildEyesAboveMiddle < 1 &&
-              (480 - 260) * kChildScale - kChildHeight / 2 - kChildEyesAboveMiddle > -1);
+static_assert((480.0f - 260) / 340 - 0.5f - kChildEyesAboveMiddle < 0.001f &&
+              (480.0f - 260) / 340 - 0.5f - kChildEyesAboveMiddle > -0.001f);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ constexpr engine::Vector2 kUpright{1080, 1920};
 constexpr engine::Vector2 kChildAt{0, 540};
 constexpr engine::Vector2 kChildSize{390, 520};
 // Where the children's eyes are drawn, for the glasses' drop zone.
-constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle / 400};
+constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle};
 
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, ::doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();
