@@ -65,9 +65,9 @@ std::shared_ptr<engine::Sprite> Box(engine::Vector2 size, float radius, bool out
     });
 }
 
-// Draws a tool's shapes: grown by `grow` in the outline's colour, or as they are. Drawn both ways, the second
-// over the first, the tool gets a dark rim round its outside, as characters do.
-struct ToolPen {
+// Draws shapes grown by `grow` in the outline's colour, or as they are. Drawn both ways, the second over the
+// first, a picture gets a dark rim round its outside, as characters do.
+struct RimPen {
     Painter& d;
     float grow = 0;
 
@@ -95,7 +95,7 @@ struct ToolPen {
     }
 };
 
-void DrawTool(const ToolPen& d, Tool tool) {
+void DrawTool(const RimPen& d, Tool tool) {
     switch (tool) {
         case Tool::Thermometer:
             d.Line(30, 30, 98, 98, 16, p::White);
@@ -218,20 +218,18 @@ std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury) {
 std::shared_ptr<engine::Sprite> DressedShirt() {
     return Cached("DoctorDressedShirt", [] {
         Painter d(static_cast<int>(kShirtSize.x), static_cast<int>(kShirtSize.y));
-        // The frame's units on the picture: its bottom left corner lies at (50, 232) of the frame. The body and
-        // sleeves are drawn grown in the outline's colour first, then in the shirt's, as characters are.
+        // The body and sleeves of the character frame, whose point (50, 232) is the picture's bottom left corner.
         const float left = 150 - kShirtSize.x / 2, bottom = kShirtMiddle - kShirtSize.y / 2;
-        const auto shirt = [&](float grow, Color c) {
+        const auto shirt = [&](const RimPen& pen) {
             const auto box = [&](float x0, float y0, float x1, float y1, float r) {
-                d.FillRoundedRect(x0 - left - grow, y0 - bottom - grow, x1 - left + grow, y1 - bottom + grow, r + grow,
-                                  c);
+                pen.FillRoundedRect(x0 - left, y0 - bottom, x1 - left, y1 - bottom, r, kShirtColour);
             };
             box(95, 240, 205, 392, 20);
             box(56, 316, 98, 397, 14);
             box(202, 316, 244, 397, 14);
         };
-        shirt(kShirtRim, p::Outline);
-        shirt(0, kShirtColour);
+        shirt({d, kShirtRim});
+        shirt({d});
         return d.ToSprite("DoctorDressedShirt");
     });
 }
