@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Icons.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -23,6 +27,10 @@ constexpr Color kMint = palette::FromBytes(170, 225, 210);
 
 // Pictures are drawn on 128 x 128 and shown at whatever size their image has.
 constexpr float kSide = 128;
+// The tools' rim; they are slim, and a thinner rim leaves their colours to be seen.
+constexpr float kToolOutline = 4;
+// The dressed shirt's rim, in units of the character frame: as wide as a character's.
+constexpr float kShirtRim = 6;
 
 std::shared_ptr<engine::Sprite> Square(const std::string& name, void (*draw)(Painter&)) {
     return Cached(name, [&name, draw] {
@@ -32,7 +40,62 @@ std::shared_ptr<engine::Sprite> Square(const std::string& name, void (*draw)(Pai
     });
 }
 
-void DrawTool(Painter& d, Tool tool) {
+// The dark rim of a picture a child touches, as wide as a 26th of its shorter side (as Outline.h draws it).
+float RimWidth(float shorterSide) { return std::clamp(shorterSide / 26, 2.0f, 10.0f); }
+
+// A white box, with or without a dark rim.
+constexpr float kBoxPixels = 160;
+std::shared_ptr<engine::Sprite> Box(engine::Vector2 size, float radius, bool outlined) {
+    const std::string name =
+        engine::Concat(outlined ? "DoctorOutlinedBox" : "DoctorBox", size.x, "x", size.y, "r", radius);
+    return Cached(name, [size, radius, outlined, &name] {
+        // A pixel for every two units, and no more than kBoxPixels along the longer side: a flat shape shows as
+        // well stretched.
+        const float scale = std::min(0.5f, kBoxPixels / std::max(size.x, size.y));
+        const float width = static_cast<float>(std::max(4, static_cast<int>(size.x * scale)));
+        const float height = static_cast<float>(std::max(4, static_cast<int>(size.y * scale)));
+        Painter d(static_cast<int>(width), static_cast<int>(height));
+        const float rim = outlined ? RimWidth(std::min(width, height)) : 0;
+        if (outlined)
+            OutlinedRoundedRect(d, rim, rim, width - rim, height - rim, std::max(0.0f, radius * scale - rim),
+                                Color::white(), rim);
+        else
+            d.FillRoundedRect(0, 0, width, height, radius * scale, Color::white());
+        return d.ToSprite(name);
+    });
+}
+
+// Draws shapes grown by `grow` in the outline's colour, or as they are. Drawn both ways, the second over the
+// first, a picture gets a dark rim round its outside, as characters do.
+struct RimPen {
+    Painter& d;
+    float grow = 0;
+
+    Color Ink(Color c) const { return grow > 0 ? p::Outline : c; }
+    void Line(float x0, float y0, float x1, float y1, float thickness, Color c) const {
+        d.Line(x0, y0, x1, y1, thickness + 2 * grow, Ink(c));
+    }
+    void FillCircle(float x, float y, float r, Color c) const { d.FillCircle(x, y, r + grow, Ink(c)); }
+    void FillEllipse(float x, float y, float rx, float ry, Color c) const {
+        d.FillEllipse(x, y, rx + grow, ry + grow, Ink(c));
+    }
+    void FillRect(float x0, float y0, float x1, float y1, Color c) const {
+        d.FillRect(x0 - grow, y0 - grow, x1 + grow, y1 + grow, Ink(c));
+    }
+    void FillRoundedRect(float x0, float y0, float x1, float y1, float r, Color c) const {
+        d.FillRoundedRect(x0 - grow, y0 - grow, x1 + grow, y1 + grow, r + grow, Ink(c));
+    }
+    void FillPolygon(const std::vector<engine::Vector2>& points, Color c) const {
+        d.FillPolygon(points, Ink(c));
+        if (grow <= 0) return;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const engine::Vector2 a = points[i], b = points[(i + 1) % points.size()];
+            d.Line(a.x, a.y, b.x, b.y, 2 * grow, p::Outline);
+        }
+    }
+};
+
+void DrawTool(const RimPen& d, Tool tool) {
     switch (tool) {
         case Tool::Thermometer:
             d.Line(30, 30, 98, 98, 16, p::White);
@@ -143,7 +206,8 @@ std::shared_ptr<engine::Sprite> ToolPicture(Tool tool) {
     const std::string name = ToolName(tool);
     return Cached(name, [tool, &name] {
         Painter painter(static_cast<int>(kSide), static_cast<int>(kSide));
-        DrawTool(painter, tool);
+        DrawTool({painter, kToolOutline}, tool);
+        DrawTool({painter}, tool);
         return painter.ToSprite(name);
     });
 }
@@ -157,32 +221,47 @@ std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury) {
     });
 }
 
+std::shared_ptr<engine::Sprite> DressedShirt() {
+    return Cached("DoctorDressedShirt", [] {
+        Painter d(static_cast<int>(kShirtSize.x), static_cast<int>(kShirtSize.y));
+        // The body and sleeves of the character frame, whose point (50, 232) is the picture's bottom left corner.
+        const float left = 150 - kShirtSize.x / 2, bottom = kShirtMiddle - kShirtSize.y / 2;
+        const auto shirt = [&](const RimPen& pen) {
+            const auto box = [&](float x0, float y0, float x1, float y1, float r) {
+                pen.FillRoundedRect(x0 - left, y0 - bottom, x1 - left, y1 - bottom, r, kShirtColour);
+            };
+            box(95, 240, 205, 392, 20);
+            box(56, 316, 98, 397, 14);
+            box(202, 316, 244, 397, 14);
+        };
+        shirt({d, kShirtRim});
+        shirt({d});
+        return d.ToSprite("DoctorDressedShirt");
+    });
+}
+
 std::shared_ptr<engine::Sprite> Clinic() {
     return Cached("DoctorClinic", [] {
-        Painter d(64, 64, palette::FromBytes(200, 230, 245));
-        d.FillRect(0, 0, 64, 18, palette::FromBytes(170, 200, 215));
-        d.FillRect(0, 18, 64, 22, p::White);
+        // Its bands run across: a narrow picture, stretched, shows them as well as a wide one.
+        Painter d(8, 320);
+        WallAndFloor(d, 90, palette::FromBytes(200, 230, 245), palette::FromBytes(170, 200, 215));
         return d.ToSprite("DoctorClinic");
     });
 }
 
-std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius) {
-    const std::string name = engine::Concat("DoctorBox", size.x, "x", size.y, "r", radius);
-    return Cached(name, [size, radius, &name] {
-        const int width = std::max(4, static_cast<int>(size.x / 2));
-        const int height = std::max(4, static_cast<int>(size.y / 2));
-        Painter d(width, height);
-        d.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), radius / 2, Color::white());
-        return d.ToSprite(name);
-    });
-}
+std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius) { return Box(size, radius, false); }
+
+std::shared_ptr<engine::Sprite> OutlinedBox(engine::Vector2 size, float radius) { return Box(size, radius, true); }
 
 std::shared_ptr<engine::Sprite> Disc() {
     return Square("DoctorDisc", [](Painter& d) { d.FillCircle(64, 64, 64, Color::white()); });
 }
 
-std::shared_ptr<engine::Sprite> Ellipse() {
-    return Square("DoctorEllipse", [](Painter& d) { d.FillEllipse(64, 64, 64, 48, Color::white()); });
+std::shared_ptr<engine::Sprite> OutlinedDisc() {
+    return Square("DoctorOutlinedDisc", [](Painter& d) {
+        const float rim = RimWidth(kSide);
+        OutlinedCircle(d, 64, 64, 64 - rim, Color::white(), rim);
+    });
 }
 
 std::shared_ptr<engine::Sprite> Tooth() {
@@ -237,7 +316,8 @@ std::shared_ptr<engine::Sprite> Bone(BoneKind kind) {
 
 std::shared_ptr<engine::Sprite> VideoLock() {
     return Square("DoctorVideoLock", [](Painter& d) {
-        d.FillCircle(96, 96, 30, p::Purple);
+        Padlock(d, 34, 34, 60);
+        OutlinedCircle(d, 96, 96, 26, p::Purple, 4);
         d.FillPolygon({{86, 80}, {86, 112}, {112, 96}}, p::White);
     });
 }
@@ -252,14 +332,6 @@ std::shared_ptr<engine::Sprite> TurnArrow() {
                    p::White);
         }
         d.FillPolygon({{84, 64}, {116, 64}, {100, 40}}, p::White);
-    });
-}
-
-std::shared_ptr<engine::Sprite> CheckMark() {
-    return Square("DoctorCheck", [](Painter& d) {
-        d.FillCircle(64, 64, 60, p::Green);
-        d.Line(34, 66, 56, 42, 14, p::White);
-        d.Line(56, 42, 96, 90, 14, p::White);
     });
 }
 

@@ -33,25 +33,31 @@ enum class Tool {
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 // The colour of the shirt in the tray, which the dressed patient wears.
 inline constexpr engine::Color kShirtColour = palette::Yellow;
+// The shirt as the dressed patient wears it over the top: the top and sleeves of the standing character frame
+// (Character.h), `kShirtSize` units round the height `kShirtMiddle`, one pixel a unit.
+std::shared_ptr<engine::Sprite> DressedShirt();
+inline constexpr engine::Vector2 kShirtSize{200, 172};
+inline constexpr float kShirtMiddle = 318;
 // The teeth before the tooth paint whitens them.
 inline constexpr engine::Color kToothYellow = palette::FromBytes(240, 220, 150);
 
 enum class Injury { Scratch, Cut, Bruise, Dirt, Fever, Plaster };
 std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury);
 
-// The room behind the patient: a wall, a stripe and the floor, larger than any screen shape.
+// The room behind the patient: a wall and the floor meeting at a skirting line, larger than any screen shape.
 std::shared_ptr<engine::Sprite> Clinic();
 std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Disc();
-std::shared_ptr<engine::Sprite> Ellipse();
+// The same with a dark rim, for buttons.
+std::shared_ptr<engine::Sprite> OutlinedBox(engine::Vector2 size, float radius);
+std::shared_ptr<engine::Sprite> OutlinedDisc();
 std::shared_ptr<engine::Sprite> Tooth();
 // A brown tooth with a dark hole, until the drill mends it.
 std::shared_ptr<engine::Sprite> RottenTooth();
 // The x-ray's bones, each its own shape so that a child sees which slot a loose one fits.
 enum class BoneKind { Long, Rib, Skull };
 std::shared_ptr<engine::Sprite> Bone(BoneKind kind);
-std::shared_ptr<engine::Sprite> CheckMark();
-// A play sign in a corner: the tool under it comes with a video.
+// A padlock and a play sign in the corners: the tool under it is locked, and a video opens it.
 std::shared_ptr<engine::Sprite> VideoLock();
 // A bent arrow: turn round.
 std::shared_ptr<engine::Sprite> TurnArrow();

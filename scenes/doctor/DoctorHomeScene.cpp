@@ -29,7 +29,7 @@ Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, positi
 
 engine::Button* RoundButton(const std::string& name, Transform* parent, const Place& place, const std::string& label,
                             engine::Color color, int fontSize = 48) {
-    return LabelledButton(name, parent, RoundedBox(place.size, 40), place, {label, fontSize}, color);
+    return LabelledButton(name, parent, OutlinedBox(place.size, 40), place, {label, fontSize}, color);
 }
 
 // The rating pop-up: five stars that light up to the one tapped, and a way to decline.
@@ -72,7 +72,7 @@ void BuildDoctorHomeScene() {
     eyes->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("EyeExamination"));
     ClickSound(eyes);
     engine::Button* home =
-        RoundButton("ButtonHome", canvas, Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange);
+        RoundButton("ButtonHome", canvas, Place::At({0, 1}, {160, -100}, {220, 110}), "HOME", pal::Orange);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
     ClickSound(home);
     BuildRatePopUp(UiObject("PopUps", canvas, Place::Fill())->transform());

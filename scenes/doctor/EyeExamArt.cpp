@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/platform/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "scenes/doctor/BoxBlur.h"
+#include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -103,18 +106,28 @@ Painter SharpBoard() {
     return sharp;
 }
 
-struct ChildLook {
-    Color skin;
-    Color hair;
-    Color shirt;
-    bool longHair;
+using Look = CharacterLook;
+constexpr Look kChildren[] = {
+    {.skin = skin::Light, .hair = p::Brown, .hairStyle = Look::Hair::Short, .top = p::Blue, .bottom = p::Ink},
+    {.skin = skin::Peach,
+     .hair = p::FromBytes(240, 190, 80),
+     .hairStyle = Look::Hair::Pigtails,
+     .top = p::Orange,
+     .bottom = p::Ink},
+    {.skin = skin::Dark, .hair = p::Ink, .hairStyle = Look::Hair::Spiky, .top = p::Green, .bottom = p::Ink},
+    {.skin = skin::Tan,
+     .hair = p::FromBytes(190, 80, 40),
+     .hairStyle = Look::Hair::Long,
+     .top = p::Purple,
+     .bottom = p::Ink},
 };
-constexpr ChildLook kChildren[] = {
-    {p::FromBytes(255, 220, 185), p::Brown, p::Blue, false},
-    {p::FromBytes(240, 200, 160), p::FromBytes(240, 190, 80), p::Pink, true},
-    {p::FromBytes(170, 120, 85), p::Ink, p::Green, false},
-    {p::FromBytes(225, 175, 135), p::FromBytes(190, 80, 40), p::Purple, true},
-};
+
+// A child's picture: the bust of the character frame (the trousers lie below it), filling the picture's height.
+constexpr float kChildWidth = 225, kChildHeight = 300;
+constexpr float kChildScale = kChildHeight / 340;
+// The character's eyes lie 480 up the standing frame, whose bust starts 260 up.
+static_assert((480.0f - 260) / 340 - 0.5f - kChildEyesAboveMiddle < 0.001f &&
+              (480.0f - 260) / 340 - 0.5f - kChildEyesAboveMiddle > -0.001f);
 
 }  // namespace
 
@@ -140,23 +153,14 @@ std::shared_ptr<engine::Sprite> RoomBackground() {
 }
 
 std::shared_ptr<engine::Sprite> Child(int index) {
-    const ChildLook& look = kChildren[std::clamp(index, 0, 3)];
+    const Look& look = kChildren[std::clamp(index, 0, 3)];
     return Cached(engine::Concat("eyeexam.Child", index), [&look, index] {
-        Painter d(300, 400);
-        d.FillRoundedRect(60, 0, 240, 150, 50, look.shirt);
-        d.FillRect(130, 140, 170, 175, look.skin);
-        if (look.longHair) d.FillRoundedRect(65, 110, 235, 300, 60, look.hair);
-        d.FillCircle(150, 260, 95, look.skin);
-        d.FillEllipse(150, 330, 100, 50, look.hair);
-        d.FillCircle(55, 255, 16, look.skin);
-        d.FillCircle(245, 255, 16, look.skin);
-        for (float x : {115.0f, 185.0f}) {
-            d.FillEllipse(x, 265, 22, 17, p::White);
-            d.FillCircle(x, 263, 10, p::Ink);
-        }
-        d.Line(120, 205, 150, 192, 6, p::DarkRed);
-        d.Line(150, 192, 180, 205, 6, p::DarkRed);
-        return d.ToSprite(engine::Concat("eyeexam.Child", index));
+        Painter d(static_cast<int>(kChildWidth), static_cast<int>(kChildHeight));
+        DrawCharacter(d, look, Framing::Bust, (kChildWidth - kCharacterWidth * kChildScale) / 2, 0, kChildScale);
+        // Cut at the waist: the picture does not repeat, or the cut shows along its top.
+        auto sprite = d.ToSprite(engine::Concat("eyeexam.Child", index));
+        if (sprite && sprite->texture()) sprite->texture()->SetWrapMode(engine::TextureWrapMode::Clamp);
+        return sprite;
     });
 }
 
@@ -164,13 +168,18 @@ std::shared_ptr<engine::Sprite> Glasses(Color frame) {
     const std::string key = engine::Concat("eyeexam.Glasses", frame.r, ",", frame.g, ",", frame.b);
     return Cached(key, [frame, key] {
         Painter d(220, 90);
-        for (float x : {55.0f, 165.0f}) {
-            d.FillCircle(x, 45, 38, p::FromBytes(200, 235, 255, 170));
-            d.Ring(x, 45, 40, 9, frame);
-        }
-        d.Line(95, 52, 125, 52, 8, frame);
-        d.Line(15, 55, 3, 70, 7, frame);
-        d.Line(205, 55, 217, 70, 7, frame);
+        // The frame drawn twice: wider in the outline's colour, then in its own over it, so that a dark rim
+        // runs round its outside.
+        constexpr float kRim = 3;
+        const auto drawFrame = [&d](Color c, float grow) {
+            for (float x : {55.0f, 165.0f}) d.Ring(x, 45, 40 + grow / 2, 9 + grow, c);
+            d.Line(95, 52, 125, 52, 8 + 2 * grow, c);
+            d.Line(15, 55, 3, 70, 7 + 2 * grow, c);
+            d.Line(205, 55, 217, 70, 7 + 2 * grow, c);
+        };
+        drawFrame(p::Outline, kRim);
+        for (float x : {55.0f, 165.0f}) d.FillCircle(x, 45, 38, p::FromBytes(200, 235, 255, 170));
+        drawFrame(frame, 0);
         return d.ToSprite(key);
     });
 }

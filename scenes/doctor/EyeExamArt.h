@@ -18,8 +18,10 @@ enum class Shape { Circle, Square, Triangle, Star, Heart };
 inline constexpr int kShapeCount = 5;
 
 std::shared_ptr<engine::Sprite> RoomBackground();
-// Child 0 to 3: the children who can be examined.
+// Child 0 to 3: the children who can be examined, from the waist up on a picture of 3 : 4, their eyes
+// `kChildEyesAboveMiddle` of its height above its middle.
 std::shared_ptr<engine::Sprite> Child(int index);
+inline constexpr float kChildEyesAboveMiddle = 0.147f;
 std::shared_ptr<engine::Sprite> Glasses(engine::Color frame);
 // The sight board at blur 0 (sharp) to `blurs`, more blurred with every step.
 std::vector<std::shared_ptr<engine::Sprite>> SightBoards(int blurs);

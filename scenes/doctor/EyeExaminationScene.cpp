@@ -33,8 +33,8 @@ constexpr engine::Vector2 kUpright{1080, 1920};
 // The examined child stands at the top, over the test pop-ups.
 constexpr engine::Vector2 kChildAt{0, 540};
 constexpr engine::Vector2 kChildSize{390, 520};
-// Where the children's eyes are drawn (65 px above the middle of the 400 px picture), for the glasses' drop zone.
-constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y * 65 / 400};
+// Where the children's eyes are drawn, for the glasses' drop zone.
+constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle};
 
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, ::doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();
@@ -50,7 +50,7 @@ void Children(Transform* canvas) {
 void TopButtons(Transform* canvas, shell::MenuManager* menus) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
     engine::Button* home = LabelledButton("ButtonHome", top, art::RoundButton(p::Orange),
-                                          Place::At({0, 1}, {110, -110}, {150, 150}), {"MAP", 40});
+                                          Place::At({0, 1}, {120, -120}, {150, 150}), {"MAP", 40});
     ClickSound(home);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
     engine::Button* finish = LabelledButton("FinishButton", top, art::RoundButton(p::Green),

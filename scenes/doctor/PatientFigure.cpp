@@ -6,9 +6,12 @@
 #include "engine/platform/Format.h"
 #include "engine/ui/Image.h"
 #include "scenes/doctor/DoctorArt.h"
+#include "scenes/doctor/PatientLevelParts.h"
 #include "scenes/doctor/Patients.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Depth.h"
 
 namespace scenes::doctor {
 
@@ -17,6 +20,26 @@ namespace {
 using engine::Vector2;
 using namespace ::scenes::art::doctor;
 namespace pal = ::scenes::art::palette;
+
+// The patient is drawn in the character frame at one and a half canvas units a unit: 450 x 900.
+constexpr float kFrameScale = 1.5f;
+constexpr Vector2 kFigureSize{520, 900};
+// Where a point of the standing character frame lies on the figure, from its middle.
+constexpr Vector2 OnFigure(float x, float y) {
+    return {(x - art::kCharacterWidth / 2) * kFrameScale, y * kFrameScale - kFigureSize.y / 2};
+}
+// The head holder's middle, and the eyes in it (the character's eyes lie at 124 and 176 across, 480 up).
+constexpr Vector2 kHeadAt = OnFigure(150, 480);
+constexpr float kEyeX = 26 * kFrameScale;
+constexpr Vector2 kEyeWhiteSize{28 * kFrameScale, 32 * kFrameScale};
+constexpr float kPupil = 18 * kFrameScale;
+// The treatment's eye markers lie on the eyes of the patient standing in its place.
+static_assert(kPatientAt + kHeadAt + Vector2{-kEyeX, 0} == kLeftEyeAt &&
+              kPatientAt + kHeadAt + Vector2{kEyeX, 0} == kRightEyeAt);
+// The pictures' heights in pixels, drawn once per program: the body at half the size it shows at, the bust at
+// three quarters.
+constexpr int kBodyPixels = 450;
+constexpr int kBustPixels = 200;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
 
@@ -33,7 +56,7 @@ std::shared_ptr<const engine::AnimatorController> PatientStates() {
 }
 
 engine::Image* Part(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
-                    Vector2 position, Vector2 size, engine::Color color) {
+                    Vector2 position, Vector2 size, engine::Color color = engine::Color::white()) {
     engine::Image* image = UiImage(name, parent, std::move(sprite), At(position, size), color);
     image->raycastTarget = false;
     return image;
@@ -43,50 +66,58 @@ engine::Transform* Holder(const std::string& name, engine::Transform* parent) {
     return UiObject(name, parent, Place::Fill())->transform();
 }
 
-void Face(engine::Transform* head, const Patient& patient) {
-    Part("Hair", head, Ellipse(), {0, 90}, {300, 200}, patient.hair);
-    Part("Head", head, Disc(), {0, 0}, {260, 260}, patient.skin);
+// The eyes over the drawn ones, so that the pupils can turn to look somewhere.
+void Eyes(engine::Transform* head) {
     engine::Transform* eyes = Holder("EyesNHolder", head);
-    for (const auto& [side, x] : {std::pair{"Left", -55.0f}, std::pair{"Right", 55.0f}}) {
+    for (const auto& [side, x] : {std::pair{"Left", -kEyeX}, std::pair{"Right", kEyeX}}) {
         engine::Transform* socket = Holder(engine::Concat("Eye", side, "NHolder"), eyes);
-        Part(engine::Concat("Eye", side, "White"), socket, Disc(), {x, 20}, {70, 70}, pal::White);
-        Part(engine::Concat("EyeBall", side, "NImage"), socket, Disc(), {x, 20}, {36, 36}, pal::Ink);
+        Part(engine::Concat("Eye", side, "White"), socket, Disc(), {x, 0}, kEyeWhiteSize, pal::White);
+        engine::Image* pupil =
+            Part(engine::Concat("EyeBall", side, "NImage"), socket, Disc(), {x, -3}, {kPupil, kPupil}, pal::Outline);
+        Part("Glint", pupil->transform(), Disc(), {5, 5}, {9, 9}, pal::White);
     }
-    Part("Mouth", head, Ellipse(), {0, -70}, {90, 40}, pal::DarkRed);
+}
+
+std::string PictureName(const char* what, const Patient& patient) {
+    return engine::Concat("DoctorPatient", what, patient.name);
 }
 
 }  // namespace
 
 engine::GameObject* PatientFigure(const std::string& name, engine::Transform* parent, const Patient& patient) {
-    engine::GameObject* figure = UiObject(name, parent, At({0, 0}, {520, 900}));
+    engine::GameObject* figure = UiObject(name, parent, At({0, 0}, kFigureSize));
     engine::GameObject* animation = UiObject("AnimationHolder", figure->transform(), Place::Fill());
     auto* animator = animation->AddComponent<engine::Animator>(PatientStates());
+    // Standing on the floor, over a soft shadow.
+    Part("Shadow", animation->transform(), art::ShadowPicture(), OnFigure(150, 32), {320, 80});
     engine::Transform* hip = Holder("HipHolder", animation->transform());
-    Part("Legs", hip, RoundedBox({200, 300}, 40), {0, -300}, {200, 300}, pal::Blue);
     engine::Transform* body = Holder("BodyHolder", hip);
-    Part("Gown", body, RoundedBox({340, 380}, 80), {0, -60}, {340, 380}, pal::White);
-    // The shirt the tray hands over, in its colour.
-    engine::Image* shirt = Part("Shirt", body, RoundedBox({360, 400}, 80), {0, -50}, {360, 400}, kShirtColour);
-    // The clothes go on when the patient is dressed, at once (the state may start again when the patient
-    // stands still and moves on).
+    const float height = art::CharacterHeight(art::Framing::Standing);
+    Part("Body", body,
+         art::CharacterSprite(PictureName("Body", patient), patient.look, art::Framing::Standing, kBodyPixels),
+         OnFigure(150, height / 2), {art::kCharacterWidth * kFrameScale, height * kFrameScale});
+    // The shirt the tray hands over, in its colour. The clothes go on when the patient is dressed, at once
+    // (the state may start again when the patient stands still and moves on).
+    engine::Image* shirt = Part("Shirt", body, DressedShirt(), OnFigure(150, kShirtMiddle), kShirtSize * kFrameScale);
     auto* dressed = shirt->gameObject()->AddComponent<art::AnimatedPose>();
     dressed->animator = animator;
     dressed->poses = {art::AnimatedPose::Scale("CharacterClothes", 1, 1)};
     shirt->transform()->SetLocalScale({0, 0, 1});
-    Part("ArmLeft", body, RoundedBox({90, 300}, 40), {-210, -80}, {90, 300}, patient.skin);
-    Part("ArmRight", body, RoundedBox({90, 300}, 40), {210, -80}, {90, 300}, patient.skin);
     engine::Transform* neck = Holder("NeckHolder", body);
     engine::Transform* head = Holder("HeadHolder", neck);
-    engine::GameObject* normal = UiObject("NormalHeadHolder", head, At({0, 270}, {300, 300}));
-    Face(normal->transform(), patient);
+    engine::GameObject* normal = UiObject("NormalHeadHolder", head, At(kHeadAt, {300, 300}));
+    Eyes(normal->transform());
     return figure;
 }
 
 engine::GameObject* PatientPortrait(engine::Transform* parent, const Patient& patient) {
-    engine::GameObject* portrait = UiObject("Portrait", parent, At({0, 30}, {300, 300}));
-    Part("Body", portrait->transform(), RoundedBox({220, 160}, 60), {0, -110}, {220, 160}, patient.shirt);
-    Face(UiObject("Face", portrait->transform(), At({0, 30}, {300, 300}))->transform(), patient);
-    return portrait;
+    const float height = art::CharacterHeight(art::Framing::Bust);
+    engine::Image* portrait =
+        UiImage("Portrait", parent,
+                art::CharacterSprite(PictureName("Bust", patient), patient.look, art::Framing::Bust, kBustPixels),
+                At({0, 60}, {art::kCharacterWidth, height}));
+    portrait->raycastTarget = false;
+    return portrait->gameObject();
 }
 
 }  // namespace scenes::doctor

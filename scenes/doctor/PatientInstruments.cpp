@@ -28,6 +28,7 @@
 #include "scenes/doctor/PatientLevelParts.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 
 namespace scenes::doctor {
@@ -97,7 +98,7 @@ Spot MakeSpot(const std::string& name, Transform* set, Vector2 position, Injury 
 
 // The tray's holder of the tool's done mark: hidden until "ItemDoneAnimation", hidden again by "ItemNotDone".
 GameObject* DoneMark(GameObject* tool, std::vector<engine::Ref<GameObject>>& markers) {
-    engine::Image* mark = UiImage("DoneMark", tool->transform(), CheckMark(), At({45, 45}, {50, 50}));
+    engine::Image* mark = UiImage("DoneMark", tool->transform(), art::ChosenMarkPicture(), At({45, 45}, {50, 50}));
     mark->raycastTarget = false;
     Animated(mark->gameObject(),
              engine::AnimatorControllerBuilder("DoneMark").State("ItemNotDone", 0.2f).State("ItemDoneAnimation", 0.3f));
@@ -124,7 +125,7 @@ void ShowsWhile(engine::Image& image, GameObject* animated, const std::string& s
 // The tape's tick: a holder (the tool's first child) whose tick shows when the tape's work is done.
 GameObject* CheckIcon(GameObject* tool) {
     GameObject* holder = UiObject("CheckIconHolder", tool->transform(), At({45, 45}, {50, 50}));
-    engine::Image* tick = UiImage("CheckIcon", holder->transform(), CheckMark(), Place::Fill());
+    engine::Image* tick = UiImage("CheckIcon", holder->transform(), art::ChosenMarkPicture(), Place::Fill());
     tick->raycastTarget = false;
     tick->transform()->SetLocalScale({0, 0, 1});
     Animated(tick->gameObject(), engine::AnimatorControllerBuilder("CheckIcon")
@@ -299,7 +300,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
                                            {0.6f, "AddValueToThemometer"},
                                            {0.8f, "AddValueToThemometer"},
                                            {1, "AddValueToThemometer"}}});
-    GiveSpots(*thermometer, {MakeSpot("Forehead", sets.first, OnPatient({0, 330}), Injury::Fever)});
+    GiveSpots(*thermometer, {MakeSpot("Forehead", sets.first, OnPatient({0, 310}), Injury::Fever)});
     thermometer->justDragToAppropriatePlace = thermometer->needsWaitTime = thermometer->needsToShowClockAnimation =
         thermometer->animateWhenJustDragIsTrue = true;
     // Its read-out under it grows large while it measures.
@@ -321,9 +322,9 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
 
     // 1: the cream is rubbed over two or three of the scratches until they fade.
     HoldItemOverItem* cream = hold("Cream", Tool::Cream);
-    GiveSpots(*cream, {MakeSpot("ScratchArm", sets.first, OnPatient({-210, -60}), Injury::Scratch),
-                       MakeSpot("ScratchHand", sets.first, OnPatient({210, -60}), Injury::Scratch),
-                       MakeSpot("ScratchLeg", sets.first, OnPatient({0, -330}), Injury::Scratch)});
+    GiveSpots(*cream, {MakeSpot("ScratchArm", sets.first, OnPatient({-110, 60}), Injury::Scratch),
+                       MakeSpot("ScratchHand", sets.first, OnPatient({110, -40}), Injury::Scratch),
+                       MakeSpot("ScratchLeg", sets.first, OnPatient({37, -250}), Injury::Scratch)});
     cream->targetItemsCountMin = 2;
     cream->targetItemsCountMax = 4;
     cream->rub = cream->fadeout = true;
@@ -334,8 +335,8 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
 
     // 2 and 3: the spray cleans the cuts, then the plaster goes on the cleaned ones.
     HoldItemOverItem* spray = hold("Spray", Tool::Spray);
-    GiveSpots(*spray, {MakeSpot("KneeCut", sets.second, OnPatient({-60, -300}), Injury::Cut),
-                       MakeSpot("ElbowCut", sets.second, OnPatient({210, -20}), Injury::Cut)});
+    GiveSpots(*spray, {MakeSpot("KneeCut", sets.second, OnPatient({-37, -220}), Injury::Cut),
+                       MakeSpot("ElbowCut", sets.second, OnPatient({110, 70}), Injury::Cut)});
     spray->fadeout = true;
     spray->progressTime = 0.8f;
     // It mists over the cut it cleans.
@@ -345,8 +346,8 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     spray->soundNeedsToPlayWhenOnTarget = true;
     spray->soundName = "CalibrateItemSound";
     HoldItemOverItem* plaster = hold("Plaster", Tool::Bandage);
-    std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-60, -300}), Injury::Plaster),
-                                      MakeSpot("ElbowPlaster", sets.second, OnPatient({210, -20}), Injury::Plaster)};
+    std::vector<Spot> plasterSpots = {MakeSpot("KneePlaster", sets.second, OnPatient({-37, -220}), Injury::Plaster),
+                                      MakeSpot("ElbowPlaster", sets.second, OnPatient({110, 70}), Injury::Plaster)};
     // The plaster's picture grows onto the cleaned cut when the spot's graphics play their "Active" state.
     for (const Spot& spot : plasterSpots)
         GrowsWith(*spot.picture, spot.picture->transform()->parent()->gameObject(), spot.object->name + "Active");
@@ -363,7 +364,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
 
     // 4: the x-ray on the chest opens the bone puzzle, whose end counts the quest.
     HoldItemOverItem* xRay = hold("XRay", Tool::XRay);
-    GiveSpots(*xRay, {MakeSpot("ChestXRay", sets.second, OnPatient({0, -80}), Injury::Bruise, {200, 200})});
+    GiveSpots(*xRay, {MakeSpot("ChestXRay", sets.second, OnPatient({0, 40}), Injury::Bruise, {200, 200})});
     xRay->justDragToAppropriatePlace = xRay->opensPopup = xRay->justOpensPopup = xRay->thisItemOpensMiniGame = true;
     xRay->playFinishedItemUsingParticle = false;
     xRay->itemPopup = popUps.xRay;
@@ -380,7 +381,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     // child); the last tap leaves the strip on the hand, where the cut goes, and ticks the tape.
     GameObject* tapeTool = Tool("Tape", tools, kFirstSlot, Tool::Tape);
     auto* tape = tapeTool->AddComponent<TapingItem>();
-    const Spot handCut = MakeSpot("HandCut", sets.second, OnPatient({-210, -160}), Injury::Cut);
+    const Spot handCut = MakeSpot("HandCut", sets.second, OnPatient({-110, -30}), Injury::Cut);
     tape->allTargetItems = {handCut.object};
     tape->allIndicatorImagesObjectHolders = {handCut.indicator};
     tape->tapsNeeded = 3;
@@ -404,7 +405,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
         hold("ToothBrush", Tool::ToothBrush, {{{0, "PlayBurgijaSound"}, {1, "StopBurgijaSound"}}, {}});
     std::vector<Spot> teeth;
     for (int i = 0; i < 2; ++i) {
-        const Vector2 at = OnPatient({-25.0f + 50.0f * static_cast<float>(i), 190});
+        const Vector2 at = OnPatient({-22.0f + 44.0f * static_cast<float>(i), 210});
         // Yellowish until the tooth paint makes it white.
         engine::Image* tooth = UiImage(engine::Concat("Tooth", i), sets.third, Tooth(), At(at, {44, 44}), kToothYellow);
         tooth->raycastTarget = false;
@@ -421,7 +422,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
 
     // 7: the syringe only has to reach the arm, and leaves a small plaster where it went in.
     HoldItemOverItem* syringe = hold("Syringe", Tool::Syringe);
-    const Spot shot = MakeSpot("ArmShot", sets.third, OnPatient({210, -140}), Injury::Fever);
+    const Spot shot = MakeSpot("ArmShot", sets.third, OnPatient({110, 0}), Injury::Fever);
     GiveSpots(*syringe, {shot});
     syringe->justDragToAppropriatePlace = syringe->thisItemMakesCharacterSad = syringe->itemAnimatedWhenOverItem =
         syringe->needSpriteSetAndAnimationPlay = true;
@@ -472,7 +473,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
 
     // 9: the shirt dresses the patient once the teeth are clean and mended.
     HoldItemOverItem* shirt = hold("Shirt", Tool::Shirt);
-    GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, -90}), Injury::Fever, {300, 300})});
+    GiveSpots(*shirt, {MakeSpot("DressingPlace", sets.third, OnPatient({0, 30}), Injury::Fever, {300, 300})});
     shirt->allFadeoutImages.front()->SetEnabled(false);
     shirt->justDragToAppropriatePlace = true;
     auto* dressing = shirt->gameObject()->AddComponent<::doctor::DressingItem>();
@@ -508,19 +509,19 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     // can go on the patient's badge; neither counts a quest.
     GameObject* waterTool = Tool("WaterRemovalTool", tools, FootSlot(0), Tool::WaterRemoval);
     auto* water = waterTool->AddComponent<::doctor::SideTool>();
-    water->target = Touchable("Mouth", sets.third, OnPatient({0, 150}), {120, 60}, true);
+    water->target = Touchable("Mouth", sets.third, OnPatient({0, 210}), {120, 60}, true);
     water->anim = waterTool->GetComponent<engine::Animator>();
     water->itemsHolder = UiObject("TrayDecor", tray->transform(), Place::Fill());
     water->activeAnimationLength = 1;
     // A quick tap on the sticker says where it goes.
-    GameObject* stickerTool = Tool("Sticker", canvas, {700, 330}, Tool::Sticker);
+    GameObject* stickerTool = Tool("Sticker", canvas, {700, 290}, Tool::Sticker);
     stickerTool->AddComponent<::doctor::StickerTool>()->stickerImageHolder = stickerTool->GetComponent<engine::Image>();
     auto* stickerDrag = stickerTool->GetComponent<::doctor::ItemDragScript>();
     stickerDrag->selectorType = true;
     stickerDrag->selectorTimeDelay = 0.3f;
     stickerDrag->selectorPopup = popUps.stickerHint;
     GameObject* badge =
-        UiImage("Badge", mainPanel, Disc(), At(OnPatient({-90, 40}), {70, 70}), pal::Grey)->gameObject();
+        UiImage("Badge", mainPanel, Disc(), At(OnPatient({-45, 100}), {70, 70}), pal::Grey)->gameObject();
     badge->tag = "Sticker";
     auto* badgeBox = badge->AddComponent<engine::BoxCollider2D>();
     badgeBox->SetSize({70, 70});

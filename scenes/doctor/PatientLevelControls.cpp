@@ -64,7 +64,7 @@ GameObject* VideoOfferPopUp(Transform* popUps, shell::MenuManager* menus, ::doct
 
 // A round button of the controls, with the click sound; its picture goes on top.
 engine::Button* RoundButton(const std::string& name, Transform* parent, const Place& place, engine::Color color) {
-    engine::Button* button = UiButton(name, parent, Disc(), place);
+    engine::Button* button = UiButton(name, parent, OutlinedDisc(), place);
     button->GetComponent<engine::Image>()->SetColor(color);
     ClickSound(button);
     return button;
@@ -108,7 +108,7 @@ void BuildSettings(Transform* top, LevelManager& controller, ::doctor::SoundMana
     Labelled("ButtonCloseSettings", panel->transform(), Place::At({0.5f, 0.5f}, {190, 0}, {150, 110}), "OK", pal::Green)
         ->onClick.AddPersistentListener(&controller, "CloseSettings");
     engine::Button* cog =
-        RoundButton("ButtonSettings", holder->transform(), Place::At({1, 1}, {-270, -90}, {140, 140}), pal::Grey);
+        RoundButton("ButtonSettings", holder->transform(), Place::At({1, 1}, {-280, -115}, {140, 140}), pal::Grey);
     UiImage("Cog", cog->transform(), Cog(), Place::At({0.5f, 0.5f}, {}, {100, 100}))->raycastTarget = false;
     cog->onClick.AddPersistentListener(&controller, "OpenSettings");
     controller.settingsButtonHolder = holder;
@@ -116,7 +116,7 @@ void BuildSettings(Transform* top, LevelManager& controller, ::doctor::SoundMana
 
 // The hand-turn button: its arrow turns over with the hand, one way and then back.
 void BuildTurnHand(Transform* top, LevelManager& controller) {
-    engine::Button* turn = RoundButton("ButtonTurnHand", top, Place::At({1, 1}, {-110, -90}, {140, 140}), pal::Purple);
+    engine::Button* turn = RoundButton("ButtonTurnHand", top, Place::At({1, 1}, {-120, -115}, {140, 140}), pal::Purple);
     turn->onClick.AddPersistentListener(&controller, "ToggleTurnHandButton");
     engine::Image* arrow = UiImage("Arrow", turn->transform(), TurnArrow(), Place::At({0.5f, 0.5f}, {}, {110, 110}));
     arrow->raycastTarget = false;
@@ -139,7 +139,7 @@ void BuildTurnHand(Transform* top, LevelManager& controller) {
 
 engine::Button* Labelled(const std::string& name, Transform* parent, const Place& place, const std::string& label,
                          engine::Color color, int fontSize) {
-    engine::Button* button = LabelledButton(name, parent, RoundedBox(place.size, 40), place, {label, fontSize}, color);
+    engine::Button* button = LabelledButton(name, parent, OutlinedBox(place.size, 40), place, {label, fontSize}, color);
     ClickSound(button);
     return button;
 }

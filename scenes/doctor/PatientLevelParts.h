@@ -29,8 +29,8 @@ namespace scenes::doctor {
 
 // Where the patient stands on the canvas, and where its eyes are.
 inline constexpr engine::Vector2 kPatientAt{100, -60};
-inline constexpr engine::Vector2 kLeftEyeAt{45, 230};
-inline constexpr engine::Vector2 kRightEyeAt{155, 230};
+inline constexpr engine::Vector2 kLeftEyeAt{61, 210};
+inline constexpr engine::Vector2 kRightEyeAt{139, 210};
 
 // The pop-ups that instruments open: the x-ray's bone puzzle, and the hint a quick tap on the sticker shows.
 struct InstrumentPopUps {

@@ -34,6 +34,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -53,14 +54,14 @@ constexpr float kCameraHalfHeight = 540;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
 
-engine::ParticleSystem* Burst(GameObject* object, engine::Color color) {
+// A phase's badge earned: gold stars burst over the patient.
+void StarBurst(GameObject* object) {
     auto* effect = object->AddComponent<engine::ParticleSystem>();
     effect->playOnAwake = false;
     effect->loop = false;
     effect->duration = 1;
     effect->startLifetime = 1;
-    effect->main.startColor = color;
-    return effect;
+    art::StarBurst(*effect, 300);
 }
 
 // The patient's place: the holder the copy goes into (with the zoom states) and the hidden templates.
@@ -82,10 +83,13 @@ void BuildPatientPlace(Transform* mainPanel, LevelManager& controller) {
 
 // Before the treatment: a tap on the patient starts it, with a hand showing where.
 void BuildStart(Transform* canvas, LevelManager& controller) {
-    engine::Button* start = UiButton("CharacterZoomButton", canvas, nullptr, At(kPatientAt, {520, 900}));
+    // Over the patient, clear of the screen's edges, and what to do over the patient's head.
+    constexpr Vector2 kStartAt{0, 35};
+    engine::Button* start = UiButton("CharacterZoomButton", canvas, nullptr, At(kPatientAt + kStartAt, {520, 830}));
     start->GetComponent<engine::Image>()->SetColor(engine::Color::clear());
     start->onClick.AddPersistentListener(&controller, "CharacterZoomIn");
-    UiText("Label", start->transform(), "TAP TO START", At({0, -380}, {500, 80}), 52, pal::Ink)->raycastTarget = false;
+    UiText("Label", start->transform(), "TAP TO START", At(Vector2{0, 490} - kStartAt, {500, 80}), 52, pal::Ink)
+        ->raycastTarget = false;
     engine::Image* hand = UiImage("StartHand", canvas, Hand(), At(kPatientAt + Vector2{140, -200}, {110, 110}));
     hand->raycastTarget = false;
     controller.startGameHandClickHolder = hand->gameObject();
@@ -183,7 +187,7 @@ GameObject* BuildXRayPopUp(Transform* popUps, shell::MenuManager* menus, LevelMa
 
 Transform* BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManager& controller) {
     GameObject* top = UiObject("TopUI", canvas, Place::Fill());
-    Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {150, -90}, {220, 110}), "HOME", pal::Orange)
+    Labelled("ButtonHome", top->transform(), Place::At({0, 1}, {160, -100}, {220, 110}), "HOME", pal::Orange)
         ->onClick.AddPersistentListener(menus, "HomeButtonPressed");
     // NEXT comes when the phase's badge is earned.
     engine::Button* nextPhase = Labelled("ButtonNextPhase", top->transform(),
@@ -255,7 +259,7 @@ void BuildPatientLevelScene() {
     hintGoes->poses = {art::AnimatedPose::Fade("Phases", 1, 1), art::AnimatedPose::Fade("TreatmentDone", 1, 0)};
     BuildClock(canvas, *controller);
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
-    Burst(success, pal::Yellow);
+    StarBurst(success);
     controller->successParticleHolder = success;
     UiObject("TopLimit", canvas, At({0, 470}, {10, 10}));
     popUps->SetAsLastSibling();

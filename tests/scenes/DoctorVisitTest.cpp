@@ -33,6 +33,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -818,12 +819,17 @@ TEST_F(DoctorControls, DressedShirtWearsTheTraysColour) {
     engine::Transform* worn = copy->Find("AnimationHolder/HipHolder/BodyHolder/Shirt");
     ASSERT_NE(worn, nullptr);
     ASSERT_FLOAT_EQ(worn->localScale().x, 1) << "the patient is not dressed";
-    const auto* tray = Found(std::string(kInner) + "Shirt").GetComponent<engine::Image>();
-    const engine::Sprite& picture = *tray->sprite();
-    const engine::Rect area = picture.rect();
-    const engine::Color middle = picture.texture()->GetPixel(static_cast<int>(area.x + area.width / 2),
-                                                             static_cast<int>(area.y + area.height / 2));
-    const engine::Color wears = worn->gameObject()->GetComponent<engine::Image>()->color();
+    // The colour an image shows in its middle: its picture's, tinted.
+    const auto middleOf = [](const engine::Image& image) {
+        const engine::Sprite& picture = *image.sprite();
+        const engine::Rect area = picture.rect();
+        const engine::Color drawn = picture.texture()->GetPixel(static_cast<int>(area.x + area.width / 2),
+                                                                static_cast<int>(area.y + area.height / 2));
+        const engine::Color tint = image.color();
+        return engine::Color{drawn.r * tint.r, drawn.g * tint.g, drawn.b * tint.b, drawn.a * tint.a};
+    };
+    const engine::Color middle = middleOf(*Found(std::string(kInner) + "Shirt").GetComponent<engine::Image>());
+    const engine::Color wears = middleOf(*worn->gameObject()->GetComponent<engine::Image>());
     EXPECT_NEAR(middle.r, wears.r, 0.02f);
     EXPECT_NEAR(middle.g, wears.g, 0.02f);
     EXPECT_NEAR(middle.b, wears.b, 0.02f);
@@ -841,6 +847,32 @@ TEST_F(DoctorControls, BrushBrushesOverTheTooth) {
     EXPECT_TRUE(
         Found(brush).GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ToothBrushActive"));
     Input(InputScript().Release());
+}
+
+class DoctorWaitingRoom : public DoctorVisit, public ::testing::Test {};
+
+// A portrait is cut at the waist: the cut does not show again along the portrait's top, where the card's
+// colour lies over the patient's head.
+TEST_F(DoctorWaitingRoom, PortraitsShowNoCutAlongTheirTop) {
+    engine::Screen::SetResolution(kScreenSizes[1].width, kScreenSizes[1].height);
+    Open("CharacterSelect", 1);
+    const engine::FrameBuffer& frame = Render();
+    for (int patient = 1; patient <= 3; ++patient) {
+        SCOPED_TRACE("patient " + std::to_string(patient));
+        const std::string card = "Canvas/Patients/ButtonPatient" + std::to_string(patient);
+        const auto* portrait = dynamic_cast<const engine::RectTransform*>(Found(card + "/Portrait").transform());
+        const auto corners = portrait->GetWorldCorners();
+        const engine::Vector2 low = engine::Canvas::ScreenPointOf(*portrait, corners[0]);
+        const engine::Vector2 high = engine::Canvas::ScreenPointOf(*portrait, corners[2]);
+        const engine::Color cardColour = Found(card).GetComponent<engine::Image>()->color();
+        const engine::Color32 expected(cardColour);
+        for (int x = int(low.x) + 2; x < int(high.x) - 2; ++x) {
+            const engine::Color32 top = frame.GetPixel(x, int(high.y) - 1);
+            ASSERT_TRUE(std::abs(top.r - expected.r) <= 2 && std::abs(top.g - expected.g) <= 2 &&
+                        std::abs(top.b - expected.b) <= 2)
+                << "at " << x << ": " << int(top.r) << "," << int(top.g) << "," << int(top.b);
+        }
+    }
 }
 
 }  // namespace

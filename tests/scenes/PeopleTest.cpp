@@ -1,5 +1,5 @@
-// The people of the game as its scenes show them: every child, teacher and the cook is a picture of its
-// own, set apart from every other one by at least two of its main colours (clothes, skin or hair), and
+// The people of the game as its scenes show them: every child, teacher, patient and the cook is a picture of
+// its own, set apart from every other one by at least two of its main colours (clothes, skin or hair), and
 // outlined in dark.
 #include <gtest/gtest.h>
 
@@ -48,6 +48,13 @@ const Person kPeople[] = {
     {"SchoolTestScene", "Characters/AnimationHolder/Child2"},
     {"SchoolTestScene", "Characters/AnimationHolder/Child3"},
     {"SchoolTestScene", "Characters/AnimationHolder/Child4"},
+    {"Level", "Patients/Patient1/AnimationHolder/HipHolder/BodyHolder/Body"},
+    {"Level", "Patients/Patient2/AnimationHolder/HipHolder/BodyHolder/Body"},
+    {"Level", "Patients/Patient3/AnimationHolder/HipHolder/BodyHolder/Body"},
+    {"EyeExamination", "CharacterHolder/Character0"},
+    {"EyeExamination", "CharacterHolder/Character1"},
+    {"EyeExamination", "CharacterHolder/Character2"},
+    {"EyeExamination", "CharacterHolder/Character3"},
 };
 
 std::string PathOf(const engine::GameObject* object) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -58,8 +57,6 @@ constexpr float kRing = 16.0f;
 constexpr float kSettle = 4.0f;
 constexpr float kSplashSettle = 1.5f;
 
-// The doctor's scenes are being mended to these rules in their own folders.
-const std::set<std::string> kKnownExceptions = {"MainScene", "CharacterSelect", "Level", "EyeExamination"};
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
@@ -79,8 +76,10 @@ struct ScreenRect {
     float width() const { return x1 - x0; }
     float height() const { return y1 - y0; }
     engine::Vector2 centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    // A rectangle shrunk to nothing (a strip folded away) is not there to touch.
     bool OnScreen() const {
-        return x1 > 0 && y1 > 0 && x0 < float(engine::Screen::width()) && y0 < float(engine::Screen::height());
+        return x1 > x0 && y1 > y0 && x1 > 0 && y1 > 0 && x0 < float(engine::Screen::width()) &&
+               y0 < float(engine::Screen::height());
     }
 };
 
@@ -203,7 +202,6 @@ protected:
     // drives in at the start (the vehicle to wash) has arrived.
     void SetUp() override {
         const auto& [scene, screen] = GetParam();
-        if (kKnownExceptions.count(scene)) GTEST_SKIP() << scene << " is being mended to these rules";
         run_ = std::make_unique<GameRun>(screen.width, screen.height);
         run_->Open(scene.c_str(), scene == "SplashScene" ? kSplashSettle : kSettle);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name, scene);

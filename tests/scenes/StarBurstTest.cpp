@@ -1,8 +1,10 @@
-// A finished task is seen: the kitchen's four dishes made, gold stars burst on the screen.
+// A finished task is seen: the kitchen's four dishes made, or a phase of the doctor's treatment done, gold stars
+// burst on the screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "doctor/LevelManager.h"
 #include "engine/ads/Adverts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/render/software/FrameBuffer.h"
 #include "scenes/SceneList.h"
 #include "scenes/kit/art/Palette.h"
+#include "shell/GlobalVariables.h"
 
 namespace {
 
@@ -64,6 +67,20 @@ TEST_F(StarBurstTest, FourDishesMadeBurstIntoStars) {
     ASSERT_TRUE(burst->IsAlive()) << "the four dishes are made";
     engine_.Run(0.3f);
     EXPECT_GT(GoldPixels(), before + 200) << "gold stars around the mixer";
+}
+
+TEST_F(StarBurstTest, APhaseOfTheTreatmentDoneBurstsIntoStars) {
+    shell::GlobalVariables::SetSelectedCharacterIndex(0);
+    engine::SceneManager::LoadScene("Level");
+    engine_.Run(2);
+    engine::Input::TapObject("CharacterZoomButton");
+    engine_.Run(2);
+    const int before = GoldPixels();
+    ::doctor::LevelManager& controller = *::doctor::LevelManager::Instance();
+    controller.phaseQuestsCompleted[0] = controller.phaseQuests[0];
+    controller.CelebrateIfPhaseFinished();
+    engine_.Run(0.3f);
+    EXPECT_GT(GoldPixels(), before + 200) << "gold stars over the patient";
 }
 
 }  // namespace

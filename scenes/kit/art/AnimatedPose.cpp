@@ -59,6 +59,7 @@ void AnimatedPose::LateUpdate() {
             if (auto* group = GetComponent<engine::CanvasGroup>()) {
                 group->alpha = value.x;
                 group->interactable = value.x >= 1;
+                group->blocksRaycasts = value.x > 0;
             }
             break;
         case Pose::Kind::Shake: {

@@ -34,7 +34,8 @@ public:
     static Pose Move(std::string state, engine::Vector3 from, engine::Vector3 to);
     // From one uniform local scale to another.
     static Pose Scale(std::string state, float from, float to);
-    // From one opacity of the object's panel group to another; at full opacity the group takes input again.
+    // From one opacity of the object's panel group to another; at full opacity the group takes input again,
+    // and faded out wholly it lets touches through to what lies under it.
     static Pose Fade(std::string state, float from, float to);
     // Side to side about where the object stands as the shake begins, at most `reach` units, in swings that
     // die away over the state's length, so that it ends back in its place: what a wrong answer does.

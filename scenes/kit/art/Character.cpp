@@ -208,7 +208,10 @@ std::shared_ptr<engine::Sprite> DrawnCharacter(const std::string& name, const Ch
         // Half of it shows above the soles, at the picture's foot.
         if (shadow) SoleShadow(painter, 0, 0, scale);
         DrawCharacter(painter, look, framing, 0, 0, scale);
-        auto sprite = engine::Sprite::Create(painter.ToTexture(name),
+        // A bust is cut at its waist: its picture does not repeat, or the cut shows along its top.
+        auto texture = painter.ToTexture(name);
+        if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+        auto sprite = engine::Sprite::Create(std::move(texture),
                                              {0, 0, static_cast<float>(width), static_cast<float>(pixelHeight)}, pivot,
                                              pixelsPerUnit);
         if (sprite) sprite->SetName(name);

@@ -24,9 +24,10 @@ void SoftShadow(Painter& painter, float cx, float cy, float rx, float ry) {
 }
 
 std::shared_ptr<engine::Sprite> ShadowPicture() {
+    // A soft shape: few pixels, stretched, show it as well as many.
     return Cached("ShadowPicture", [] {
-        Painter d(256, 64);
-        SoftShadow(d, 128, 32, 126, 30);
+        Painter d(128, 32);
+        SoftShadow(d, 64, 16, 63, 15);
         return d.ToSprite("ShadowPicture");
     });
 }
