@@ -489,10 +489,11 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
               {{0, "PlayBurgijaSound"}, {0, "DisableMovementForAllItemsAfterTime", 0.0f}, {1, "StopBurgijaSound"}},
               0.6f,
               kDrilling});
+    // The rotten teeth close the row of teeth at either end.
     std::vector<Spot> rotten;
     for (int i = 0; i < 2; ++i) {
         const Spot tooth = MakeSpot(engine::Concat("RottenTooth", i + 1), sets.third,
-                                    OnPatient({-72.0f + 144.0f * static_cast<float>(i), 190}), Injury::Dirt, {44, 44});
+                                    OnPatient({-66.0f + 132.0f * static_cast<float>(i), 210}), Injury::Dirt, {44, 44});
         tooth.picture->SetSprite(RottenTooth());
         tooth.object->GetComponent<::doctor::TargetItem>()->imageHolderForAnimatedSprite = tooth.picture;
         rotten.push_back(tooth);
