@@ -98,8 +98,10 @@ std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& 
     Painter painter(w, h);
     const std::vector<Color> pixels = sprite->texture()->GetPixels(x0, y0, w, h);
     if (pixels.size() != size_t(w) * size_t(h)) return sprite;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) painter.SetPixel(x, y, pixels[size_t(y) * size_t(w) + size_t(x)]);
+    for (int y = 0; y < h; ++y) {
+        const auto row = pixels.begin() + std::ptrdiff_t(y) * w;
+        std::copy(row, row + w, painter.Row(y).begin());
+    }
     OutlineEdges(painter, std::clamp(std::min(w, h) / 26.0f, 2.0f, 10.0f));
     auto drawn =
         engine::Sprite::Create(painter.ToTexture(sprite->name() + "Outlined"), engine::Rect(0, 0, float(w), float(h)),

@@ -235,7 +235,7 @@ uint8_t ChannelByte(float v) {
 }
 
 // The colours' channels as bytes, by ChannelByte; where the processor has SSE2, four pixels at a time.
-void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
+void ToBytes(const Color* colors, size_t count, uint8_t* out) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
@@ -245,13 +245,13 @@ void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
         const __m128 clamped = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&c.r), zero), one);
         return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, scale), half));
     };
-    for (; i + 4 <= colors.size(); i += 4) {
+    for (; i + 4 <= count; i += 4) {
         const __m128i low = _mm_packs_epi32(channels(colors[i]), channels(colors[i + 1]));
         const __m128i high = _mm_packs_epi32(channels(colors[i + 2]), channels(colors[i + 3]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; i < colors.size(); ++i) {
+    for (; i < count; ++i) {
         const Color& c = colors[i];
         out[4 * i] = ChannelByte(c.r);
         out[4 * i + 1] = ChannelByte(c.g);
@@ -264,7 +264,8 @@ void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
 // memory the program already has, instead of new memory that costs a page fault every 4 KiB.
 class SpareBuffers {
 public:
-    static std::vector<Color> Take(size_t count, Color background) {
+    // A buffer of at least `count` pixels, of which none are cleared but those it gains.
+    static std::vector<Color> Take(size_t count) {
         std::vector<std::vector<Color>>& spare = Spare();
         auto fits = std::find_if(spare.begin(), spare.end(), [count](const auto& b) { return b.capacity() >= count; });
         std::vector<Color> buffer;
@@ -272,7 +273,7 @@ public:
             buffer = std::move(*fits);
             spare.erase(fits);
         }
-        buffer.assign(count, background);
+        if (buffer.size() < count) buffer.resize(count);
         return buffer;
     }
 
@@ -316,9 +317,24 @@ int FirstSampleFrom(const PixelBox& box, float edge) {
 Painter::Painter(int width, int height, Color background)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(SpareBuffers::Take(static_cast<size_t>(width_) * static_cast<size_t>(height_), background)) {}
+      background_(background),
+      pixels_(SpareBuffers::Take(static_cast<size_t>(width_) * static_cast<size_t>(height_))),
+      written_(static_cast<size_t>(height_)) {}
 
 Painter::~Painter() { SpareBuffers::Give(std::move(pixels_)); }
+
+Color* Painter::RowFrom(int y, int x0, int x1) const {
+    Color* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    Written& written = written_[static_cast<size_t>(y)];
+    if (written.first > written.last) {
+        std::fill(row + x0, row + x1 + 1, background_);
+        written = {x0, x1};
+        return row;
+    }
+    if (x0 < written.first) std::fill(row + x0, row + written.first, background_), written.first = x0;
+    if (x1 > written.last) std::fill(row + written.last + 1, row + x1 + 1, background_), written.last = x1;
+    return row;
+}
 
 template <class RowRuns>
 void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, Color color) {
@@ -336,6 +352,12 @@ void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, 
             runs.StartRow();
             rowRuns(box, SampleAt(y, sy), [&runs](int first, int last) { runs.Add(first, last); });
         }
+        int reachFirst = INT_MAX, reachLast = -1;
+        runs.ForEachRun([&](int first, int last) {
+            reachFirst = std::min(reachFirst, first);
+            reachLast = std::max(reachLast, last);
+        });
+        if (reachLast < 0) continue;  // no sample of the row is inside
         // The pixels that every sample row covers whole are filled at once; the others count their samples.
         const std::pair<int, int> full = runs.WholePixels();
         const int fullFirst = full.first, fullLast = full.second;
@@ -345,8 +367,7 @@ void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, 
             hits.Add(first, std::min(last, fullFirst * kSamples - 1));
             hits.Add(std::max(first, (fullLast + 1) * kSamples), last);
         });
-        Color* row =
-            pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(box.xa);
+        Color* row = RowFrom(y, box.xa + reachFirst / kSamples, box.xa + reachLast / kSamples) + box.xa;
         hits.Flush([&](int p, int count) {
             if (opaque && count == kSamples * kSamples)
                 row[p] = solid;
@@ -499,30 +520,38 @@ void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Colo
 
 Color Painter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const Written& written = written_[static_cast<size_t>(y)];
+    if (x < written.first || x > written.last) return background_;
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
-std::span<const Color> Painter::Row(int y) const {
-    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
-}
+std::span<const Color> Painter::Row(int y) const { return {RowFrom(y, 0, width_ - 1), static_cast<size_t>(width_)}; }
 
-std::span<Color> Painter::Row(int y) {
-    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
-}
+std::span<Color> Painter::Row(int y) { return {RowFrom(y, 0, width_ - 1), static_cast<size_t>(width_)}; }
 
 void Painter::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+    RowFrom(y, x, x)[x] = color;
 }
 
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
-    auto texture = engine::Texture2D::Create(width_, height_);
+    engine::Color32 background;
+    ToBytes(&background_, 1, reinterpret_cast<uint8_t*>(&background));
+    std::vector<engine::Color32> texels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        engine::Color32* out = texels.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const Written& written = written_[static_cast<size_t>(y)];
+        if (written.first > written.last) {
+            std::fill(out, out + width_, background);
+            continue;
+        }
+        std::fill(out, out + written.first, background);
+        ToBytes(pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + written.first,
+                static_cast<size_t>(written.last - written.first + 1), reinterpret_cast<uint8_t*>(out + written.first));
+        std::fill(out + written.last + 1, out + width_, background);
+    }
+    auto texture = engine::Texture2D::CreateUploaded(width_, height_, std::move(texels));
     texture->SetName(name);
-    // The texture keeps the uploaded bytes only.
-    thread_local std::vector<uint8_t> bytes;
-    bytes.resize(pixels_.size() * 4);
-    ToBytes(pixels_, bytes.data());
-    texture->UploadRawTextureData(bytes);
     return texture;
 }
 

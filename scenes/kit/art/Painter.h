@@ -68,9 +68,20 @@ private:
         FillConvex(x0, y0, x1, y1, inside, color, [](float) { return false; });
     }
 
+    // Makes pixels x0..x1 of row y hold their colour and returns the row: a row holds the background
+    // outside the columns drawn on so far, which are written only when they are first drawn on or read.
+    engine::Color* RowFrom(int y, int x0, int x1) const;
+
+    // Columns first..last of a row (none when first > last) are written in the buffer.
+    struct Written {
+        int first = 1, last = 0;
+    };
+
     int width_;
     int height_;
-    std::vector<engine::Color> pixels_;
+    engine::Color background_;
+    mutable std::vector<engine::Color> pixels_;
+    mutable std::vector<Written> written_;
 };
 
 }  // namespace scenes::art
