@@ -135,9 +135,14 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = ClampSize(width, "width");
     height_ = ClampSize(height, "height");
     format_ = format;
-    raw_.assign(RawSize(), 0);
-    pixelsReleased_ = false;
     uploaded_.assign(PixelCount(), Color32(0, 0, 0, 0));
+    // An RGBA32 texture's new pixels are the uploaded copy's bytes until they are read or written (as after
+    // UploadRawTextureData), so that a texture loaded next clears no copy of its own first.
+    pixelsReleased_ = format_ == TextureFormat::RGBA32;
+    if (pixelsReleased_)
+        std::vector<uint8_t>().swap(raw_);
+    else
+        raw_.assign(RawSize(), 0);
     Uploaded();
 }
 
@@ -344,8 +349,7 @@ bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
     }
     // Every byte is replaced: the released pixels need not be taken back first.
     pixelsReleased_ = false;
-    raw_.resize(size);
-    std::memcpy(raw_.data(), data, size);
+    raw_.assign(data, data + size);
     return true;
 }
 

@@ -537,18 +537,25 @@ void Painter::SetPixel(int x, int y, Color color) {
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
     engine::Color32 background;
     ToBytes(&background_, 1, reinterpret_cast<uint8_t*>(&background));
-    std::vector<engine::Color32> texels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    // The texels are written once each, in order, into memory that nothing cleared before.
+    std::vector<engine::Color32> texels;
+    texels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    constexpr int kChunk = 256;
+    engine::Color32 chunk[kChunk];
     for (int y = 0; y < height_; ++y) {
-        engine::Color32* out = texels.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
         const Written& written = written_[static_cast<size_t>(y)];
         if (written.first > written.last) {
-            std::fill(out, out + width_, background);
+            texels.insert(texels.end(), static_cast<size_t>(width_), background);
             continue;
         }
-        std::fill(out, out + written.first, background);
-        ToBytes(pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + written.first,
-                static_cast<size_t>(written.last - written.first + 1), reinterpret_cast<uint8_t*>(out + written.first));
-        std::fill(out + written.last + 1, out + width_, background);
+        texels.insert(texels.end(), static_cast<size_t>(written.first), background);
+        const Color* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        for (int x = written.first; x <= written.last; x += kChunk) {
+            const int count = std::min(kChunk, written.last + 1 - x);
+            ToBytes(row + x, static_cast<size_t>(count), reinterpret_cast<uint8_t*>(chunk));
+            texels.insert(texels.end(), chunk, chunk + count);
+        }
+        texels.insert(texels.end(), static_cast<size_t>(width_ - 1 - written.last), background);
     }
     auto texture = engine::Texture2D::CreateUploaded(width_, height_, std::move(texels));
     texture->SetName(name);
