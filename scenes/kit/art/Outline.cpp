@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <mutex>
 #include <span>
 
 #include "engine/render/Sprite.h"
@@ -115,8 +116,12 @@ std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& 
     static std::map<std::weak_ptr<engine::Sprite>, std::shared_ptr<engine::Sprite>,
                     std::owner_less<std::weak_ptr<engine::Sprite>>>
         outlined;
-    auto found = outlined.find(sprite);
-    if (found != outlined.end()) return found->second;
+    static std::mutex mutex;  // pictures may be drawn together (SpriteCache.h)
+    {
+        std::lock_guard lock(mutex);
+        auto found = outlined.find(sprite);
+        if (found != outlined.end()) return found->second;
+    }
     const engine::Rect r = sprite->rect();
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
@@ -132,7 +137,8 @@ std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& 
         engine::Sprite::Create(painter.ToTexture(sprite->name() + "Outlined"), engine::Rect(0, 0, float(w), float(h)),
                                sprite->pivot(), sprite->pixelsPerUnit());
     if (drawn) drawn->SetName(sprite->name());
-    return outlined[sprite] = drawn;
+    std::lock_guard lock(mutex);
+    return outlined.emplace(sprite, drawn).first->second;
 }
 
 void OutlinedCircle(Painter& painter, float cx, float cy, float radius, Color fill, float width, Color color) {
