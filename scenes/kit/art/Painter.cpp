@@ -4,6 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -260,26 +264,30 @@ void ToBytes(const Color* colors, size_t count, uint8_t* out) {
     }
 }
 
-// Pixel buffers of painters gone by, kept for the next pictures of the thread: a picture is drawn into
+// Pixel buffers of painters gone by, kept for the next pictures of any thread: a picture is drawn into
 // memory the program already has, instead of new memory that costs a page fault every 4 KiB.
 class SpareBuffers {
 public:
-    // A buffer of at least `count` pixels, of which none are cleared but those it gains.
-    static std::vector<Color> Take(size_t count) {
-        std::vector<std::vector<Color>>& spare = Spare();
-        auto fits = std::find_if(spare.begin(), spare.end(), [count](const auto& b) { return b.capacity() >= count; });
-        std::vector<Color> buffer;
-        if (fits != spare.end()) {
-            buffer = std::move(*fits);
-            spare.erase(fits);
+    // A buffer of at least `count` pixels.
+    static PixelBuffer Take(size_t count) {
+        {
+            std::lock_guard lock(Mutex());
+            std::vector<PixelBuffer>& spare = Spare();
+            auto fits =
+                std::find_if(spare.begin(), spare.end(), [count](const auto& b) { return b.capacity() >= count; });
+            if (fits != spare.end()) {
+                PixelBuffer buffer = std::move(*fits);
+                spare.erase(fits);
+                return buffer;
+            }
         }
-        if (buffer.size() < count) buffer.resize(count);
-        return buffer;
+        return PixelBuffer(count);
     }
 
-    static void Give(std::vector<Color>&& buffer) {
+    static void Give(PixelBuffer&& buffer) {
         if (buffer.capacity() == 0) return;
-        std::vector<std::vector<Color>>& spare = Spare();
+        std::lock_guard lock(Mutex());
+        std::vector<PixelBuffer>& spare = Spare();
         if (spare.size() == kKept) {
             // The smallest goes: the largest pictures are the ones whose new memory costs most.
             auto smallest = std::min_element(spare.begin(), spare.end(),
@@ -295,8 +303,12 @@ public:
 
 private:
     static constexpr size_t kKept = 4;
-    static std::vector<std::vector<Color>>& Spare() {
-        thread_local std::vector<std::vector<Color>> spare;
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<PixelBuffer>& Spare() {
+        static std::vector<PixelBuffer> spare;
         return spare;
     }
 };
@@ -313,6 +325,31 @@ int FirstSampleFrom(const PixelBox& box, float edge) {
     return k;
 }
 }  // namespace
+
+// Color has a trivial copy and a trivial destructor, so the allocation itself holds the pixels; each is
+// assigned before it is read.
+PixelBuffer::PixelBuffer(size_t capacity)
+    : data_(static_cast<Color*>(::operator new(capacity * sizeof(Color)))), capacity_(capacity) {}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other) : PixelBuffer(other.capacity_) {
+    if (capacity_ > 0) std::memcpy(static_cast<void*>(data_), other.data_, capacity_ * sizeof(Color));
+}
+
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
+    if (this != &other) *this = PixelBuffer(other);
+    return *this;
+}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0)) {}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
+
+PixelBuffer::~PixelBuffer() { ::operator delete(data_); }
 
 Painter::Painter(int width, int height, Color background)
     : width_(std::max(1, width)),
@@ -522,7 +559,7 @@ Color Painter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     const Written& written = written_[static_cast<size_t>(y)];
     if (x < written.first || x > written.last) return background_;
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return pixels_.data()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 std::span<const Color> Painter::Row(int y) const { return {RowFrom(y, 0, width_ - 1), static_cast<size_t>(width_)}; }

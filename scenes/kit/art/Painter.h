@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -15,6 +16,26 @@ class Sprite;
 }  // namespace engine
 
 namespace scenes::art {
+
+// Memory for a painter's pixels, not cleared when it is allocated: a painter writes each pixel before it
+// reads it. Copies copy it whole.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(size_t capacity);
+    PixelBuffer(const PixelBuffer& other);
+    PixelBuffer& operator=(const PixelBuffer& other);
+    PixelBuffer(PixelBuffer&& other) noexcept;
+    PixelBuffer& operator=(PixelBuffer&& other) noexcept;
+    ~PixelBuffer();
+
+    engine::Color* data() const { return data_; }
+    size_t capacity() const { return capacity_; }
+
+private:
+    engine::Color* data_ = nullptr;
+    size_t capacity_ = 0;
+};
 
 // Draws flat shapes with smooth edges into a picture of its own, for the placeholder art of scene data.
 // Coordinates are pixels with (0, 0) at the bottom left, as in textures; later shapes cover earlier ones.
@@ -80,7 +101,7 @@ private:
     int width_;
     int height_;
     engine::Color background_;
-    mutable std::vector<engine::Color> pixels_;
+    PixelBuffer pixels_;
     mutable std::vector<Written> written_;
 };
 
