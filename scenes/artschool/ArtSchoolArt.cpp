@@ -238,8 +238,19 @@ std::vector<std::shared_ptr<engine::Sprite>> StickerPictures() {
                 p.FillShape(
                     0, 40, 160, 160,
                     [i](float x, float y) {
-                        const float r = std::hypot(x - 80, y - 40);
-                        return y >= 40 && r <= 76 - 12 * float(i) && r > 64 - 12 * float(i);
+                        if (!(y >= 40)) return false;
+                        const float outer = 76 - 12 * float(i), inner = 64 - 12 * float(i);
+                        // Sure inside or outside by the squared distance, away from either edge by a hair far
+                        // wider than hypot's rounding; near an edge by hypot itself.
+                        const float dx = x - 80, dy = y - 40;
+                        const double squared = double(dx) * double(dx) + double(dy) * double(dy);
+                        constexpr double kHair = 0.01;
+                        if (squared > (outer + kHair) * (outer + kHair) || squared < (inner - kHair) * (inner - kHair))
+                            return false;
+                        if (squared < (outer - kHair) * (outer - kHair) && squared > (inner + kHair) * (inner + kHair))
+                            return true;
+                        const float r = std::hypot(dx, dy);
+                        return r <= outer && r > inner;
                     },
                     bands[i]);
             p.FillEllipse(30, 44, 28, 16, kWhite);

@@ -88,6 +88,30 @@ TEST(PainterPixelsTest, ThePicturesTextureHoldsItsColoursRoundedToBytes) {
         }
 }
 
+// A ring covers the samples whose distance from its centre, by std::hypot, lies within its edges: the same
+// pixels as the shape filled by that test, for thin and thick rings, rings whose hole closes and rings too
+// small to cover a whole pixel.
+TEST(PainterPixelsTest, ARingCoversTheSamplesWithinItsEdgesByTheirDistance) {
+    const struct {
+        float cx, cy, radius, thickness;
+    } rings[] = {{31.7f, 30.2f, 20, 6}, {32, 32, 12.5f, 25}, {20.33f, 40.1f, 3, 1.5f}, {40, 18, 0.6f, 0.5f}};
+    const Color ink{0.3f, 0.6f, 0.9f, 0.8f};
+    for (const auto& r : rings) {
+        Painter ring(kSize, kSize), shape(kSize, kSize);
+        ring.Ring(r.cx, r.cy, r.radius, r.thickness, ink);
+        const float outer = r.radius + r.thickness / 2, inner = std::max(0.0f, r.radius - r.thickness / 2);
+        shape.FillShape(
+            r.cx - outer, r.cy - outer, r.cx + outer, r.cy + outer,
+            [&](float x, float y) {
+                const float d = std::hypot(x - r.cx, y - r.cy);
+                return d <= outer && d >= inner;
+            },
+            ink);
+        EXPECT_EQ(ring.ToTexture("ring")->uploaded(), shape.ToTexture("shape")->uploaded())
+            << "ring of radius " << r.radius << " and thickness " << r.thickness;
+    }
+}
+
 // Reads every row of the painter, which then holds each of its pixels.
 void ReadEveryRow(const Painter& painter) {
     for (int y = 0; y < painter.height(); ++y) static_cast<void>(painter.Row(y));

@@ -41,6 +41,17 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
     return std::sqrt(cx * cx + cy * cy);
 }
 
+// std::hypot(dx, dy), or where it surely lies below or above r, a stand-in on the same side of r: found by the
+// squared distance, away from r by a hair far wider than hypot's rounding.
+float HypotBeside(float dx, float dy, float r) {
+    const double squared = double(dx) * double(dx) + double(dy) * double(dy);
+    const double hair = 1e-3 + 1e-5 * std::abs(double(r));
+    const double nearer = double(r) - hair, farther = double(r) + hair;
+    if (nearer > 0 && squared < nearer * nearer) return static_cast<float>(nearer);
+    if (farther > 0 && squared > farther * farther) return static_cast<float>(farther);
+    return std::hypot(dx, dy);
+}
+
 // The pixels a shape's box covers, last ones included.
 struct PixelBox {
     int xa, xb, ya, yb;
@@ -495,8 +506,8 @@ void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
 void Painter::Ring(float cx, float cy, float radius, float thickness, Color color) {
     const float outer = radius + thickness / 2, inner = std::max(0.0f, radius - thickness / 2);
     // The disc within the outer edge, less the hole within the inner one.
-    auto disc = [=](float x, float y) { return std::hypot(x - cx, y - cy) <= outer; };
-    auto hole = [=](float x, float y) { return !(std::hypot(x - cx, y - cy) >= inner); };
+    auto disc = [=](float x, float y) { return HypotBeside(x - cx, y - cy, outer) <= outer; };
+    auto hole = [=](float x, float y) { return !(HypotBeside(x - cx, y - cy, inner) >= inner); };
     RunWalker<decltype(disc)> discRuns(disc);
     RunWalker<decltype(hole)> holeRuns(hole);
     FillRuns(
