@@ -52,4 +52,18 @@ TEST(SpriteCacheTest, PicturesDrawnTogetherAreKeptOnceAndAsDrawnAlone) {
     }
 }
 
+// A picture drawn together with others may draw its own parts together too.
+TEST(SpriteCacheTest, PicturesDrawnTogetherMayDrawTheirPartsTogether) {
+    std::vector<std::shared_ptr<engine::Sprite>> parts(16);
+    std::vector<std::function<void()>> draws;
+    for (int d = 0; d < 4; ++d)
+        draws.push_back([&parts, d] {
+            std::vector<std::function<void()>> inner;
+            for (int k = 0; k < 4; ++k) inner.push_back([&parts, d, k] { parts[size_t(4 * d + k)] = Picture(k); });
+            scenes::art::DrawTogether(inner);
+        });
+    scenes::art::DrawTogether(draws);
+    for (size_t i = 0; i < parts.size(); ++i) EXPECT_NE(parts[i], nullptr) << "part " << i;
+}
+
 }  // namespace

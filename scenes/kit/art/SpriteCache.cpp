@@ -25,8 +25,18 @@ std::shared_ptr<engine::Sprite> Cached(const std::string& key,
 }
 
 void DrawTogether(const std::vector<std::function<void()>>& draws) {
+    // The pool runs one set at a time: pictures that draw others together are drawn one after another.
+    thread_local bool drawingTogether = false;
+    if (drawingTogether) {
+        for (const auto& draw : draws) draw();
+        return;
+    }
     engine::DrawWorkers::Shared().Run(engine::DrawWorkers::UsableCores(), static_cast<int>(draws.size()),
-                                      [&draws](int i) { draws[static_cast<size_t>(i)](); });
+                                      [&draws](int i) {
+                                          drawingTogether = true;
+                                          draws[static_cast<size_t>(i)]();
+                                          drawingTogether = false;
+                                      });
 }
 
 }  // namespace scenes::art
