@@ -100,6 +100,25 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
     Reinitialize(width, height, format);
 }
 
+std::shared_ptr<Texture2D> Texture2D::CreateUploaded(int width, int height, std::vector<Color32> pixels) {
+    // Made at its smallest and then given its size, so that no pixels are cleared that are replaced next.
+    auto texture = Create(1, 1);
+    texture->width_ = ClampSize(width, "width");
+    texture->height_ = ClampSize(height, "height");
+    if (pixels.size() != texture->PixelCount()) {
+        Debug::LogError(Concat("Texture2D.CreateUploaded: got ", pixels.size(), " pixels for a ", texture->width_, "x",
+                               texture->height_, " texture; it is left transparent"));
+        texture->Reinitialize(texture->width_, texture->height_);
+        return texture;
+    }
+    texture->uploaded_ = std::move(pixels);
+    ++texture->uploadCount_;
+    texture->Uploaded();
+    texture->pixelsReleased_ = true;
+    std::vector<uint8_t>().swap(texture->raw_);
+    return texture;
+}
+
 int Texture2D::BytesPerPixel(TextureFormat format) {
     switch (format) {
         case TextureFormat::RGBA32:
@@ -116,9 +135,14 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = ClampSize(width, "width");
     height_ = ClampSize(height, "height");
     format_ = format;
-    raw_.assign(RawSize(), 0);
-    pixelsReleased_ = false;
     uploaded_.assign(PixelCount(), Color32(0, 0, 0, 0));
+    // An RGBA32 texture's new pixels are the uploaded copy's bytes until they are read or written (as after
+    // UploadRawTextureData), so that a texture loaded next clears no copy of its own first.
+    pixelsReleased_ = format_ == TextureFormat::RGBA32;
+    if (pixelsReleased_)
+        std::vector<uint8_t>().swap(raw_);
+    else
+        raw_.assign(RawSize(), 0);
     Uploaded();
 }
 
@@ -206,6 +230,11 @@ void Texture2D::TakeBackPixels() const {
     std::memcpy(raw_.data(), uploaded_.data(), raw_.size());
 }
 
+const Color32* Texture2D::PixelsInPlace() const {
+    if (format_ != TextureFormat::RGBA32) return nullptr;
+    return pixelsReleased_ ? uploaded_.data() : reinterpret_cast<const Color32*>(raw_.data());
+}
+
 const std::vector<uint8_t>& Texture2D::GetRawTextureData() const {
     TakeBackPixels();
     return raw_;
@@ -236,24 +265,28 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     return bottom * (1 - ty) + top * ty;
 }
 
-std::vector<Color> Texture2D::GetPixels() const {
-    TakeBackPixels();
-    std::vector<Color> out(PixelCount());
-    for (size_t i = 0; i < out.size(); ++i) out[i] = ReadAt(i);
-    return out;
-}
+std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     if (!BlockInside(x, y, blockWidth, blockHeight, "GetPixels")) return {};
+    std::vector<Color> out(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
+    if (const Color32* pixels = PixelsInPlace()) {
+        Color* to = out.data();
+        for (int row = y; row < y + blockHeight; ++row) {
+            const Color32* from = pixels + static_cast<size_t>(row) * static_cast<size_t>(width_) + x;
+            to = std::copy(from, from + blockWidth, to);
+        }
+        return out;
+    }
     TakeBackPixels();
-    std::vector<Color> out;
-    out.reserve(static_cast<size_t>(blockWidth) * blockHeight);
+    size_t k = 0;
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col) out.push_back(ReadAt(static_cast<size_t>(row) * width_ + col));
+        for (int col = x; col < x + blockWidth; ++col) out[k++] = ReadAt(static_cast<size_t>(row) * width_ + col);
     return out;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    if (const Color32* pixels = PixelsInPlace()) return {pixels, pixels + PixelCount()};
     TakeBackPixels();
     std::vector<Color32> out(PixelCount());
     for (size_t i = 0; i < out.size(); ++i) out[i] = ReadAt32(i);
@@ -316,8 +349,7 @@ bool Texture2D::LoadRawTextureData(const uint8_t* data, size_t size) {
     }
     // Every byte is replaced: the released pixels need not be taken back first.
     pixelsReleased_ = false;
-    raw_.resize(size);
-    std::memcpy(raw_.data(), data, size);
+    raw_.assign(data, data + size);
     return true;
 }
 

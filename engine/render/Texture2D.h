@@ -39,6 +39,11 @@ public:
         return std::make_shared<Texture2D>(width, height, format);
     }
 
+    // An RGBA32 texture of `pixels` (width * height of them, row 0 at the bottom), uploaded as they are and
+    // kept as the uploaded copy alone, as after UploadRawTextureData: a picture drawn once and then only
+    // shown. A list of the wrong length is logged and gives a transparent texture.
+    static std::shared_ptr<Texture2D> CreateUploaded(int width, int height, std::vector<Color32> pixels);
+
     static int BytesPerPixel(TextureFormat format);
 
     int width() const { return width_; }
@@ -120,6 +125,9 @@ private:
     size_t RawSize() const { return PixelCount() * static_cast<size_t>(BytesPerPixel(format_)); }
     // Makes the pixels again from the uploaded copy after UploadRawTextureData let them go.
     void TakeBackPixels() const;
+    // The pixels of an RGBA32 texture where they are kept (the uploaded copy's once they were let go), for
+    // reading without taking them back; nullptr for the other formats.
+    const Color32* PixelsInPlace() const;
     // Called after every change of the uploaded copy.
     void Uploaded();
 

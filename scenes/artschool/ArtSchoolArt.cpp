@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -178,20 +179,30 @@ std::shared_ptr<engine::Sprite> Tip(int set, int size) {
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size) {
-    std::vector<std::shared_ptr<engine::Texture2D>> drawings;
-    for (size_t i = 0; i < kDrawings.size(); ++i) {
+    auto drawing = [size](size_t i) {
         const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
-        auto sprite = Cached(name, [i, size, name] {
+        return Cached(name, [i, size, name] {
             Painter p(size, size);
             kDrawings[i](Outline(p, float(size) / 1000, float(size) / 110));
             return SpriteOf(p, name);
         });
+    };
+    std::vector<std::function<void()>> draws;
+    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([drawing, i] { drawing(i); });
+    DrawTogether(draws);
+    std::vector<std::shared_ptr<engine::Texture2D>> drawings;
+    for (size_t i = 0; i < kDrawings.size(); ++i) {
+        auto sprite = drawing(i);
         drawings.push_back(sprite ? sprite->texture() : nullptr);
     }
     return drawings;
 }
 
 std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets() {
+    std::vector<std::function<void()>> draws;
+    for (int set = 0; set < 10; ++set)
+        for (int size : kTipSizes) draws.push_back([set, size] { Tip(set, size); });
+    DrawTogether(draws);
     std::vector<std::vector<std::shared_ptr<engine::Sprite>>> sets(10);
     for (int set = 0; set < 10; ++set)
         for (int size : kTipSizes) sets[size_t(set)].push_back(Tip(set, size));
@@ -228,8 +239,19 @@ std::vector<std::shared_ptr<engine::Sprite>> StickerPictures() {
                 p.FillShape(
                     0, 40, 160, 160,
                     [i](float x, float y) {
-                        const float r = std::hypot(x - 80, y - 40);
-                        return y >= 40 && r <= 76 - 12 * float(i) && r > 64 - 12 * float(i);
+                        if (!(y >= 40)) return false;
+                        const float outer = 76 - 12 * float(i), inner = 64 - 12 * float(i);
+                        // Sure inside or outside by the squared distance, away from either edge by a hair far
+                        // wider than hypot's rounding; near an edge by hypot itself.
+                        const float dx = x - 80, dy = y - 40;
+                        const double squared = double(dx) * double(dx) + double(dy) * double(dy);
+                        constexpr double kHair = 0.01;
+                        if (squared > (outer + kHair) * (outer + kHair) || squared < (inner - kHair) * (inner - kHair))
+                            return false;
+                        if (squared < (outer - kHair) * (outer - kHair) && squared > (inner + kHair) * (inner + kHair))
+                            return true;
+                        const float r = std::hypot(dx, dy);
+                        return r <= outer && r > inner;
                     },
                     bands[i]);
             p.FillEllipse(30, 44, 28, 16, kWhite);
@@ -250,15 +272,19 @@ std::vector<std::shared_ptr<engine::Sprite>> StickerPictures() {
                 40, 30, 120, 80, [](float x, float y) { return std::hypot(x - 80, y - 78) < 36 && y < 62; }, kIconInk);
         },
     };
-    std::vector<std::shared_ptr<engine::Sprite>> pictures;
-    for (size_t i = 0; i < kStickers.size(); ++i) {
+    auto sticker = [](size_t i) {
         const std::string name = engine::Concat("ArtSchoolSticker_", i);
-        pictures.push_back(Cached(name, [i, name] {
+        return Cached(name, [i, name] {
             Painter p(160, 160);
             kStickers[i](p);
             return SpriteOf(p, name);
-        }));
-    }
+        });
+    };
+    std::vector<std::function<void()>> draws;
+    for (size_t i = 0; i < kStickers.size(); ++i) draws.push_back([sticker, i] { sticker(i); });
+    DrawTogether(draws);
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (size_t i = 0; i < kStickers.size(); ++i) pictures.push_back(sticker(i));
     return pictures;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@
 #include "scenes/kit/art/AnimatedSwitch.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
@@ -582,6 +584,14 @@ void BuildSchoolBusCleanUpScene() {
         *Effect(UiObject("psExhaustSmoke", holder->transform(), Place::At({0.5f, 0.5f}, {-470, -130}, {10, 10})),
                 pal::Grey, true),
         60);
+    // The pictures of every vehicle, drawn together before the vehicles are built.
+    std::vector<std::function<void()>> draws;
+    for (int kind = 0; kind <= static_cast<int>(wash_art::VehicleKind::Hovercraft); ++kind)
+        draws.push_back([kind] { wash_art::VehicleBody(static_cast<wash_art::VehicleKind>(kind)); });
+    for (auto* picture : {wash_art::Tyre, wash_art::Blot, wash_art::Stain, wash_art::WaterSheet, wash_art::LeafPile})
+        draws.push_back([picture] { picture(); });
+    draws.push_back([] { ::scenes::art::Outlined(wash_art::BranchTwig()); });
+    ::scenes::art::DrawTogether(draws);
     GameObject* templates = UiObject("VehicleTemplates", canvas->transform(), Place::Fill());
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i)
         vehicle->VEHICLES.emplace_back(VehicleTemplate(templates->transform(), i));

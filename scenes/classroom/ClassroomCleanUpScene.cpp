@@ -1,4 +1,8 @@
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "classroom/AnimationEventsClassroomCleaning.h"
 #include "classroom/Clean.h"
@@ -17,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,6 +46,7 @@
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
 #include "shell/MenuManager.h"
@@ -355,6 +361,28 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     return component;
 }
 
+// The pictures of every room's junk, dirt and tools, drawn together before the rooms are built, each once.
+void DrawRoomPictures() {
+    std::set<std::string> asked;
+    std::vector<std::function<void()>> draws;
+    auto draw = [&](const std::string& kind, const std::string& name, float width,
+                    std::shared_ptr<engine::Sprite> (*picture)(const std::string&, float)) {
+        if (asked.insert(engine::Concat(kind, name, "_", width)).second)
+            draws.push_back([picture, name, width] { picture(name, width); });
+    };
+    for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room) {
+        const rooms::RoomData& data = rooms::Rooms()[room - 1];
+        for (const rooms::JunkPiece& piece : data.junk) draw("OnTheFloor", piece.picture, 1.0f, cart::OnTheFloor);
+        for (const rooms::DirtyObject& dirt : data.dirt) {
+            draw("Touched", dirt.picture, dirt.size, cart::Touched);
+            for (const char* picture : dirt.pictures) draw("Touched", picture, dirt.size, cart::Touched);
+        }
+        for (const ToolType type : ::classroom::MenuCleaningTools::ReturnRoomTools(room))
+            draw("Touched", ::classroom::MenuCleaningTools::ToolName(type), kToolSize, cart::Touched);
+    }
+    art::DrawTogether(draws);
+}
+
 ::classroom::RoomContent::Room BuildRoom(int room, const rooms::RoomData& data, const SharedRoom& shared) {
     ::classroom::RoomContent::Room content;
     GameObject* holder = classroom_kit::WorldObject("Room" + std::to_string(room));
@@ -616,6 +644,7 @@ void BuildClassroomCleanUpScene() {
 
     auto* content = classroom_kit::WorldObject("RoomContent")->AddComponent<::classroom::RoomContent>();
     content->gameplay = gameplay;
+    DrawRoomPictures();
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room)
         content->rooms.push_back(BuildRoom(room, rooms::Rooms()[room - 1], shared));
 

@@ -1,9 +1,11 @@
 #include "scenes/dressup/DressUpCatalogues.h"
 
+#include <functional>
 #include <vector>
 
 #include "scenes/dressup/DressUpArt.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 
 namespace scenes::dressup {
 
@@ -20,6 +22,12 @@ struct Entry {
 };
 
 ::dressup::ClothesList List(Garment garment, const std::vector<Entry>& entries) {
+    std::vector<std::function<void()>> draws;
+    for (const Entry& e : entries) {
+        draws.push_back([garment, e] { art::dressup::GarmentIcon(garment, e.color, e.style); });
+        draws.push_back([garment, e] { art::dressup::GarmentPicture(garment, e.color, e.style); });
+    }
+    art::DrawTogether(draws);
     ::dressup::ClothesList list;
     for (const Entry& e : entries)
         list.push_back({e.locked, art::dressup::GarmentIcon(garment, e.color, e.style),

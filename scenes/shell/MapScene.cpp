@@ -1,5 +1,7 @@
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
@@ -15,6 +17,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/shell/DailyRewardPanel.h"
 #include "scenes/shell/MiniGameIcons.h"
 #include "scenes/shell/ShellArt.h"
@@ -116,6 +119,9 @@ void VideoDialog(shell::MenuManager* manager, Transform* popUps) {
 }
 
 void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
+    std::vector<std::function<void()>> icons;
+    for (const MiniGameButton& game : kMiniGames) icons.push_back([&game] { art::MiniGameIcon(game.picture); });
+    art::DrawTogether(icons);
     Transform* buttons = UiObject("Buttons", canvas, Place::Fill())->transform();
     for (size_t i = 0; i < kMiniGames.size(); ++i) {
         const MiniGameButton& game = kMiniGames[i];

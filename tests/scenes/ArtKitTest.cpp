@@ -1,6 +1,9 @@
 // The art kit's picture language: outlines, shadows, the wall's foot and the icons every scene shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +108,64 @@ INSTANTIATE_TEST_SUITE_P(
                      {32, 51, OutlineCase::Probe::Fill},
                      {32, 57, OutlineCase::Probe::Ink}}}),
     [](const auto& info) { return info.param.name; });
+
+// The outline's ink at each pixel follows its exact distance to the nearest pixel outside the silhouette (the
+// picture's border counts as outside), found here by looking at every outside pixel: also where that pixel
+// lies neither in its row nor in its column (a pinhole off the diagonal) and for widths between whole pixels.
+TEST(OutlineInkTest, FollowsTheExactDistanceToTheNearestOutsidePixel) {
+    constexpr int kW = 48, kH = 40;
+    const struct {
+        std::string name;
+        float width;
+        std::function<void(Painter&)> draw;
+    } cases[] = {
+        {"square with pinholes", 4.0f,
+         [](Painter& d) {
+             d.FillRect(2, 2, 46, 38, p::Yellow);
+             d.SetPixel(27, 24, Color::clear());
+             d.SetPixel(14, 13, Color::clear());
+         }},
+        {"disc over its shadow", 2.5f,
+         [](Painter& d) {
+             d.FillEllipse(24, 10, 22, 8, p::Shadow);
+             d.FillCircle(24, 22, 15, p::Yellow);
+         }},
+        {"slanted bar to the edges", 6.3f, [](Painter& d) { d.Line(-5, 3, 60, 35, 14, p::Yellow); }},
+    };
+    for (const auto& c : cases) {
+        Painter painter(kW, kH);
+        c.draw(painter);
+        std::vector<Color> before;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) before.push_back(painter.PixelAt(x, y));
+        auto inside = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < kW && y < kH && before[size_t(y * kW + x)].a >= 0.5f;
+        };
+        scenes::art::OutlineEdges(painter, c.width);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color under = before[size_t(y * kW + x)];
+                float ink = 0;
+                if (inside(x, y)) {
+                    int nearest = INT_MAX;
+                    for (int oy = -1; oy <= kH; ++oy)
+                        for (int ox = -1; ox <= kW; ++ox)
+                            if (!inside(ox, oy)) nearest = std::min(nearest, (ox - x) * (ox - x) + (oy - y) * (oy - y));
+                    ink = std::clamp(c.width + 0.5f - std::sqrt(float(nearest)), 0.0f, 1.0f);
+                } else if (under.a > 0) {
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (inside(x + dx, y + dy)) ink = 1;
+                }
+                Color expected = under;
+                if (ink > 0) {
+                    expected = Color::Lerp(under, p::Outline, ink * p::Outline.a);
+                    expected.a = under.a;
+                }
+                ASSERT_EQ(painter.PixelAt(x, y), expected) << c.name << " at " << x << ", " << y;
+            }
+    }
+}
 
 std::vector<Color> Pixels(const std::shared_ptr<engine::Sprite>& sprite) { return sprite->texture()->GetPixels(); }
 

@@ -88,4 +88,87 @@ TEST(PainterPixelsTest, ThePicturesTextureHoldsItsColoursRoundedToBytes) {
         }
 }
 
+// A ring covers the samples whose distance from its centre, by std::hypot, lies within its edges: the same
+// pixels as the shape filled by that test, for thin and thick rings, rings whose hole closes and rings too
+// small to cover a whole pixel.
+TEST(PainterPixelsTest, ARingCoversTheSamplesWithinItsEdgesByTheirDistance) {
+    const struct {
+        float cx, cy, radius, thickness;
+    } rings[] = {{31.7f, 30.2f, 20, 6}, {32, 32, 12.5f, 25}, {20.33f, 40.1f, 3, 1.5f}, {40, 18, 0.6f, 0.5f}};
+    const Color ink{0.3f, 0.6f, 0.9f, 0.8f};
+    for (const auto& r : rings) {
+        Painter ring(kSize, kSize), shape(kSize, kSize);
+        ring.Ring(r.cx, r.cy, r.radius, r.thickness, ink);
+        const float outer = r.radius + r.thickness / 2, inner = std::max(0.0f, r.radius - r.thickness / 2);
+        shape.FillShape(
+            r.cx - outer, r.cy - outer, r.cx + outer, r.cy + outer,
+            [&](float x, float y) {
+                const float d = std::hypot(x - r.cx, y - r.cy);
+                return d <= outer && d >= inner;
+            },
+            ink);
+        EXPECT_EQ(ring.ToTexture("ring")->uploaded(), shape.ToTexture("shape")->uploaded())
+            << "ring of radius " << r.radius << " and thickness " << r.thickness;
+    }
+}
+
+// Reads every row of the painter, which then holds each of its pixels.
+void ReadEveryRow(const Painter& painter) {
+    for (int y = 0; y < painter.height(); ++y) static_cast<void>(painter.Row(y));
+}
+
+// A painter's pixels and texture are the same whether its rows were all read before drawing or only drawn on
+// (beside the drawn part on either side, or not at all), also when it draws into memory where another
+// picture lay.
+TEST(PainterPixelsTest, APicturesPixelsDoNotDependOnWhichOfItsRowsWereReadFirst) {
+    const Color background{0.2f, 0.4f, 0.6f, 0.5f};
+    struct Case {
+        std::string name;
+        std::function<void(Painter&)> draw;
+    };
+    const Case cases[] = {
+        {"a disc in the middle",
+         [](Painter& p) {
+             p.FillCircle(30, 34, 12, {0.9f, 0.3f, 0.1f, 0.8f});
+         }},
+        {"a disc and pixels on either side",
+         [](Painter& p) {
+             p.FillCircle(40, 20, 9, {0.9f, 0.3f, 0.1f, 1});
+             p.SetPixel(2, 20, Color::red());
+             p.SetPixel(63, 21, Color::blue());
+         }},
+        {"a line through the right edge",
+         [](Painter& p) {
+             p.Line(10, 5, 80, 50, 6, {0.1f, 0.8f, 0.2f, 0.6f});
+         }},
+        {"a row written between shapes",
+         [](Painter& p) {
+             p.FillRect(20, 30, 24, 40, Color::white());
+             p.Row(33)[50] = Color::green();
+             p.FillEllipse(48, 33, 6, 4, {0, 0, 0, 0.5f});
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::Color32> expected;
+        {
+            Painter read(kSize, kSize, background);
+            ReadEveryRow(read);
+            c.draw(read);
+            expected = read.ToTexture(c.name)->uploaded();
+        }
+        {
+            // More painters than keep their memory for the next ones: all that memory is green.
+            std::vector<Painter> others;
+            for (int i = 0; i < 5; ++i) ReadEveryRow(others.emplace_back(kSize, kSize, Color::green()));
+        }
+        Painter drawn(kSize, kSize, background);
+        c.draw(drawn);
+        EXPECT_EQ(drawn.ToTexture(c.name)->uploaded(), expected) << c.name;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                ASSERT_EQ(engine::Color32(drawn.PixelAt(x, y)), expected[static_cast<size_t>(y * kSize + x)])
+                    << c.name << " at " << x << ", " << y;
+    }
+}
+
 }  // namespace

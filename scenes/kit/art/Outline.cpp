@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <mutex>
+#include <span>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -18,68 +20,92 @@ namespace {
 // A pixel at least this opaque is inside the silhouette.
 constexpr float kInside = 0.5f;
 
-// The squared distance from each pixel of a grid to the nearest pixel outside, where it is at most `reach`
-// pixels away (else at least reach * reach): the distance along its row to the nearest outside pixel of each
-// row near it, taken the shortest across them.
-std::vector<int> SquaredDistances(const std::vector<float>& alpha, size_t w, size_t h, int reach) {
-    std::vector<int> along(w * h, 0);  // capped at `reach`
-    for (size_t y = 0; y < h; ++y) {
-        int* row = &along[y * w];
-        const float* inside = &alpha[y * w];
-        int run = 0;
-        for (size_t x = 0; x < w; ++x) row[x] = run = inside[x] >= kInside ? std::min(run + 1, reach) : 0;
-        run = 0;
-        for (size_t x = w; x-- > 0;) row[x] = std::min(row[x], run = row[x] == 0 ? 0 : std::min(run + 1, reach));
-    }
-    std::vector<int> squared(w * h, 0);
-    for (size_t y = 0; y < h; ++y) {
-        for (size_t x = 0; x < w; ++x) {
-            const size_t at = y * w + x;
-            int best = along[at] * along[at];
-            for (int dy = 1; dy * dy < best; ++dy) {
-                const size_t up = std::min(h - 1, y + size_t(dy)), down = y >= size_t(dy) ? y - size_t(dy) : 0;
-                const int near = std::min(along[up * w + x], along[down * w + x]);
-                best = std::min(best, dy * dy + near * near);
-            }
-            squared[at] = best;
+// The squared distance from each pixel of a picture to the nearest pixel outside its silhouette, on a grid
+// one pixel wider all round whose border lies outside, where it is at most `reach` pixels away (else at
+// least reach * reach): the distance along its row to the nearest outside pixel of each row near it, taken
+// the shortest across them.
+class EdgeDistances {
+public:
+    EdgeDistances(const Painter& painter, int reach)
+        : w_(size_t(painter.width()) + 2), h_(size_t(painter.height()) + 2) {
+        along_.assign(w_ * h_, 0);
+        for (size_t y = 1; y + 1 < h_; ++y) {
+            const std::span<const Color> pixels = painter.Row(int(y) - 1);
+            int* row = &along_[y * w_];
+            int run = 0;
+            for (size_t x = 1; x + 1 < w_; ++x)
+                row[x] = run = pixels[x - 1].a >= kInside ? std::min(run + 1, reach) : 0;
+            run = 0;
+            for (size_t x = w_ - 1; x-- > 1;)
+                row[x] = std::min(row[x], run = row[x] == 0 ? 0 : std::min(run + 1, reach));
         }
+        // How many rows up or down the nearest row lies whose distance along it is under `reach`, in each
+        // column (at most `reach`): rows nearer than that add nothing to a pixel far from either side.
+        nearRow_.assign(w_ * h_, 0);
+        std::vector<int> run(w_, 0);
+        for (size_t y = 0; y < h_; ++y)
+            for (size_t x = 0; x < w_; ++x)
+                nearRow_[y * w_ + x] = run[x] = along_[y * w_ + x] < reach ? 0 : std::min(run[x] + 1, reach);
+        std::fill(run.begin(), run.end(), 0);
+        for (size_t y = h_; y-- > 0;)
+            for (size_t x = 0; x < w_; ++x) {
+                int& near = nearRow_[y * w_ + x];
+                near = std::min(near, run[x] = along_[y * w_ + x] < reach ? 0 : std::min(run[x] + 1, reach));
+            }
     }
-    return squared;
-}
 
-// Whether a pixel of the opacity grid (one pixel wider all round than the picture) has a neighbour inside the
-// silhouette.
-bool BesideInside(const std::vector<float>& alpha, size_t w, size_t at) {
-    for (size_t row : {at - w, at, at + w})
-        if (alpha[row - 1] >= kInside || alpha[row] >= kInside || alpha[row + 1] >= kInside) return true;
-    return false;
-}
+    // Whether the grid pixel lies inside the silhouette.
+    bool Inside(size_t at) const { return along_[at] > 0; }
+
+    int SquaredAt(size_t x, size_t y) const {
+        const size_t at = y * w_ + x;
+        int best = along_[at] * along_[at];
+        for (int dy = std::max(1, nearRow_[at]); dy * dy < best; ++dy) {
+            const size_t up = std::min(h_ - 1, y + size_t(dy)), down = y >= size_t(dy) ? y - size_t(dy) : 0;
+            const int near = std::min(along_[up * w_ + x], along_[down * w_ + x]);
+            best = std::min(best, dy * dy + near * near);
+        }
+        return best;
+    }
+
+    // Whether a grid pixel has a neighbour inside the silhouette.
+    bool BesideInside(size_t at) const {
+        for (size_t row : {at - w_, at, at + w_})
+            if (Inside(row - 1) || Inside(row) || Inside(row + 1)) return true;
+        return false;
+    }
+
+    size_t width() const { return w_; }
+
+private:
+    size_t w_, h_;
+    std::vector<int> along_;  // capped at `reach`
+    std::vector<int> nearRow_;
+};
 
 }  // namespace
 
 void OutlineEdges(Painter& painter, float width, Color color) {
-    // The picture's opacity and the distances to the nearest pixel outside the silhouette, on a grid one
-    // pixel wider all round whose border lies outside.
-    const size_t w = size_t(painter.width()) + 2, h = size_t(painter.height()) + 2;
-    std::vector<float> alpha(w * h, 0.0f);
-    for (int y = 0; y < painter.height(); ++y)
-        for (int x = 0; x < painter.width(); ++x) alpha[size_t(y + 1) * w + size_t(x + 1)] = painter.PixelAt(x, y).a;
-    const std::vector<int> distance = SquaredDistances(alpha, w, h, static_cast<int>(std::ceil(width)) + 2);
-
+    const EdgeDistances distances(painter, static_cast<int>(std::ceil(width)) + 2);
     // The silhouette's edge lies about half a pixel before the nearest outside pixel's centre.
     const float reach = (width + 0.5f) * (width + 0.5f);
     for (int y = 0; y < painter.height(); ++y) {
+        const std::span<Color> row = painter.Row(y);
         for (int x = 0; x < painter.width(); ++x) {
-            const size_t at = size_t(y + 1) * w + size_t(x + 1);
-            if (alpha[at] <= 0.0f || float(distance[at]) >= reach) continue;
-            const float ink = alpha[at] >= kInside
-                                  ? std::clamp(width + 0.5f - std::sqrt(float(distance[at])), 0.0f, 1.0f)
-                              : BesideInside(alpha, w, at) ? 1.0f   // the smoothed rim of the silhouette
-                                                           : 0.0f;  // a see-through part, a shadow
+            const size_t at = size_t(y + 1) * distances.width() + size_t(x + 1);
+            Color& pixel = row[size_t(x)];
+            if (pixel.a <= 0.0f) continue;
+            float ink = 0.0f;
+            if (pixel.a >= kInside) {
+                const int distance = distances.SquaredAt(size_t(x + 1), size_t(y + 1));
+                if (float(distance) >= reach) continue;
+                ink = std::clamp(width + 0.5f - std::sqrt(float(distance)), 0.0f, 1.0f);
+            } else if (distances.BesideInside(at)) {
+                ink = 1.0f;  // the smoothed rim of the silhouette; other see-through parts (a shadow) stay
+            }
             if (ink <= 0.0f) continue;
-            const Color under = painter.PixelAt(x, y);
-            const Color mixed = Color::Lerp(under, color, ink * color.a);
-            painter.SetPixel(x, y, {mixed.r, mixed.g, mixed.b, under.a});
+            const Color mixed = Color::Lerp(pixel, color, ink * color.a);
+            pixel = {mixed.r, mixed.g, mixed.b, pixel.a};
         }
     }
 }
@@ -90,22 +116,29 @@ std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& 
     static std::map<std::weak_ptr<engine::Sprite>, std::shared_ptr<engine::Sprite>,
                     std::owner_less<std::weak_ptr<engine::Sprite>>>
         outlined;
-    auto found = outlined.find(sprite);
-    if (found != outlined.end()) return found->second;
+    static std::mutex mutex;  // pictures may be drawn together (SpriteCache.h)
+    {
+        std::lock_guard lock(mutex);
+        auto found = outlined.find(sprite);
+        if (found != outlined.end()) return found->second;
+    }
     const engine::Rect r = sprite->rect();
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
     Painter painter(w, h);
     const std::vector<Color> pixels = sprite->texture()->GetPixels(x0, y0, w, h);
     if (pixels.size() != size_t(w) * size_t(h)) return sprite;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) painter.SetPixel(x, y, pixels[size_t(y) * size_t(w) + size_t(x)]);
+    for (int y = 0; y < h; ++y) {
+        const auto row = pixels.begin() + std::ptrdiff_t(y) * w;
+        std::copy(row, row + w, painter.Row(y).begin());
+    }
     OutlineEdges(painter, std::clamp(std::min(w, h) / 26.0f, 2.0f, 10.0f));
     auto drawn =
         engine::Sprite::Create(painter.ToTexture(sprite->name() + "Outlined"), engine::Rect(0, 0, float(w), float(h)),
                                sprite->pivot(), sprite->pixelsPerUnit());
     if (drawn) drawn->SetName(sprite->name());
-    return outlined[sprite] = drawn;
+    std::lock_guard lock(mutex);
+    return outlined.emplace(sprite, drawn).first->second;
 }
 
 void OutlinedCircle(Painter& painter, float cx, float cy, float radius, Color fill, float width, Color color) {

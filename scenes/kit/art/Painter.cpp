@@ -4,6 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -35,6 +39,17 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
     t = std::clamp(t, 0.0f, 1.0f);
     const float cx = ax + t * dx - px, cy = ay + t * dy - py;
     return std::sqrt(cx * cx + cy * cy);
+}
+
+// std::hypot(dx, dy), or where it surely lies below or above r, a stand-in on the same side of r: found by the
+// squared distance, away from r by a hair far wider than hypot's rounding.
+float HypotBeside(float dx, float dy, float r) {
+    const double squared = double(dx) * double(dx) + double(dy) * double(dy);
+    const double hair = 1e-3 + 1e-5 * std::abs(double(r));
+    const double nearer = double(r) - hair, farther = double(r) + hair;
+    if (nearer > 0 && squared < nearer * nearer) return static_cast<float>(nearer);
+    if (farther > 0 && squared > farther * farther) return static_cast<float>(farther);
+    return std::hypot(dx, dy);
 }
 
 // The pixels a shape's box covers, last ones included.
@@ -235,7 +250,7 @@ uint8_t ChannelByte(float v) {
 }
 
 // The colours' channels as bytes, by ChannelByte; where the processor has SSE2, four pixels at a time.
-void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
+void ToBytes(const Color* colors, size_t count, uint8_t* out) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
@@ -245,13 +260,13 @@ void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
         const __m128 clamped = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&c.r), zero), one);
         return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, scale), half));
     };
-    for (; i + 4 <= colors.size(); i += 4) {
+    for (; i + 4 <= count; i += 4) {
         const __m128i low = _mm_packs_epi32(channels(colors[i]), channels(colors[i + 1]));
         const __m128i high = _mm_packs_epi32(channels(colors[i + 2]), channels(colors[i + 3]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; i < colors.size(); ++i) {
+    for (; i < count; ++i) {
         const Color& c = colors[i];
         out[4 * i] = ChannelByte(c.r);
         out[4 * i + 1] = ChannelByte(c.g);
@@ -260,25 +275,30 @@ void ToBytes(const std::vector<Color>& colors, uint8_t* out) {
     }
 }
 
-// Pixel buffers of painters gone by, kept for the next pictures of the thread: a picture is drawn into
+// Pixel buffers of painters gone by, kept for the next pictures of any thread: a picture is drawn into
 // memory the program already has, instead of new memory that costs a page fault every 4 KiB.
 class SpareBuffers {
 public:
-    static std::vector<Color> Take(size_t count, Color background) {
-        std::vector<std::vector<Color>>& spare = Spare();
-        auto fits = std::find_if(spare.begin(), spare.end(), [count](const auto& b) { return b.capacity() >= count; });
-        std::vector<Color> buffer;
-        if (fits != spare.end()) {
-            buffer = std::move(*fits);
-            spare.erase(fits);
+    // A buffer of at least `count` pixels.
+    static PixelBuffer Take(size_t count) {
+        {
+            std::lock_guard lock(Mutex());
+            std::vector<PixelBuffer>& spare = Spare();
+            auto fits =
+                std::find_if(spare.begin(), spare.end(), [count](const auto& b) { return b.capacity() >= count; });
+            if (fits != spare.end()) {
+                PixelBuffer buffer = std::move(*fits);
+                spare.erase(fits);
+                return buffer;
+            }
         }
-        buffer.assign(count, background);
-        return buffer;
+        return PixelBuffer(count);
     }
 
-    static void Give(std::vector<Color>&& buffer) {
+    static void Give(PixelBuffer&& buffer) {
         if (buffer.capacity() == 0) return;
-        std::vector<std::vector<Color>>& spare = Spare();
+        std::lock_guard lock(Mutex());
+        std::vector<PixelBuffer>& spare = Spare();
         if (spare.size() == kKept) {
             // The smallest goes: the largest pictures are the ones whose new memory costs most.
             auto smallest = std::min_element(spare.begin(), spare.end(),
@@ -294,8 +314,12 @@ public:
 
 private:
     static constexpr size_t kKept = 4;
-    static std::vector<std::vector<Color>>& Spare() {
-        thread_local std::vector<std::vector<Color>> spare;
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<PixelBuffer>& Spare() {
+        static std::vector<PixelBuffer> spare;
         return spare;
     }
 };
@@ -313,12 +337,52 @@ int FirstSampleFrom(const PixelBox& box, float edge) {
 }
 }  // namespace
 
+// Color has a trivial copy and a trivial destructor, so the allocation itself holds the pixels; each is
+// assigned before it is read.
+PixelBuffer::PixelBuffer(size_t capacity)
+    : data_(static_cast<Color*>(::operator new(capacity * sizeof(Color)))), capacity_(capacity) {}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other) : PixelBuffer(other.capacity_) {
+    if (capacity_ > 0) std::memcpy(static_cast<void*>(data_), other.data_, capacity_ * sizeof(Color));
+}
+
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
+    if (this != &other) *this = PixelBuffer(other);
+    return *this;
+}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0)) {}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
+
+PixelBuffer::~PixelBuffer() { ::operator delete(data_); }
+
 Painter::Painter(int width, int height, Color background)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(SpareBuffers::Take(static_cast<size_t>(width_) * static_cast<size_t>(height_), background)) {}
+      background_(background),
+      pixels_(SpareBuffers::Take(static_cast<size_t>(width_) * static_cast<size_t>(height_))),
+      written_(static_cast<size_t>(height_)) {}
 
 Painter::~Painter() { SpareBuffers::Give(std::move(pixels_)); }
+
+Color* Painter::RowFrom(int y, int x0, int x1) const {
+    Color* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    Written& written = written_[static_cast<size_t>(y)];
+    if (written.first > written.last) {
+        std::fill(row + x0, row + x1 + 1, background_);
+        written = {x0, x1};
+        return row;
+    }
+    if (x0 < written.first) std::fill(row + x0, row + written.first, background_), written.first = x0;
+    if (x1 > written.last) std::fill(row + written.last + 1, row + x1 + 1, background_), written.last = x1;
+    return row;
+}
 
 template <class RowRuns>
 void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, Color color) {
@@ -336,6 +400,12 @@ void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, 
             runs.StartRow();
             rowRuns(box, SampleAt(y, sy), [&runs](int first, int last) { runs.Add(first, last); });
         }
+        int reachFirst = INT_MAX, reachLast = -1;
+        runs.ForEachRun([&](int first, int last) {
+            reachFirst = std::min(reachFirst, first);
+            reachLast = std::max(reachLast, last);
+        });
+        if (reachLast < 0) continue;  // no sample of the row is inside
         // The pixels that every sample row covers whole are filled at once; the others count their samples.
         const std::pair<int, int> full = runs.WholePixels();
         const int fullFirst = full.first, fullLast = full.second;
@@ -345,8 +415,7 @@ void Painter::FillRuns(float x0, float y0, float x1, float y1, RowRuns rowRuns, 
             hits.Add(first, std::min(last, fullFirst * kSamples - 1));
             hits.Add(std::max(first, (fullLast + 1) * kSamples), last);
         });
-        Color* row =
-            pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(box.xa);
+        Color* row = RowFrom(y, box.xa + reachFirst / kSamples, box.xa + reachLast / kSamples) + box.xa;
         hits.Flush([&](int p, int count) {
             if (opaque && count == kSamples * kSamples)
                 row[p] = solid;
@@ -437,8 +506,8 @@ void Painter::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
 void Painter::Ring(float cx, float cy, float radius, float thickness, Color color) {
     const float outer = radius + thickness / 2, inner = std::max(0.0f, radius - thickness / 2);
     // The disc within the outer edge, less the hole within the inner one.
-    auto disc = [=](float x, float y) { return std::hypot(x - cx, y - cy) <= outer; };
-    auto hole = [=](float x, float y) { return !(std::hypot(x - cx, y - cy) >= inner); };
+    auto disc = [=](float x, float y) { return HypotBeside(x - cx, y - cy, outer) <= outer; };
+    auto hole = [=](float x, float y) { return !(HypotBeside(x - cx, y - cy, inner) >= inner); };
     RunWalker<decltype(disc)> discRuns(disc);
     RunWalker<decltype(hole)> holeRuns(hole);
     FillRuns(
@@ -499,30 +568,45 @@ void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Colo
 
 Color Painter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    const Written& written = written_[static_cast<size_t>(y)];
+    if (x < written.first || x > written.last) return background_;
+    return pixels_.data()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
-std::span<const Color> Painter::Row(int y) const {
-    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
-}
+std::span<const Color> Painter::Row(int y) const { return {RowFrom(y, 0, width_ - 1), static_cast<size_t>(width_)}; }
 
-std::span<Color> Painter::Row(int y) {
-    return {pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_)};
-}
+std::span<Color> Painter::Row(int y) { return {RowFrom(y, 0, width_ - 1), static_cast<size_t>(width_)}; }
 
 void Painter::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+    RowFrom(y, x, x)[x] = color;
 }
 
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
-    auto texture = engine::Texture2D::Create(width_, height_);
+    engine::Color32 background;
+    ToBytes(&background_, 1, reinterpret_cast<uint8_t*>(&background));
+    // The texels are written once each, in order, into memory that nothing cleared before.
+    std::vector<engine::Color32> texels;
+    texels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    constexpr int kChunk = 256;
+    engine::Color32 chunk[kChunk];
+    for (int y = 0; y < height_; ++y) {
+        const Written& written = written_[static_cast<size_t>(y)];
+        if (written.first > written.last) {
+            texels.insert(texels.end(), static_cast<size_t>(width_), background);
+            continue;
+        }
+        texels.insert(texels.end(), static_cast<size_t>(written.first), background);
+        const Color* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        for (int x = written.first; x <= written.last; x += kChunk) {
+            const int count = std::min(kChunk, written.last + 1 - x);
+            ToBytes(row + x, static_cast<size_t>(count), reinterpret_cast<uint8_t*>(chunk));
+            texels.insert(texels.end(), chunk, chunk + count);
+        }
+        texels.insert(texels.end(), static_cast<size_t>(width_ - 1 - written.last), background);
+    }
+    auto texture = engine::Texture2D::CreateUploaded(width_, height_, std::move(texels));
     texture->SetName(name);
-    // The texture keeps the uploaded bytes only.
-    thread_local std::vector<uint8_t> bytes;
-    bytes.resize(pixels_.size() * 4);
-    ToBytes(pixels_, bytes.data());
-    texture->UploadRawTextureData(bytes);
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -15,6 +16,26 @@ class Sprite;
 }  // namespace engine
 
 namespace scenes::art {
+
+// Memory for a painter's pixels, not cleared when it is allocated: a painter writes each pixel before it
+// reads it. Copies copy it whole.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(size_t capacity);
+    PixelBuffer(const PixelBuffer& other);
+    PixelBuffer& operator=(const PixelBuffer& other);
+    PixelBuffer(PixelBuffer&& other) noexcept;
+    PixelBuffer& operator=(PixelBuffer&& other) noexcept;
+    ~PixelBuffer();
+
+    engine::Color* data() const { return data_; }
+    size_t capacity() const { return capacity_; }
+
+private:
+    engine::Color* data_ = nullptr;
+    size_t capacity_ = 0;
+};
 
 // Draws flat shapes with smooth edges into a picture of its own, for the placeholder art of scene data.
 // Coordinates are pixels with (0, 0) at the bottom left, as in textures; later shapes cover earlier ones.
@@ -68,9 +89,20 @@ private:
         FillConvex(x0, y0, x1, y1, inside, color, [](float) { return false; });
     }
 
+    // Makes pixels x0..x1 of row y hold their colour and returns the row: a row holds the background
+    // outside the columns drawn on so far, which are written only when they are first drawn on or read.
+    engine::Color* RowFrom(int y, int x0, int x1) const;
+
+    // Columns first..last of a row (none when first > last) are written in the buffer.
+    struct Written {
+        int first = 1, last = 0;
+    };
+
     int width_;
     int height_;
-    std::vector<engine::Color> pixels_;
+    engine::Color background_;
+    PixelBuffer pixels_;
+    mutable std::vector<Written> written_;
 };
 
 }  // namespace scenes::art

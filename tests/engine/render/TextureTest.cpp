@@ -232,6 +232,36 @@ TEST_F(TextureTest, UploadingStraightFromBytesKeepsEveryReadAndWrite) {
     EXPECT_EQ(half.GetRawTextureData(), halfBytes);
 }
 
+// A texture made of uploaded pixels holds them once: reading them back takes no copy, and writes and
+// uploads behave as on any texture. A list of the wrong length gives a transparent texture and a log line.
+TEST_F(TextureTest, ATextureMadeOfUploadedPixelsHoldsThemOnce) {
+    const std::vector<uint8_t> bytes = EveryByteValue();  // 16 x 16 pixels
+    std::vector<Color32> pixels(16 * 16);
+    std::memcpy(pixels.data(), bytes.data(), bytes.size());
+    const auto tex = Texture2D::CreateUploaded(16, 16, pixels);
+    EXPECT_EQ(tex->uploadCount(), 1);
+    EXPECT_EQ(tex->uploaded(), pixels);
+    EXPECT_EQ(tex->GetPixels32(), pixels);
+    const std::vector<Color> block = tex->GetPixels(3, 2, 4, 5);
+    ASSERT_EQ(block.size(), 20u);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(Color32(block[y * 4 + x]), pixels[(y + 2) * 16 + x + 3]) << x << ", " << y;
+    EXPECT_EQ(Color32(tex->GetPixels()[17]), pixels[17]);
+    EXPECT_EQ(tex->MemoryBytes(), bytes.size());
+
+    tex->SetPixel(0, 0, Color::red());
+    EXPECT_EQ(tex->uploaded()[0], pixels[0]);  // not shown before Apply
+    tex->Apply();
+    EXPECT_EQ(tex->uploaded()[0], Color32(255, 0, 0, 255));
+    EXPECT_EQ(tex->GetPixels32()[1], pixels[1]);
+
+    const auto wrong = Texture2D::CreateUploaded(4, 2, std::vector<Color32>(7));
+    EXPECT_EQ(Debug::Count("Texture2D.CreateUploaded"), 1u);
+    EXPECT_EQ(wrong->width(), 4);
+    EXPECT_EQ(wrong->uploaded(), std::vector<Color32>(8, Color32(0, 0, 0, 0)));
+}
+
 // A block upload copies the block's pixels of a whole picture and keeps the texture's others, whether the
 // texture still holds pixels of its own, holds only the uploaded copy, or has another format.
 TEST_F(TextureTest, UploadingABlockCopiesOnlyThatBlock) {
