@@ -1,11 +1,12 @@
 // Frame cost of every scene of the scene list: opens each scene on its own, plays a busy stretch of
-// taps, drags and waits, and reports the median and the worst frame's CPU time (no rendering), the CPU
+// taps, drags and waits, and reports the median and the worst frame's CPU time (no rendering), the wall
 // time of the worst frame of its first half second on its first visit (the load frame: the scene built,
-// its art drawn), and the median time of rendering the settled scene at the screen's 1920 x 1080 on one
-// thread. A scene plays bench/scenes/<SceneName>.script (the runner's play-script language) when there is
-// one, else the default stretch: a tap on each of its first objects that take the pointer, a drag between
-// two of them, and waits. Frames of another scene (a tap that leaves the scene) are not counted; the scene is opened
-// again and the stretch goes on. Exits with 1 when a scene is over its budget, 2 on a bad script.
+// its art drawn, partly on the renderer's worker threads, so the time a child waits), and the median time of rendering
+// the settled scene at the screen's 1920 x 1080 on one thread. A scene plays bench/scenes/<SceneName>.script (the
+// runner's play-script language) when there is one, else the default stretch: a tap on each of its first objects that
+// take the pointer, a drag between two of them, and waits. Frames of another scene (a tap that leaves the scene) are
+// not counted; the scene is opened again and the stretch goes on. Exits with 1 when a scene is over its budget, 2 on a
+// bad script.
 #include <time.h>
 
 #include <algorithm>
@@ -162,9 +163,9 @@ private:
         engine::SceneManager::LoadScene(index_);
         const int frames = static_cast<int>(std::lround(0.5f / kFrame));
         for (int i = 0; i < frames; ++i) {
-            const double begin = ThreadCpuMs();
+            const double begin = WallMs();
             engine.Step(kFrame);
-            if (!opened_) loadMs_ = std::max(loadMs_, ThreadCpuMs() - begin);
+            if (!opened_) loadMs_ = std::max(loadMs_, WallMs() - begin);
         }
         opened_ = true;
         sceneHandle_ = engine.activeScene().handle;
