@@ -15,7 +15,6 @@
 #include "engine/render/software/Png.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -74,7 +73,7 @@ void AddCanvas(DrawList& list, const Canvas& canvas, const Rect& clip) {
     GraphicDrawList items;
     for (Graphic* graphic : canvas.DrawnGraphics()) {
         items.clear();
-        const Rect masked = RectMask2D::ClipOf(*graphic->gameObject(), clip);
+        const Rect masked = graphic->MaskedClip(clip);
         if (masked.width <= 0 || masked.height <= 0) continue;
         if (!Engine::Current().Guard(graphic, "PopulateDraw", [&] { graphic->PopulateDraw(items); })) continue;
         for (const GraphicDrawItem& item : items) AddItem(list, item, masked);
