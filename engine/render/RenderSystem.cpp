@@ -86,7 +86,10 @@ RenderSystem& RenderSystem::Current() { return Engine::Current().System<RenderSy
 
 void RenderSystem::AddCamera(Camera* camera) { cameras_[camera->GetInstanceID()] = camera; }
 
-void RenderSystem::RemoveCamera(Camera* camera) { cameras_.erase(camera->GetInstanceID()); }
+void RenderSystem::RemoveCamera(Camera* camera) {
+    cameras_.erase(camera->GetInstanceID());
+    cameraLists_.erase(camera->GetInstanceID());
+}
 
 void RenderSystem::AddRenderer(Renderer* renderer) { renderers_[renderer->GetInstanceID()] = renderer; }
 
@@ -131,27 +134,28 @@ void RenderSystem::Render() {
         if (camera && camera->isActiveAndEnabled())
             DrawCamera(*camera, camera.get() == main ? cameraCanvases : std::vector<Canvas*>{});
 
-    list_.Clear();
+    overlayList_.Clear();
     for (Ref<Canvas> canvas : std::vector<Ref<Canvas>>(overlayCanvases.begin(), overlayCanvases.end()))
-        if (canvas) AddCanvas(list_, *canvas, screen);
-    list_.Execute(*frame_, threads);
+        if (canvas) AddCanvas(overlayList_, *canvas, screen);
+    overlayList_.Execute(*frame_, threads);
     WriteScreenshots();
 }
 
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvases) {
-    list_.Clear();
-    RenderContext context(camera, list_);
+    DrawList& list = cameraLists_[camera.GetInstanceID()];
+    list.Clear();
+    RenderContext context(camera, list);
     if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
         Color background = camera.backgroundColor;
         background.a = 1.0f;
         Rect view = context.Clip();
         RasterState state;
         state.clip = view;
-        list_.AddQuad({RasterVertex{{view.xMin(), view.yMin()}, {}, background},
-                       RasterVertex{{view.xMin(), view.yMax()}, {}, background},
-                       RasterVertex{{view.xMax(), view.yMax()}, {}, background},
-                       RasterVertex{{view.xMax(), view.yMin()}, {}, background}},
-                      state);
+        list.AddQuad({RasterVertex{{view.xMin(), view.yMin()}, {}, background},
+                      RasterVertex{{view.xMin(), view.yMax()}, {}, background},
+                      RasterVertex{{view.xMax(), view.yMax()}, {}, background},
+                      RasterVertex{{view.xMax(), view.yMin()}, {}, background}},
+                     state);
     }
 
     struct Queued {
@@ -183,9 +187,9 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvas
         if (q.renderer)
             q.renderer->Draw(context);
         else
-            AddCanvas(list_, *q.canvas, context.Clip());
+            AddCanvas(list, *q.canvas, context.Clip());
     }
-    list_.Execute(*frame_, threads);
+    list.Execute(*frame_, threads);
 
     std::vector<Ref<Behaviour>> listeners;
     for (const auto& c : camera.gameObject()->components())

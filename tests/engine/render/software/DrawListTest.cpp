@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/platform/Debug.h"
 #include "engine/render/software/DrawList.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -156,3 +162,110 @@ TEST(DrawListTest, CoveredShapesAndKeptArtLeaveThePictureAsDrawnAfresh) {
         EXPECT_EQ(frame.pixels(), expected.pixels()) << threads << " threads";
     }
 }
+
+namespace {
+
+// A screen as a camera records it on each call: an opaque background shown magnified, a sprite that
+// lets the background through, a line and a small opaque strip, with whatever a case changes in between.
+// Each call draws on a frame filled anew with a colour of its own, which only shows where nothing opaque
+// covers it.
+struct KeptScene {
+    std::shared_ptr<Texture2D> background = Texture2D::Create(60, 40), sprite = Texture2D::Create(8, 8);
+    Vector2 spriteAt{120, 90};
+    Color tint = Color::white();
+    std::optional<Rect> clip;
+    float lineEnd = 250;
+    bool strip = true;
+    int width = 300;
+
+    KeptScene() {
+        Fill(*background, 255, 0);
+        Fill(*sprite, 150, 40);
+    }
+    static void Fill(Texture2D& tex, uint8_t alpha, uint8_t shift) {
+        std::vector<Color32> texels(static_cast<size_t>(tex.width() * tex.height()));
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = Color32(static_cast<uint8_t>(i * 37 + shift), static_cast<uint8_t>(i * 11), 90, alpha);
+        tex.SetPixels32(texels);
+        tex.Apply();
+    }
+    // Each shape once, to the list or straight to a frame.
+    template <class Quad, class Line>
+    void Draw(Quad quad, Line line) const {
+        auto box = [](Rect r) {
+            return std::array<RasterVertex, 4>{
+                RasterVertex{{r.xMin(), r.yMin()}, {0, 0}}, RasterVertex{{r.xMin(), r.yMax()}, {0, 1}},
+                RasterVertex{{r.xMax(), r.yMax()}, {1, 1}}, RasterVertex{{r.xMax(), r.yMin()}, {1, 0}}};
+        };
+        RasterState art, sprite, plain;
+        art.texture = background.get();
+        sprite.texture = this->sprite.get();
+        sprite.tint = tint;
+        sprite.clip = clip;
+        quad(box(Rect(0, 0, 320, 200)), art);
+        if (strip) quad(box(Rect(20, 20, 60, 15)), plain);
+        quad(box(Rect(spriteAt.x, spriteAt.y, 80, 60)), sprite);
+        line(std::vector<Vector2>{{5, 5}, {lineEnd, 190}});
+    }
+    FrameBuffer Frame(int call) const {
+        return FrameBuffer(width, 200, Color32(30, static_cast<uint8_t>(call * 40), 70, 255));
+    }
+    FrameBuffer Drawn(DrawList& list, int call) const {
+        list.Clear();
+        Draw([&](const auto& q, const RasterState& s) { list.AddQuad(q, s); },
+             [&](const std::vector<Vector2>& points) {
+                 list.AddPolyline(points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
+             });
+        FrameBuffer frame = Frame(call);
+        list.Execute(frame, 2);
+        return frame;
+    }
+    FrameBuffer DrawnAfresh(int call) const {
+        FrameBuffer frame = Frame(call);
+        Draw([&](const auto& q, const RasterState& s) { Raster::DrawQuad(frame, q, s); },
+             [&](const std::vector<Vector2>& points) {
+                 Raster::DrawPolyline(frame, points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
+             });
+        return frame;
+    }
+};
+
+struct KeptChange {
+    const char* name;
+    std::function<void(KeptScene&)> change;
+};
+void PrintTo(const KeptChange& c, std::ostream* out) { *out << c.name; }
+
+class KeptBandsTest : public ::testing::TestWithParam<KeptChange> {};
+
+// Bands under an opaque cover are kept from call to call; whatever changes, the picture is the one
+// drawn afresh.
+TEST_P(KeptBandsTest, ThePictureIsTheOneDrawnAfresh) {
+    KeptScene scene;
+    DrawList list;
+    for (int call = 0; call < 6; ++call) {
+        if (call == 3) GetParam().change(scene);
+        EXPECT_EQ(scene.Drawn(list, call).pixels(), scene.DrawnAfresh(call).pixels()) << "call " << call;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptBandsTest,
+    ::testing::Values(
+        KeptChange{"Nothing", [](KeptScene&) {}},
+        KeptChange{"SpriteMoved",
+                   [](KeptScene& s) {
+                       s.spriteAt = {130, 40};
+                   }},
+        KeptChange{"SpriteRepainted", [](KeptScene& s) { KeptScene::Fill(*s.sprite, 150, 99); }},
+        KeptChange{"SpriteFilteredAnotherWay", [](KeptScene& s) { s.sprite->SetFilterMode(FilterMode::Point); }},
+        KeptChange{"SpriteWrappedAnotherWay", [](KeptScene& s) { s.sprite->SetWrapMode(TextureWrapMode::Clamp); }},
+        KeptChange{"SpriteTinted", [](KeptScene& s) { s.tint = Color(1, 0.5f, 0.5f, 0.8f); }},
+        KeptChange{"SpriteClipped", [](KeptScene& s) { s.clip = Rect(0, 100, 300, 30); }},
+        KeptChange{"LineMoved", [](KeptScene& s) { s.lineEnd = 200; }},
+        KeptChange{"ShapeLeftOut", [](KeptScene& s) { s.strip = false; }},
+        KeptChange{"BackgroundNoLongerOpaque", [](KeptScene& s) { KeptScene::Fill(*s.background, 128, 0); }},
+        KeptChange{"FrameWider", [](KeptScene& s) { s.width = 320; }}),
+    CaseName());
+
+}  // namespace
