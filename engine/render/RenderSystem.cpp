@@ -109,8 +109,10 @@ void RenderSystem::RequestScreenshot(std::filesystem::path path) {
 
 void RenderSystem::Render() {
     ++renderCount_;
-    if (frame_->width() != Screen::width() || frame_->height() != Screen::height())
+    if (frame_->width() != Screen::width() || frame_->height() != Screen::height()) {
         frame_->Resize(Screen::width(), Screen::height());
+        marks_.Clear();
+    }
     FrameBuffer::SetLastRendered(frame_);
     // As Canvas::ForceUpdateCanvases, reusing the drawing order (placing canvases does not change it).
     const std::vector<Canvas*> canvases = Canvas::DrawingOrder();
@@ -129,7 +131,10 @@ void RenderSystem::Render() {
                   (cameras[0]->clearFlags == CameraClearFlags::Skybox ||
                    cameras[0]->clearFlags == CameraClearFlags::SolidColor) &&
                   cameras[0]->pixelRect() == screen;
-    if (!filled) frame_->Clear(Color32(0, 0, 0, 255));
+    if (!filled) {
+        frame_->Clear(Color32(0, 0, 0, 255));
+        marks_.Clear();
+    }
     for (Ref<Camera>& camera : cameras)
         if (camera && camera->isActiveAndEnabled())
             DrawCamera(*camera, camera.get() == main ? cameraCanvases : std::vector<Canvas*>{});
@@ -137,7 +142,7 @@ void RenderSystem::Render() {
     overlayList_.Clear();
     for (Ref<Canvas> canvas : std::vector<Ref<Canvas>>(overlayCanvases.begin(), overlayCanvases.end()))
         if (canvas) AddCanvas(overlayList_, *canvas, screen);
-    overlayList_.Execute(*frame_, threads);
+    overlayList_.Execute(*frame_, threads, &marks_);
     WriteScreenshots();
 }
 
@@ -189,7 +194,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvas
         else
             AddCanvas(list, *q.canvas, context.Clip());
     }
-    list.Execute(*frame_, threads);
+    list.Execute(*frame_, threads, &marks_);
 
     std::vector<Ref<Behaviour>> listeners;
     for (const auto& c : camera.gameObject()->components())

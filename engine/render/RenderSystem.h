@@ -61,6 +61,7 @@ private:
     // (see DrawList::Execute).
     std::map<uint64_t, DrawList> cameraLists_;  // by camera instance id
     DrawList overlayList_;
+    DrawList::BandMarks marks_;  // the frame is drawn only by these lists
     std::vector<std::filesystem::path> pendingShots_;
     std::set<std::string, std::less<>> unknownLayers_;  // logged once each
     std::map<uint64_t, Camera*> cameras_;               // by instance id

@@ -1,6 +1,7 @@
 #include "engine/render/software/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -168,7 +169,7 @@ void DrawList::DrawShapes(FrameBuffer& frame, const Rect& band, const std::vecto
 }
 
 void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers,
-                           const std::vector<uint8_t>& unchanged, KeptBand& kept) const {
+                           const std::vector<uint8_t>& unchanged, KeptBand& kept, uint64_t call, uint64_t* mark) const {
     const Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()),
                     static_cast<float>(rowEnd - rowBegin));
     // What lies under a shape that paints the whole band opaque does not show.
@@ -193,6 +194,12 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const s
         while (same < shapes.size() && same < kept.shapes.size() && shapes[same] == kept.shapes[same] &&
                unchanged[shapes[same]])
             ++same;
+    const bool allSame = cover && same == shapes.size() && same == kept.shapes.size();
+    const bool untouched = mark && kept.drewLast != 0 && *mark == kept.drewLast;
+    kept.drewLast = shapes.empty() ? 0 : call;
+    if (mark && !shapes.empty()) *mark = call;
+    // Rows that still hold these very shapes as this list drew them stay as they are.
+    if (allSame && untouched) return;
     Color32* rows = frame.row(rowBegin);
     const size_t pixels = static_cast<size_t>(frame.width()) * static_cast<size_t>(rowEnd - rowBegin);
     size_t from = 0;
@@ -216,7 +223,7 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const s
     kept.shapes.assign(shapes.begin(), shapes.end());
 }
 
-void DrawList::Execute(FrameBuffer& frame, int threads) const {
+void DrawList::Execute(FrameBuffer& frame, int threads, BandMarks* marks) const {
     if (commands_.empty() || frame.empty()) return;
     if (threads <= 0) threads = DrawWorkers::UsableCores();
     threads = std::min(threads, kMaxThreads);
@@ -231,11 +238,15 @@ void DrawList::Execute(FrameBuffer& frame, int threads) const {
         unchanged[i] = i < drawn_.commands.size() && SameAsDrawn(i, textures[i]);
     }
     bands_.resize(static_cast<size_t>(bands));
+    if (marks && marks->calls.size() != static_cast<size_t>(bands)) marks->calls.assign(static_cast<size_t>(bands), 0);
+    static std::atomic<uint64_t> calls{0};
+    const uint64_t call = ++calls;
     samples_.NextFrame();
     // Bands are handed out as threads get free.
     DrawWorkers::Shared().Run(threads, bands, [&](int band) {
         ExecuteRows(frame, band * kBandRows, std::min(frame.height(), (band + 1) * kBandRows), covers, unchanged,
-                    bands_[static_cast<size_t>(band)]);
+                    bands_[static_cast<size_t>(band)], call,
+                    marks ? &marks->calls[static_cast<size_t>(band)] : nullptr);
     });
     drawn_.vertices = vertices_;
     drawn_.indices = indices_;

@@ -39,7 +39,16 @@ public:
     // drawn), and filtered art is kept between calls (see SampleCache). Such a band's picture is kept
     // too, as far as its shapes are the same as on the last call (see KeptBand). The textures of the
     // recorded states must stay alive until this returns.
-    void Execute(FrameBuffer& frame, int threads = 0) const;
+    //
+    // The owner of a frame that is drawn only by draw lists may keep BandMarks for it and hand them to
+    // every call: a band whose rows still hold what this list drew there last, and whose shapes are all
+    // the same, is then left as it is.
+    struct BandMarks {
+        std::vector<uint64_t> calls;  // by band: the call that drew it last (0: not known)
+        // For the owner, whenever it changes the frame in another way (clears or resizes it).
+        void Clear() { calls.clear(); }
+    };
+    void Execute(FrameBuffer& frame, int threads = 0, BandMarks* marks = nullptr) const;
 
 private:
     struct Command {
@@ -48,7 +57,7 @@ private:
         uint32_t first;  // quads: 4 vertices from here; triangles: `count` indices from here
         uint32_t count;
         float yMin, yMax;  // the frame rows the shape can touch
-        float xMin, xMax;  // and its columns, for sharing out the work
+        float xMin, xMax;  // and its columns
     };
     void Push(bool quad, const RasterState& state, uint32_t first, uint32_t count,
               std::span<const RasterVertex> corners);
@@ -86,9 +95,11 @@ private:
         std::vector<uint32_t> shapes;  // the shapes drawn over the band on the last call, by command
         size_t count = 0;              // how many of them `pixels` holds
         std::vector<Color32> pixels;
+        uint64_t drewLast = 0;  // the call that drew the band's rows last, 0 when it drew nothing there
     };
+    // Draws the rows as call number `call`; `mark` is the band's entry in the frame's marks, if any.
     void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers,
-                     const std::vector<uint8_t>& unchanged, KeptBand& kept) const;
+                     const std::vector<uint8_t>& unchanged, KeptBand& kept, uint64_t call, uint64_t* mark) const;
     // Draws the shapes `shapes[from, to)` over the band.
     void DrawShapes(FrameBuffer& frame, const Rect& band, const std::vector<uint32_t>& shapes, size_t from,
                     size_t to) const;

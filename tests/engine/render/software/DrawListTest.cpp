@@ -175,7 +175,7 @@ struct KeptScene {
     Color tint = Color::white();
     std::optional<Rect> clip;
     float lineEnd = 250;
-    bool strip = true;
+    bool strip = true, topping = false;
     int width = 300;
 
     KeptScene() {
@@ -189,43 +189,49 @@ struct KeptScene {
         tex.SetPixels32(texels);
         tex.Apply();
     }
-    // Each shape once, to the list or straight to a frame.
+    static std::array<RasterVertex, 4> Box(Rect r, Color color = Color::white()) {
+        return {RasterVertex{{r.xMin(), r.yMin()}, {0, 0}, color}, RasterVertex{{r.xMin(), r.yMax()}, {0, 1}, color},
+                RasterVertex{{r.xMax(), r.yMax()}, {1, 1}, color}, RasterVertex{{r.xMax(), r.yMin()}, {1, 0}, color}};
+    }
+    // Each shape once, to the list or straight to a frame; `cleared` starts with the camera's clear.
     template <class Quad, class Line>
-    void Draw(Quad quad, Line line) const {
-        auto box = [](Rect r) {
-            return std::array<RasterVertex, 4>{
-                RasterVertex{{r.xMin(), r.yMin()}, {0, 0}}, RasterVertex{{r.xMin(), r.yMax()}, {0, 1}},
-                RasterVertex{{r.xMax(), r.yMax()}, {1, 1}}, RasterVertex{{r.xMax(), r.yMin()}, {1, 0}}};
-        };
+    void Draw(bool cleared, Quad quad, Line line) const {
         RasterState art, sprite, plain;
         art.texture = background.get();
         sprite.texture = this->sprite.get();
         sprite.tint = tint;
         sprite.clip = clip;
-        quad(box(Rect(0, 0, 320, 200)), art);
-        if (strip) quad(box(Rect(20, 20, 60, 15)), plain);
-        quad(box(Rect(spriteAt.x, spriteAt.y, 80, 60)), sprite);
+        if (cleared) quad(Box(Rect(0, 0, 320, 200), Color(0.2f, 0.2f, 0.2f, 1)), plain);
+        quad(Box(Rect(0, 0, 320, 200)), art);
+        if (strip) quad(Box(Rect(20, 20, 60, 15)), plain);
+        quad(Box(Rect(spriteAt.x, spriteAt.y, 80, 60)), sprite);
         line(std::vector<Vector2>{{5, 5}, {lineEnd, 190}});
+        if (topping) quad(Box(Rect(150, 120, 30, 30), Color::red()), plain);
     }
     FrameBuffer Frame(int call) const {
         return FrameBuffer(width, 200, Color32(30, static_cast<uint8_t>(call * 40), 70, 255));
     }
-    FrameBuffer Drawn(DrawList& list, int call) const {
+    void Record(DrawList& list, bool cleared) const {
         list.Clear();
-        Draw([&](const auto& q, const RasterState& s) { list.AddQuad(q, s); },
-             [&](const std::vector<Vector2>& points) {
-                 list.AddPolyline(points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
-             });
+        Draw(
+            cleared, [&](const auto& q, const RasterState& s) { list.AddQuad(q, s); },
+            [&](const std::vector<Vector2>& points) {
+                list.AddPolyline(points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
+            });
+    }
+    FrameBuffer Drawn(DrawList& list, int call) const {
+        Record(list, false);
         FrameBuffer frame = Frame(call);
         list.Execute(frame, 2);
         return frame;
     }
-    FrameBuffer DrawnAfresh(int call) const {
+    FrameBuffer DrawnAfresh(int call, bool cleared = false) const {
         FrameBuffer frame = Frame(call);
-        Draw([&](const auto& q, const RasterState& s) { Raster::DrawQuad(frame, q, s); },
-             [&](const std::vector<Vector2>& points) {
-                 Raster::DrawPolyline(frame, points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
-             });
+        Draw(
+            cleared, [&](const auto& q, const RasterState& s) { Raster::DrawQuad(frame, q, s); },
+            [&](const std::vector<Vector2>& points) {
+                Raster::DrawPolyline(frame, points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
+            });
         return frame;
     }
 };
@@ -249,6 +255,33 @@ TEST_P(KeptBandsTest, ThePictureIsTheOneDrawnAfresh) {
     }
 }
 
+// As the renderer draws: on one frame kept from call to call, with band marks, the camera's list and on
+// every other call a box from the overlay's list over some of its bands.
+TEST_P(KeptBandsTest, OnAMarkedFrameThePictureIsTheOneDrawnAfresh) {
+    KeptScene scene;
+    DrawList camera, overlay;
+    DrawList::BandMarks marks;
+    FrameBuffer shown;
+    const std::array<RasterVertex, 4> box = KeptScene::Box(Rect(0, 40, 320, 60), Color(1, 1, 1, 0.5f));
+    for (int call = 0; call < 6; ++call) {
+        if (call == 3) GetParam().change(scene);
+        if (shown.width() != scene.width) {
+            shown = scene.Frame(call);
+            marks.Clear();
+        }
+        scene.Record(camera, true);
+        camera.Execute(shown, 2, &marks);
+        FrameBuffer expected = scene.DrawnAfresh(call, true);
+        overlay.Clear();
+        if (call % 2 == 1) {
+            overlay.AddQuad(box, {});
+            Raster::DrawQuad(expected, box, {});
+        }
+        overlay.Execute(shown, 2, &marks);
+        EXPECT_EQ(shown.pixels(), expected.pixels()) << "call " << call;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptBandsTest,
     ::testing::Values(
@@ -264,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptChange{"SpriteClipped", [](KeptScene& s) { s.clip = Rect(0, 100, 300, 30); }},
         KeptChange{"LineMoved", [](KeptScene& s) { s.lineEnd = 200; }},
         KeptChange{"ShapeLeftOut", [](KeptScene& s) { s.strip = false; }},
+        KeptChange{"ShapeAddedOnTop", [](KeptScene& s) { s.topping = true; }},
         KeptChange{"BackgroundNoLongerOpaque", [](KeptScene& s) { KeptScene::Fill(*s.background, 128, 0); }},
         KeptChange{"FrameWider", [](KeptScene& s) { s.width = 320; }}),
     CaseName());
