@@ -15,7 +15,6 @@
 #include "engine/render/software/Png.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -74,7 +73,7 @@ void AddCanvas(DrawList& list, const Canvas& canvas, const Rect& clip) {
     GraphicDrawList items;
     for (Graphic* graphic : canvas.DrawnGraphics()) {
         items.clear();
-        const Rect masked = RectMask2D::ClipOf(*graphic->gameObject(), clip);
+        const Rect masked = graphic->MaskedClip(clip);
         if (masked.width <= 0 || masked.height <= 0) continue;
         if (!Engine::Current().Guard(graphic, "PopulateDraw", [&] { graphic->PopulateDraw(items); })) continue;
         for (const GraphicDrawItem& item : items) AddItem(list, item, masked);
@@ -87,7 +86,10 @@ RenderSystem& RenderSystem::Current() { return Engine::Current().System<RenderSy
 
 void RenderSystem::AddCamera(Camera* camera) { cameras_[camera->GetInstanceID()] = camera; }
 
-void RenderSystem::RemoveCamera(Camera* camera) { cameras_.erase(camera->GetInstanceID()); }
+void RenderSystem::RemoveCamera(Camera* camera) {
+    cameras_.erase(camera->GetInstanceID());
+    cameraLists_.erase(camera->GetInstanceID());
+}
 
 void RenderSystem::AddRenderer(Renderer* renderer) { renderers_[renderer->GetInstanceID()] = renderer; }
 
@@ -107,8 +109,10 @@ void RenderSystem::RequestScreenshot(std::filesystem::path path) {
 
 void RenderSystem::Render() {
     ++renderCount_;
-    if (frame_->width() != Screen::width() || frame_->height() != Screen::height())
+    if (frame_->width() != Screen::width() || frame_->height() != Screen::height()) {
         frame_->Resize(Screen::width(), Screen::height());
+        marks_.Clear();
+    }
     FrameBuffer::SetLastRendered(frame_);
     // As Canvas::ForceUpdateCanvases, reusing the drawing order (placing canvases does not change it).
     const std::vector<Canvas*> canvases = Canvas::DrawingOrder();
@@ -127,32 +131,36 @@ void RenderSystem::Render() {
                   (cameras[0]->clearFlags == CameraClearFlags::Skybox ||
                    cameras[0]->clearFlags == CameraClearFlags::SolidColor) &&
                   cameras[0]->pixelRect() == screen;
-    if (!filled) frame_->Clear(Color32(0, 0, 0, 255));
+    if (!filled) {
+        frame_->Clear(Color32(0, 0, 0, 255));
+        marks_.Clear();
+    }
     for (Ref<Camera>& camera : cameras)
         if (camera && camera->isActiveAndEnabled())
             DrawCamera(*camera, camera.get() == main ? cameraCanvases : std::vector<Canvas*>{});
 
-    list_.Clear();
+    overlayList_.Clear();
     for (Ref<Canvas> canvas : std::vector<Ref<Canvas>>(overlayCanvases.begin(), overlayCanvases.end()))
-        if (canvas) AddCanvas(list_, *canvas, screen);
-    list_.Execute(*frame_, threads);
+        if (canvas) AddCanvas(overlayList_, *canvas, screen);
+    overlayList_.Execute(*frame_, threads, &marks_);
     WriteScreenshots();
 }
 
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvases) {
-    list_.Clear();
-    RenderContext context(camera, list_);
+    DrawList& list = cameraLists_[camera.GetInstanceID()];
+    list.Clear();
+    RenderContext context(camera, list);
     if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
         Color background = camera.backgroundColor;
         background.a = 1.0f;
         Rect view = context.Clip();
         RasterState state;
         state.clip = view;
-        list_.AddQuad({RasterVertex{{view.xMin(), view.yMin()}, {}, background},
-                       RasterVertex{{view.xMin(), view.yMax()}, {}, background},
-                       RasterVertex{{view.xMax(), view.yMax()}, {}, background},
-                       RasterVertex{{view.xMax(), view.yMin()}, {}, background}},
-                      state);
+        list.AddQuad({RasterVertex{{view.xMin(), view.yMin()}, {}, background},
+                      RasterVertex{{view.xMin(), view.yMax()}, {}, background},
+                      RasterVertex{{view.xMax(), view.yMax()}, {}, background},
+                      RasterVertex{{view.xMax(), view.yMin()}, {}, background}},
+                     state);
     }
 
     struct Queued {
@@ -184,9 +192,9 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Canvas*>& canvas
         if (q.renderer)
             q.renderer->Draw(context);
         else
-            AddCanvas(list_, *q.canvas, context.Clip());
+            AddCanvas(list, *q.canvas, context.Clip());
     }
-    list_.Execute(*frame_, threads);
+    list.Execute(*frame_, threads, &marks_);
 
     std::vector<Ref<Behaviour>> listeners;
     for (const auto& c : camera.gameObject()->components())

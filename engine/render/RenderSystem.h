@@ -57,7 +57,11 @@ private:
     void WriteScreenshots();
 
     std::shared_ptr<FrameBuffer> frame_ = std::make_shared<FrameBuffer>();
-    DrawList list_;
+    // One list for each camera and one for the overlay canvases, so that each keeps what it drew before
+    // (see DrawList::Execute).
+    std::map<uint64_t, DrawList> cameraLists_;  // by camera instance id
+    DrawList overlayList_;
+    DrawList::BandMarks marks_;  // the frame is drawn only by these lists
     std::vector<std::filesystem::path> pendingShots_;
     std::set<std::string, std::less<>> unknownLayers_;  // logged once each
     std::map<uint64_t, Camera*> cameras_;               // by instance id

@@ -63,9 +63,14 @@ bool Canvas::inScreenPixels() const {
     return root->renderMode == RenderMode::ScreenSpaceOverlay || !CanvasCamera::Main();
 }
 
+std::optional<CanvasCamera> Canvas::ScreenCamera() const {
+    if (rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay) return std::nullopt;
+    return CanvasCamera::Main();
+}
+
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
-    if (inScreenPixels()) return world;
-    return CanvasCamera::Main()->WorldToScreenPoint(world);
+    const std::optional<CanvasCamera> camera = ScreenCamera();
+    return camera ? camera->WorldToScreenPoint(world) : world;
 }
 
 bool Canvas::ScreenToCanvasPlane(Vector2 screen, Vector3& world) const {

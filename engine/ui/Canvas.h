@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/CanvasCamera.h"
 
 namespace engine {
 
@@ -43,6 +45,8 @@ public:
     bool drawsAsOverlay() const;
     // True when the canvas's world units are screen pixels.
     bool inScreenPixels() const;
+    // The camera through which the canvas's world points reach the screen; none when they are screen pixels.
+    std::optional<CanvasCamera> ScreenCamera() const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
     // The point of the canvas's plane under a screen point; false when it can't be hit from the camera.
     bool ScreenToCanvasPlane(Vector2 screen, Vector3& world) const;

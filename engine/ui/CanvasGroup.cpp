@@ -4,11 +4,20 @@
 
 namespace engine {
 
-CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
-    Effect effect;
+CanvasGroup::Levels CanvasGroup::Above(const GameObject& object) {
+    Levels levels;
     for (const Transform* at = object.transform(); at; at = at->parent()) {
+        const std::vector<CanvasGroup*> groups = at->gameObject()->GetComponents<CanvasGroup>();
+        if (!groups.empty()) levels.emplace_back(groups.begin(), groups.end());
+    }
+    return levels;
+}
+
+CanvasGroup::Effect CanvasGroup::EffectOf(const Levels& levels) {
+    Effect effect;
+    for (const std::vector<const CanvasGroup*>& level : levels) {
         bool last = false;
-        for (const CanvasGroup* group : at->gameObject()->GetComponents<CanvasGroup>()) {
+        for (const CanvasGroup* group : level) {
             if (!group->enabled()) continue;
             effect.alpha *= group->alpha;
             effect.interactable = effect.interactable && group->interactable;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -19,8 +21,14 @@ public:
         bool interactable = true;
         bool blocksRaycasts = true;
     };
+    // The groups on an object and its ancestors, object by object from the object up (only the objects
+    // that have any), switched-off ones included.
+    using Levels = std::vector<std::vector<const CanvasGroup*>>;
+    static Levels Above(const GameObject& object);
+    // What the groups make of the object they were found above.
+    static Effect EffectOf(const Levels& levels);
     // What the groups on the object and its ancestors make of it.
-    static Effect EffectOn(const GameObject& object);
+    static Effect EffectOn(const GameObject& object) { return EffectOf(Above(object)); }
 };
 
 }  // namespace engine

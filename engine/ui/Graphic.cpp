@@ -1,8 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cstddef>
@@ -16,13 +17,23 @@ const MethodTable& Graphic::OwnMethods() {
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+const Graphic::Above& Graphic::above() const {
+    const uint64_t revision = Engine::Current().hierarchyRevision();
+    if (above_.revision != revision)
+        above_ = {revision, GetComponentInParent<Canvas>(), RectMask2D::Above(*gameObject()),
+                  CanvasGroup::Above(*gameObject())};
+    return above_;
+}
+
+Canvas* Graphic::canvas() const { return above().canvas; }
 
 Color Graphic::drawColor() const {
     Color c = color_;
-    c.a *= CanvasGroup::EffectOn(*gameObject()).alpha;
+    c.a *= CanvasGroup::EffectOf(above().groups).alpha;
     return c;
 }
+
+Rect Graphic::MaskedClip(Rect within) const { return RectMask2D::ClipOf(above().masks, within); }
 
 bool Graphic::ContainsLocalPoint(Vector2 local) const {
     const RectTransform* rect = rectTransform();
@@ -39,17 +50,21 @@ Vector2 Graphic::LocalToScreen(Vector2 local) const {
 
 std::array<Vector2, 4> Graphic::ScreenCorners() const {
     const RectTransform* rect = rectTransform();
-    const Rect r = rect ? rect->rect() : Rect{};
-    const std::array<Vector2, 4> local{
-        {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}}};
-    // As LocalToScreen, with the canvas looked up once for all four corners (this runs every frame).
+    return ScreenCorners(rect ? rect->rect() : Rect{});
+}
+
+std::array<Vector2, 4> Graphic::ScreenCorners(Rect r) const {
+    // As LocalToScreen on each corner, in one walk up the tree with the arithmetic of
+    // Transform::TransformPoint, and the canvas's camera found once (this runs every frame).
+    std::array<Vector3, 4> world{
+        {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}}};
+    for (const Transform* t = transform(); t; t = t->parent())
+        for (Vector3& p : world) p = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), p);
     const Canvas* c = canvas();
-    const bool inPixels = !c || c->inScreenPixels();
+    const std::optional<CanvasCamera> camera = c ? c->ScreenCamera() : std::nullopt;
     std::array<Vector2, 4> screen;
-    for (size_t i = 0; i < local.size(); ++i) {
-        const Vector3 world = transform()->TransformPoint(local[i]);
-        screen[i] = inPixels ? Vector2(world) : c->WorldToScreenPoint(world);
-    }
+    for (size_t i = 0; i < world.size(); ++i)
+        screen[i] = camera ? Vector2(camera->WorldToScreenPoint(world[i])) : Vector2(world[i]);
     return screen;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicDrawList.h"
 
 namespace engine {
 
 class Canvas;
+class RectMask2D;
 class RectTransform;
 
 // The base of every drawn user-interface element (Image, RawImage, Text, UILineRenderer). It sits on an
@@ -17,7 +21,8 @@ class RectTransform;
 // set, whatever its colour: a fully transparent graphic still catches the pointer.
 //
 // The renderer draws a canvas by asking each of its drawn graphics (Canvas::DrawnGraphics, bottom first)
-// for its draw items with `PopulateDraw`.
+// for its draw items with `PopulateDraw`. What a graphic finds above itself in the object tree (its canvas,
+// masks and canvas groups) is looked up once and kept until the tree changes.
 class Graphic : public Behaviour {
 public:
     Graphic() = default;
@@ -33,8 +38,12 @@ public:
 
     // The colour to draw with: `color` with the alpha of the canvas groups above.
     Color drawColor() const;
+    // The part of `within` (screen pixels) that the masks on the graphic's object and above it leave.
+    Rect MaskedClip(Rect within) const;
     // The rectangle's corners on the screen: lower-left, upper-left, upper-right, lower-right.
     std::array<Vector2, 4> ScreenCorners() const;
+    // The same for a rectangle of the graphic's own space.
+    std::array<Vector2, 4> ScreenCorners(Rect local) const;
 
     // Whether a point in the graphic's own space counts as on it; the whole rectangle by default.
     virtual bool ContainsLocalPoint(Vector2 local) const;
@@ -51,7 +60,18 @@ protected:
     Vector2 LocalToScreen(Vector2 local) const;
 
 private:
+    // The user-interface parts above the graphic, as of one revision of the object tree.
+    struct Above {
+        uint64_t revision = UINT64_MAX;
+        Canvas* canvas = nullptr;
+        std::vector<const RectMask2D*> masks;
+        CanvasGroup::Levels groups;
+    };
+    // Looked up again when the object tree has changed since.
+    const Above& above() const;
+
     Color color_ = Color::white();
+    mutable Above above_;
 };
 
 }  // namespace engine

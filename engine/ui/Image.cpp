@@ -27,9 +27,7 @@ void Image::PopulateDraw(GraphicDrawList& out) const {
             uv = {0, fromFar ? 1 - fillAmount_ : 0, 1, fillAmount_};
         }
     }
-    GraphicDrawItem item = Quad({LocalToScreen(shown.min()), LocalToScreen({shown.xMin(), shown.yMax()}),
-                                 LocalToScreen(shown.max()), LocalToScreen({shown.xMax(), shown.yMin()})},
-                                uv);
+    GraphicDrawItem item = Quad(ScreenCorners(shown), uv);
     item.sprite = sprite_;
     out.push_back(std::move(item));
 }

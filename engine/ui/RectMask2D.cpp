@@ -35,10 +35,16 @@ Rect RectMask2D::ScreenRect() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Rect RectMask2D::ClipOf(const GameObject& object, Rect within) {
+std::vector<const RectMask2D*> RectMask2D::Above(const GameObject& object) {
+    std::vector<const RectMask2D*> masks;
     for (const Transform* at = object.transform(); at; at = at->parent())
-        if (const RectMask2D* mask = at->gameObject()->GetComponent<RectMask2D>(); mask && mask->enabled())
-            within = Intersection(within, mask->ScreenRect());
+        if (const RectMask2D* mask = at->gameObject()->GetComponent<RectMask2D>()) masks.push_back(mask);
+    return masks;
+}
+
+Rect RectMask2D::ClipOf(std::span<const RectMask2D* const> masks, Rect within) {
+    for (const RectMask2D* mask : masks)
+        if (mask->enabled()) within = Intersection(within, mask->ScreenRect());
     return within;
 }
 

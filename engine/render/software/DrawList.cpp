@@ -1,7 +1,9 @@
 #include "engine/render/software/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/Debug.h"
 #include "engine/render/software/DrawWorkers.h"
@@ -122,24 +124,39 @@ std::vector<DrawList::Cover> DrawList::Covers(const FrameBuffer& frame) const {
     return covers;
 }
 
-void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers) const {
-    Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()),
-              static_cast<float>(rowEnd - rowBegin));
-    // What lies under a shape that paints the whole band opaque does not show.
-    size_t start = 0;
-    for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover)
-        if (cover->rowBegin <= rowBegin && rowEnd <= cover->rowEnd) {
-            start = cover->command;
-            break;
-        }
+static_assert(sizeof(RasterVertex) == 8 * sizeof(float), "vertices are compared bit for bit");
+
+DrawList::TextureState DrawList::TextureStateOf(const RasterState& state) {
+    const Texture2D* texture = state.texture;
+    if (!texture || texture->uploaded().empty()) return {};
+    return {texture->contentId(), state.filter.value_or(texture->filterMode()), texture->wrapMode()};
+}
+
+bool DrawList::SameAsDrawn(size_t command, const TextureState& texture) const {
+    // Compared bit for bit: equal bits are drawn alike, whatever the numbers are.
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const Command &now = commands_[command], &then = drawn_.commands[command];
+    if (now.quad != then.quad || now.count != then.count || !(texture == drawn_.textures[command]) ||
+        !same(now.state.tint, then.state.tint) || now.state.clip.has_value() != then.state.clip.has_value() ||
+        (now.state.clip && !same(*now.state.clip, *then.state.clip)))
+        return false;
+    if (now.quad)
+        return std::memcmp(&vertices_[now.first], &drawn_.vertices[then.first], 4 * sizeof(RasterVertex)) == 0;
+    for (uint32_t k = 0; k < now.count; ++k)
+        if (!same(vertices_[static_cast<size_t>(indices_[now.first + k])],
+                  drawn_.vertices[static_cast<size_t>(drawn_.indices[then.first + k])]))
+            return false;
+    return true;
+}
+
+void DrawList::DrawShapes(FrameBuffer& frame, const Rect& band, const std::vector<uint32_t>& shapes, size_t from,
+                          size_t to, SampleCache* samples) const {
     std::span<const RasterVertex> vertices(vertices_);
-    for (size_t i = start; i < commands_.size(); ++i) {
-        const Command& command = commands_[i];
-        // Whole pixel rows: a shape reaches row r when its rows overlap [r, r + 1).
-        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
+    for (size_t s = from; s < to; ++s) {
+        const Command& command = commands_[shapes[s]];
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
-        state.samples = &samples_;
+        state.samples = samples;
         if (command.quad) {
             std::array<RasterVertex, 4> corners;
             std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
@@ -151,55 +168,91 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const s
     }
 }
 
-std::vector<int> DrawList::BandEdges(const FrameBuffer& frame, int bands) const {
-    const int height = frame.height();
-    const auto width = static_cast<float>(frame.width());
-    // The work in each row, roughly: the widths of the shapes crossing it, plus a little for each shape.
-    std::vector<int64_t> rowWork(static_cast<size_t>(height) + 1, 0);
-    for (const Command& command : commands_) {
-        if (!(command.yMax >= 0.0f) || !(command.yMin <= static_cast<float>(height))) continue;
-        const int first = static_cast<int>(std::clamp(std::floor(command.yMin), 0.0f, height - 1.0f));
-        const int last = static_cast<int>(std::clamp(std::floor(command.yMax), 0.0f, height - 1.0f));
-        const float across = std::clamp(command.xMax, 0.0f, width) - std::clamp(command.xMin, 0.0f, width);
-        const int64_t work = 16 + static_cast<int64_t>(across >= 0.0f ? across : width);
-        rowWork[static_cast<size_t>(first)] += work;
-        rowWork[static_cast<size_t>(last) + 1] -= work;
+void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers,
+                           const std::vector<uint8_t>& unchanged, KeptBand& kept, uint64_t call, uint64_t* mark) const {
+    const Rect band(0, static_cast<float>(rowBegin), static_cast<float>(frame.width()),
+                    static_cast<float>(rowEnd - rowBegin));
+    // What lies under a shape that paints the whole band opaque does not show.
+    std::optional<size_t> cover;
+    for (auto c = covers.rbegin(); c != covers.rend(); ++c)
+        if (c->rowBegin <= rowBegin && rowEnd <= c->rowEnd) {
+            cover = c->command;
+            break;
+        }
+    thread_local std::vector<uint32_t> shapes;
+    shapes.clear();
+    for (size_t i = cover.value_or(0); i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        // Whole pixel rows: a shape reaches row r when its rows overlap [r, r + 1).
+        if (command.yMax < static_cast<float>(rowBegin) || command.yMin > static_cast<float>(rowEnd)) continue;
+        shapes.push_back(static_cast<uint32_t>(i));
     }
-    int64_t total = 0;
-    for (int row = 0; row < height; ++row) {
-        if (row > 0) rowWork[static_cast<size_t>(row)] += rowWork[static_cast<size_t>(row) - 1];
-        total += rowWork[static_cast<size_t>(row)] + 1;
+
+    // How many of the band's shapes are those of the last call, unchanged.
+    size_t same = 0;
+    if (cover && kept.width == frame.width() && kept.rowBegin == rowBegin && kept.rowEnd == rowEnd)
+        while (same < shapes.size() && same < kept.shapes.size() && shapes[same] == kept.shapes[same] &&
+               unchanged[shapes[same]])
+            ++same;
+    const bool allSame = cover && same == shapes.size() && same == kept.shapes.size();
+    const bool untouched = mark && kept.drewLast != 0 && *mark == kept.drewLast;
+    kept.drewLast = shapes.empty() ? 0 : call;
+    if (mark && !shapes.empty()) *mark = call;
+    // Rows that still hold these very shapes as this list drew them stay as they are.
+    if (allSame && untouched) return;
+    Color32* rows = frame.row(rowBegin);
+    const size_t pixels = static_cast<size_t>(frame.width()) * static_cast<size_t>(rowEnd - rowBegin);
+    size_t from = 0;
+    if (kept.count > 0 && kept.count <= same) {
+        std::memcpy(static_cast<void*>(rows), kept.pixels.data(), pixels * sizeof(Color32));
+        from = kept.count;
+    } else {
+        kept.count = 0;
     }
-    // Cut where the work done so far reaches the next share.
-    bands = std::clamp(bands, 1, height);
-    std::vector<int> edges{0};
-    int64_t done = 0;
-    for (int row = 0; row < height && static_cast<int>(edges.size()) < bands; ++row) {
-        done += rowWork[static_cast<size_t>(row)] + 1;
-        const int remainingBands = bands - static_cast<int>(edges.size());
-        const bool share = done * bands >= total * static_cast<int64_t>(edges.size());
-        // Leave at least one row for each band still to come.
-        if ((share || height - (row + 1) <= remainingBands) && row + 1 < height) edges.push_back(row + 1);
+    // Keep the band as far as its shapes are the same as last time, which they may stay.
+    if (same > from) {
+        // Art drawn into the kept picture is not drawn again while it stays, so its samples are not kept.
+        DrawShapes(frame, band, shapes, from, same, nullptr);
+        kept.pixels.assign(rows, rows + pixels);
+        kept.count = same;
+        from = same;
     }
-    edges.push_back(height);
-    return edges;
+    DrawShapes(frame, band, shapes, from, shapes.size(), &samples_);
+    kept.width = frame.width();
+    kept.rowBegin = rowBegin;
+    kept.rowEnd = rowEnd;
+    kept.shapes.assign(shapes.begin(), shapes.end());
 }
 
-void DrawList::Execute(FrameBuffer& frame, int threads) const {
+void DrawList::Execute(FrameBuffer& frame, int threads, BandMarks* marks) const {
     if (commands_.empty() || frame.empty()) return;
     if (threads <= 0) threads = DrawWorkers::UsableCores();
     threads = std::min(threads, kMaxThreads);
-    // Bands small enough to stay in the cache, as many for each thread, and of about the same work, so
-    // that the threads finish together.
-    const int cacheBands = (frame.height() + kBandRows - 1) / kBandRows;
-    const std::vector<int> edges = BandEdges(frame, threads * std::max(1, cacheBands / threads));
-    const int bands = static_cast<int>(edges.size()) - 1;
+    // Bands small enough to stay in the cache, each at the same rows on every call so that its picture
+    // can be kept.
+    const int bands = (frame.height() + kBandRows - 1) / kBandRows;
     const std::vector<Cover> covers = Covers(frame);
+    std::vector<TextureState> textures(commands_.size());
+    std::vector<uint8_t> unchanged(commands_.size(), 0);
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        textures[i] = TextureStateOf(commands_[i].state);
+        unchanged[i] = i < drawn_.commands.size() && SameAsDrawn(i, textures[i]);
+    }
+    bands_.resize(static_cast<size_t>(bands));
+    if (marks && marks->calls.size() != static_cast<size_t>(bands)) marks->calls.assign(static_cast<size_t>(bands), 0);
+    static std::atomic<uint64_t> calls{0};
+    const uint64_t call = ++calls;
     samples_.NextFrame();
-    // Bands are handed out as threads get free, which evens out what the estimate missed.
+    // Bands are handed out as threads get free.
     DrawWorkers::Shared().Run(threads, bands, [&](int band) {
-        ExecuteRows(frame, edges[static_cast<size_t>(band)], edges[static_cast<size_t>(band) + 1], covers);
+        ExecuteRows(frame, band * kBandRows, std::min(frame.height(), (band + 1) * kBandRows), covers, unchanged,
+                    bands_[static_cast<size_t>(band)], call,
+                    marks ? &marks->calls[static_cast<size_t>(band)] : nullptr);
     });
+    drawn_.vertices = vertices_;
+    drawn_.indices = indices_;
+    drawn_.commands = commands_;
+    drawn_.textures = std::move(textures);
 }
 
 }  // namespace engine

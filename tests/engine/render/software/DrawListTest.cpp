@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/platform/Debug.h"
 #include "engine/render/software/DrawList.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -156,3 +162,144 @@ TEST(DrawListTest, CoveredShapesAndKeptArtLeaveThePictureAsDrawnAfresh) {
         EXPECT_EQ(frame.pixels(), expected.pixels()) << threads << " threads";
     }
 }
+
+namespace {
+
+// A screen as a camera records it on each call: an opaque background shown magnified, a sprite that
+// lets the background through, a line and a small opaque strip, with whatever a case changes in between.
+// Each call draws on a frame filled anew with a colour of its own, which only shows where nothing opaque
+// covers it.
+struct KeptScene {
+    std::shared_ptr<Texture2D> background = Texture2D::Create(60, 40), sprite = Texture2D::Create(8, 8);
+    Vector2 spriteAt{120, 90};
+    Color tint = Color::white();
+    std::optional<Rect> clip;
+    float lineEnd = 250;
+    bool strip = true, topping = false;
+    int width = 300;
+
+    KeptScene() {
+        Fill(*background, 255, 0);
+        Fill(*sprite, 150, 40);
+    }
+    static void Fill(Texture2D& tex, uint8_t alpha, uint8_t shift) {
+        std::vector<Color32> texels(static_cast<size_t>(tex.width() * tex.height()));
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = Color32(static_cast<uint8_t>(i * 37 + shift), static_cast<uint8_t>(i * 11), 90, alpha);
+        tex.SetPixels32(texels);
+        tex.Apply();
+    }
+    static std::array<RasterVertex, 4> Box(Rect r, Color color = Color::white()) {
+        return {RasterVertex{{r.xMin(), r.yMin()}, {0, 0}, color}, RasterVertex{{r.xMin(), r.yMax()}, {0, 1}, color},
+                RasterVertex{{r.xMax(), r.yMax()}, {1, 1}, color}, RasterVertex{{r.xMax(), r.yMin()}, {1, 0}, color}};
+    }
+    // Each shape once, to the list or straight to a frame; `cleared` starts with the camera's clear.
+    template <class Quad, class Line>
+    void Draw(bool cleared, Quad quad, Line line) const {
+        RasterState art, sprite, plain;
+        art.texture = background.get();
+        sprite.texture = this->sprite.get();
+        sprite.tint = tint;
+        sprite.clip = clip;
+        if (cleared) quad(Box(Rect(0, 0, 320, 200), Color(0.2f, 0.2f, 0.2f, 1)), plain);
+        quad(Box(Rect(0, 0, 320, 200)), art);
+        if (strip) quad(Box(Rect(20, 20, 60, 15)), plain);
+        quad(Box(Rect(spriteAt.x, spriteAt.y, 80, 60)), sprite);
+        line(std::vector<Vector2>{{5, 5}, {lineEnd, 190}});
+        if (topping) quad(Box(Rect(150, 120, 30, 30), Color::red()), plain);
+    }
+    FrameBuffer Frame(int call) const {
+        return FrameBuffer(width, 200, Color32(30, static_cast<uint8_t>(call * 40), 70, 255));
+    }
+    void Record(DrawList& list, bool cleared) const {
+        list.Clear();
+        Draw(
+            cleared, [&](const auto& q, const RasterState& s) { list.AddQuad(q, s); },
+            [&](const std::vector<Vector2>& points) {
+                list.AddPolyline(points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
+            });
+    }
+    FrameBuffer Drawn(DrawList& list, int call) const {
+        Record(list, false);
+        FrameBuffer frame = Frame(call);
+        list.Execute(frame, 2);
+        return frame;
+    }
+    FrameBuffer DrawnAfresh(int call, bool cleared = false) const {
+        FrameBuffer frame = Frame(call);
+        Draw(
+            cleared, [&](const auto& q, const RasterState& s) { Raster::DrawQuad(frame, q, s); },
+            [&](const std::vector<Vector2>& points) {
+                Raster::DrawPolyline(frame, points, std::vector<float>{5}, std::vector<Color>{Color(0, 0, 1, 0.5f)});
+            });
+        return frame;
+    }
+};
+
+struct KeptChange {
+    const char* name;
+    std::function<void(KeptScene&)> change;
+};
+void PrintTo(const KeptChange& c, std::ostream* out) { *out << c.name; }
+
+class KeptBandsTest : public ::testing::TestWithParam<KeptChange> {};
+
+// Bands under an opaque cover are kept from call to call; whatever changes, the picture is the one
+// drawn afresh.
+TEST_P(KeptBandsTest, ThePictureIsTheOneDrawnAfresh) {
+    KeptScene scene;
+    DrawList list;
+    for (int call = 0; call < 6; ++call) {
+        if (call == 3) GetParam().change(scene);
+        EXPECT_EQ(scene.Drawn(list, call).pixels(), scene.DrawnAfresh(call).pixels()) << "call " << call;
+    }
+}
+
+// As the renderer draws: on one frame kept from call to call, with band marks, the camera's list and on
+// every other call a box from the overlay's list over some of its bands.
+TEST_P(KeptBandsTest, OnAMarkedFrameThePictureIsTheOneDrawnAfresh) {
+    KeptScene scene;
+    DrawList camera, overlay;
+    DrawList::BandMarks marks;
+    FrameBuffer shown;
+    const std::array<RasterVertex, 4> box = KeptScene::Box(Rect(0, 40, 320, 60), Color(1, 1, 1, 0.5f));
+    for (int call = 0; call < 6; ++call) {
+        if (call == 3) GetParam().change(scene);
+        if (shown.width() != scene.width) {
+            shown = scene.Frame(call);
+            marks.Clear();
+        }
+        scene.Record(camera, true);
+        camera.Execute(shown, 2, &marks);
+        FrameBuffer expected = scene.DrawnAfresh(call, true);
+        overlay.Clear();
+        if (call % 2 == 1) {
+            overlay.AddQuad(box, {});
+            Raster::DrawQuad(expected, box, {});
+        }
+        overlay.Execute(shown, 2, &marks);
+        EXPECT_EQ(shown.pixels(), expected.pixels()) << "call " << call;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptBandsTest,
+    ::testing::Values(
+        KeptChange{"Nothing", [](KeptScene&) {}},
+        KeptChange{"SpriteMoved",
+                   [](KeptScene& s) {
+                       s.spriteAt = {130, 40};
+                   }},
+        KeptChange{"SpriteRepainted", [](KeptScene& s) { KeptScene::Fill(*s.sprite, 150, 99); }},
+        KeptChange{"SpriteFilteredAnotherWay", [](KeptScene& s) { s.sprite->SetFilterMode(FilterMode::Point); }},
+        KeptChange{"SpriteWrappedAnotherWay", [](KeptScene& s) { s.sprite->SetWrapMode(TextureWrapMode::Clamp); }},
+        KeptChange{"SpriteTinted", [](KeptScene& s) { s.tint = Color(1, 0.5f, 0.5f, 0.8f); }},
+        KeptChange{"SpriteClipped", [](KeptScene& s) { s.clip = Rect(0, 100, 300, 30); }},
+        KeptChange{"LineMoved", [](KeptScene& s) { s.lineEnd = 200; }},
+        KeptChange{"ShapeLeftOut", [](KeptScene& s) { s.strip = false; }},
+        KeptChange{"ShapeAddedOnTop", [](KeptScene& s) { s.topping = true; }},
+        KeptChange{"BackgroundNoLongerOpaque", [](KeptScene& s) { KeptScene::Fill(*s.background, 128, 0); }},
+        KeptChange{"FrameWider", [](KeptScene& s) { s.width = 320; }}),
+    CaseName());
+
+}  // namespace
