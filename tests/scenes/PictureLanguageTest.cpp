@@ -57,7 +57,6 @@ constexpr float kRing = 16.0f;
 constexpr float kSettle = 4.0f;
 constexpr float kSplashSettle = 1.5f;
 
-
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const engine::SceneInfo& s : scenes::GameSceneList()) names.push_back(s.name);
