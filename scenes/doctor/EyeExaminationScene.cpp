@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "doctor/EyesExaminationGameManager.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +18,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/shell/ShellArt.h"
 #include "shell/MenuManager.h"
 
@@ -35,6 +38,15 @@ constexpr engine::Vector2 kChildAt{0, 540};
 constexpr engine::Vector2 kChildSize{390, 520};
 // Where the children's eyes are drawn, for the glasses' drop zone.
 constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle};
+
+// The room, the children and the pictures of every test, drawn together before the scene is built.
+void DrawPictures() {
+    std::vector<std::function<void()>> draws = eyeexam::TestPictureDraws(true);
+    for (int i = 0; i < ::doctor::EyesExaminationGameManager::kCharacterCount; ++i)
+        draws.push_back([i] { pics::Child(i); });
+    for (auto* picture : {pics::RoomBackground, pics::Hand}) draws.push_back([picture] { picture(); });
+    art::DrawTogether(draws);
+}
 
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, ::doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();
@@ -77,6 +89,7 @@ GameObject* Tutorial(Transform* canvas) {
 }  // namespace
 
 void BuildEyeExaminationScene() {
+    DrawPictures();
     MainCamera(p::FromBytes(205, 235, 230));
     EventSystem();
     TransitionCurtain();

@@ -1,7 +1,9 @@
 #include "scenes/doctor/EyeTestPopUps.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "doctor/AnimEventsEyeExamination.h"
@@ -368,6 +370,25 @@ GameObject* AxisAimingPopUp(Transform* popUps, Orientation orientation) {
     axis->aimVerticalSpeed = 8;
     axis->hitDistance = 60;
     return test.popUp;
+}
+
+std::vector<std::function<void()>> TestPictureDraws(bool withQuizzes) {
+    std::vector<std::function<void()>> draws;
+    for (int blur = 0; blur <= kGlassesCount; ++blur) draws.push_back([blur] { pics::SightBoard(blur); });
+    for (Color frame : kFrames) draws.push_back([frame] { pics::Glasses(frame); });
+    for (bool vertical : {true, false}) draws.push_back([vertical] { pics::AimLine(vertical); });
+    for (auto* picture : {pics::AimTarget, pics::ProgressStar}) draws.push_back([picture] { picture(); });
+    if (!withQuizzes) return draws;
+    std::set<Shape> answers;
+    for (QuizKind kind : {QuizKind::ShortVision, QuizKind::ColourBlindness}) {
+        const QuizContent content = ContentOf(kind);
+        for (Shape shape : content.answers) {
+            draws.push_back([variants = content.variants, shape] { variants(shape); });
+            answers.insert(shape);
+        }
+    }
+    for (Shape shape : answers) draws.push_back([shape] { pics::ShapePicture(shape, p::Purple); });
+    return draws;
 }
 
 }  // namespace scenes::eyeexam
