@@ -17,6 +17,7 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
 #include "scenes/shell/ShellArt.h"
@@ -39,12 +40,15 @@ constexpr engine::Vector2 kChildSize{390, 520};
 // Where the children's eyes are drawn, for the glasses' drop zone.
 constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle};
 
-// The room, the children and the pictures of every test, drawn together before the scene is built.
+// The room, the children, the curtain and the home button, and the pictures of every test (the finish button's
+// among them), drawn together before the scene is built.
 void DrawPictures() {
     std::vector<std::function<void()>> draws = eyeexam::TestPictureDraws(true);
     for (int i = 0; i < ::doctor::EyesExaminationGameManager::kCharacterCount; ++i)
         draws.push_back([i] { pics::Child(i); });
-    for (auto* picture : {pics::RoomBackground, pics::Hand}) draws.push_back([picture] { picture(); });
+    for (auto* picture : {pics::RoomBackground, pics::Hand, art::CurtainPicture})
+        draws.push_back([picture] { picture(); });
+    draws.push_back([] { art::RoundButton(p::Orange); });
     art::DrawTogether(draws);
 }
 
