@@ -126,6 +126,15 @@ void Butterfly(const Outline& o) {
 using DrawingRecipe = void (*)(const Outline&);
 constexpr std::array<DrawingRecipe, 4> kDrawings{House, Flower, Fish, Butterfly};
 
+std::shared_ptr<engine::Sprite> Drawing(size_t i, int size) {
+    const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
+    return Cached(name, [i, size, &name] {
+        Painter p(size, size);
+        kDrawings[i](Outline(p, float(size) / 1000, float(size) / 110));
+        return SpriteOf(p, name);
+    });
+}
+
 // A tip shape in a unit box (-1..1).
 using TipShape = bool (*)(float x, float y);
 bool Disc(float x, float y) { return x * x + y * y <= 1; }
@@ -176,23 +185,20 @@ std::shared_ptr<engine::Sprite> Tip(int set, int size) {
     });
 }
 
+void AddTipDraws(std::vector<std::function<void()>>& draws) {
+    for (int set = 0; set < 10; ++set)
+        for (int size : kTipSizes) draws.push_back([set, size] { Tip(set, size); });
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size) {
-    auto drawing = [size](size_t i) {
-        const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
-        return Cached(name, [i, size, name] {
-            Painter p(size, size);
-            kDrawings[i](Outline(p, float(size) / 1000, float(size) / 110));
-            return SpriteOf(p, name);
-        });
-    };
     std::vector<std::function<void()>> draws;
-    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([drawing, i] { drawing(i); });
+    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([i, size] { Drawing(i, size); });
     DrawTogether(draws);
     std::vector<std::shared_ptr<engine::Texture2D>> drawings;
     for (size_t i = 0; i < kDrawings.size(); ++i) {
-        auto sprite = drawing(i);
+        auto sprite = Drawing(i, size);
         drawings.push_back(sprite ? sprite->texture() : nullptr);
     }
     return drawings;
@@ -200,8 +206,7 @@ std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size) {
 
 std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets() {
     std::vector<std::function<void()>> draws;
-    for (int set = 0; set < 10; ++set)
-        for (int size : kTipSizes) draws.push_back([set, size] { Tip(set, size); });
+    AddTipDraws(draws);
     DrawTogether(draws);
     std::vector<std::vector<std::shared_ptr<engine::Sprite>>> sets(10);
     for (int set = 0; set < 10; ++set)
@@ -211,80 +216,86 @@ std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets() {
 
 std::shared_ptr<engine::Sprite> BrushIcon(int set) { return Tip(set, kTipSizes.front()); }
 
-std::vector<std::shared_ptr<engine::Sprite>> StickerPictures() {
-    using Recipe = void (*)(Painter&);
-    static constexpr std::array<Recipe, 6> kStickers{
-        [](Painter& p) {  // sun
-            for (int i = 0; i < 12; ++i) {
-                const float a = float(i) * kPi / 6;
-                p.Line(80, 80, 80 + 70 * std::cos(a), 80 + 70 * std::sin(a), 9, {1, 0.75f, 0.1f, 1});
-            }
-            p.FillCircle(80, 80, 44, {1, 0.86f, 0.2f, 1});
-            p.FillCircle(66, 90, 6, kIconInk);
-            p.FillCircle(94, 90, 6, kIconInk);
-            p.Line(64, 66, 96, 66, 5, kIconInk);
-        },
-        [](Painter& p) {  // star
-            p.FillShape(0, 0, 160, 160, [](float x, float y) { return Star((x - 80) / 76, (y - 80) / 76); },
-                        {1, 0.8f, 0.15f, 1});
-        },
-        [](Painter& p) {  // heart
-            p.FillShape(0, 0, 160, 160, [](float x, float y) { return Heart((x - 80) / 62, (y - 84) / 62); },
-                        {0.93f, 0.25f, 0.38f, 1});
-        },
-        [](Painter& p) {  // rainbow
-            const std::array<Color, 4> bands{
-                {{0.9f, 0.2f, 0.2f, 1}, {1, 0.7f, 0.1f, 1}, {0.3f, 0.75f, 0.3f, 1}, {0.25f, 0.5f, 0.9f, 1}}};
-            for (size_t i = 0; i < bands.size(); ++i)
-                p.FillShape(
-                    0, 40, 160, 160,
-                    [i](float x, float y) {
-                        if (!(y >= 40)) return false;
-                        const float outer = 76 - 12 * float(i), inner = 64 - 12 * float(i);
-                        // Sure inside or outside by the squared distance, away from either edge by a hair far
-                        // wider than hypot's rounding; near an edge by hypot itself.
-                        const float dx = x - 80, dy = y - 40;
-                        const double squared = double(dx) * double(dx) + double(dy) * double(dy);
-                        constexpr double kHair = 0.01;
-                        if (squared > (outer + kHair) * (outer + kHair) || squared < (inner - kHair) * (inner - kHair))
-                            return false;
-                        if (squared < (outer - kHair) * (outer - kHair) && squared > (inner + kHair) * (inner + kHair))
-                            return true;
-                        const float r = std::hypot(dx, dy);
-                        return r <= outer && r > inner;
-                    },
-                    bands[i]);
-            p.FillEllipse(30, 44, 28, 16, kWhite);
-            p.FillEllipse(130, 44, 28, 16, kWhite);
-        },
-        [](Painter& p) {  // flower
-            for (int i = 0; i < 5; ++i) {
-                const float a = float(i) * 2 * kPi / 5;
-                p.FillCircle(80 + 40 * std::cos(a), 80 + 40 * std::sin(a), 30, {0.85f, 0.45f, 0.9f, 1});
-            }
-            p.FillCircle(80, 80, 26, {1, 0.85f, 0.2f, 1});
-        },
-        [](Painter& p) {  // smiling ball
-            p.FillCircle(80, 80, 70, {0.3f, 0.7f, 0.95f, 1});
-            p.FillCircle(58, 96, 9, kIconInk);
-            p.FillCircle(102, 96, 9, kIconInk);
+namespace {
+
+using StickerRecipe = void (*)(Painter&);
+constexpr std::array<StickerRecipe, 6> kStickers{
+    [](Painter& p) {  // sun
+        for (int i = 0; i < 12; ++i) {
+            const float a = float(i) * kPi / 6;
+            p.Line(80, 80, 80 + 70 * std::cos(a), 80 + 70 * std::sin(a), 9, {1, 0.75f, 0.1f, 1});
+        }
+        p.FillCircle(80, 80, 44, {1, 0.86f, 0.2f, 1});
+        p.FillCircle(66, 90, 6, kIconInk);
+        p.FillCircle(94, 90, 6, kIconInk);
+        p.Line(64, 66, 96, 66, 5, kIconInk);
+    },
+    [](Painter& p) {  // star
+        p.FillShape(0, 0, 160, 160, [](float x, float y) { return Star((x - 80) / 76, (y - 80) / 76); },
+                    {1, 0.8f, 0.15f, 1});
+    },
+    [](Painter& p) {  // heart
+        p.FillShape(0, 0, 160, 160, [](float x, float y) { return Heart((x - 80) / 62, (y - 84) / 62); },
+                    {0.93f, 0.25f, 0.38f, 1});
+    },
+    [](Painter& p) {  // rainbow
+        const std::array<Color, 4> bands{
+            {{0.9f, 0.2f, 0.2f, 1}, {1, 0.7f, 0.1f, 1}, {0.3f, 0.75f, 0.3f, 1}, {0.25f, 0.5f, 0.9f, 1}}};
+        for (size_t i = 0; i < bands.size(); ++i)
             p.FillShape(
-                40, 30, 120, 80, [](float x, float y) { return std::hypot(x - 80, y - 78) < 36 && y < 62; }, kIconInk);
-        },
-    };
-    auto sticker = [](size_t i) {
-        const std::string name = engine::Concat("ArtSchoolSticker_", i);
-        return Cached(name, [i, name] {
-            Painter p(160, 160);
-            kStickers[i](p);
-            return SpriteOf(p, name);
-        });
-    };
+                0, 40, 160, 160,
+                [i](float x, float y) {
+                    if (!(y >= 40)) return false;
+                    const float outer = 76 - 12 * float(i), inner = 64 - 12 * float(i);
+                    // Sure inside or outside by the squared distance, away from either edge by a hair far
+                    // wider than hypot's rounding; near an edge by hypot itself.
+                    const float dx = x - 80, dy = y - 40;
+                    const double squared = double(dx) * double(dx) + double(dy) * double(dy);
+                    constexpr double kHair = 0.01;
+                    if (squared > (outer + kHair) * (outer + kHair) || squared < (inner - kHair) * (inner - kHair))
+                        return false;
+                    if (squared < (outer - kHair) * (outer - kHair) && squared > (inner + kHair) * (inner + kHair))
+                        return true;
+                    const float r = std::hypot(dx, dy);
+                    return r <= outer && r > inner;
+                },
+                bands[i]);
+        p.FillEllipse(30, 44, 28, 16, kWhite);
+        p.FillEllipse(130, 44, 28, 16, kWhite);
+    },
+    [](Painter& p) {  // flower
+        for (int i = 0; i < 5; ++i) {
+            const float a = float(i) * 2 * kPi / 5;
+            p.FillCircle(80 + 40 * std::cos(a), 80 + 40 * std::sin(a), 30, {0.85f, 0.45f, 0.9f, 1});
+        }
+        p.FillCircle(80, 80, 26, {1, 0.85f, 0.2f, 1});
+    },
+    [](Painter& p) {  // smiling ball
+        p.FillCircle(80, 80, 70, {0.3f, 0.7f, 0.95f, 1});
+        p.FillCircle(58, 96, 9, kIconInk);
+        p.FillCircle(102, 96, 9, kIconInk);
+        p.FillShape(
+            40, 30, 120, 80, [](float x, float y) { return std::hypot(x - 80, y - 78) < 36 && y < 62; }, kIconInk);
+    },
+};
+
+std::shared_ptr<engine::Sprite> Sticker(size_t i) {
+    const std::string name = engine::Concat("ArtSchoolSticker_", i);
+    return Cached(name, [i, &name] {
+        Painter p(160, 160);
+        kStickers[i](p);
+        return SpriteOf(p, name);
+    });
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<engine::Sprite>> StickerPictures() {
     std::vector<std::function<void()>> draws;
-    for (size_t i = 0; i < kStickers.size(); ++i) draws.push_back([sticker, i] { sticker(i); });
+    for (size_t i = 0; i < kStickers.size(); ++i) draws.push_back([i] { Sticker(i); });
     DrawTogether(draws);
     std::vector<std::shared_ptr<engine::Sprite>> pictures;
-    for (size_t i = 0; i < kStickers.size(); ++i) pictures.push_back(sticker(i));
+    for (size_t i = 0; i < kStickers.size(); ++i) pictures.push_back(Sticker(i));
     return pictures;
 }
 
@@ -464,6 +475,17 @@ std::shared_ptr<engine::Sprite> SpeechBubble() {
         p.Line(b.X(104), b.Y(52), b.X(92), b.Y(63), b.S(11), {0.7f, 0.7f, 0.75f, 1});
         p.FillCircle(b.X(86), b.Y(69), b.S(8), {0.95f, 0.3f, 0.3f, 1});
     });
+}
+
+std::vector<std::function<void()>> PictureDraws(int drawingSize) {
+    std::vector<std::function<void()>> draws;
+    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([i, drawingSize] { Drawing(i, drawingSize); });
+    for (size_t i = 0; i < kStickers.size(); ++i) draws.push_back([i] { Sticker(i); });
+    AddTipDraws(draws);
+    for (int icon = 0; icon <= int(Icon::Right); ++icon) draws.push_back([icon] { IconPicture(Icon(icon)); });
+    for (auto* picture : {StickerFrame, Swatch, SwatchMark, EaselBackground, Easel, Teacher, SpeechBubble})
+        draws.push_back([picture] { picture(); });
+    return draws;
 }
 
 }  // namespace scenes::art::artschool

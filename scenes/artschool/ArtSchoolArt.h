@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,5 +56,9 @@ std::shared_ptr<engine::Sprite> Easel();
 std::shared_ptr<engine::Sprite> Teacher();
 // A speech bubble with its tail at the lower left.
 std::shared_ptr<engine::Sprite> SpeechBubble();
+
+// The drawing of each picture above (the drawings at `drawingSize`), one picture each, for the scene to draw
+// together (art::DrawTogether) before it builds.
+std::vector<std::function<void()>> PictureDraws(int drawingSize);
 
 }  // namespace scenes::art::artschool

@@ -1,5 +1,7 @@
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "artschool/ArtSchoolGameManager.h"
 #include "artschool/ColorsPositionUpdate.h"
@@ -38,6 +40,8 @@
 #include "scenes/kit/SoundSource.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "shell/DynamicContentSize.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
@@ -461,6 +465,10 @@ GameObject* BuildTeacher(Transform* canvas) {
 }  // namespace
 
 void BuildArtSchoolScene() {
+    // The art school's pictures and the curtain, drawn together before the scene is built.
+    std::vector<std::function<void()>> draws = pics::PictureDraws(PaintSetUp::kCanvasSize);
+    draws.push_back([] { art::CurtainPicture(); });
+    art::DrawTogether(draws);
     MainCamera({0.99f, 0.88f, 0.70f, 1})->GetComponent<engine::Camera>()->orthographicSize = 9.6f;
     EventSystem();
     TransitionCurtain();

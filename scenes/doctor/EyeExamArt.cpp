@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,19 +184,23 @@ std::shared_ptr<engine::Sprite> Glasses(Color frame) {
     });
 }
 
+std::shared_ptr<engine::Sprite> SightBoard(int blur) {
+    const std::string key = engine::Concat("eyeexam.Board", blur);
+    // Each board draws the sharp one for itself, so that the boards can be drawn side by side.
+    return Cached(key, [blur, &key] {
+        const Painter sharp = SharpBoard();
+        if (blur == 0) return sharp.ToSprite(key);
+        std::vector<Color> across;
+        return BoxBlurred(sharp, blur * 4, across).ToSprite(key);
+    });
+}
+
 std::vector<std::shared_ptr<engine::Sprite>> SightBoards(int blurs) {
-    // The sharp board is drawn once for all the boards still to draw, and the blurs share their buffer.
-    std::optional<Painter> sharp;
-    std::vector<Color> across;
+    std::vector<std::function<void()>> draws;
+    for (int blur = 0; blur <= blurs; ++blur) draws.push_back([blur] { SightBoard(blur); });
+    DrawTogether(draws);
     std::vector<std::shared_ptr<engine::Sprite>> boards;
-    for (int blur = 0; blur <= blurs; ++blur) {
-        const std::string key = engine::Concat("eyeexam.Board", blur);
-        boards.push_back(Cached(key, [&] {
-            if (!sharp) sharp = SharpBoard();
-            if (blur == 0) return sharp->ToSprite(key);
-            return BoxBlurred(*sharp, blur * 4, across).ToSprite(key);
-        }));
-    }
+    for (int blur = 0; blur <= blurs; ++blur) boards.push_back(SightBoard(blur));
     return boards;
 }
 

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "doctor/EyesExaminationGameManager.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +17,9 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/shell/ShellArt.h"
 #include "shell/MenuManager.h"
 
@@ -35,6 +39,18 @@ constexpr engine::Vector2 kChildAt{0, 540};
 constexpr engine::Vector2 kChildSize{390, 520};
 // Where the children's eyes are drawn, for the glasses' drop zone.
 constexpr engine::Vector2 kEyesAt{0, kChildAt.y + kChildSize.y* pics::kChildEyesAboveMiddle};
+
+// The room, the children, the curtain and the home button, and the pictures of every test (the finish button's
+// among them), drawn together before the scene is built.
+void DrawPictures() {
+    std::vector<std::function<void()>> draws = eyeexam::TestPictureDraws(true);
+    for (int i = 0; i < ::doctor::EyesExaminationGameManager::kCharacterCount; ++i)
+        draws.push_back([i] { pics::Child(i); });
+    for (auto* picture : {pics::RoomBackground, pics::Hand, art::CurtainPicture})
+        draws.push_back([picture] { picture(); });
+    draws.push_back([] { art::RoundButton(p::Orange); });
+    art::DrawTogether(draws);
+}
 
 void Children(Transform* canvas) {
     Transform* holder = UiPath(canvas, ::doctor::EyesExaminationGameManager::kCharacterHolderPath)->transform();
@@ -77,6 +93,7 @@ GameObject* Tutorial(Transform* canvas) {
 }  // namespace
 
 void BuildEyeExaminationScene() {
+    DrawPictures();
     MainCamera(p::FromBytes(205, 235, 230));
     EventSystem();
     TransitionCurtain();

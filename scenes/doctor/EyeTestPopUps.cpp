@@ -1,6 +1,7 @@
 #include "scenes/doctor/EyeTestPopUps.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -125,13 +126,27 @@ struct QuizContent {
     std::vector<std::shared_ptr<engine::Sprite>> (*variants)(Shape);
 };
 
+constexpr Color kSmallPictureColours[] = {p::Ink, p::Blue};
+
+// A colour plate's dots: the background's and the hidden figure's.
+struct PlateColours {
+    Color background;
+    Color figure;
+};
+constexpr PlateColours kPlateColours[] = {{p::FromBytes(120, 170, 70), p::FromBytes(225, 120, 70)},
+                                          {p::FromBytes(235, 160, 60), p::FromBytes(80, 150, 110)}};
+
 std::vector<std::shared_ptr<engine::Sprite>> SmallPictures(Shape shape) {
-    return {pics::ShapePicture(shape, p::Ink), pics::ShapePicture(shape, p::Blue)};
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (Color colour : kSmallPictureColours) pictures.push_back(pics::ShapePicture(shape, colour));
+    return pictures;
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> ColourPlates(Shape shape) {
-    return {pics::ColourPlate(shape, p::FromBytes(120, 170, 70), p::FromBytes(225, 120, 70)),
-            pics::ColourPlate(shape, p::FromBytes(235, 160, 60), p::FromBytes(80, 150, 110))};
+    std::vector<std::shared_ptr<engine::Sprite>> plates;
+    for (const PlateColours& colours : kPlateColours)
+        plates.push_back(pics::ColourPlate(shape, colours.background, colours.figure));
+    return plates;
 }
 
 QuizContent ContentOf(QuizKind kind) {
@@ -368,6 +383,26 @@ GameObject* AxisAimingPopUp(Transform* popUps, Orientation orientation) {
     axis->aimVerticalSpeed = 8;
     axis->hitDistance = 60;
     return test.popUp;
+}
+
+std::vector<std::function<void()>> TestPictureDraws(bool withQuizzes) {
+    std::vector<std::function<void()>> draws;
+    for (int blur = 0; blur <= kGlassesCount; ++blur) draws.push_back([blur] { pics::SightBoard(blur); });
+    for (Color frame : kFrames) draws.push_back([frame] { pics::Glasses(frame); });
+    for (bool vertical : {true, false}) draws.push_back([vertical] { pics::AimLine(vertical); });
+    for (auto* picture : {pics::AimTarget, pics::ProgressStar, art::PanelPicture, art::TickIcon})
+        draws.push_back([picture] { picture(); });
+    for (Color button : {p::White, p::Cream, p::Green}) draws.push_back([button] { art::RoundButton(button); });
+    if (!withQuizzes) return draws;
+    for (Shape shape : ContentOf(QuizKind::ShortVision).answers) {
+        for (Color colour : kSmallPictureColours)
+            draws.push_back([shape, colour] { pics::ShapePicture(shape, colour); });
+        draws.push_back([shape] { pics::ShapePicture(shape, p::Purple); });
+    }
+    for (Shape shape : ContentOf(QuizKind::ColourBlindness).answers)
+        for (const PlateColours& colours : kPlateColours)
+            draws.push_back([shape, colours] { pics::ColourPlate(shape, colours.background, colours.figure); });
+    return draws;
 }
 
 }  // namespace scenes::eyeexam

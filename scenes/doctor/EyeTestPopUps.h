@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
@@ -29,5 +31,9 @@ engine::GameObject* PictureQuizPopUp(engine::Transform* popUps, const std::strin
 // The axis aiming test "CalibrateDevice": two targets across, then two up and down; a tap anywhere on its
 // panel stops the aim.
 engine::GameObject* AxisAimingPopUp(engine::Transform* popUps, Orientation orientation);
+
+// The drawing of each picture the tests show (the picture quizzes' only `withQuizzes`), one picture or a
+// few each, for a scene to draw together (art::DrawTogether) before it builds the tests.
+std::vector<std::function<void()>> TestPictureDraws(bool withQuizzes);
 
 }  // namespace scenes::eyeexam

@@ -93,9 +93,8 @@ engine::GameObject* PatientFigure(const std::string& name, engine::Transform* pa
     engine::Transform* hip = Holder("HipHolder", animation->transform());
     engine::Transform* body = Holder("BodyHolder", hip);
     const float height = art::CharacterHeight(art::Framing::Standing);
-    Part("Body", body,
-         art::CharacterSprite(PictureName("Body", patient), patient.look, art::Framing::Standing, kBodyPixels),
-         OnFigure(150, height / 2), {art::kCharacterWidth * kFrameScale, height * kFrameScale});
+    Part("Body", body, PatientBody(patient), OnFigure(150, height / 2),
+         {art::kCharacterWidth * kFrameScale, height * kFrameScale});
     // The shirt the tray hands over, in its colour. The clothes go on when the patient is dressed, at once
     // (the state may start again when the patient stands still and moves on).
     engine::Image* shirt = Part("Shirt", body, DressedShirt(), OnFigure(150, kShirtMiddle), kShirtSize * kFrameScale);
@@ -108,6 +107,10 @@ engine::GameObject* PatientFigure(const std::string& name, engine::Transform* pa
     engine::GameObject* normal = UiObject("NormalHeadHolder", head, At(kHeadAt, {300, 300}));
     Eyes(normal->transform());
     return figure;
+}
+
+std::shared_ptr<engine::Sprite> PatientBody(const Patient& patient) {
+    return art::CharacterSprite(PictureName("Body", patient), patient.look, art::Framing::Standing, kBodyPixels);
 }
 
 engine::GameObject* PatientPortrait(engine::Transform* parent, const Patient& patient) {

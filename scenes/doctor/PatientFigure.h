@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class Animator;
 class GameObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 
@@ -18,6 +20,8 @@ struct Patient;
 // EyeBallLeftNImage" (and the right one), whose pupils turn to look somewhere. The first child
 // "AnimationHolder" carries the patient's mood and zoom states.
 engine::GameObject* PatientFigure(const std::string& name, engine::Transform* parent, const Patient& patient);
+// The standing picture of the patient that the figure shows.
+std::shared_ptr<engine::Sprite> PatientBody(const Patient& patient);
 
 // A portrait from the waist up for the waiting room's buttons.
 engine::GameObject* PatientPortrait(engine::Transform* parent, const Patient& patient);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,7 +34,11 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
+#include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/MenuManager.h"
 
@@ -53,6 +58,23 @@ namespace pal = ::scenes::art::palette;
 constexpr float kCameraHalfHeight = 540;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
+
+// The room, the patients, the instruments, the injuries, the x-ray's bones, the buttons' marks, the curtain
+// and the pictures of the eye tests, drawn together before the scene is built.
+void DrawPictures() {
+    std::vector<std::function<void()>> draws = eyeexam::TestPictureDraws(false);
+    for (const Patient& patient : kPatients) draws.push_back([&patient] { PatientBody(patient); });
+    for (int tool = 0; tool <= static_cast<int>(Tool::Drill); ++tool)
+        draws.push_back([tool] { ToolPicture(static_cast<Tool>(tool)); });
+    for (int injury = 0; injury <= static_cast<int>(Injury::Plaster); ++injury)
+        draws.push_back([injury] { InjuryPicture(static_cast<Injury>(injury)); });
+    for (BoneKind kind : {BoneKind::Long, BoneKind::Rib, BoneKind::Skull}) draws.push_back([kind] { Bone(kind); });
+    for (auto* picture :
+         {Clinic, DressedShirt, Disc, OutlinedDisc, Tooth, RottenTooth, VideoLock, TurnArrow, Clock, Cog, Speaker,
+          MusicNote, OffStroke, Hand, art::CurtainPicture, art::ShadowPicture, art::ChosenMarkPicture})
+        draws.push_back([picture] { picture(); });
+    art::DrawTogether(draws);
+}
 
 // A phase's badge earned: gold stars burst over the patient.
 void StarBurst(GameObject* object) {
@@ -221,6 +243,7 @@ void BuildClock(Transform* canvas, LevelManager& controller) {
 }  // namespace
 
 void BuildPatientLevelScene() {
+    DrawPictures();
     const SceneFrame frame = MenuSceneFrame(pal::Sky);
     frame.camera->orthographic = true;
     frame.camera->orthographicSize = kCameraHalfHeight;

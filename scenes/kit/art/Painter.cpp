@@ -585,25 +585,14 @@ void Painter::SetPixel(int x, int y, Color color) {
 std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) const {
     engine::Color32 background;
     ToBytes(&background_, 1, reinterpret_cast<uint8_t*>(&background));
-    // The texels are written once each, in order, into memory that nothing cleared before.
-    std::vector<engine::Color32> texels;
-    texels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    constexpr int kChunk = 256;
-    engine::Color32 chunk[kChunk];
+    // The background in one pass, and the columns drawn on converted in place over it.
+    std::vector<engine::Color32> texels(static_cast<size_t>(width_) * static_cast<size_t>(height_), background);
     for (int y = 0; y < height_; ++y) {
         const Written& written = written_[static_cast<size_t>(y)];
-        if (written.first > written.last) {
-            texels.insert(texels.end(), static_cast<size_t>(width_), background);
-            continue;
-        }
-        texels.insert(texels.end(), static_cast<size_t>(written.first), background);
-        const Color* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-        for (int x = written.first; x <= written.last; x += kChunk) {
-            const int count = std::min(kChunk, written.last + 1 - x);
-            ToBytes(row + x, static_cast<size_t>(count), reinterpret_cast<uint8_t*>(chunk));
-            texels.insert(texels.end(), chunk, chunk + count);
-        }
-        texels.insert(texels.end(), static_cast<size_t>(width_ - 1 - written.last), background);
+        if (written.first > written.last) continue;
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(written.first);
+        ToBytes(pixels_.data() + at, static_cast<size_t>(written.last - written.first + 1),
+                reinterpret_cast<uint8_t*>(texels.data() + at));
     }
     auto texture = engine::Texture2D::CreateUploaded(width_, height_, std::move(texels));
     texture->SetName(name);
