@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -142,6 +143,7 @@ void WaterGun(Painter& d) {
 }
 
 void Compressor(Painter& d) {
+    SoftShadow(d, 92, 5, 82, 5);
     d.FillRoundedRect(0, 40, 22, 54, 4, p::Ink);
     d.FillRoundedRect(0, 62, 22, 76, 4, p::Ink);
     d.FillRoundedRect(14, 26, 170, 88, 30, p::Red);

@@ -49,6 +49,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/AnimatedSwitch.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -209,6 +210,9 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
         UiObject(engine::Concat("Vehicle", index + 1), holder, Place::At({0.5f, 0.5f}, {}, kVehicleSize));
     vehicle->AddComponent<engine::Animator>(
         engine::AnimatorControllerBuilder("Vehicle").Bool("bDrive").State("Idle").Loop().Build());
+    // The vehicle stands on the floor of the wash: its soft shadow lies under its wheels.
+    Picture("Shadow", vehicle->transform(), ::scenes::art::ShadowPicture(), {0, -205}, {980, 80})->raycastTarget =
+        false;
     ::scenes::bus_wash::VehicleBodyPicture(vehicle->transform(), index, 1);
     const int wheels = buswash::MoveVehicle::VehicleWheelsCount[index];
     for (int n = 1; n <= wheels; ++n) Wheel(vehicle->transform(), index, n);

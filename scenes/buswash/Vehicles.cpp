@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/SceneBuilder.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
 
 namespace scenes::bus_wash {
@@ -34,6 +35,10 @@ engine::Image* VehicleBodyPicture(engine::Transform* parent, int index, float sc
         UiImage("Body", parent, art::buswash::VehicleBody(look.kind),
                 Place::At({0.5f, 0.5f}, engine::Vector2{0, 20} * scale, kVehicleSize * scale), look.color);
     body->raycastTarget = false;
+    // The number lies on a light plate with a dark rim, so that it reads on the darkest vehicle as well.
+    UiImage("NumberPlate", body->transform(), art::Outlined(art::buswash::Panel()),
+            Place::At({0.5f, 0.5f}, engine::Vector2{0, -70} * scale, engine::Vector2{150, 90} * scale), pal::Cream)
+        ->raycastTarget = false;
     UiText("Number", body->transform(), std::to_string(index + 1),
            Place::At({0.5f, 0.5f}, engine::Vector2{0, -70} * scale, engine::Vector2{200, 80} * scale),
            static_cast<int>(64 * scale), pal::Ink)

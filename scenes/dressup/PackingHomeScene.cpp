@@ -138,7 +138,8 @@ void BuildPackingHomeScene() {
 
     Transform* canvas = scene.canvas->transform();
     UiObject("TopLimit", canvas, Place::At({0.5f, 1}, {0, -90}, {10, 10}));
-    UiText("Title", canvas, "Pack the suitcase!", Place::At({0.5f, 1}, {60, -120}, {760, 110}), 64, p::Ink)
+    // Clear of the MAP button on the narrowest canvas (the tall phone), where the screen keeps 864 units of width.
+    UiText("Title", canvas, "Pack the suitcase!", Place::At({0.5f, 1}, {90, -120}, {640, 110}), 56, p::Ink)
         ->raycastTarget = false;
     Transform* suitcase = BuildSuitcase(canvas)->transform();
     Transform* shelf = UiObject("Items", canvas, Place::At({0.5f, 0.5f}, {0, 420}, {960, 240}))->transform();
