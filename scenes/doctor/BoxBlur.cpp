@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace scenes::art::eyeexam {
 
@@ -52,10 +53,11 @@ void Means(Color* out, int from, int to, ptrdiff_t step, int count, Window windo
 
 }  // namespace
 
-Painter BoxBlurred(const Painter& sharp, int radius, std::vector<Color>& across) {
+Painter BoxBlurred(const Painter& sharp, int radius) {
     const int w = sharp.width();
     const int h = sharp.height();
-    across.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // The pass across, which the pass down reads.
+    std::vector<Color> across(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         const Color* row = sharp.Row(y).data();
         Color* out = across.data() + static_cast<size_t>(y) * static_cast<size_t>(w);

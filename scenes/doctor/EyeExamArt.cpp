@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,15 +189,11 @@ std::shared_ptr<engine::Sprite> SightBoard(int blur) {
     return Cached(key, [blur, &key] {
         const Painter sharp = SharpBoard();
         if (blur == 0) return sharp.ToSprite(key);
-        std::vector<Color> across;
-        return BoxBlurred(sharp, blur * 4, across).ToSprite(key);
+        return BoxBlurred(sharp, blur * 4).ToSprite(key);
     });
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> SightBoards(int blurs) {
-    std::vector<std::function<void()>> draws;
-    for (int blur = 0; blur <= blurs; ++blur) draws.push_back([blur] { SightBoard(blur); });
-    DrawTogether(draws);
     std::vector<std::shared_ptr<engine::Sprite>> boards;
     for (int blur = 0; blur <= blurs; ++blur) boards.push_back(SightBoard(blur));
     return boards;

@@ -25,7 +25,7 @@ inline constexpr float kChildEyesAboveMiddle = 0.147f;
 std::shared_ptr<engine::Sprite> Glasses(engine::Color frame);
 // The sight board at blur 0 (sharp) and up, more blurred with every step.
 std::shared_ptr<engine::Sprite> SightBoard(int blur);
-// The sight boards at blur 0 to `blurs`, drawn together.
+// The sight boards at blur 0 to `blurs` (the scenes draw them together first: TestPictureDraws).
 std::vector<std::shared_ptr<engine::Sprite>> SightBoards(int blurs);
 std::shared_ptr<engine::Sprite> ShapePicture(Shape shape, engine::Color color);
 // A plate of coloured dots with a shape hidden in dots of another colour.

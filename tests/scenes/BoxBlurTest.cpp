@@ -60,11 +60,10 @@ TEST(BoxBlurTest, EachPixelIsTheMeanOfItsWindowSummedInOrder) {
         int width, height, radius;
     };
     const Case cases[] = {{29, 23, 0}, {29, 23, 2}, {37, 31, 4}, {12, 40, 5}, {9, 7, 6}};
-    std::vector<Color> across;
     for (const Case& c : cases) {
         const Painter sharp = Speckled(c.width, c.height);
         const std::vector<Color> expected = Reference(sharp, c.radius);
-        const Painter blurred = scenes::art::eyeexam::BoxBlurred(sharp, c.radius, across);
+        const Painter blurred = scenes::art::eyeexam::BoxBlurred(sharp, c.radius);
         int differing = 0;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
