@@ -197,6 +197,12 @@ void DrawInjury(Painter& d, Injury injury) {
     }
 }
 
+// A tooth as the open mouth shows it: its crown, filling the picture, with a shade along its foot.
+void Crown(Painter& d, Color colour, Color shade) {
+    d.FillRoundedRect(6, 6, 122, 122, 36, shade);
+    d.FillRoundedRect(6, 24, 122, 122, 36, colour);
+}
+
 std::string ToolName(Tool tool) { return engine::Concat("DoctorTool", static_cast<int>(tool)); }
 std::string InjuryName(Injury injury) { return engine::Concat("DoctorInjury", static_cast<int>(injury)); }
 
@@ -265,20 +271,45 @@ std::shared_ptr<engine::Sprite> OutlinedDisc() {
 }
 
 std::shared_ptr<engine::Sprite> Tooth() {
-    return Square("DoctorTooth", [](Painter& d) {
-        d.FillRoundedRect(24, 30, 104, 118, 26, p::White);
-        d.FillEllipse(44, 30, 20, 26, p::White);
-        d.FillEllipse(84, 30, 20, 26, p::White);
-    });
+    return Square("DoctorTooth", [](Painter& d) { Crown(d, p::White, palette::FromBytes(215, 215, 225)); });
 }
 
 std::shared_ptr<engine::Sprite> RottenTooth() {
     return Square("DoctorRottenTooth", [](Painter& d) {
-        constexpr Color kRotten = palette::FromBytes(200, 170, 90);
-        d.FillRoundedRect(24, 30, 104, 118, 26, kRotten);
-        d.FillEllipse(44, 30, 20, 26, kRotten);
-        d.FillEllipse(84, 30, 20, 26, kRotten);
-        d.FillEllipse(70, 80, 18, 16, palette::FromBytes(70, 45, 25));
+        Crown(d, palette::FromBytes(150, 100, 50), palette::FromBytes(120, 80, 40));
+        d.FillEllipse(74, 74, 24, 22, palette::FromBytes(55, 30, 15));
+    });
+}
+
+std::shared_ptr<engine::Sprite> OpenMouth() {
+    return Cached("DoctorOpenMouth", [] {
+        // One and a half pixels a unit, so that the lips stay smooth on the larger screens.
+        constexpr float kScale = 1.5f;
+        const float w = kMouthSize.x * kScale, h = kMouthSize.y * kScale;
+        Painter d(static_cast<int>(w), static_cast<int>(h));
+        const float rim = RimWidth(h), lips = 5 * kScale;
+        OutlinedRoundedRect(d, rim, rim, w - rim, h - rim, h / 2 - rim, palette::FromBytes(215, 80, 95), rim);
+        const float x0 = rim + lips, y0 = rim + lips, x1 = w - x0, y1 = h - y0;
+        d.FillRoundedRect(x0, y0, x1, y1, (y1 - y0) / 2, palette::FromBytes(70, 20, 30));
+        // The tongue, seen between the rows of teeth and beside them.
+        d.FillEllipse(w / 2, h * 0.4f, w * 0.26f, h * 0.17f, palette::FromBytes(235, 120, 135));
+        return d.ToSprite("DoctorOpenMouth");
+    });
+}
+
+std::shared_ptr<engine::Sprite> BadgePlace() {
+    return Square("DoctorBadgePlace", [](Painter& d) {
+        const float rim = RimWidth(kSide);
+        OutlinedCircle(d, 64, 64, 64 - rim, p::Blue, rim);
+        d.FillCircle(64, 64, 46, p::White);
+        // The star that goes here, pale, as the sticker's own shape.
+        std::vector<engine::Vector2> star;
+        for (int i = 0; i < 10; ++i) {
+            const float a = 1.5708f + 0.6283f * static_cast<float>(i);
+            const float r = i % 2 == 0 ? 36.0f : 15.0f;
+            star.push_back({64 + r * std::cos(a), 62 + r * std::sin(a)});
+        }
+        d.FillPolygon(star, palette::FromBytes(250, 235, 170));
     });
 }
 

@@ -54,6 +54,13 @@ std::shared_ptr<engine::Sprite> OutlinedDisc();
 std::shared_ptr<engine::Sprite> Tooth();
 // A brown tooth with a dark hole, until the drill mends it.
 std::shared_ptr<engine::Sprite> RottenTooth();
+// The patient's mouth opened wide for the teeth to be treated: red lips round a dark mouth with the tongue
+// low in it, drawn for a mouth `kMouthSize` canvas units large (the teeth go in it, along its top and bottom).
+std::shared_ptr<engine::Sprite> OpenMouth();
+inline constexpr engine::Vector2 kMouthSize{146, 80};
+// The round badge on the patient's shirt that the star sticker goes on: a white face in a blue rim, with the
+// pale shape of the star in it.
+std::shared_ptr<engine::Sprite> BadgePlace();
 // The x-ray's bones, each its own shape so that a child sees which slot a loose one fits.
 enum class BoneKind { Long, Rib, Skull };
 std::shared_ptr<engine::Sprite> Bone(BoneKind kind);

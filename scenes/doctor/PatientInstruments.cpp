@@ -232,6 +232,14 @@ Sets InjurySets(Transform* mainPanel) {
 
 Vector2 OnPatient(Vector2 offset) { return kPatientAt + offset; }
 
+// The open mouth's middle from the patient's, over the character's smile (at 436 up the character frame,
+// one and a half canvas units a unit), and the teeth from the mouth's middle: the brushed ones and the
+// rotten ones, a row along the mouth's top and one along its bottom.
+constexpr Vector2 kMouthAt{0, 204};
+constexpr Vector2 kToothSize{40, 28};
+constexpr Vector2 kBrushedTeeth[] = {{22, 19}, {-22, -19}};
+constexpr Vector2 kRottenTeeth[] = {{-22, 19}, {22, -19}};
+
 // The tooth paint at the tray's foot, locked behind a video: the lock over it offers the video, and the tool
 // whitens the teeth it touches once unlocked. It sits outside the inner instruments, so that only the
 // unlock switches its drag script on.
@@ -400,20 +408,28 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     strip->gameObject()->GetComponent<art::AnimatedPose>()->animator = tape->anim;
     controller.allItems.emplace_back(tapeTool);
 
-    // 6: the tooth brush, held on each tooth until its dirt has shrunk away.
+    // 6: the tooth brush, held on each tooth until its dirt has shrunk away. The teeth sit in the open mouth,
+    // which lies over the smile: two along its top and two along its bottom, each row a brushed tooth and a
+    // rotten one.
+    GameObject* mouth = Touchable("Mouth", sets.third, OnPatient(kMouthAt), kMouthSize, true);
+    mouth->GetComponent<engine::Image>()->SetSprite(OpenMouth());
+    mouth->GetComponent<engine::Image>()->SetColor(engine::Color::white());
+    std::vector<GameObject*> inMouth = {mouth};
     HoldItemOverItem* brush =
         hold("ToothBrush", Tool::ToothBrush, {{{0, "PlayBurgijaSound"}, {1, "StopBurgijaSound"}}, {}});
     std::vector<Spot> teeth;
     for (int i = 0; i < 2; ++i) {
-        const Vector2 at = OnPatient({-22.0f + 44.0f * static_cast<float>(i), 210});
+        const Vector2 at = OnPatient(kMouthAt + kBrushedTeeth[i]);
         // Yellowish until the tooth paint makes it white.
-        engine::Image* tooth = UiImage(engine::Concat("Tooth", i), sets.third, Tooth(), At(at, {44, 44}), kToothYellow);
+        engine::Image* tooth =
+            UiImage(engine::Concat("Tooth", i), sets.third, Tooth(), At(at, kToothSize), kToothYellow);
         tooth->raycastTarget = false;
         tooth->gameObject()->tag = "Tooth";
         auto* box = tooth->gameObject()->AddComponent<engine::BoxCollider2D>();
-        box->SetSize({44, 44});
+        box->SetSize(kToothSize);
         box->SetIsTrigger(true);
-        teeth.push_back(MakeSpot(engine::Concat("ToothDirt", i), sets.third, at, Injury::Dirt, {50, 50}));
+        teeth.push_back(MakeSpot(engine::Concat("ToothDirt", i), sets.third, at, Injury::Dirt, kToothSize));
+        inMouth.insert(inMouth.end(), {tooth->gameObject(), teeth.back().object});
     }
     GiveSpots(*brush, teeth);
     brush->scale = brush->itemAnimatedWhenOverItem = true;
@@ -489,14 +505,14 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
               {{0, "PlayBurgijaSound"}, {0, "DisableMovementForAllItemsAfterTime", 0.0f}, {1, "StopBurgijaSound"}},
               0.6f,
               kDrilling});
-    // The rotten teeth close the row of teeth at either end.
     std::vector<Spot> rotten;
     for (int i = 0; i < 2; ++i) {
         const Spot tooth = MakeSpot(engine::Concat("RottenTooth", i + 1), sets.third,
-                                    OnPatient({-66.0f + 132.0f * static_cast<float>(i), 210}), Injury::Dirt, {44, 44});
+                                    OnPatient(kMouthAt + kRottenTeeth[i]), Injury::Dirt, kToothSize);
         tooth.picture->SetSprite(RottenTooth());
         tooth.object->GetComponent<::doctor::TargetItem>()->imageHolderForAnimatedSprite = tooth.picture;
         rotten.push_back(tooth);
+        inMouth.push_back(tooth.object);
     }
     GiveSpots(*drill, rotten);
     drill->allFadeoutImages.clear();
@@ -510,7 +526,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     // can go on the patient's badge; neither counts a quest.
     GameObject* waterTool = Tool("WaterRemovalTool", tools, FootSlot(0), Tool::WaterRemoval);
     auto* water = waterTool->AddComponent<::doctor::SideTool>();
-    water->target = Touchable("Mouth", sets.third, OnPatient({0, 210}), {120, 60}, true);
+    water->target = mouth;
     water->anim = waterTool->GetComponent<engine::Animator>();
     water->itemsHolder = UiObject("TrayDecor", tray->transform(), Place::Fill());
     water->activeAnimationLength = 1;
@@ -521,8 +537,8 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     stickerDrag->selectorType = true;
     stickerDrag->selectorTimeDelay = 0.3f;
     stickerDrag->selectorPopup = popUps.stickerHint;
-    GameObject* badge =
-        UiImage("Badge", mainPanel, Disc(), At(OnPatient({-45, 100}), {70, 70}), pal::Grey)->gameObject();
+    // The badge shows the sticker as it is once the star is on it.
+    GameObject* badge = UiImage("Badge", mainPanel, BadgePlace(), At(OnPatient({-45, 100}), {70, 70}))->gameObject();
     badge->tag = "Sticker";
     auto* badgeBox = badge->AddComponent<engine::BoxCollider2D>();
     badgeBox->SetSize({70, 70});
@@ -533,7 +549,7 @@ Instruments BuildInstruments(Transform* canvas, Transform* mainPanel, ::doctor::
     controller.injuriesHolder = sets.first->gameObject();
     controller.injuries2Holder = sets.second->gameObject();
     controller.injuries3Holder = sets.third->gameObject();
-    return {xRay, locked, hint->gameObject()};
+    return {xRay, locked, hint->gameObject(), inMouth};
 }
 
 }  // namespace scenes::doctor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -38,12 +39,18 @@ struct InstrumentPopUps {
     engine::GameObject* stickerHint;
 };
 // What the rest of the scene binds to: the x-ray instrument (for its puzzle), the tool locked behind a video
-// (for the video offer) and the tray's hint of what to do (with a panel group, to go at the end).
+// (for the video offer), the tray's hint of what to do (with a panel group, to go at the end) and the open
+// mouth with the teeth in it (shown in the tooth phase only).
 struct Instruments {
     ::doctor::HoldItemOverItem* xRay;
     ::doctor::VideoItem* locked;
     engine::GameObject* hint;
+    std::vector<engine::GameObject*> mouth;
 };
+
+// The phase whose injury set brings the teeth to treat: the patient opens the mouth for it, and closes it
+// again, smiling, once the next phase begins. The phases animator plays "MouthOpen" through it.
+inline constexpr int kToothPhase = 3;
 
 // The three injury sets over the patient and the instruments that treat them, in the order the level file's
 // indexes name them, and the tools that every phase offers at the tray's foot; the controller gets its

@@ -69,9 +69,9 @@ void DrawPictures() {
     for (int injury = 0; injury <= static_cast<int>(Injury::Plaster); ++injury)
         draws.push_back([injury] { InjuryPicture(static_cast<Injury>(injury)); });
     for (BoneKind kind : {BoneKind::Long, BoneKind::Rib, BoneKind::Skull}) draws.push_back([kind] { Bone(kind); });
-    for (auto* picture :
-         {Clinic, DressedShirt, Disc, OutlinedDisc, Tooth, RottenTooth, VideoLock, TurnArrow, Clock, Cog, Speaker,
-          MusicNote, OffStroke, Hand, art::CurtainPicture, art::ShadowPicture, art::ChosenMarkPicture})
+    for (auto* picture : {Clinic, DressedShirt, Disc, OutlinedDisc, Tooth, RottenTooth, OpenMouth, BadgePlace,
+                          VideoLock, TurnArrow, Clock, Cog, Speaker, MusicNote, OffStroke, Hand, art::CurtainPicture,
+                          art::ShadowPicture, art::ChosenMarkPicture})
         draws.push_back([picture] { picture(); });
     art::DrawTogether(draws);
 }
@@ -216,14 +216,20 @@ Transform* BuildButtons(Transform* canvas, shell::MenuManager* menus, LevelManag
                                          Place::At({1, 0}, {-180, 110}, {280, 130}), "NEXT", pal::Green, 56);
     nextPhase->onClick.AddPersistentListener(&controller, "NextPhaseClicked");
     controller.nextPhaseButton = nextPhase->gameObject();
-    // The phases: the treatment, then the end, in which the end's buttons come and the tray's hint goes.
+    // The phases: the treatment, with the mouth open through the tooth phase, then the end, in which the
+    // end's buttons come and the tray's hint goes.
     GameObject* phases = UiObject("Phases", top->transform(), Place::At({0.5f, 1}, {0, -70}, {600, 80}));
     controller.phasesAnimator =
         phases->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Phases")
                                                    .Int("Counter")
                                                    .State("Phases")
                                                    .Loop()
+                                                   .State("MouthOpen", 0.3f)
                                                    .State("TreatmentDone", 0.4f)
+                                                   .Transition("Phases", "MouthOpen")
+                                                   .Equals("Counter", static_cast<float>(kToothPhase))
+                                                   .Transition("MouthOpen", "Phases")
+                                                   .NotEqual("Counter", static_cast<float>(kToothPhase))
                                                    .Transition("Phases", "TreatmentDone")
                                                    .Equals("Counter", static_cast<float>(LevelManager::kLastPhase))
                                                    .Build());
@@ -280,6 +286,12 @@ void BuildPatientLevelScene() {
     auto* hintGoes = instruments.hint->AddComponent<art::AnimatedPose>();
     hintGoes->animator = controller->phasesAnimator;
     hintGoes->poses = {art::AnimatedPose::Fade("Phases", 1, 1), art::AnimatedPose::Fade("TreatmentDone", 1, 0)};
+    // The mouth opens wide, the teeth in it, for the tooth phase; otherwise the patient smiles.
+    for (GameObject* part : instruments.mouth) {
+        auto* opens = part->AddComponent<art::AnimatedPose>();
+        opens->animator = controller->phasesAnimator;
+        opens->poses = {art::AnimatedPose::Scale("Phases", 0, 0), art::AnimatedPose::Scale("MouthOpen", 0, 1)};
+    }
     BuildClock(canvas, *controller);
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
     StarBurst(success);

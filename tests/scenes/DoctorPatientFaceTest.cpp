@@ -1,0 +1,158 @@
+// The patient's mouth and badge in the treatment as a child meets them, on the scene the game builds and with
+// real input: the patient opens the mouth wide, the teeth in it, for the phase that treats the teeth and
+// smiles again after it, and the star sticker shows on the badge in its own colours.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "DoctorLevelRun.h"
+#include "doctor/LevelManager.h"
+#include "doctor/PatientLevelFile.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/software/FrameBuffer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/CaseNames.h"
+
+namespace scenes::testing {
+namespace {
+
+using ::doctor::LevelManager;
+using engine::GameObject;
+using engine::InputScript;
+
+constexpr float kFrame = 1.0f / 60;
+const std::string kInjuries = "Canvas/MainPanel/Injuries3/";
+const std::string kMouth = kInjuries + "Mouth";
+const std::array<std::string, 6> kTeeth = {"Tooth0",     "ToothDirt0",   "Tooth1",
+                                           "ToothDirt1", "RottenTooth1", "RottenTooth2"};
+
+// The object at a path below "Canvas", shown or not.
+GameObject& Found(const std::string& path) {
+    GameObject* canvas = GameObject::Find("Canvas");
+    engine::Transform* found = canvas ? canvas->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
+    if (!found) throw std::runtime_error("no " + path);
+    return *found->gameObject();
+}
+
+// Drawn: in the scene and at its full size.
+bool Shown(const GameObject& object) {
+    return object.activeInHierarchy() && object.transform()->localScale().x > 0.99f;
+}
+
+struct Box {
+    engine::Vector2 low, high;
+};
+Box WorldBox(const GameObject& object) {
+    const auto corners = dynamic_cast<const engine::RectTransform*>(object.transform())->GetWorldCorners();
+    return {{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+}
+
+float Luminance(engine::Color32 c) { return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255; }
+
+class DoctorPatientFace : public GameRun {
+protected:
+    void Input(InputScript script) {
+        engine::Input::Play(std::move(script));
+        for (int i = 0; i < 60 * 30 && engine::Input::isPlaying(); ++i) Play(kFrame);
+    }
+
+    // The first patient's treatment, started with a tap on the patient.
+    void StartTreatment() {
+        shell::GlobalVariables::SetSelectedCharacterIndex(0);
+        Open("Level", 1);
+        Input(InputScript().TapObject("Canvas/CharacterZoomButton"));
+        Play(2);
+    }
+
+    // The next phase, and its injuries come.
+    void NextPhase() {
+        Input(InputScript().Key(engine::KeyCode::N));
+        Play(3);
+    }
+
+    // The phases of the first patient's level whose instruments treat the teeth.
+    static std::set<int> ToothPhases() {
+        const LevelManager& controller = *LevelManager::Instance();
+        const ::doctor::PatientLevelReading reading =
+            ::doctor::PatientLevelFile::ReadLevel(ShippedLevels(), 0, static_cast<int>(controller.allItems.size()));
+        EXPECT_TRUE(reading.Ok());
+        std::set<int> phases;
+        size_t next = 0;
+        for (int phase = 0; phase < reading.level.numberOfPhases; ++phase)
+            for (int slot = 0; slot < reading.level.itemsPerPhase[phase]; ++slot, ++next) {
+                const std::string& name = controller.allItems[reading.level.itemsList[next]]->name;
+                if (name == "ToothBrush" || name == "Drill") phases.insert(phase);
+            }
+        return phases;
+    }
+
+    // How bright the screen is inside the mouth, beside the teeth: dark when the mouth is open.
+    float BesideTheTeeth() {
+        const GameObject& mouth = Found(kMouth);
+        const Box box = WorldBox(mouth);
+        const engine::Vector3 at{box.low.x + (box.high.x - box.low.x) * 0.88f, (box.low.y + box.high.y) / 2, 0};
+        const engine::Vector2 pixel = engine::Canvas::ScreenPointOf(*mouth.transform(), at);
+        return Luminance(Render().GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    }
+};
+
+class DoctorPatientMouth : public DoctorPatientFace, public ::testing::TestWithParam<ScreenSize> {};
+
+// Through the whole treatment the mouth and the teeth in it show in the tooth phase only, with every tooth
+// inside the mouth; before and after it the patient smiles, with skin where the open mouth was dark.
+TEST_P(DoctorPatientMouth, OpensForTheTeethOnly) {
+    engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    StartTreatment();
+    const std::set<int> toothPhases = ToothPhases();
+    ASSERT_EQ(toothPhases.size(), 1u) << "the teeth are treated in one phase";
+    for (int phase = 0; phase <= LevelManager::kLastPhase; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        ASSERT_EQ(LevelManager::Instance()->currentPhase, phase);
+        const bool open = toothPhases.count(phase) > 0;
+        EXPECT_EQ(Shown(Found(kMouth)), open);
+        for (const std::string& tooth : kTeeth) EXPECT_EQ(Shown(Found(kInjuries + tooth)), open) << tooth;
+        if (phase >= *toothPhases.begin()) {
+            if (open)
+                EXPECT_LT(BesideTheTeeth(), 0.25f) << "the mouth is not dark";
+            else
+                EXPECT_GT(BesideTheTeeth(), 0.5f) << "the open mouth still shows";
+        }
+        if (open) {
+            const Box mouth = WorldBox(Found(kMouth));
+            for (const std::string& tooth : kTeeth) {
+                const Box box = WorldBox(Found(kInjuries + tooth));
+                EXPECT_TRUE(box.low.x >= mouth.low.x && box.low.y >= mouth.low.y && box.high.x <= mouth.high.x &&
+                            box.high.y <= mouth.high.y)
+                    << tooth << " lies outside the mouth";
+            }
+        }
+        if (phase < LevelManager::kLastPhase) NextPhase();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoctorPatientMouth, ::testing::ValuesIn(kScreenSizes), CaseName());
+
+class DoctorPatientBadge : public DoctorPatientFace, public ::testing::Test {};
+
+// The star dragged onto the badge on the patient's shirt shows there as it is in the tray, not greyed.
+TEST_F(DoctorPatientBadge, StarStickerShowsOnTheBadgeInItsOwnColours) {
+    StartTreatment();
+    const auto& sticker = *Found("Canvas/Sticker").GetComponent<engine::Image>();
+    const auto& badge = *Found("Canvas/MainPanel/Badge").GetComponent<engine::Image>();
+    ASSERT_NE(badge.sprite(), sticker.sprite());
+    Input(
+        InputScript().PressObject("Canvas/Sticker").MoveToObject("Canvas/MainPanel/Badge", 0.5f).Wait(0.2f).Release());
+    Play(1);
+    EXPECT_EQ(badge.sprite(), sticker.sprite()) << "the star is not on the badge";
+    EXPECT_EQ(badge.color(), engine::Color::white());
+}
+
+}  // namespace
+}  // namespace scenes::testing
