@@ -230,12 +230,14 @@ void HoldItemOverItem::OnTriggerEnter2D(engine::Collider2D& other) {
     if (t < 0) return;
     spot->transform()->SetAsLastSibling();
     if (BlockedByNeededItem(*spot)) return;
-    activeGameobject = spot;
+    // While a wait runs (the instruments switch off only 0.2 s after the drop), no spot is dropped on again:
+    // a second wait would treat it twice, and the wait stays with the spot it began on, which it shows
+    // treated, though the instrument touches another one meanwhile.
+    const bool waiting = needsWaitTime && alreadyWaiting;
+    if (!waiting) activeGameobject = spot;
     if (itemParticlePlayWhenOverItem && !itemsDone[t]) PlayOwnParticles(true);
 
-    // While a wait runs (the instruments switch off only 0.2 s after the drop), the spot is not dropped on
-    // again: a second wait would treat it twice.
-    if (!itemsDone[t] && justDragToAppropriatePlace && !(needsWaitTime && alreadyWaiting)) {
+    if (!itemsDone[t] && justDragToAppropriatePlace && !waiting) {
         auto* dressing = GetComponent<DressingItem>();
         if (itemNeedsToBeDoneBeforeThisOne || !dressing || dressing->CheckIfLastTwoItemsAreFinished())
             TreatByDropping(t);

@@ -207,6 +207,24 @@ TEST_F(HoldItemOverItemTest, ASpotEnteredAgainDuringTheWaitStartsNoSecondWait) {
     EXPECT_EQ(engine::Debug::Count("Badge earned for phase: 0"), 1);
 }
 
+// The drill put down where it touches two rotten teeth mends the one it arrived on and shows mended; the
+// other, touched during the wait, stays to be treated.
+TEST_F(HoldItemOverItemTest, ASecondSpotTouchedDuringTheWaitLeavesTheWaitOnTheFirst) {
+    StartRun();
+    HoldItemOverItem* instrument = Instrument("Drill", 2);
+    instrument->targetItemsCountMin = instrument->targetItemsCountMax = 2;
+    // It stays in the hand while it works.
+    instrument->justDragToAppropriatePlace = instrument->needsWaitTime = instrument->animateWhenJustDragIsTrue = true;
+    instrument->waitTime = 1;
+    instrument->SetItemAwake();
+    Hold(instrument);
+    instrument->OnTriggerEnter2D(SpotCollider(instrument, 0));
+    instrument->OnTriggerEnter2D(SpotCollider(instrument, 1));
+    Seconds(1.1);
+    EXPECT_THAT(instrument->itemsDone, ElementsAre(true, false));
+    EXPECT_THAT(controller_->phaseQuestsCompleted, ElementsAre(0));
+}
+
 TEST_F(HoldItemOverItemTest, ADependentInstrumentGetsTheSameSpotsAndMakesTheNeededOneBlink) {
     StartRun();
     HoldItemOverItem* first = Instrument("Disinfectant", 3);
