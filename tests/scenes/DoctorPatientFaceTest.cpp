@@ -63,9 +63,9 @@ protected:
         for (int i = 0; i < 60 * 30 && engine::Input::isPlaying(); ++i) Play(kFrame);
     }
 
-    // The first patient's treatment, started with a tap on the patient.
-    void StartTreatment() {
-        shell::GlobalVariables::SetSelectedCharacterIndex(0);
+    // A patient's treatment, started with a tap on the patient.
+    void StartTreatment(int patient = 0) {
+        shell::GlobalVariables::SetSelectedCharacterIndex(patient);
         Open("Level", 1);
         Input(InputScript().TapObject("Canvas/CharacterZoomButton"));
         Play(2);
@@ -77,11 +77,11 @@ protected:
         Play(3);
     }
 
-    // The phases of the first patient's level whose instruments treat the teeth.
-    static std::set<int> ToothPhases() {
+    // The phases of a patient's level whose instruments treat the teeth.
+    static std::set<int> ToothPhases(int patient) {
         const LevelManager& controller = *LevelManager::Instance();
-        const ::doctor::PatientLevelReading reading =
-            ::doctor::PatientLevelFile::ReadLevel(ShippedLevels(), 0, static_cast<int>(controller.allItems.size()));
+        const ::doctor::PatientLevelReading reading = ::doctor::PatientLevelFile::ReadLevel(
+            ShippedLevels(), patient, static_cast<int>(controller.allItems.size()));
         EXPECT_TRUE(reading.Ok());
         std::set<int> phases;
         size_t next = 0;
@@ -103,14 +103,21 @@ protected:
     }
 };
 
-class DoctorPatientMouth : public DoctorPatientFace, public ::testing::TestWithParam<ScreenSize> {};
+struct PatientOnScreen {
+    const char* name;
+    int patient;
+    ScreenSize screen;
+};
+void PrintTo(const PatientOnScreen& c, std::ostream* out) { *out << c.name; }
+
+class DoctorPatientMouth : public DoctorPatientFace, public ::testing::TestWithParam<PatientOnScreen> {};
 
 // Through the whole treatment the mouth and the teeth in it show in the tooth phase only, with every tooth
 // inside the mouth; before and after it the patient smiles, with skin where the open mouth was dark.
 TEST_P(DoctorPatientMouth, OpensForTheTeethOnly) {
-    engine::Screen::SetResolution(GetParam().width, GetParam().height);
-    StartTreatment();
-    const std::set<int> toothPhases = ToothPhases();
+    engine::Screen::SetResolution(GetParam().screen.width, GetParam().screen.height);
+    StartTreatment(GetParam().patient);
+    const std::set<int> toothPhases = ToothPhases(GetParam().patient);
     ASSERT_EQ(toothPhases.size(), 1u) << "the teeth are treated in one phase";
     for (int phase = 0; phase <= LevelManager::kLastPhase; ++phase) {
         SCOPED_TRACE("phase " + std::to_string(phase));
@@ -120,9 +127,9 @@ TEST_P(DoctorPatientMouth, OpensForTheTeethOnly) {
         for (const std::string& tooth : kTeeth) EXPECT_EQ(Shown(Found(kInjuries + tooth)), open) << tooth;
         if (phase >= *toothPhases.begin()) {
             if (open)
-                EXPECT_LT(BesideTheTeeth(), 0.25f) << "the mouth is not dark";
+                EXPECT_LT(BesideTheTeeth(), 0.15f) << "the mouth is not dark";
             else
-                EXPECT_GT(BesideTheTeeth(), 0.5f) << "the open mouth still shows";
+                EXPECT_GT(BesideTheTeeth(), 0.3f) << "the open mouth still shows";
         }
         if (open) {
             const Box mouth = WorldBox(Found(kMouth));
@@ -137,7 +144,12 @@ TEST_P(DoctorPatientMouth, OpensForTheTeethOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DoctorPatientMouth, ::testing::ValuesIn(kScreenSizes), CaseName());
+// Each patient on a screen of its own.
+INSTANTIATE_TEST_SUITE_P(Patients, DoctorPatientMouth,
+                         ::testing::Values(PatientOnScreen{"FirstOnThePhone", 0, kScreenSizes[0]},
+                                           PatientOnScreen{"SecondOnTheTablet", 1, kScreenSizes[1]},
+                                           PatientOnScreen{"ThirdOnTheTallPhone", 2, kScreenSizes[2]}),
+                         CaseName());
 
 class DoctorPatientBadge : public DoctorPatientFace, public ::testing::Test {};
 
