@@ -11,17 +11,18 @@ Transform::~Transform() {
     if (listedMoved_) std::erase(moved_, this);
 }
 
+// Setting the placement a transform already has (as the joints do for bodies at rest) moves nothing.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (watchesBelow_ && p != localPosition_) NoticeMoved();
     localPosition_ = p;
-    if (watchesBelow_) NoticeMoved();
 }
 void Transform::SetLocalRotation(Quaternion q) {
+    if (watchesBelow_ && q != localRotation_) NoticeMoved();
     localRotation_ = q;
-    if (watchesBelow_) NoticeMoved();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (watchesBelow_ && s != localScale_) NoticeMoved();
     localScale_ = s;
-    if (watchesBelow_) NoticeMoved();
 }
 
 void Transform::Watch() {

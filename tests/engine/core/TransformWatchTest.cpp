@@ -45,6 +45,11 @@ TEST_F(TransformWatchTest, ListsWatchedTransformsOnceWhenTheyOrAParentMove) {
     curtain->SetLocalPosition({1, 0, 0});
     curtain->SetLocalScale({2, 2, 1});
     EXPECT_THAT(Moved(), IsEmpty());
+    // Set to where they already are: not moved.
+    cart->SetLocalPosition(cart->localPosition());
+    crate->SetLocalRotation(crate->localRotation());
+    lid->SetLocalScale(lid->localScale());
+    EXPECT_THAT(Moved(), IsEmpty());
 
     cart->SetLocalPosition({1, 0, 0});
     shelf->SetLocalRotation(Quaternion::Euler({0, 0, 30}));
