@@ -66,6 +66,16 @@ TEST_F(TransformWatchTest, ListsWatchedTransformsOnceWhenTheyOrAParentMove) {
     curtain->SetLocalPosition({0, 0, 0});
     EXPECT_THAT(Moved(), UnorderedElementsAre("crate", "lid"));
 
+    // A watched one at the top gets a parent without moving itself, and goes back to the top.
+    Transform* sign = Make("sign");
+    sign->Watch();
+    Moved();
+    sign->SetParent(cart, false);
+    EXPECT_THAT(Moved(), ElementsAre("sign"));
+    sign->SetParent(nullptr, false);
+    EXPECT_THAT(Moved(), ElementsAre("sign"));
+    sign->Unwatch();
+
     // Watched twice, unwatched once: still watched.
     lid->Watch();
     lid->Unwatch();

@@ -86,11 +86,12 @@ TEST(Broadphase2D, AnIndexKeptUpToDateAnswersAsIndexingAllAgain) {
             case 0: return {min, min + Vector2{wide(random), extent(random)}};
             case 1: return {{1, 1}, {0, 0}};  // an outline of nothing
             case 2: return {{NAN, 0}, {NAN, 1}};
+            case 3: return {min, min + Vector2{3 + extent(random), extent(random)}};  // wider than any at first
             default: return {min, min + Vector2{extent(random), extent(random)}};
         }
     };
     std::vector<Aabb2D> boxes;
-    for (int i = 0; i < 200; ++i) boxes.push_back(make(i % 40));
+    for (int i = 0; i < 200; ++i) boxes.push_back(make(i % 40 == 3 ? 4 : i % 40));
     Broadphase2D broadphase;
     broadphase.Index(boxes);
 
@@ -106,7 +107,7 @@ TEST(Broadphase2D, AnIndexKeptUpToDateAnswersAsIndexingAllAgain) {
         for (const Aabb2D& box : boxes) rectangles += Broadphase2D::IsRectangle(box);
         EXPECT_EQ(broadphase.indexedCount(), rectangles);
         for (int q = 0; q < 10; ++q) {
-            const Aabb2D query = make(3);
+            const Aabb2D query = make(4);
             std::vector<uint32_t> expected;
             for (uint32_t i = 0; i < boxes.size(); ++i)
                 if (Broadphase2D::IsRectangle(boxes[i]) && boxes[i].Overlaps(query)) expected.push_back(i);
