@@ -127,6 +127,32 @@ QUERY_BENCHMARK(BM_OverlapCircleAll);
 QUERY_BENCHMARK(BM_Raycast);
 QUERY_BENCHMARK(BM_GetRayIntersectionAll);
 
+// A frame of play: a few colliders move (a dragged piece) and something without a collider moves too (an
+// animation, a curtain), then the frame asks one query of each kind. With no movers, only the unrelated
+// transform moves, which should leave the colliders' index as it is.
+void BM_QueriesPerFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const auto movers = static_cast<size_t>(state.range(1));
+    Transform* curtain = GameObject::Create("curtain")->transform();
+    float x = -9, dx = 0.01f;
+    size_t found = 0;
+    for (auto _ : state) {
+        curtain->SetLocalPosition({dx, 0, 0});
+        for (size_t i = 0; i < movers; ++i) scene.moving[i]->Translate({dx, 0, 0});
+        dx = -dx;
+        x = x > 9 ? -9 : x + 0.1f;
+        found += Physics2D::OverlapPointAll({x, 0.3f}).size();
+        found += Physics2D::OverlapCircleAll({x, 0}, 0.7f).size();
+        found += Physics2D::Raycast({x, -6}, {0.2f, 1}, 4).collider ? 1 : 0;
+        found += Physics2D::GetRayIntersectionAll(Ray({x, 0.3f, -10}, {0, 0, 1})).size();
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_QueriesPerFrame)
+    ->ArgsProduct({{500, 5000}, {0, 4}})
+    ->ArgNames({"colliders", "movers"})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -38,6 +38,11 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->localPosition_ = old->localPosition_;
     replacement->localRotation_ = old->localRotation_;
     replacement->localScale_ = old->localScale_;
+    // Its watchers go on watching the object's placement, through the new transform.
+    replacement->watches_ = old->watches_;
+    replacement->watchesBelow_ = old->watchesBelow_;
+    if (old->listedMoved_) std::erase(Transform::moved_, old);
+    old->listedMoved_ = false;
     replacement->children_ = std::move(old->children_);
     for (Transform* c : replacement->children_) c->parent_ = replacement.get();
     Transform* parent = old->parent_;
@@ -54,6 +59,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     old->Vacate();
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    if (transform_->watchesBelow_) transform_->NoticeMoved();
     engine.OnComponentAttached(transform_);
 }
 

@@ -7,19 +7,58 @@
 
 namespace engine {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (listedMoved_) std::erase(moved_, this);
+}
 
+// Setting the placement a transform already has (as the joints do for bodies at rest) moves nothing.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (watchesBelow_ && p != localPosition_) NoticeMoved();
     localPosition_ = p;
-    ++placementRevision_;
 }
 void Transform::SetLocalRotation(Quaternion q) {
+    if (watchesBelow_ && q != localRotation_) NoticeMoved();
     localRotation_ = q;
-    ++placementRevision_;
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (watchesBelow_ && s != localScale_) NoticeMoved();
     localScale_ = s;
-    ++placementRevision_;
+}
+
+void Transform::Watch() {
+    ++watches_;
+    CountWatchesUp(1);
+    NoticeMoved();
+}
+
+void Transform::Unwatch() {
+    --watches_;
+    CountWatchesUp(-1);
+    if (watches_ || !listedMoved_) return;
+    listedMoved_ = false;
+    std::erase(moved_, this);
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& moved) {
+    moved.swap(moved_);
+    moved_.clear();
+    for (Transform* t : moved) t->listedMoved_ = false;
+}
+
+void Transform::CountWatchesUp(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watchesBelow_ += delta;
+}
+
+void Transform::NoticeMoved() {
+    if (watches_) {
+        // Listed already: so is every watched transform below it, by the walk that listed it.
+        if (listedMoved_) return;
+        listedMoved_ = true;
+        moved_.push_back(this);
+    }
+    if (watchesBelow_ == watches_) return;
+    for (Transform* c : children_)
+        if (c->watchesBelow_) c->NoticeMoved();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -108,11 +147,17 @@ void Transform::AttachChild(Transform* child, int index) {
     index = std::clamp(index, 0, childCount());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    if (!child->watchesBelow_) return;
+    CountWatchesUp(child->watchesBelow_);
+    child->NoticeMoved();
 }
 
 void Transform::DetachChild(Transform* child) {
     std::erase(children_, child);
     child->parent_ = nullptr;
+    if (!child->watchesBelow_) return;
+    CountWatchesUp(-child->watchesBelow_);
+    child->NoticeMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

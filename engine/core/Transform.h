@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,9 +66,15 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Grows with every change of any transform's local placement, so that what keeps world-space results
-    // (the 2D physics query index) can tell whether anything may have moved.
-    static uint64_t placementRevision() { return placementRevision_; }
+    // A system that keeps world-space results for a transform (the 2D physics, for its colliders' objects)
+    // watches it: from then on, each change of its world placement (a move of it or of a parent, a new
+    // parent) puts it once on the list of moved transforms. Moves of transforms with nothing watched at or
+    // below them cost nothing more.
+    void Watch();
+    void Unwatch();
+    // The watched transforms whose world placement may have changed since the last call, each once, into
+    // `moved`; a transform that is gone is not among them.
+    static void TakeMoved(std::vector<Transform*>& moved);
 
 protected:
     // Rect transforms recompute their placement when the parent rectangle changes.
@@ -82,13 +87,19 @@ private:
     friend class Cloner;
     void AttachChild(Transform* child, int index);
     void DetachChild(Transform* child);
+    // Lists the watched transforms of this branch as moved; walks only into children with watched ones.
+    void NoticeMoved();
+    void CountWatchesUp(int delta);
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    static inline uint64_t placementRevision_ = 0;
+    int watches_ = 0;       // of this transform
+    int watchesBelow_ = 0;  // of it and its descendants
+    bool listedMoved_ = false;
+    static inline std::vector<Transform*> moved_;
 };
 
 }  // namespace engine

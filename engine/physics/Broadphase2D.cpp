@@ -10,16 +10,17 @@ namespace {
 constexpr float kWideFactor = 8;
 }  // namespace
 
-void Broadphase2D::SortEntries(std::span<const Aabb2D> boxes) {
-    sorted_.clear();
-    for (uint32_t i = 0; i < boxes.size(); ++i) sorted_.push_back({boxes[i], i});
+void Broadphase2D::SortEntries() {
     std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.box.min.x < b.box.min.x; });
 }
 
 const std::vector<Broadphase2D::Pair>& Broadphase2D::FindPairs(std::span<const Aabb2D> boxes) {
     pairs_.clear();
     wide_.clear();
-    SortEntries(boxes);
+    indexed_.clear();
+    sorted_.clear();
+    for (uint32_t i = 0; i < boxes.size(); ++i) sorted_.push_back({boxes[i], i});
+    SortEntries();
     const size_t n = sorted_.size();
     for (size_t i = 0; i < n; ++i) {
         const Aabb2D box = sorted_[i].box;
@@ -36,32 +37,70 @@ const std::vector<Broadphase2D::Pair>& Broadphase2D::FindPairs(std::span<const A
 
 void Broadphase2D::Index(std::span<const Aabb2D> boxes) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    indexed_.assign(boxes.begin(), boxes.end());
     indexedBounds_ = {{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+    sorted_.clear();
     std::vector<float> widths;
     widths.reserve(boxes.size());
-    for (const Aabb2D& box : boxes) {
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        const Aabb2D& box = boxes[i];
+        if (!IsRectangle(box)) continue;
         indexedBounds_.Encapsulate(box.min);
         indexedBounds_.Encapsulate(box.max);
         widths.push_back(box.size().x);
+        sorted_.push_back({box, i});
     }
-    float wide = kInfinity;
+    wideWidth_ = kInfinity;
     if (!widths.empty()) {
         std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
-        if (widths[widths.size() / 2] > 0) wide = widths[widths.size() / 2] * kWideFactor;
+        if (widths[widths.size() / 2] > 0) wideWidth_ = widths[widths.size() / 2] * kWideFactor;
     }
 
-    SortEntries(boxes);
+    SortEntries();
     wide_.clear();
     reach_ = 0;
     // The wide ones leave the sorted list, which keeps its order; the others set the reach.
     std::erase_if(sorted_, [&](const Entry& e) {
-        if (e.box.size().x > wide) {
+        if (e.box.size().x > wideWidth_) {
             wide_.push_back(e);
             return true;
         }
         reach_ = std::max(reach_, e.box.size().x);
         return false;
     });
+}
+
+void Broadphase2D::Update(uint32_t index, const Aabb2D& box) {
+    Aabb2D& was = indexed_[index];
+    if (IsRectangle(was)) Erase({was, index});
+    was = box;
+    if (IsRectangle(box)) Insert({box, index});
+}
+
+void Broadphase2D::Insert(const Entry& entry) {
+    indexedBounds_.Encapsulate(entry.box.min);
+    indexedBounds_.Encapsulate(entry.box.max);
+    const float width = entry.box.size().x;
+    if (width > wideWidth_) {
+        wide_.push_back(entry);
+        return;
+    }
+    // The reach only grows: one wider than any that is left still lets every query reach far enough.
+    reach_ = std::max(reach_, width);
+    auto at = std::upper_bound(sorted_.begin(), sorted_.end(), entry.box.min.x,
+                               [](float x, const Entry& e) { return x < e.box.min.x; });
+    sorted_.insert(at, entry);
+}
+
+void Broadphase2D::Erase(const Entry& entry) {
+    auto same = [&](const Entry& e) { return e.index == entry.index; };
+    if (entry.box.size().x > wideWidth_) {
+        std::erase_if(wide_, same);
+        return;
+    }
+    auto from = std::lower_bound(sorted_.begin(), sorted_.end(), entry.box.min.x,
+                                 [](const Entry& e, float x) { return e.box.min.x < x; });
+    sorted_.erase(std::find_if(from, sorted_.end(), same));
 }
 
 void Broadphase2D::Overlapping(const Aabb2D& box, std::vector<uint32_t>& out) const {

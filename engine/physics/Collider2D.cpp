@@ -13,10 +13,19 @@ bool SameMapping(const Affine2D& a, const Affine2D& b) {
     return a.origin == b.origin && a.xAxis == b.xAxis && a.yAxis == b.yAxis;
 }
 
-// The plane part of the object's local-to-world mapping; rotations out of the plane foreshorten.
-Affine2D MappingOf(const Transform& t) {
-    Vector3 origin = t.TransformPoint({0, 0, 0});
-    return {origin, Vector2(t.TransformPoint({1, 0, 0}) - origin), Vector2(t.TransformPoint({0, 1, 0}) - origin)};
+// The plane part of the object's local-to-world mapping (rotations out of the plane foreshorten) and the z
+// of its origin, by one walk up the parents.
+Affine2D MappingOf(const Transform& t, float& z) {
+    Vector3 origin{}, x{1, 0, 0}, y{0, 1, 0};
+    for (const Transform* at = &t; at; at = at->parent()) {
+        const Vector3 position = at->localPosition(), scale = at->localScale();
+        const Quaternion rotation = at->localRotation();
+        origin = position + rotation * Vector3::Scale(scale, origin);
+        x = position + rotation * Vector3::Scale(scale, x);
+        y = position + rotation * Vector3::Scale(scale, y);
+    }
+    z = origin.z;
+    return {origin, Vector2(x - origin), Vector2(y - origin)};
 }
 
 }  // namespace
@@ -32,7 +41,7 @@ void Collider2D::OnDisable() { Engine::Current().System<PhysicsWorld2D>().Collid
 
 void Collider2D::InvalidateShape() {
     shapeValid_ = false;
-    if (Engine* engine = Engine::CurrentOrNull()) engine->System<PhysicsWorld2D>().ShapeChanged();
+    if (Engine* engine = Engine::CurrentOrNull()) engine->System<PhysicsWorld2D>().ShapeChanged(this);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -53,7 +62,12 @@ bool Collider2D::IsSimulated() const {
 bool Collider2D::OverlapPoint(Vector2 point) const { return IsSimulated() && WorldShape().OverlapPoint(point); }
 
 const Shape2D& Collider2D::WorldShape() const {
-    Affine2D mapping = MappingOf(*transform());
+    float z;
+    return WorldShape(z);
+}
+
+const Shape2D& Collider2D::WorldShape(float& z) const {
+    Affine2D mapping = MappingOf(*transform(), z);
     if (!shapeValid_ || !SameMapping(mapping, shapeTransform_)) {
         BuildShape(mapping, shape_);
         shapeTransform_ = mapping;
@@ -63,8 +77,8 @@ const Shape2D& Collider2D::WorldShape() const {
 }
 
 Bounds Collider2D::bounds() const {
-    const Shape2D& shape = WorldShape();
-    const float z = transform()->position().z;
+    float z;
+    const Shape2D& shape = WorldShape(z);
     if (shape.kind() == Shape2D::Kind::Empty)
         return Bounds({shapeTransform_.origin.x, shapeTransform_.origin.y, z}, {});
     Aabb2D box = shape.bounds().Inflated(-Geometry2D::kTolerance);

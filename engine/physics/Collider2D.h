@@ -31,6 +31,8 @@ public:
     bool OverlapPoint(Vector2 point) const;
     // The outline in world space as of now.
     const Shape2D& WorldShape() const;
+    // The same, and the z of the object.
+    const Shape2D& WorldShape(float& z) const;
     // The world-space box around the outline, flat, at the object's z.
     Bounds bounds() const;
 

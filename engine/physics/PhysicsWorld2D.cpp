@@ -17,6 +17,10 @@ namespace engine {
 
 namespace {
 
+// When more than one in this many colliders moved since the last query, the query index is sorted all again.
+constexpr size_t kSortAllShare = 8;
+constexpr uint32_t kNoSlot = UINT32_MAX;
+
 template <class T>
 void InsertById(std::vector<T*>& list, T* item) {
     auto at = std::upper_bound(list.begin(), list.end(), item->GetInstanceID(),
@@ -48,7 +52,8 @@ PhysicsWorld2D::PhysicsWorld2D() { EventSystem::SetColliderQuery(CollidersUnderP
 
 void PhysicsWorld2D::AddCollider(Collider2D* collider) {
     InsertById(colliders_, collider);
-    ShapeChanged();
+    collider->transform()->Watch();
+    queryIndex_.whole = false;
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D* body) {
@@ -90,7 +95,8 @@ void PhysicsWorld2D::ColliderSwitchedOff(Collider2D* collider) {
 
 void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
     std::erase(colliders_, collider);
-    ShapeChanged();
+    collider->transform()->Unwatch();
+    queryIndex_.whole = false;
     const uint64_t id = collider->GetInstanceID();
     std::vector<Ref<Collider2D>> others;
     std::erase_if(contacts_, [&](const Contact& c) {
@@ -106,33 +112,86 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
 
 // ---- queries -----------------------------------------------------------------------------------
 
-PhysicsWorld2D::QueryIndex& PhysicsWorld2D::CurrentQueryIndex() {
+void PhysicsWorld2D::ShapeChanged(const Collider2D* collider) { MarkStale(collider->gameObject(), collider); }
+
+void PhysicsWorld2D::MarkStale(const GameObject* object, const Collider2D* collider) {
     QueryIndex& index = queryIndex_;
-    const uint64_t placement = Transform::placementRevision();
-    const uint64_t hierarchy = Engine::Current().hierarchyRevision();
-    if (index.placementRevision == placement && index.hierarchyRevision == hierarchy &&
-        index.shapeRevision == shapeRevision_)
-        return index;
-    index.placementRevision = placement;
-    index.hierarchyRevision = hierarchy;
-    index.shapeRevision = shapeRevision_;
-    index.colliders.clear();
-    index.boxes.clear();
+    if (!index.whole) return;
+    auto first = index.firstSlotOf.find(object);
+    if (first == index.firstSlotOf.end()) return;
+    for (uint32_t slot = first->second; slot != kNoSlot; slot = index.nextSlotOnObject[slot]) {
+        if (index.isStale[slot] || (collider && colliders_[slot] != collider)) continue;
+        index.isStale[slot] = true;
+        index.stale.push_back(slot);
+    }
+}
+
+bool PhysicsWorld2D::PlaceInQueryIndex(uint32_t slot) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    QueryIndex& index = queryIndex_;
+    const Shape2D& shape = colliders_[slot]->WorldShape(index.z[slot]);
+    // An empty outline meets nothing; nor does one that lost its numbers (Broadphase2D leaves it out).
+    index.boxes[slot] = shape.kind() == Shape2D::Kind::Empty ? Aabb2D{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}}
+                                                             : shape.bounds();
+    return Broadphase2D::IsRectangle(index.boxes[slot]);
+}
+
+void PhysicsWorld2D::MakeQueryIndexWhole() {
+    QueryIndex& index = queryIndex_;
+    const auto count = static_cast<uint32_t>(colliders_.size());
+    index.boxes.resize(count);
+    index.z.resize(count);
+    index.isStale.assign(count, false);
+    index.stale.clear();
+    index.firstSlotOf.clear();
+    index.nextSlotOnObject.assign(count, kNoSlot);
+    // Walked backwards, each object's list comes out in creation order.
+    for (uint32_t slot = count; slot-- > 0;) {
+        auto [first, isNew] = index.firstSlotOf.try_emplace(colliders_[slot]->gameObject(), slot);
+        if (!isNew) {
+            index.nextSlotOnObject[slot] = first->second;
+            first->second = slot;
+        }
+    }
+    for (uint32_t slot = 0; slot < count; ++slot) PlaceInQueryIndex(slot);
+    SortQueryIndex();
+    index.whole = true;
+}
+
+void PhysicsWorld2D::SortQueryIndex() {
+    QueryIndex& index = queryIndex_;
+    index.broadphase.Index(index.boxes);
     index.minZ = std::numeric_limits<float>::infinity();
     index.maxZ = -index.minZ;
-    // Every collider, switched on or not: whether one takes part is asked of the few a query meets.
-    for (Collider2D* c : colliders_) {
-        const Shape2D& shape = c->WorldShape();
-        const Aabb2D& box = shape.bounds();
-        // An empty outline meets nothing; nor does one that lost its numbers.
-        if (shape.kind() == Shape2D::Kind::Empty || !(box.min.x <= box.max.x && box.min.y <= box.max.y)) continue;
-        index.colliders.push_back(c);
-        index.boxes.push_back(box);
-        const float z = c->transform()->position().z;
-        index.minZ = std::min(index.minZ, z);
-        index.maxZ = std::max(index.maxZ, z);
+    for (size_t slot = 0; slot < index.boxes.size(); ++slot) {
+        if (!Broadphase2D::IsRectangle(index.boxes[slot])) continue;
+        index.minZ = std::min(index.minZ, index.z[slot]);
+        index.maxZ = std::max(index.maxZ, index.z[slot]);
     }
-    index.broadphase.Index(index.boxes);
+}
+
+PhysicsWorld2D::QueryIndex& PhysicsWorld2D::CurrentQueryIndex() {
+    QueryIndex& index = queryIndex_;
+    Transform::TakeMoved(index.moved);
+    if (!index.whole) {
+        MakeQueryIndexWhole();
+        return index;
+    }
+    for (const Transform* t : index.moved) MarkStale(t->gameObject());
+    if (index.stale.empty()) return index;
+    // When many moved, sorting all again costs less than moving each within the sorted list, and it fits the
+    // bounds and depths to the colliders again.
+    const bool sortAll = index.stale.size() * kSortAllShare > colliders_.size();
+    for (uint32_t slot : index.stale) {
+        index.isStale[slot] = false;
+        if (PlaceInQueryIndex(slot) && !sortAll) {
+            index.minZ = std::min(index.minZ, index.z[slot]);
+            index.maxZ = std::max(index.maxZ, index.z[slot]);
+        }
+        if (!sortAll) index.broadphase.Update(slot, index.boxes[slot]);
+    }
+    index.stale.clear();
+    if (sortAll) SortQueryIndex();
     return index;
 }
 
@@ -141,7 +200,7 @@ std::vector<Collider2D*> PhysicsWorld2D::QueryableColliders(int layerMask, const
     index.broadphase.Overlapping(area, index.found);
     std::vector<Collider2D*> out;
     for (uint32_t i : index.found) {
-        Collider2D* c = index.colliders[i];
+        Collider2D* c = colliders_[i];
         if (LayerMask::Contains(layerMask, c->gameObject()->layer) && c->IsSimulated()) out.push_back(c);
     }
     return out;
@@ -149,7 +208,7 @@ std::vector<Collider2D*> PhysicsWorld2D::QueryableColliders(int layerMask, const
 
 bool PhysicsWorld2D::QueryExtent(Aabb2D& area, float& minZ, float& maxZ) {
     const QueryIndex& index = CurrentQueryIndex();
-    if (index.colliders.empty()) return false;
+    if (index.broadphase.indexedCount() == 0) return false;
     area = index.broadphase.indexedBounds();
     minZ = index.minZ;
     maxZ = index.maxZ;
@@ -186,15 +245,17 @@ void PhysicsWorld2D::GatherColliders() {
     live_.clear();
     boxes_.clear();
     liveOfBox_.clear();
-    for (Collider2D* c : colliders_) {
+    // The bodies have moved; the index brings the boxes of what moved up to date.
+    const QueryIndex& index = CurrentQueryIndex();
+    for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+        Collider2D* c = colliders_[slot];
         if (!c->isActiveAndEnabled()) continue;
         Rigidbody2D* body = BodyAbove(c->gameObject());
         if (body && !body->simulated()) continue;
         bool movable = body && body->bodyType() != RigidbodyType2D::Static;
         live_.push_back({c, body, movable, movable && body->IsAwake()});
-        const Shape2D& shape = c->WorldShape();
-        if (shape.kind() == Shape2D::Kind::Empty) continue;
-        boxes_.push_back(shape.bounds());
+        if (!Broadphase2D::IsRectangle(index.boxes[slot])) continue;
+        boxes_.push_back(index.boxes[slot]);
         liveOfBox_.push_back(static_cast<uint32_t>(live_.size() - 1));
     }
 }

@@ -17,6 +17,7 @@ class Collider2D;
 class GameObject;
 class HingeJoint2D;
 class Rigidbody2D;
+class Transform;
 
 // The 2D physics of one run: every 2D collider and body, the trigger contacts between them, and the step
 // that the engine runs after the FixedUpdates of each fixed step.
@@ -59,7 +60,7 @@ public:
     // false when no collider has an outline.
     bool QueryExtent(Aabb2D& area, float& minZ, float& maxZ);
     // Colliders call this when their outline changes other than by moving.
-    void ShapeChanged() { ++shapeRevision_; }
+    void ShapeChanged(const Collider2D* collider);
     // The number of touching pairs remembered from the last step.
     size_t contactCount() const { return contacts_.size(); }
 
@@ -95,16 +96,30 @@ private:
     static bool CanTouch(const Live& a, const Live& b);
     static void Send(Phase phase, Collider2D& side, Collider2D& other);
 
-    // The outlines' bounds for the queries, made again when anything may have moved, come or gone.
+    // The outlines' bounds for the queries and the step, one slot for each collider of `colliders_`. Made
+    // whole again when colliders come or go; otherwise only the slots of the colliders whose object or a
+    // parent of it moved, or whose outline changed, are brought up to date. Every collider has a slot,
+    // switched on or not: whether one takes part is asked of the few a query meets.
     struct QueryIndex {
-        uint64_t placementRevision = UINT64_MAX, hierarchyRevision = UINT64_MAX, shapeRevision = UINT64_MAX;
-        std::vector<Collider2D*> colliders;  // of each box, in creation order
-        std::vector<Aabb2D> boxes;
-        float minZ = 0, maxZ = 0;
+        bool whole = false;
+        std::vector<Aabb2D> boxes;  // no rectangle (min above max) for an outline that meets nothing
+        std::vector<float> z;       // of each collider's object
+        float minZ = 0, maxZ = 0;   // around the z of the boxes; after updates it may be wider
+        std::unordered_map<const GameObject*, uint32_t> firstSlotOf;  // of each object with colliders
+        std::vector<uint32_t> nextSlotOnObject;                       // kNoSlot after the last
+        std::vector<uint32_t> stale;
+        std::vector<bool> isStale;
+        std::vector<Transform*> moved;
         Broadphase2D broadphase;
         std::vector<uint32_t> found;
     };
     QueryIndex& CurrentQueryIndex();
+    void MakeQueryIndexWhole();
+    void SortQueryIndex();
+    // Marks the slots of the object's colliders, or only of `collider` when given.
+    void MarkStale(const GameObject* object, const Collider2D* collider = nullptr);
+    // Brings the slot's box and z up to date; true when it holds a rectangle.
+    bool PlaceInQueryIndex(uint32_t slot);
 
     Vector2 gravity_{0, -9.81f};
     std::vector<Collider2D*> colliders_;                                // by instance id
@@ -112,7 +127,6 @@ private:
     std::vector<HingeJoint2D*> joints_;                                 // by instance id
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOfObject_;  // the first body of each object
     std::vector<Contact> contacts_;                                     // by (idA, idB), idA < idB
-    uint64_t shapeRevision_ = 0;
     QueryIndex queryIndex_;
 
     // Per-step scratch, kept to reuse the buffers.

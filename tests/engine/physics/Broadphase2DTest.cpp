@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -74,6 +75,52 @@ TEST(Broadphase2D, AnIndexFindsExactlyTheBoxesThatOverlapAQuery) {
     broadphase.Index({});
     broadphase.Overlapping(queries[2], found);
     EXPECT_TRUE(found.empty());
+}
+
+TEST(Broadphase2D, AnIndexKeptUpToDateAnswersAsIndexingAllAgain) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> position(-20, 20), extent(0, 3), wide(60, 80);
+    auto make = [&](int kind) -> Aabb2D {
+        const Vector2 min{position(random), position(random)};
+        switch (kind) {
+            case 0: return {min, min + Vector2{wide(random), extent(random)}};
+            case 1: return {{1, 1}, {0, 0}};  // an outline of nothing
+            case 2: return {{NAN, 0}, {NAN, 1}};
+            case 3: return {min, min + Vector2{3 + extent(random), extent(random)}};  // wider than any at first
+            default: return {min, min + Vector2{extent(random), extent(random)}};
+        }
+    };
+    std::vector<Aabb2D> boxes;
+    for (int i = 0; i < 200; ++i) boxes.push_back(make(i % 40 == 3 ? 4 : i % 40));
+    Broadphase2D broadphase;
+    broadphase.Index(boxes);
+
+    std::vector<uint32_t> found;
+    for (int round = 0; round < 60; ++round) {
+        // A few move, among them ones that turn wide, narrow, empty or whole again.
+        for (int k = 0; k < 5; ++k) {
+            const auto i = std::uniform_int_distribution<uint32_t>(0, 199)(random);
+            boxes[i] = make(std::uniform_int_distribution<int>(0, 9)(random));
+            broadphase.Update(i, boxes[i]);
+        }
+        size_t rectangles = 0;
+        for (const Aabb2D& box : boxes) rectangles += Broadphase2D::IsRectangle(box);
+        EXPECT_EQ(broadphase.indexedCount(), rectangles);
+        for (int q = 0; q < 10; ++q) {
+            const Aabb2D query = make(4);
+            std::vector<uint32_t> expected;
+            for (uint32_t i = 0; i < boxes.size(); ++i)
+                if (Broadphase2D::IsRectangle(boxes[i]) && boxes[i].Overlaps(query)) expected.push_back(i);
+            broadphase.Overlapping(query, found);
+            ASSERT_EQ(found, expected) << "round " << round;
+        }
+        const Aabb2D& bounds = broadphase.indexedBounds();
+        for (const Aabb2D& box : boxes) {
+            if (!Broadphase2D::IsRectangle(box)) continue;
+            EXPECT_TRUE(bounds.min.x <= box.min.x && bounds.min.y <= box.min.y);
+            EXPECT_TRUE(box.max.x <= bounds.max.x && box.max.y <= bounds.max.y);
+        }
+    }
 }
 
 }  // namespace

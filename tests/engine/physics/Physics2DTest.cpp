@@ -117,6 +117,58 @@ TEST_F(Physics2DTest, CollidersFollowTheirTransforms) {
     EXPECT_EQ(bounds.size().z, 0);
 }
 
+// The queries keep the colliders' places between them and bring up to date only what moved: each change
+// shows in the very next answer, and moves of anything else leave the answers as they are.
+TEST_F(Physics2DTest, QueriesFindCollidersWhereTheyAreAfterEachChange) {
+    Transform* cart = GameObject::Create("cart")->transform();
+    auto* crate = Make<BoxCollider2D>("crate", {0, 0, 0});
+    crate->transform()->SetParent(cart);
+    Transform* ball = Make<CircleCollider2D>("ball", {5, 0, 0})->transform();
+    Transform* curtain = GameObject::Create("curtain")->transform();
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), crate);
+
+    // Every kind of query finds the crate around `centre` (none when it is off), and nothing where it was first.
+    auto expectCrate = [&](const char* after, Vector2 centre, bool on = true) {
+        SCOPED_TRACE(after);
+        const Collider2D* expected = on ? crate : nullptr;
+        EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+        EXPECT_EQ(Physics2D::OverlapPoint(centre), expected);
+        EXPECT_EQ(Physics2D::OverlapCircle(centre + Vector2{0.9f, 0}, 0.45f), expected);
+        EXPECT_EQ(Physics2D::Raycast(centre - Vector2{0, 20}, {0, 1}).collider.get(), expected);
+        const auto hits = Physics2D::GetRayIntersectionAll(Ray({centre.x, centre.y, -10}, {0, 0, 1}));
+        EXPECT_EQ(hits.empty() ? nullptr : hits.front().collider.get(), expected);
+    };
+    cart->SetPosition({2, 0, 0});
+    expectCrate("its parent moved", {2, 0});
+    cart->SetLocalEulerAngles({0, 0, 90});
+    curtain->SetPosition({2, 0, 0});
+    expectCrate("its parent turned, an unrelated transform moved", {2, 0});
+    crate->transform()->SetLocalPosition({3, 0, 0});
+    expectCrate("it moved itself, in the same frame", {2, 3});
+    Frame();
+    expectCrate("a frame passed", {2, 3});
+
+    crate->SetEnabled(false);
+    cart->SetPosition({-4, 0, 0});
+    expectCrate("its parent moved while it was off", {-4, 3}, false);
+    crate->SetEnabled(true);
+    expectCrate("it was switched on", {-4, 3});
+    crate->gameObject()->SetActive(false);
+    cart->SetPosition({-4, -6, 0});
+    expectCrate("its parent moved while its object was inactive", {-4, -3}, false);
+    crate->gameObject()->SetActive(true);
+    expectCrate("its object was activated", {-4, -3});
+
+    crate->transform()->SetParent(ball, false);
+    expectCrate("it got a new parent", {8, 0});
+    ball->SetPosition({5, 5, 0});
+    expectCrate("its new parent moved", {8, 5});
+    cart->SetPosition({0, 0, 0});
+    expectCrate("its old parent moved", {8, 5});
+    crate->SetSize({3, 1});
+    expectCrate("it grew", {9, 5});
+}
+
 TEST_F(Physics2DTest, PolygonPathsWithNotchesAndOffsets) {
     auto* cup = Make<PolygonCollider2D>("cup", {0, 0, 0});
     cup->SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
