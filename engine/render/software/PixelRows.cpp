@@ -1,6 +1,7 @@
 #include "engine/render/software/PixelRows.h"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/render/software/PixelMath.h"
 
@@ -54,6 +55,20 @@ WIDE void BlendInto(Color32* dst, u32x8 src) {
     Store8(dst, AllOpaque(src) ? src : Blend(Load8(dst), src));
 }
 
+// a towards b by w / 256 in each 16-bit lane, as pixel::LerpLanes.
+WIDE u16x16 LerpLanes(u16x16 a, u16x16 b, u16x16 w) { return ((a << 8) + (b - a) * w + 128) >> 8; }
+WIDE u32x8 Lerp(u32x8 a, u32x8 b, u16x16 w) {
+    return Join(LerpLanes(RedBlue(a), RedBlue(b), w), LerpLanes(GreenAlpha(a), GreenAlpha(b), w));
+}
+// The pixels at base[index[k]] for the eight indices from `index`. Loaded one by one: a gather
+// instruction is slower on some processors.
+WIDE u32x8 Gather(const void* base, const int* index) {
+    const auto* p = static_cast<const Color32*>(base);
+    return u32x8{pixel::Load(p + index[0]), pixel::Load(p + index[1]), pixel::Load(p + index[2]),
+                 pixel::Load(p + index[3]), pixel::Load(p + index[4]), pixel::Load(p + index[5]),
+                 pixel::Load(p + index[6]), pixel::Load(p + index[7])};
+}
+
 using RowFn = void (*)(Color32*, const uint32_t*, int, uint32_t);
 using FlatFn = void (*)(Color32*, int, uint32_t);
 
@@ -89,6 +104,45 @@ bool HasWide() {
     else
         for (; i + 8 <= count; i += 8) Store8(dst + i, Blend(Load8(dst + i), src));
     pixel::BlendFlat(dst + i, count - i, color);
+}
+
+[[gnu::target("avx2")]] void FilterRowWide(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights,
+                                           const uint32_t* weights, int count, int first, int last, bool rowsFirst,
+                                           uint32_t* blended) {
+    const u16x16 wy = PerPixel(u32x8{t.ty, t.ty, t.ty, t.ty, t.ty, t.ty, t.ty, t.ty});
+    int i = 0;
+    if (rowsFirst) {
+        const Color32 *lower = t.lower + first, *upper = t.upper + first;
+        const int columns = last - first + 1;
+        int c = 0;
+        for (; c + 8 <= columns; c += 8) Store8(blended + c, Lerp(Load8(lower + c), Load8(upper + c), wy));
+        pixel::LerpRows(blended + c, lower + c, upper + c, columns - c, t.ty);
+        for (; i + 8 <= count; i += 8)
+            Store8(out + i,
+                   Lerp(Gather(blended, lefts + i), Gather(blended, rights + i), PerPixel(Load8(weights + i))));
+        for (; i < count; ++i) out[i] = pixel::Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+        return;
+    }
+    const Color32 *lower = t.lower + first, *upper = t.upper + first;
+    for (; i + 8 <= count; i += 8) {
+        const u16x16 wx = PerPixel(Load8(weights + i));
+        const u32x8 below = Lerp(Gather(lower, lefts + i), Gather(lower, rights + i), wx);
+        const u32x8 above = Lerp(Gather(upper, lefts + i), Gather(upper, rights + i), wx);
+        Store8(out + i, Lerp(below, above, wy));
+    }
+    pixel::FilterRow(out + i, t.lower, t.upper, t.ty, lefts + i, rights + i, weights + i, count - i, first, last, false,
+                     blended);
+}
+
+void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
+               int count, int first, int last, bool rowsFirst) {
+    thread_local std::vector<uint32_t> blended;
+    if (rowsFirst) blended.resize(static_cast<size_t>(last - first + 1));
+    if (HasWide())
+        FilterRowWide(out, t, lefts, rights, weights, count, first, last, rowsFirst, blended.data());
+    else
+        pixel::FilterRow(out, t.lower, t.upper, t.ty, lefts, rights, weights, count, first, last, rowsFirst,
+                         blended.data());
 }
 
 void BlendRow(Color32* dst, const uint32_t* src, int count, uint32_t tint) {

@@ -467,58 +467,6 @@ void FindColumnTaps(const Sampler& s, ColumnU uAt, int i0, int count, int* lefts
 // round differently, so art is always filtered the way this picks for the columns drawn.
 bool RowsFirst(int first, int last, int count) { return last - first + 1 <= count; }
 
-// The two texel rows that a frame row blends and the weight of the upper one.
-struct TexelRows {
-    const Color32 *lower, *upper;
-    uint32_t ty;
-};
-
-// One frame row of bilinear samples (`lefts` and `rights` counted from the texture column `first`).
-// Rows first: the two texel rows blended once over the columns first..last, then across for each frame
-// column. Otherwise the four taps of each pixel, across and then up.
-void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
-               int count, int first, int last, bool rowsFirst) {
-    int i = 0;
-    if (rowsFirst) {
-        thread_local std::vector<uint32_t> blendedBuffer;
-        blendedBuffer.resize(static_cast<size_t>(last - first + 1));
-        uint32_t* blended = blendedBuffer.data();
-        LerpRows(blended, t.lower + first, t.upper + first, last - first + 1, t.ty);
-        for (; i + 4 <= count; i += 4) {
-            u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
-            u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
-            Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
-        }
-        for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
-        return;
-    }
-    const Color32 *lower = t.lower + first, *upper = t.upper + first;
-    const u16x8 wy = PerPixel(u32x4{t.ty, t.ty, t.ty, t.ty});
-    for (; i + 4 <= count; i += 4) {
-        const int* l = lefts + i;
-        const int* r = rights + i;
-        u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
-        // Where each right texel is the one after the left one (not wrapped or clamped at the texture's
-        // edge) the two load together.
-        if (r[0] == l[0] + 1 && r[1] == l[1] + 1 && r[2] == l[2] + 1 && r[3] == l[3] + 1) {
-            Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]), LoadPair(lower + l[3]),
-                   lowerLeft, lowerRight);
-            Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]), LoadPair(upper + l[3]),
-                   upperLeft, upperRight);
-        } else {
-            lowerLeft = u32x4{Load(lower + l[0]), Load(lower + l[1]), Load(lower + l[2]), Load(lower + l[3])};
-            lowerRight = u32x4{Load(lower + r[0]), Load(lower + r[1]), Load(lower + r[2]), Load(lower + r[3])};
-            upperLeft = u32x4{Load(upper + l[0]), Load(upper + l[1]), Load(upper + l[2]), Load(upper + l[3])};
-            upperRight = u32x4{Load(upper + r[0]), Load(upper + r[1]), Load(upper + r[2]), Load(upper + r[3])};
-        }
-        const u16x8 wx = PerPixel(Load4(weights + i));
-        Store4(out + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
-    }
-    for (; i < count; ++i)
-        out[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]), Load(upper + rights[i]),
-                       weights[i], t.ty);
-}
-
 // Whether a row of samples is all opaque, all transparent or neither.
 KeptSamples::Row RowKind(const uint32_t* samples, int count) {
     uint32_t all = 0xFFFFFFFFu, any = 0;
@@ -577,9 +525,9 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     auto texelRows = [&](int row) {
         float fy = vAt(row) * s.h - 0.5f;
         int y = FloorInt(fy);
-        return TexelRows{s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w,
-                         s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w,
-                         std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
+        return rows::TexelRows{s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w,
+                               s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w,
+                               std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
     };
 
     // Art that stays where it is: its frame pixels are kept between frames.
@@ -617,9 +565,9 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                 uint32_t* samples = kept->row(row);
                 KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
                 if (held == KeptSamples::Row::Unfilled) {
-                    const TexelRows t = texelRows(row);
-                    FilterRow(samples, t, kept->lefts.data(), kept->rights.data(), kept->weights.data(), kept->width,
-                              kept->first, kept->last, kept->rowsFirst);
+                    const rows::TexelRows t = texelRows(row);
+                    rows::FilterRow(samples, t, kept->lefts.data(), kept->rights.data(), kept->weights.data(),
+                                    kept->width, kept->first, kept->last, kept->rowsFirst);
                     held = RowKind(samples, kept->width);
                 }
                 // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
@@ -650,7 +598,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     const bool rowsFirst = RowsFirst(first, last, count);
     uint32_t* samples = RowBuffer(count);
     for (int row = j0; row < j1; ++row) {
-        FilterRow(samples, texelRows(row), lefts, rights, weights, count, first, last, rowsFirst);
+        rows::FilterRow(samples, texelRows(row), lefts, rights, weights, count, first, last, rowsFirst);
         rows::BlendRow(frame.row(row) + i0, samples, count, color);
     }
     return true;
