@@ -1,5 +1,7 @@
 #include "engine/render/software/PixelRows.h"
 
+#include <immintrin.h>
+
 #include <cstring>
 #include <vector>
 
@@ -68,6 +70,48 @@ WIDE u32x8 Gather(const void* base, const int* index) {
                  pixel::Load(p + index[3]), pixel::Load(p + index[4]), pixel::Load(p + index[5]),
                  pixel::Load(p + index[6]), pixel::Load(p + index[7])};
 }
+WIDE bool AllZero(u32x8 v) { return _mm256_testz_si256(reinterpret_cast<__m256i>(v), reinterpret_cast<__m256i>(v)); }
+// The elements of `from` at the indices 0..7.
+WIDE u32x8 Pick(u32x8 from, u32x8 index) {
+    return reinterpret_cast<u32x8>(
+        _mm256_permutevar8x32_epi32(reinterpret_cast<__m256i>(from), reinterpret_cast<__m256i>(index)));
+}
+// The elements of `low` and then `high` at the indices 0..15.
+WIDE u32x8 Pick(u32x8 low, u32x8 high, u32x8 index) {
+    const u32x8 fromHigh = reinterpret_cast<u32x8>(index > 7u);
+    return (Pick(low, index) & ~fromHigh) | (Pick(high, index) & fromHigh);
+}
+
+// The left and right texels of eight columns, counted from the first left one. Art drawn at its size
+// takes eight texels in a row and the ones after them, loaded as two vectors. Where they all lie among
+// the sixteen texels from the first and the last right one is at least the sixteenth (art shrunk to
+// half its size or less), those sixteen are loaded, all of them texels of the row, and picked from.
+// Otherwise the texels are loaded one by one.
+struct ColumnTexels {
+    u32x8 lefts, rights;
+    bool inOrder, windowed;
+    WIDE ColumnTexels(const int* l, const int* r) {
+        const uint32_t base = static_cast<uint32_t>(l[0]);
+        lefts = Load8(l) - base;
+        rights = Load8(r) - base;
+        const u32x8 order = {0, 1, 2, 3, 4, 5, 6, 7};
+        inOrder = AllZero((lefts ^ order) | (rights ^ (order + 1u)));
+        windowed = !inOrder && AllZero((lefts | rights) >> 4) && static_cast<uint32_t>(r[7]) - base >= 15;
+    }
+    WIDE void Load(const Color32* row, const int* l, const int* r, u32x8& left, u32x8& right) const {
+        if (inOrder) {
+            left = Load8(row + l[0]);
+            right = Load8(row + l[0] + 1);
+        } else if (windowed) {
+            const u32x8 low = Load8(row + l[0]), high = Load8(row + l[0] + 8);
+            left = Pick(low, high, lefts);
+            right = Pick(low, high, rights);
+        } else {
+            left = Gather(row, l);
+            right = Gather(row, r);
+        }
+    }
+};
 
 using RowFn = void (*)(Color32*, const uint32_t*, int, uint32_t);
 using FlatFn = void (*)(Color32*, int, uint32_t);
@@ -117,17 +161,33 @@ bool HasWide() {
         int c = 0;
         for (; c + 8 <= columns; c += 8) Store8(blended + c, Lerp(Load8(lower + c), Load8(upper + c), wy));
         pixel::LerpRows(blended + c, lower + c, upper + c, columns - c, t.ty);
-        for (; i + 8 <= count; i += 8)
-            Store8(out + i,
-                   Lerp(Gather(blended, lefts + i), Gather(blended, rights + i), PerPixel(Load8(weights + i))));
+        for (; i + 8 <= count; i += 8) {
+            // Magnified art: the eight columns' texels mostly lie among eight blended ones from the
+            // first, picked out of one vector.
+            const uint32_t base = static_cast<uint32_t>(lefts[i]);
+            const u32x8 l = Load8(lefts + i) - base, r = Load8(rights + i) - base;
+            u32x8 a, b;
+            if (AllZero((l | r) >> 3)) {
+                const u32x8 run = Load8(blended + base);
+                a = Pick(run, l), b = Pick(run, r);
+            } else {
+                a = Gather(blended, lefts + i), b = Gather(blended, rights + i);
+            }
+            Store8(out + i, Lerp(a, b, PerPixel(Load8(weights + i))));
+        }
         for (; i < count; ++i) out[i] = pixel::Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
         return;
     }
     const Color32 *lower = t.lower + first, *upper = t.upper + first;
     for (; i + 8 <= count; i += 8) {
         const u16x16 wx = PerPixel(Load8(weights + i));
-        const u32x8 below = Lerp(Gather(lower, lefts + i), Gather(lower, rights + i), wx);
-        const u32x8 above = Lerp(Gather(upper, lefts + i), Gather(upper, rights + i), wx);
+        const int *l = lefts + i, *r = rights + i;
+        u32x8 lowerLeft, lowerRight, upperLeft, upperRight;
+        const ColumnTexels texels(l, r);
+        texels.Load(lower, l, r, lowerLeft, lowerRight);
+        texels.Load(upper, l, r, upperLeft, upperRight);
+        const u32x8 below = Lerp(lowerLeft, lowerRight, wx);
+        const u32x8 above = Lerp(upperLeft, upperRight, wx);
         Store8(out + i, Lerp(below, above, wy));
     }
     pixel::FilterRow(out + i, t.lower, t.upper, t.ty, lefts + i, rights + i, weights + i, count - i, first, last, false,
@@ -137,7 +197,7 @@ bool HasWide() {
 void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
                int count, int first, int last, bool rowsFirst) {
     thread_local std::vector<uint32_t> blended;
-    if (rowsFirst) blended.resize(static_cast<size_t>(last - first + 1));
+    if (rowsFirst) blended.resize(static_cast<size_t>(last - first + 1 + 8));
     if (HasWide())
         FilterRowWide(out, t, lefts, rights, weights, count, first, last, rowsFirst, blended.data());
     else

@@ -26,7 +26,7 @@ void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* r
 bool HasWide();
 void BlendRowWide(Color32* dst, const uint32_t* src, int count, uint32_t tint);
 void BlendFlatWide(Color32* dst, int count, uint32_t color);
-// `blended` has room for the texture columns first..last.
+// `blended` has room for the texture columns first..last and eight more.
 void FilterRowWide(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
                    int count, int first, int last, bool rowsFirst, uint32_t* blended);
 

@@ -49,7 +49,8 @@ TEST(PixelRowsTest, WideFormsGiveTheSameBytesAsThePortableOnes) {
 }
 
 // Filtering a row eight columns at a time gives the bytes of four at a time, both ways round, for taps
-// that step across the texture (magnified), skip texels (shrunk) and stop at its edge (clamped).
+// that step across the texture (magnified), go texel by texel, skip texels (shrunk) and stop at its edge
+// (clamped).
 TEST(PixelRowsTest, WideFilterGivesTheSameBytesAsThePortableOne) {
     if (!rows::HasWide()) GTEST_SKIP() << "the processor has no AVX2";
     constexpr int kTexels = 64;
@@ -57,7 +58,7 @@ TEST(PixelRowsTest, WideFilterGivesTheSameBytesAsThePortableOne) {
     const auto* lower = reinterpret_cast<const Color32*>(lowerRow.data());
     const auto* upper = reinterpret_cast<const Color32*>(upperRow.data());
     std::mt19937 random(5);
-    for (int step : {1, 4, 16, 256, 700})  // texels per frame column, in 1/256
+    for (int step : {1, 4, 16, 100, 256, 300, 512, 700})  // texels per frame column, in 1/256
         for (int count : {0, 1, 7, 8, 9, 31, 40})
             for (bool rowsFirst : {false, true})
                 for (uint32_t ty : {0u, 1u, 128u, 255u}) {
@@ -76,7 +77,7 @@ TEST(PixelRowsTest, WideFilterGivesTheSameBytesAsThePortableOne) {
                         last = std::max(last, first + rights[i]);
                     }
                     std::vector<uint32_t> portable(lefts.size()), wide(lefts.size());
-                    std::vector<uint32_t> blended(kTexels);
+                    std::vector<uint32_t> blended(kTexels + 8);
                     pixel::FilterRow(portable.data(), lower, upper, ty, lefts.data(), rights.data(), weights.data(),
                                      count, first, last, rowsFirst, blended.data());
                     rows::FilterRowWide(wide.data(), {lower, upper, ty}, lefts.data(), rights.data(), weights.data(),
