@@ -131,6 +131,7 @@ struct DrawSetup {
     Color tint = Color::white();
     uint64_t content = 0;  // the texture's content id
     SampleCache* samples = nullptr;
+    bool keepNewSamples = true;
 };
 
 bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setup) {
@@ -149,6 +150,7 @@ bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setu
         setup.bilinear = state.filter.value_or(texture->filterMode()) != FilterMode::Point;
         setup.content = texture->contentId();
         setup.samples = state.samples;
+        setup.keepNewSamples = state.keepNewSamples;
     }
     return true;
 }
@@ -530,35 +532,48 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                                std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
     };
 
+    // The columns of the picture as the frame shows them.
+    auto findColumns = [&](ColumnTaps& c, int x0, int width) {
+        c.x0 = x0;
+        c.width = width;
+        c.lefts.resize(static_cast<size_t>(width));
+        c.rights.resize(static_cast<size_t>(width));
+        c.weights.resize(static_cast<size_t>(width));
+        FindColumnTaps(s, uAt, x0, width, c.lefts.data(), c.rights.data(), c.weights.data(), c.first, c.last);
+        c.rowsFirst = RowsFirst(c.first, c.last, width);
+        for (int i = 0; i < width; ++i) c.lefts[i] -= c.first, c.rights[i] -= c.first;
+    };
+    const ColumnTaps* columns = nullptr;
+    if (setup.samples) {
+        const int x0 = std::max(0, quad->pixels.x0);
+        columns = &setup.samples->Columns(
+            {s.w, s.repeat, XL, XR, q[left].uv.x, q[right].uv.x, frame.width()},
+            [&](ColumnTaps& c) { findColumns(c, x0, std::min(frame.width(), quad->pixels.x1) - x0); });
+    }
+
     // Art that stays where it is: its frame pixels are kept between frames.
     if (setup.samples) {
         const SampleCache::Key key{
             setup.content, s.repeat,      XL, XR, YB, YT, q[left].uv.x, q[right].uv.x, q[bottom].uv.y, q[top].uv.y,
             frame.width(), frame.height()};
-        KeptSamples* kept = setup.samples->Find(key, [&](KeptSamples& k) {
-            k.x0 = std::max(0, quad->pixels.x0);
-            k.y0 = std::max(0, quad->pixels.y0);
-            k.width = std::min(frame.width(), quad->pixels.x1) - k.x0;
-            k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
-            if (k.width <= 0 || k.height <= 0) return false;
-            k.lefts.resize(static_cast<size_t>(k.width));
-            k.rights.resize(static_cast<size_t>(k.width));
-            k.weights.resize(static_cast<size_t>(k.width));
-            FindColumnTaps(s, uAt, k.x0, k.width, k.lefts.data(), k.rights.data(), k.weights.data(), k.first, k.last);
-            k.rowsFirst = RowsFirst(k.first, k.last, k.width);
-            for (int i = 0; i < k.width; ++i) k.lefts[i] -= k.first, k.rights[i] -= k.first;
-            return true;
-        });
+        KeptSamples* kept =
+            !setup.keepNewSamples ? setup.samples->Kept(key) : setup.samples->Find(key, [&](KeptSamples& k) {
+                k.y0 = std::max(0, quad->pixels.y0);
+                k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
+                if (k.height <= 0) return false;
+                k.columns = *columns;
+                return true;
+            });
         // Drawn as a whole, the art takes the way it was kept in; a clip may leave so few columns that
         // it is filtered the other way, and drawn afresh below.
         bool sameWay = kept != nullptr;
-        if (kept && (i0 != kept->x0 || i1 != kept->x0 + kept->width)) {
-            const size_t from = static_cast<size_t>(i0 - kept->x0), to = static_cast<size_t>(i1 - kept->x0);
-            int lo = kept->width, hi = -1;
+        const ColumnTaps* c = kept ? &kept->columns : nullptr;
+        if (kept && (i0 != c->x0 || i1 != c->x0 + c->width)) {
+            const size_t from = static_cast<size_t>(i0 - c->x0), to = static_cast<size_t>(i1 - c->x0);
+            int lo = c->width, hi = -1;
             for (size_t i = from; i < to; ++i)
-                lo = std::min({lo, kept->lefts[i], kept->rights[i]}),
-                hi = std::max({hi, kept->lefts[i], kept->rights[i]});
-            sameWay = RowsFirst(lo, hi, count) == kept->rowsFirst;
+                lo = std::min({lo, c->lefts[i], c->rights[i]}), hi = std::max({hi, c->lefts[i], c->rights[i]});
+            sameWay = RowsFirst(lo, hi, count) == c->rowsFirst;
         }
         if (sameWay) {
             for (int row = j0; row < j1; ++row) {
@@ -566,39 +581,33 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                 KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
                 if (held == KeptSamples::Row::Unfilled) {
                     const rows::TexelRows t = texelRows(row);
-                    rows::FilterRow(samples, t, kept->lefts.data(), kept->rights.data(), kept->weights.data(),
-                                    kept->width, kept->first, kept->last, kept->rowsFirst);
-                    held = RowKind(samples, kept->width);
+                    rows::FilterRow(samples, t, c->lefts.data(), c->rights.data(), c->weights.data(), c->width,
+                                    c->first, c->last, c->rowsFirst);
+                    held = RowKind(samples, c->width);
                 }
                 // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
                 // a transparent one leaves them.
                 if (held == KeptSamples::Row::Transparent) continue;
                 if (held == KeptSamples::Row::Opaque && tint.white)
-                    std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - kept->x0),
+                    std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - c->x0),
                                 static_cast<size_t>(count) * sizeof(uint32_t));
                 else
-                    rows::BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
+                    rows::BlendRow(frame.row(row) + i0, samples + (i0 - c->x0), count, color);
             }
             return true;
         }
     }
 
-    // Per column: the two texels and the weight of the right one.
-    thread_local std::vector<int> leftBuffer, rightBuffer;
-    thread_local std::vector<uint32_t> weightBuffer;
-    leftBuffer.resize(static_cast<size_t>(count));
-    rightBuffer.resize(static_cast<size_t>(count));
-    weightBuffer.resize(static_cast<size_t>(count));
-    int* lefts = leftBuffer.data();
-    int* rights = rightBuffer.data();
-    uint32_t* weights = weightBuffer.data();
-    int first = 0, last = -1;
-    FindColumnTaps(s, uAt, i0, count, lefts, rights, weights, first, last);
-    for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
-    const bool rowsFirst = RowsFirst(first, last, count);
+    // Drawn as a whole, the picture takes its kept columns; clipped, it works out its own.
+    if (!columns || i0 != columns->x0 || i1 != columns->x0 + columns->width) {
+        thread_local ColumnTaps clipped;
+        findColumns(clipped, i0, count);
+        columns = &clipped;
+    }
     uint32_t* samples = RowBuffer(count);
     for (int row = j0; row < j1; ++row) {
-        rows::FilterRow(samples, texelRows(row), lefts, rights, weights, count, first, last, rowsFirst);
+        rows::FilterRow(samples, texelRows(row), columns->lefts.data(), columns->rights.data(), columns->weights.data(),
+                        count, columns->first, columns->last, columns->rowsFirst);
         rows::BlendRow(frame.row(row) + i0, samples, count, color);
     }
     return true;
