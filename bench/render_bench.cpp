@@ -158,8 +158,9 @@ void BM_Scene(benchmark::State& state, int index, int width, int height, int thr
 }
 
 // The first three frames a scene shows after its load frame, at 1920 x 1080 on a number of threads (0: all
-// the machine has): its new art is filtered, and nothing of it is kept yet. Each iteration opens the scene
-// afresh; the time is that of the three frames, and the counters give each one.
+// the machine has): its new art is filtered, and nothing of it is kept yet. Each iteration starts the game
+// afresh and opens the scene after two frames of the opening scene; the time is that of the three frames,
+// and the counters give each one.
 void BM_SceneStart(benchmark::State& state, int index, int threads) {
     constexpr int kFrames = 3;
     std::array<double, kFrames> totals{};
@@ -169,10 +170,15 @@ void BM_SceneStart(benchmark::State& state, int index, int threads) {
         ads::Adverts::UseSimulatedBackend();
         engine.Start();
         Screen::SetResolution(1920, 1080);
-        SceneManager::LoadScene(index);
-        engine.Step(1.0f / 60.0f);  // the load frame
         RenderSystem& renderer = RenderSystem::Current();
         renderer.threads = threads;
+        // The game has shown frames before: the opening scene's.
+        for (int frame = 0; frame < 2; ++frame) {
+            engine.Step(1.0f / 60.0f);
+            renderer.Render();
+        }
+        SceneManager::LoadScene(index);
+        engine.Step(1.0f / 60.0f);  // the load frame
         double seconds = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
             const auto begin = std::chrono::steady_clock::now();
