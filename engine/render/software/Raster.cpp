@@ -543,13 +543,8 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         c.rowsFirst = RowsFirst(c.first, c.last, width);
         for (int i = 0; i < width; ++i) c.lefts[i] -= c.first, c.rights[i] -= c.first;
     };
-    const ColumnTaps* columns = nullptr;
-    if (setup.samples) {
-        const int x0 = std::max(0, quad->pixels.x0);
-        columns = &setup.samples->Columns(
-            {s.w, s.repeat, XL, XR, q[left].uv.x, q[right].uv.x, frame.width()},
-            [&](ColumnTaps& c) { findColumns(c, x0, std::min(frame.width(), quad->pixels.x1) - x0); });
-    }
+    // The frame columns that the whole picture covers.
+    const int x0 = std::max(0, quad->pixels.x0), width = std::min(frame.width(), quad->pixels.x1) - x0;
 
     // Art that stays where it is: its frame pixels are kept between frames.
     if (setup.samples) {
@@ -561,7 +556,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                 k.y0 = std::max(0, quad->pixels.y0);
                 k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
                 if (k.height <= 0) return false;
-                k.columns = *columns;
+                findColumns(k.columns, x0, width);
                 return true;
             });
         // Drawn as a whole, the art takes the way it was kept in; a clip may leave so few columns that
@@ -599,6 +594,10 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     }
 
     // Drawn as a whole, the picture takes its kept columns; clipped, it works out its own.
+    const ColumnTaps* columns = nullptr;
+    if (setup.samples)
+        columns = &setup.samples->Columns({s.w, s.repeat, XL, XR, q[left].uv.x, q[right].uv.x, frame.width()},
+                                          [&](ColumnTaps& c) { findColumns(c, x0, width); });
     if (!columns || i0 != columns->x0 || i1 != columns->x0 + columns->width) {
         thread_local ColumnTaps clipped;
         findColumns(clipped, i0, count);
