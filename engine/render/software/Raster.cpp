@@ -24,6 +24,8 @@ constexpr int64_t kHalf = kSub / 2;
 // Shapes reaching further out than this are clipped to it first, which keeps the integer edge
 // arithmetic well inside 64 bits.
 constexpr float kGuard = 262144.0f;
+// Pictures drawn this many frame columns wide or wider keep their column taps (see SampleCache).
+constexpr int kKeptColumnsFrom = 256;
 // Texture coordinates beyond this are treated as broken input (and would overflow texel indices).
 constexpr float kMaxUV = 10000.0f;
 
@@ -593,9 +595,11 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
         }
     }
 
-    // Drawn as a whole, the picture takes its kept columns; clipped, it works out its own.
+    // Drawn as a whole, a wide picture takes its kept columns; clipped, it works out its own, and so does
+    // a narrow one (a sprite), for which that costs little: the look-up, shared by the bands drawn at
+    // the same time, is left to the pictures where it saves most.
     const ColumnTaps* columns = nullptr;
-    if (setup.samples)
+    if (setup.samples && count >= kKeptColumnsFrom)
         columns = &setup.samples->Columns({s.w, s.repeat, XL, XR, q[left].uv.x, q[right].uv.x, frame.width()},
                                           [&](ColumnTaps& c) { findColumns(c, x0, width); });
     if (!columns || i0 != columns->x0 || i1 != columns->x0 + columns->width) {
