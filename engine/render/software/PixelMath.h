@@ -193,21 +193,25 @@ PIXEL_INLINE void LerpRows(uint32_t* out, const Color32* a, const Color32* b, in
 // ty / 256), with per frame column the two texels (`lefts` and `rights`, counted from the texture column
 // `first`) and the weight of the right one; `last` is the highest texture column used. Rows first: the
 // two texel rows blended once over the columns first..last into `blended` (room for them all), then
-// across for each frame column. Otherwise the four taps of each pixel, across and then up. The two ways
-// round differently.
-PIXEL_INLINE void FilterRow(uint32_t* out, const Color32* lower, const Color32* upper, uint32_t ty, const int* lefts,
+// across for each frame column; where the blended texels are all transparent, so are the samples, which
+// blend nothing: `out` is left as it is and the result is false. Otherwise the four taps of each pixel,
+// across and then up. The two ways round differently.
+PIXEL_INLINE bool FilterRow(uint32_t* out, const Color32* lower, const Color32* upper, uint32_t ty, const int* lefts,
                             const int* rights, const uint32_t* weights, int count, int first, int last, bool rowsFirst,
                             uint32_t* blended) {
     int i = 0;
     if (rowsFirst) {
         LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
+        uint32_t seen = 0;
+        for (int c = 0; c <= last - first; ++c) seen |= blended[c];
+        if (seen >> 24 == 0) return false;
         for (; i + 4 <= count; i += 4) {
             u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
             u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
             Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
         }
         for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
-        return;
+        return true;
     }
     lower += first, upper += first;
     const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
@@ -234,6 +238,7 @@ PIXEL_INLINE void FilterRow(uint32_t* out, const Color32* lower, const Color32* 
     for (; i < count; ++i)
         out[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]), Load(upper + rights[i]),
                        weights[i], ty);
+    return true;
 }
 
 }  // namespace engine::pixel

@@ -150,7 +150,7 @@ bool HasWide() {
     pixel::BlendFlat(dst + i, count - i, color);
 }
 
-[[gnu::target("avx2")]] void FilterRowWide(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights,
+[[gnu::target("avx2")]] bool FilterRowWide(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights,
                                            const uint32_t* weights, int count, int first, int last, bool rowsFirst,
                                            uint32_t* blended) {
     const u16x16 wy = PerPixel(u32x8{t.ty, t.ty, t.ty, t.ty, t.ty, t.ty, t.ty, t.ty});
@@ -159,8 +159,15 @@ bool HasWide() {
         const Color32 *lower = t.lower + first, *upper = t.upper + first;
         const int columns = last - first + 1;
         int c = 0;
-        for (; c + 8 <= columns; c += 8) Store8(blended + c, Lerp(Load8(lower + c), Load8(upper + c), wy));
+        u32x8 seen = {};
+        for (; c + 8 <= columns; c += 8) {
+            const u32x8 texels = Lerp(Load8(lower + c), Load8(upper + c), wy);
+            seen |= texels;
+            Store8(blended + c, texels);
+        }
         pixel::LerpRows(blended + c, lower + c, upper + c, columns - c, t.ty);
+        for (; c < columns; ++c) seen[0] |= blended[c];
+        if (AllZero(seen >> 24)) return false;
         for (; i + 8 <= count; i += 8) {
             // Magnified art: the eight columns' texels mostly lie among eight blended ones from the
             // first, picked out of one vector.
@@ -176,7 +183,7 @@ bool HasWide() {
             Store8(out + i, Lerp(a, b, PerPixel(Load8(weights + i))));
         }
         for (; i < count; ++i) out[i] = pixel::Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
-        return;
+        return true;
     }
     const Color32 *lower = t.lower + first, *upper = t.upper + first;
     for (; i + 8 <= count; i += 8) {
@@ -190,19 +197,17 @@ bool HasWide() {
         const u32x8 above = Lerp(upperLeft, upperRight, wx);
         Store8(out + i, Lerp(below, above, wy));
     }
-    pixel::FilterRow(out + i, t.lower, t.upper, t.ty, lefts + i, rights + i, weights + i, count - i, first, last, false,
-                     blended);
+    return pixel::FilterRow(out + i, t.lower, t.upper, t.ty, lefts + i, rights + i, weights + i, count - i, first, last,
+                            false, blended);
 }
 
-void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
+bool FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
                int count, int first, int last, bool rowsFirst) {
     thread_local std::vector<uint32_t> blended;
     if (rowsFirst) blended.resize(static_cast<size_t>(last - first + 1 + 8));
-    if (HasWide())
-        FilterRowWide(out, t, lefts, rights, weights, count, first, last, rowsFirst, blended.data());
-    else
-        pixel::FilterRow(out, t.lower, t.upper, t.ty, lefts, rights, weights, count, first, last, rowsFirst,
-                         blended.data());
+    if (HasWide()) return FilterRowWide(out, t, lefts, rights, weights, count, first, last, rowsFirst, blended.data());
+    return pixel::FilterRow(out, t.lower, t.upper, t.ty, lefts, rights, weights, count, first, last, rowsFirst,
+                            blended.data());
 }
 
 void BlendRow(Color32* dst, const uint32_t* src, int count, uint32_t tint) {

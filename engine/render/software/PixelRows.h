@@ -18,8 +18,8 @@ struct TexelRows {
     const Color32 *lower, *upper;
     uint32_t ty;
 };
-// One frame row of bilinear samples, see pixel::FilterRow.
-void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
+// One frame row of bilinear samples, see pixel::FilterRow (false: all transparent, not written).
+bool FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
                int count, int first, int last, bool rowsFirst);
 
 // Whether the processor runs the eight-pixel forms, which may be called only then.
@@ -27,7 +27,7 @@ bool HasWide();
 void BlendRowWide(Color32* dst, const uint32_t* src, int count, uint32_t tint);
 void BlendFlatWide(Color32* dst, int count, uint32_t color);
 // `blended` has room for the texture columns first..last and eight more.
-void FilterRowWide(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
+bool FilterRowWide(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
                    int count, int first, int last, bool rowsFirst, uint32_t* blended);
 
 }  // namespace engine::rows

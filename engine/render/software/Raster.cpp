@@ -578,9 +578,10 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
                 KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
                 if (held == KeptSamples::Row::Unfilled) {
                     const rows::TexelRows t = texelRows(row);
-                    rows::FilterRow(samples, t, c->lefts.data(), c->rights.data(), c->weights.data(), c->width,
-                                    c->first, c->last, c->rowsFirst);
-                    held = RowKind(samples, c->width);
+                    held = rows::FilterRow(samples, t, c->lefts.data(), c->rights.data(), c->weights.data(), c->width,
+                                           c->first, c->last, c->rowsFirst)
+                               ? RowKind(samples, c->width)
+                               : KeptSamples::Row::Transparent;
                 }
                 // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
                 // a transparent one leaves them.
@@ -609,9 +610,9 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     }
     uint32_t* samples = RowBuffer(count);
     for (int row = j0; row < j1; ++row) {
-        rows::FilterRow(samples, texelRows(row), columns->lefts.data(), columns->rights.data(), columns->weights.data(),
-                        count, columns->first, columns->last, columns->rowsFirst);
-        rows::BlendRow(frame.row(row) + i0, samples, count, color);
+        if (rows::FilterRow(samples, texelRows(row), columns->lefts.data(), columns->rights.data(),
+                            columns->weights.data(), count, columns->first, columns->last, columns->rowsFirst))
+            rows::BlendRow(frame.row(row) + i0, samples, count, color);
     }
     return true;
 }
