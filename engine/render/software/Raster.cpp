@@ -557,7 +557,7 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
             !setup.keepNewSamples ? setup.samples->Kept(key) : setup.samples->Find(key, [&](KeptSamples& k) {
                 k.y0 = std::max(0, quad->pixels.y0);
                 k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
-                if (k.height <= 0) return false;
+                if (width <= 0 || k.height <= 0) return false;
                 findColumns(k.columns, x0, width);
                 return true;
             });

@@ -1,7 +1,6 @@
 #include "engine/render/software/SampleCache.h"
 
 #include <bit>
-#include <cstdlib>
 
 namespace engine {
 
