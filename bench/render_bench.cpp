@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -122,6 +124,13 @@ BENCHMARK(BM_RenderFrame)
 // A scene of the game, opened and settled for half a second, as the renderer draws it.
 class SettledScene {
 public:
+    static EngineOptions Options() {
+        EngineOptions options;
+        options.scenes = scenes::GameSceneList();
+        options.assetsPath = std::string(SCHOOLDAY_SOURCE_DIR) + "/assets";
+        return options;
+    }
+
     SettledScene(int index, int width, int height) : engine_(Options()) {
         Debug::SetEcho(false);
         ads::Adverts::UseSimulatedBackend();
@@ -132,13 +141,6 @@ public:
     }
 
 private:
-    static EngineOptions Options() {
-        EngineOptions options;
-        options.scenes = scenes::GameSceneList();
-        options.assetsPath = std::string(SCHOOLDAY_SOURCE_DIR) + "/assets";
-        return options;
-    }
-
     Engine engine_;
 };
 
@@ -153,6 +155,46 @@ void BM_Scene(benchmark::State& state, int index, int width, int height, int thr
         renderer.Render();
         benchmark::DoNotOptimize(renderer.frame().row(0));
     }
+}
+
+// The first three frames a scene shows after its load frame, at 1920 x 1080 on a number of threads (0: all
+// the machine has): its new art is filtered, and nothing of it is kept yet. Each iteration starts the game
+// afresh and opens the scene after two frames of the opening scene; the time is that of the three frames,
+// and the counters give each one.
+void BM_SceneStart(benchmark::State& state, int index, int threads) {
+    constexpr int kFrames = 3;
+    std::array<double, kFrames> totals{};
+    for (auto _ : state) {
+        Engine engine(SettledScene::Options());
+        Debug::SetEcho(false);
+        ads::Adverts::UseSimulatedBackend();
+        engine.Start();
+        Screen::SetResolution(1920, 1080);
+        RenderSystem& renderer = RenderSystem::Current();
+        renderer.threads = threads;
+        // The game has shown frames before: the opening scene's.
+        for (int frame = 0; frame < 2; ++frame) {
+            engine.Step(1.0f / 60.0f);
+            renderer.Render();
+        }
+        SceneManager::LoadScene(index);
+        engine.Step(1.0f / 60.0f);  // the load frame
+        double seconds = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto begin = std::chrono::steady_clock::now();
+            renderer.Render();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            benchmark::DoNotOptimize(renderer.frame().row(0));
+            totals[static_cast<size_t>(frame)] += took;
+            seconds += took;
+            engine.Step(1.0f / 60.0f);
+        }
+        state.SetIterationTime(seconds);
+    }
+    const char* names[kFrames] = {"first_ms", "second_ms", "third_ms"};
+    for (int frame = 0; frame < kFrames; ++frame)
+        state.counters[names[frame]] =
+            benchmark::Counter(totals[static_cast<size_t>(frame)] * 1e3 / static_cast<double>(state.iterations()));
 }
 
 // A screenshot of the classroom as the game writes it: one 1920 x 1080 frame to PNG.
@@ -171,7 +213,8 @@ BENCHMARK(BM_EncodeScreenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-// Every scene at the phone's 1920 x 1080 on one thread and on all, and at the tablet's 2048 x 1536 on one.
+// Every scene at the phone's 1920 x 1080 on one thread and on all, and at the tablet's 2048 x 1536 on one;
+// the first frames of every scene at the phone's size on one thread and on all.
 int main(int argc, char** argv) {
     const std::vector<SceneInfo> list = scenes::GameSceneList();
     struct Variant {
@@ -187,6 +230,14 @@ int main(int argc, char** argv) {
                                          static_cast<int>(i), v.width, v.height, v.threads)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
+    for (const Variant& v : variants)
+        if (v.width == 1920)
+            for (size_t i = 0; i < list.size(); ++i)
+                benchmark::RegisterBenchmark(("BM_SceneStart/" + list[i].name + "/" + v.label).c_str(), BM_SceneStart,
+                                             static_cast<int>(i), v.threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime()
+                    ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -150,13 +150,14 @@ bool DrawList::SameAsDrawn(size_t command, const TextureState& texture) const {
 }
 
 void DrawList::DrawShapes(FrameBuffer& frame, const Rect& band, const std::vector<uint32_t>& shapes, size_t from,
-                          size_t to, SampleCache* samples) const {
+                          size_t to, bool keepNewSamples) const {
     std::span<const RasterVertex> vertices(vertices_);
     for (size_t s = from; s < to; ++s) {
         const Command& command = commands_[shapes[s]];
         RasterState state = command.state;
         state.clip = state.clip ? Intersect(*state.clip, band) : band;
-        state.samples = samples;
+        state.samples = &samples_;
+        state.keepNewSamples = keepNewSamples;
         if (command.quad) {
             std::array<RasterVertex, 4> corners;
             std::copy_n(vertices_.begin() + command.first, 4, corners.begin());
@@ -211,13 +212,14 @@ void DrawList::ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const s
     }
     // Keep the band as far as its shapes are the same as last time, which they may stay.
     if (same > from) {
-        // Art drawn into the kept picture is not drawn again while it stays, so its samples are not kept.
-        DrawShapes(frame, band, shapes, from, same, nullptr);
+        // Art drawn into the kept picture is not drawn again while it stays, so no more of its samples
+        // are kept; those kept already are used.
+        DrawShapes(frame, band, shapes, from, same, false);
         kept.pixels.assign(rows, rows + pixels);
         kept.count = same;
         from = same;
     }
-    DrawShapes(frame, band, shapes, from, shapes.size(), &samples_);
+    DrawShapes(frame, band, shapes, from, shapes.size(), true);
     kept.width = frame.width();
     kept.rowBegin = rowBegin;
     kept.rowEnd = rowEnd;

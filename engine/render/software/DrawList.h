@@ -100,9 +100,10 @@ private:
     // Draws the rows as call number `call`; `mark` is the band's entry in the frame's marks, if any.
     void ExecuteRows(FrameBuffer& frame, int rowBegin, int rowEnd, const std::vector<Cover>& covers,
                      const std::vector<uint8_t>& unchanged, KeptBand& kept, uint64_t call, uint64_t* mark) const;
-    // Draws the shapes `shapes[from, to)` over the band, keeping filtered art in `samples` if given.
+    // Draws the shapes `shapes[from, to)` over the band with the filtered art kept, keeping more of it
+    // if `keepNewSamples`.
     void DrawShapes(FrameBuffer& frame, const Rect& band, const std::vector<uint32_t>& shapes, size_t from, size_t to,
-                    SampleCache* samples) const;
+                    bool keepNewSamples) const;
 
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;

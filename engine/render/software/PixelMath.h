@@ -189,4 +189,56 @@ PIXEL_INLINE void LerpRows(uint32_t* out, const Color32* a, const Color32* b, in
     for (; i < count; ++i) out[i] = Lerp(Load(a + i), Load(b + i), w);
 }
 
+// One frame row of bilinear samples from the texel rows `lower` and `upper` (the upper one weighing
+// ty / 256), with per frame column the two texels (`lefts` and `rights`, counted from the texture column
+// `first`) and the weight of the right one; `last` is the highest texture column used. Rows first: the
+// two texel rows blended once over the columns first..last into `blended` (room for them all), then
+// across for each frame column; where the blended texels are all transparent, so are the samples, which
+// blend nothing: `out` is left as it is and the result is false. Otherwise the four taps of each pixel,
+// across and then up. The two ways round differently.
+PIXEL_INLINE bool FilterRow(uint32_t* out, const Color32* lower, const Color32* upper, uint32_t ty, const int* lefts,
+                            const int* rights, const uint32_t* weights, int count, int first, int last, bool rowsFirst,
+                            uint32_t* blended) {
+    int i = 0;
+    if (rowsFirst) {
+        LerpRows(blended, lower + first, upper + first, last - first + 1, ty);
+        uint32_t seen = 0;
+        for (int c = 0; c <= last - first; ++c) seen |= blended[c];
+        if (seen >> 24 == 0) return false;
+        for (; i + 4 <= count; i += 4) {
+            u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
+            u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
+            Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
+        }
+        for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
+        return true;
+    }
+    lower += first, upper += first;
+    const u16x8 wy = PerPixel(u32x4{ty, ty, ty, ty});
+    for (; i + 4 <= count; i += 4) {
+        const int* l = lefts + i;
+        const int* r = rights + i;
+        u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
+        // Where each right texel is the one after the left one (not wrapped or clamped at the texture's
+        // edge) the two load together.
+        if (r[0] == l[0] + 1 && r[1] == l[1] + 1 && r[2] == l[2] + 1 && r[3] == l[3] + 1) {
+            Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]), LoadPair(lower + l[3]),
+                   lowerLeft, lowerRight);
+            Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]), LoadPair(upper + l[3]),
+                   upperLeft, upperRight);
+        } else {
+            lowerLeft = u32x4{Load(lower + l[0]), Load(lower + l[1]), Load(lower + l[2]), Load(lower + l[3])};
+            lowerRight = u32x4{Load(lower + r[0]), Load(lower + r[1]), Load(lower + r[2]), Load(lower + r[3])};
+            upperLeft = u32x4{Load(upper + l[0]), Load(upper + l[1]), Load(upper + l[2]), Load(upper + l[3])};
+            upperRight = u32x4{Load(upper + r[0]), Load(upper + r[1]), Load(upper + r[2]), Load(upper + r[3])};
+        }
+        const u16x8 wx = PerPixel(Load4(weights + i));
+        Store4(out + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
+    }
+    for (; i < count; ++i)
+        out[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]), Load(upper + rights[i]),
+                       weights[i], ty);
+    return true;
+}
+
 }  // namespace engine::pixel

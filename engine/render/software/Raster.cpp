@@ -24,6 +24,8 @@ constexpr int64_t kHalf = kSub / 2;
 // Shapes reaching further out than this are clipped to it first, which keeps the integer edge
 // arithmetic well inside 64 bits.
 constexpr float kGuard = 262144.0f;
+// Pictures drawn this many frame columns wide or wider keep their column taps (see SampleCache).
+constexpr int kKeptColumnsFrom = 256;
 // Texture coordinates beyond this are treated as broken input (and would overflow texel indices).
 constexpr float kMaxUV = 10000.0f;
 
@@ -131,6 +133,7 @@ struct DrawSetup {
     Color tint = Color::white();
     uint64_t content = 0;  // the texture's content id
     SampleCache* samples = nullptr;
+    bool keepNewSamples = true;
 };
 
 bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setup) {
@@ -149,6 +152,7 @@ bool Prepare(const FrameBuffer& frame, const RasterState& state, DrawSetup& setu
         setup.bilinear = state.filter.value_or(texture->filterMode()) != FilterMode::Point;
         setup.content = texture->contentId();
         setup.samples = state.samples;
+        setup.keepNewSamples = state.keepNewSamples;
     }
     return true;
 }
@@ -467,58 +471,6 @@ void FindColumnTaps(const Sampler& s, ColumnU uAt, int i0, int count, int* lefts
 // round differently, so art is always filtered the way this picks for the columns drawn.
 bool RowsFirst(int first, int last, int count) { return last - first + 1 <= count; }
 
-// The two texel rows that a frame row blends and the weight of the upper one.
-struct TexelRows {
-    const Color32 *lower, *upper;
-    uint32_t ty;
-};
-
-// One frame row of bilinear samples (`lefts` and `rights` counted from the texture column `first`).
-// Rows first: the two texel rows blended once over the columns first..last, then across for each frame
-// column. Otherwise the four taps of each pixel, across and then up.
-void FilterRow(uint32_t* out, const TexelRows& t, const int* lefts, const int* rights, const uint32_t* weights,
-               int count, int first, int last, bool rowsFirst) {
-    int i = 0;
-    if (rowsFirst) {
-        thread_local std::vector<uint32_t> blendedBuffer;
-        blendedBuffer.resize(static_cast<size_t>(last - first + 1));
-        uint32_t* blended = blendedBuffer.data();
-        LerpRows(blended, t.lower + first, t.upper + first, last - first + 1, t.ty);
-        for (; i + 4 <= count; i += 4) {
-            u32x4 a = {blended[lefts[i]], blended[lefts[i + 1]], blended[lefts[i + 2]], blended[lefts[i + 3]]};
-            u32x4 b = {blended[rights[i]], blended[rights[i + 1]], blended[rights[i + 2]], blended[rights[i + 3]]};
-            Store4(out + i, Lerp(a, b, PerPixel(Load4(weights + i))));
-        }
-        for (; i < count; ++i) out[i] = Lerp(blended[lefts[i]], blended[rights[i]], weights[i]);
-        return;
-    }
-    const Color32 *lower = t.lower + first, *upper = t.upper + first;
-    const u16x8 wy = PerPixel(u32x4{t.ty, t.ty, t.ty, t.ty});
-    for (; i + 4 <= count; i += 4) {
-        const int* l = lefts + i;
-        const int* r = rights + i;
-        u32x4 lowerLeft, lowerRight, upperLeft, upperRight;
-        // Where each right texel is the one after the left one (not wrapped or clamped at the texture's
-        // edge) the two load together.
-        if (r[0] == l[0] + 1 && r[1] == l[1] + 1 && r[2] == l[2] + 1 && r[3] == l[3] + 1) {
-            Unpair(LoadPair(lower + l[0]), LoadPair(lower + l[1]), LoadPair(lower + l[2]), LoadPair(lower + l[3]),
-                   lowerLeft, lowerRight);
-            Unpair(LoadPair(upper + l[0]), LoadPair(upper + l[1]), LoadPair(upper + l[2]), LoadPair(upper + l[3]),
-                   upperLeft, upperRight);
-        } else {
-            lowerLeft = u32x4{Load(lower + l[0]), Load(lower + l[1]), Load(lower + l[2]), Load(lower + l[3])};
-            lowerRight = u32x4{Load(lower + r[0]), Load(lower + r[1]), Load(lower + r[2]), Load(lower + r[3])};
-            upperLeft = u32x4{Load(upper + l[0]), Load(upper + l[1]), Load(upper + l[2]), Load(upper + l[3])};
-            upperRight = u32x4{Load(upper + r[0]), Load(upper + r[1]), Load(upper + r[2]), Load(upper + r[3])};
-        }
-        const u16x8 wx = PerPixel(Load4(weights + i));
-        Store4(out + i, Lerp(Lerp(lowerLeft, lowerRight, wx), Lerp(upperLeft, upperRight, wx), wy));
-    }
-    for (; i < count; ++i)
-        out[i] = Lerp4(Load(lower + lefts[i]), Load(lower + rights[i]), Load(upper + lefts[i]), Load(upper + rights[i]),
-                       weights[i], t.ty);
-}
-
 // Whether a row of samples is all opaque, all transparent or neither.
 KeptSamples::Row RowKind(const uint32_t* samples, int count) {
     uint32_t all = 0xFFFFFFFFu, any = 0;
@@ -577,81 +529,90 @@ bool DrawAxisAligned(FrameBuffer& frame, const DrawSetup& setup, const std::arra
     auto texelRows = [&](int row) {
         float fy = vAt(row) * s.h - 0.5f;
         int y = FloorInt(fy);
-        return TexelRows{s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w,
-                         s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w,
-                         std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
+        return rows::TexelRows{s.texels + static_cast<size_t>(s.Wrap(y, s.h)) * s.w,
+                               s.texels + static_cast<size_t>(s.Wrap(y + 1, s.h)) * s.w,
+                               std::min(static_cast<uint32_t>((fy - y) * 256.0f), 255u)};
     };
+
+    // The columns of the picture as the frame shows them.
+    auto findColumns = [&](ColumnTaps& c, int x0, int width) {
+        c.x0 = x0;
+        c.width = width;
+        c.lefts.resize(static_cast<size_t>(width));
+        c.rights.resize(static_cast<size_t>(width));
+        c.weights.resize(static_cast<size_t>(width));
+        FindColumnTaps(s, uAt, x0, width, c.lefts.data(), c.rights.data(), c.weights.data(), c.first, c.last);
+        c.rowsFirst = RowsFirst(c.first, c.last, width);
+        for (int i = 0; i < width; ++i) c.lefts[i] -= c.first, c.rights[i] -= c.first;
+    };
+    // The frame columns that the whole picture covers.
+    const int x0 = std::max(0, quad->pixels.x0), width = std::min(frame.width(), quad->pixels.x1) - x0;
 
     // Art that stays where it is: its frame pixels are kept between frames.
     if (setup.samples) {
         const SampleCache::Key key{
             setup.content, s.repeat,      XL, XR, YB, YT, q[left].uv.x, q[right].uv.x, q[bottom].uv.y, q[top].uv.y,
             frame.width(), frame.height()};
-        KeptSamples* kept = setup.samples->Find(key, [&](KeptSamples& k) {
-            k.x0 = std::max(0, quad->pixels.x0);
-            k.y0 = std::max(0, quad->pixels.y0);
-            k.width = std::min(frame.width(), quad->pixels.x1) - k.x0;
-            k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
-            if (k.width <= 0 || k.height <= 0) return false;
-            k.lefts.resize(static_cast<size_t>(k.width));
-            k.rights.resize(static_cast<size_t>(k.width));
-            k.weights.resize(static_cast<size_t>(k.width));
-            FindColumnTaps(s, uAt, k.x0, k.width, k.lefts.data(), k.rights.data(), k.weights.data(), k.first, k.last);
-            k.rowsFirst = RowsFirst(k.first, k.last, k.width);
-            for (int i = 0; i < k.width; ++i) k.lefts[i] -= k.first, k.rights[i] -= k.first;
-            return true;
-        });
+        KeptSamples* kept =
+            !setup.keepNewSamples ? setup.samples->Kept(key) : setup.samples->Find(key, [&](KeptSamples& k) {
+                k.y0 = std::max(0, quad->pixels.y0);
+                k.height = std::min(frame.height(), quad->pixels.y1) - k.y0;
+                if (width <= 0 || k.height <= 0) return false;
+                findColumns(k.columns, x0, width);
+                return true;
+            });
         // Drawn as a whole, the art takes the way it was kept in; a clip may leave so few columns that
         // it is filtered the other way, and drawn afresh below.
         bool sameWay = kept != nullptr;
-        if (kept && (i0 != kept->x0 || i1 != kept->x0 + kept->width)) {
-            const size_t from = static_cast<size_t>(i0 - kept->x0), to = static_cast<size_t>(i1 - kept->x0);
-            int lo = kept->width, hi = -1;
+        const ColumnTaps* c = kept ? &kept->columns : nullptr;
+        if (kept && (i0 != c->x0 || i1 != c->x0 + c->width)) {
+            const size_t from = static_cast<size_t>(i0 - c->x0), to = static_cast<size_t>(i1 - c->x0);
+            int lo = c->width, hi = -1;
             for (size_t i = from; i < to; ++i)
-                lo = std::min({lo, kept->lefts[i], kept->rights[i]}),
-                hi = std::max({hi, kept->lefts[i], kept->rights[i]});
-            sameWay = RowsFirst(lo, hi, count) == kept->rowsFirst;
+                lo = std::min({lo, c->lefts[i], c->rights[i]}), hi = std::max({hi, c->lefts[i], c->rights[i]});
+            sameWay = RowsFirst(lo, hi, count) == c->rowsFirst;
         }
         if (sameWay) {
             for (int row = j0; row < j1; ++row) {
                 uint32_t* samples = kept->row(row);
                 KeptSamples::Row& held = kept->rows[static_cast<size_t>(row - kept->y0)];
                 if (held == KeptSamples::Row::Unfilled) {
-                    const TexelRows t = texelRows(row);
-                    FilterRow(samples, t, kept->lefts.data(), kept->rights.data(), kept->weights.data(), kept->width,
-                              kept->first, kept->last, kept->rowsFirst);
-                    held = RowKind(samples, kept->width);
+                    const rows::TexelRows t = texelRows(row);
+                    held = rows::FilterRow(samples, t, c->lefts.data(), c->rights.data(), c->weights.data(), c->width,
+                                           c->first, c->last, c->rowsFirst)
+                               ? RowKind(samples, c->width)
+                               : KeptSamples::Row::Transparent;
                 }
                 // A row of opaque samples replaces the frame's pixels when the colour changes nothing;
                 // a transparent one leaves them.
                 if (held == KeptSamples::Row::Transparent) continue;
                 if (held == KeptSamples::Row::Opaque && tint.white)
-                    std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - kept->x0),
+                    std::memcpy(static_cast<void*>(frame.row(row) + i0), samples + (i0 - c->x0),
                                 static_cast<size_t>(count) * sizeof(uint32_t));
                 else
-                    rows::BlendRow(frame.row(row) + i0, samples + (i0 - kept->x0), count, color);
+                    rows::BlendRow(frame.row(row) + i0, samples + (i0 - c->x0), count, color);
             }
             return true;
         }
     }
 
-    // Per column: the two texels and the weight of the right one.
-    thread_local std::vector<int> leftBuffer, rightBuffer;
-    thread_local std::vector<uint32_t> weightBuffer;
-    leftBuffer.resize(static_cast<size_t>(count));
-    rightBuffer.resize(static_cast<size_t>(count));
-    weightBuffer.resize(static_cast<size_t>(count));
-    int* lefts = leftBuffer.data();
-    int* rights = rightBuffer.data();
-    uint32_t* weights = weightBuffer.data();
-    int first = 0, last = -1;
-    FindColumnTaps(s, uAt, i0, count, lefts, rights, weights, first, last);
-    for (int i = 0; i < count; ++i) lefts[i] -= first, rights[i] -= first;
-    const bool rowsFirst = RowsFirst(first, last, count);
+    // Drawn as a whole, a wide picture takes its kept columns; clipped, it works out its own, and so does
+    // a narrow one (a sprite), for which that costs little: the look-up, shared by the bands drawn at
+    // the same time, is left to the pictures where it saves most.
+    const ColumnTaps* columns = nullptr;
+    if (setup.samples && count >= kKeptColumnsFrom)
+        columns = &setup.samples->Columns({s.w, s.repeat, XL, XR, q[left].uv.x, q[right].uv.x, frame.width()},
+                                          [&](ColumnTaps& c) { findColumns(c, x0, width); });
+    if (!columns || i0 != columns->x0 || i1 != columns->x0 + columns->width) {
+        thread_local ColumnTaps clipped;
+        findColumns(clipped, i0, count);
+        columns = &clipped;
+    }
     uint32_t* samples = RowBuffer(count);
     for (int row = j0; row < j1; ++row) {
-        FilterRow(samples, texelRows(row), lefts, rights, weights, count, first, last, rowsFirst);
-        rows::BlendRow(frame.row(row) + i0, samples, count, color);
+        if (rows::FilterRow(samples, texelRows(row), columns->lefts.data(), columns->rights.data(),
+                            columns->weights.data(), count, columns->first, columns->last, columns->rowsFirst))
+            rows::BlendRow(frame.row(row) + i0, samples, count, color);
     }
     return true;
 }

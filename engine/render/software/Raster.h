@@ -49,6 +49,8 @@ struct RasterState {
     // Where filtered art may be kept between frames (none: filtered on every draw). The picture is the
     // same either way.
     SampleCache* samples = nullptr;
+    // Whether this draw may keep art that is not kept yet; otherwise it uses only what is kept already.
+    bool keepNewSamples = true;
 };
 
 // The software rasteriser. Every shape is alpha blended over the frame (source alpha, one minus source

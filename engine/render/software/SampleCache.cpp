@@ -15,8 +15,18 @@ size_t SampleCache::KeyHash::operator()(const Key& key) const {
     return static_cast<size_t>(h);
 }
 
+size_t SampleCache::ColumnsKeyHash::operator()(const ColumnsKey& key) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<uint64_t>(key.textureWidth) << 1 | (key.repeat ? 1 : 0));
+    for (int64_t v : {key.left, key.right}) mix(static_cast<uint64_t>(v));
+    for (float v : {key.uLeft, key.uRight}) mix(std::bit_cast<uint32_t>(v));
+    mix(static_cast<uint64_t>(key.frameWidth));
+    return static_cast<size_t>(h);
+}
+
 size_t SampleCache::Bytes(const KeptSamples& samples) {
-    const size_t width = static_cast<size_t>(samples.width), height = static_cast<size_t>(samples.height);
+    const size_t width = static_cast<size_t>(samples.columns.width), height = static_cast<size_t>(samples.height);
     return width * height * sizeof(uint32_t) + width * (2 * sizeof(int) + sizeof(uint32_t)) + height;
 }
 
@@ -30,6 +40,7 @@ void SampleCache::NextFrame() {
             ++it;
         }
     }
+    std::erase_if(columns_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kMaxAge; });
 }
 
 bool SampleCache::MakeRoom(size_t more) {
@@ -50,6 +61,25 @@ bool SampleCache::MakeRoom(size_t more) {
     return true;
 }
 
+KeptSamples* SampleCache::Kept(const Key& key) {
+    std::lock_guard lock(mutex_);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.samples.get();
+}
+
+const ColumnTaps& SampleCache::Columns(const ColumnsKey& key, const std::function<void(ColumnTaps&)>& setUp) {
+    std::lock_guard lock(mutex_);
+    ColumnsEntry& entry = columns_[key];
+    entry.lastUsed = frame_;
+    if (!entry.taps) {
+        entry.taps = std::make_unique<ColumnTaps>();
+        setUp(*entry.taps);
+    }
+    return *entry.taps;
+}
+
 KeptSamples* SampleCache::Find(const Key& key, const std::function<bool(KeptSamples&)>& setUp) {
     std::lock_guard lock(mutex_);
     auto [it, added] = entries_.try_emplace(key);
@@ -60,7 +90,7 @@ KeptSamples* SampleCache::Find(const Key& key, const std::function<bool(KeptSamp
     entry.decided = true;
     auto samples = std::make_unique<KeptSamples>();
     if (!setUp(*samples) || !MakeRoom(Bytes(*samples))) return nullptr;
-    const size_t count = static_cast<size_t>(samples->width) * static_cast<size_t>(samples->height);
+    const size_t count = static_cast<size_t>(samples->columns.width) * static_cast<size_t>(samples->height);
     samples->pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
     samples->rows.assign(static_cast<size_t>(samples->height), KeptSamples::Row::Unfilled);
     bytes_ += Bytes(*samples);

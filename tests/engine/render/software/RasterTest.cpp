@@ -368,8 +368,8 @@ std::array<RasterVertex, 4> Mapped(Rect r, Rect uv, Color color) {
 
 }  // namespace
 
-// Art drawn with its samples kept gives, frame after frame, the pixels of drawing it afresh,
-// also after the texture changes.
+// Art drawn with its samples kept, or with those kept already, gives, frame after frame, the pixels of
+// drawing it afresh, also after the texture changes.
 TEST(RasterTest, ArtKeptBetweenFramesDrawsTheSamePixels) {
     const Rect all(0, 0, 1, 1);
     const Color white = Color::white(), seeThrough(0.8f, 0.5f, 1.0f, 0.6f);
@@ -401,6 +401,8 @@ TEST(RasterTest, ArtKeptBetweenFramesDrawsTheSamePixels) {
         direct.texture = kept.texture = tex.get();
         direct.clip = kept.clip = c.clip;
         kept.samples = &cache;
+        RasterState keptOnly = kept;  // draws with what is kept and keeps nothing more
+        keptOnly.keepNewSamples = false;
         const auto quad = Mapped(c.quad, c.uv, c.color);
         for (int frame = 0; frame < 5; ++frame) {
             if (frame == 3) {
@@ -408,10 +410,12 @@ TEST(RasterTest, ArtKeptBetweenFramesDrawsTheSamePixels) {
                 tex->Apply();
             }
             cache.NextFrame();
-            FrameBuffer expected = base, drawn = base;
+            FrameBuffer expected = base, drawn = base, drawnFromKept = base;
             Raster::DrawQuad(expected, quad, direct);
+            Raster::DrawQuad(drawnFromKept, quad, keptOnly);
             Raster::DrawQuad(drawn, quad, kept);
             EXPECT_EQ(drawn.pixels(), expected.pixels()) << "frame " << frame;
+            EXPECT_EQ(drawnFromKept.pixels(), expected.pixels()) << "frame " << frame;
             if (frame == 1) {
                 EXPECT_GT(cache.bytes(), 0u);
             }

@@ -24,7 +24,7 @@ struct Sizing {
     int calls = 0;
     bool operator()(KeptSamples& samples) {
         ++calls;
-        samples.width = width;
+        samples.columns.width = width;
         samples.height = height;
         return true;
     }
@@ -87,4 +87,45 @@ TEST(SampleCacheTest, TheBudgetDropsTheLeastRecentlyUsedArt) {
     cache.NextFrame();
     EXPECT_EQ(cache.Find(KeyOf(5), std::ref(huge)), nullptr);
     EXPECT_EQ(huge.calls, 1);
+}
+
+// Asking for kept art keeps none.
+TEST(SampleCacheTest, AskingForKeptArtKeepsNone) {
+    SampleCache cache;
+    Sizing sizing;
+    EXPECT_EQ(cache.Kept(KeyOf(1)), nullptr);
+    cache.NextFrame();
+    EXPECT_EQ(cache.Kept(KeyOf(1)), nullptr);
+    EXPECT_EQ(cache.Find(KeyOf(1), std::ref(sizing)), nullptr);  // the first frame that shows it
+    cache.NextFrame();
+    EXPECT_EQ(cache.Kept(KeyOf(1)), nullptr);
+    KeptSamples* kept = cache.Find(KeyOf(1), std::ref(sizing));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(cache.Kept(KeyOf(1)), kept);
+    // Asking keeps it in use.
+    for (uint64_t frame = 0; frame < 2 * SampleCache::kMaxAge; ++frame) {
+        cache.NextFrame();
+        EXPECT_EQ(cache.Kept(KeyOf(1)), kept);
+    }
+}
+
+// A picture's column taps are worked out by the first draw that asks and are the same for every
+// later one, until they go unused for a few frames.
+TEST(SampleCacheTest, WorksOutColumnTapsOnceWhileTheyAreUsed) {
+    SampleCache cache;
+    int calls = 0;
+    auto columns = [&](int frameWidth) -> const ColumnTaps& {
+        return cache.Columns({.textureWidth = 4, .right = 256 * 8, .uRight = 1, .frameWidth = frameWidth},
+                             [&](ColumnTaps& c) { c.width = 8, ++calls; });
+    };
+    const ColumnTaps* first = &columns(8);
+    EXPECT_EQ(first->width, 8);
+    cache.NextFrame();
+    EXPECT_EQ(&columns(8), first);
+    EXPECT_EQ(calls, 1);
+    columns(16);  // another frame width: other taps
+    EXPECT_EQ(calls, 2);
+    for (uint64_t frame = 0; frame <= SampleCache::kMaxAge; ++frame) cache.NextFrame();
+    columns(8);
+    EXPECT_EQ(calls, 3);
 }
