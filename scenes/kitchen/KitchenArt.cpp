@@ -1,5 +1,10 @@
 #include "scenes/kitchen/KitchenArt.h"
 
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "scenes/kit/art/Character.h"
@@ -22,15 +27,84 @@ constexpr Color kRice = pal::FromBytes(250, 250, 240);
 constexpr Color kSalmon = pal::FromBytes(250, 130, 100);
 constexpr Color kGlassBlue = pal::FromBytes(200, 230, 250, 170);
 
-std::shared_ptr<engine::Sprite> Drawn(const std::string& name, int w, int h, void (*draw)(Painter&)) {
+// The rim of a panel that cards, the shelf and the tray are made of.
+constexpr float kPanelRim = 4;
+// The blender's jar and its liquid over it, at the 320 pixels they show.
+constexpr engine::Vector2 kJarDesign{128, 160};
+constexpr float kJarWidth = 320;
+// The mixer's bowl and its front rim, at the 400 pixels they show.
+constexpr float kBowlWidth = 400;
+
+// A picture's shapes given in the units it was designed in, drawn `scale` pixels to the unit: the same picture
+// at the size it shows, its edges sharp.
+class Scaled {
+public:
+    Scaled(Painter& painter, float scale) : painter_(painter), k_(scale) {}
+
+    Painter& painter() { return painter_; }
+    float Pixels(float units) const { return units * k_; }
+
+    void FillRect(float x0, float y0, float x1, float y1, Color color) {
+        painter_.FillRect(x0 * k_, y0 * k_, x1 * k_, y1 * k_, color);
+    }
+    void FillRoundedRect(float x0, float y0, float x1, float y1, float radius, Color color) {
+        painter_.FillRoundedRect(x0 * k_, y0 * k_, x1 * k_, y1 * k_, radius * k_, color);
+    }
+    void FillCircle(float cx, float cy, float radius, Color color) {
+        painter_.FillCircle(cx * k_, cy * k_, radius * k_, color);
+    }
+    void FillEllipse(float cx, float cy, float rx, float ry, Color color) {
+        painter_.FillEllipse(cx * k_, cy * k_, rx * k_, ry * k_, color);
+    }
+    void Ring(float cx, float cy, float radius, float thickness, Color color) {
+        painter_.Ring(cx * k_, cy * k_, radius * k_, thickness * k_, color);
+    }
+    void FillPolygon(std::vector<engine::Vector2> points, Color color) {
+        for (engine::Vector2& point : points) point = point * k_;
+        painter_.FillPolygon(points, color);
+    }
+    void Line(float x0, float y0, float x1, float y1, float thickness, Color color) {
+        painter_.Line(x0 * k_, y0 * k_, x1 * k_, y1 * k_, thickness * k_, color);
+    }
+
+private:
+    Painter& painter_;
+    float k_;
+};
+
+// A picture designed `design` units in size, drawn `width` pixels wide and as tall as its shape keeps it.
+std::shared_ptr<engine::Sprite> Drawn(const std::string& name, engine::Vector2 design, float width,
+                                      const std::function<void(Scaled&)>& draw) {
     return Cached(name, [&] {
-        Painter p(w, h);
-        draw(p);
+        const float scale = width / design.x;
+        Painter p(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(design.y * scale)));
+        Scaled s(p, scale);
+        draw(s);
         return p.ToSprite(name);
     });
 }
 
-void DrawFood(Painter& p, Food food) {
+// The lower half of an ellipse, below its middle, as a polygon fine enough to read as smooth at any size
+// it is drawn.
+std::vector<engine::Vector2> LowerHalfEllipse(float cx, float cy, float rx, float ry) {
+    constexpr int kSteps = 64;
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float angle = std::numbers::pi_v<float> * (1 + static_cast<float>(i) / kSteps);
+        points.push_back({cx + rx * std::cos(angle), cy + ry * std::sin(angle)});
+    }
+    return points;
+}
+
+// A plate's white face with a dark edge and a grey rim round its middle, as an ellipse about (cx, cy).
+void DrawPlate(Scaled& p, float cx, float cy, float rx, float ry, float rim) {
+    p.FillEllipse(cx, cy, rx, ry, pal::Outline);
+    p.FillEllipse(cx, cy, rx - 2, ry - 2, pal::White);
+    p.FillEllipse(cx, cy, rim, rim * (ry / rx), pal::Grey);
+    p.FillEllipse(cx, cy, rim - 3, rim * (ry / rx) - 3, pal::White);
+}
+
+void DrawFood(Scaled& p, Food food) {
     switch (food) {
         case Food::Bread:
             p.FillRoundedRect(10, 14, 86, 70, 14, pal::Brown);
@@ -72,9 +146,8 @@ void DrawFood(Painter& p, Food food) {
     }
 }
 
-void DrawDish(Painter& p, Dish dish) {
-    p.FillEllipse(64, 40, 60, 26, pal::White);
-    p.Ring(64, 40, 50, 3, pal::Grey);
+void DrawDish(Scaled& p, Dish dish) {
+    DrawPlate(p, 64, 40, 62, 28, 48);
     switch (dish) {
         case Dish::Sandwich:
             p.FillPolygon({{24, 46}, {104, 46}, {64, 100}}, pal::Wood);
@@ -111,28 +184,25 @@ void DrawDish(Painter& p, Dish dish) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> FoodPicture(Food food) {
-    return Cached(engine::Concat("KitchenFood", static_cast<int>(food)), [food] {
-        Painter p(96, 96);
+    // At the 140 pixels it shows on the shelf.
+    return Drawn(engine::Concat("KitchenFood", static_cast<int>(food)), {96, 96}, 140, [food](Scaled& p) {
         DrawFood(p, food);
-        OutlineEdges(p, 5);
-        return p.ToSprite(engine::Concat("KitchenFood", static_cast<int>(food)));
+        OutlineEdges(p.painter(), p.Pixels(kOutlineWidth));
     });
 }
 
 std::shared_ptr<engine::Sprite> DishPicture(Dish dish) {
-    return Cached(engine::Concat("KitchenDish", static_cast<int>(dish)), [dish] {
-        Painter p(128, 112);
-        DrawDish(p, dish);
-        return p.ToSprite(engine::Concat("KitchenDish", static_cast<int>(dish)));
-    });
+    // At the 220 pixels it shows on a recipe card.
+    return Drawn(engine::Concat("KitchenDish", static_cast<int>(dish)), {128, 112}, 220,
+                 [dish](Scaled& p) { DrawDish(p, dish); });
 }
 
 std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
-        const float scale = 0.25f;
-        Painter p(static_cast<int>(size.x * scale), static_cast<int>(size.y * scale));
-        p.FillRoundedRect(0, 0, size.x * scale, size.y * scale, radius * scale, pal::White);
+        Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
+        OutlinedRoundedRect(p, kPanelRim, kPanelRim, size.x - kPanelRim, size.y - kPanelRim, radius - kPanelRim,
+                            pal::White, kPanelRim);
         return p.ToSprite(key);
     });
 }
@@ -148,49 +218,45 @@ std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius) 
 }
 
 std::shared_ptr<engine::Sprite> Bottle(Color juice) {
+    // At the 100 pixels it shows, outlined, as a child drags it.
     const std::string key = engine::Concat("KitchenBottle", juice.r, "_", juice.g, "_", juice.b);
-    return Cached(key, [&] {
-        Painter p(64, 128);
+    return Drawn(key, {64, 128}, 100, [juice](Scaled& p) {
         p.FillRoundedRect(6, 4, 58, 88, 14, kGlassBlue);
         p.FillRoundedRect(10, 8, 54, 70, 10, juice);
         p.FillRect(22, 86, 42, 112, kGlassBlue);
         p.FillRoundedRect(18, 108, 46, 124, 4, pal::Brown);
-        return p.ToSprite(key);
+        OutlineEdges(p.painter());
     });
 }
 
-std::shared_ptr<engine::Sprite> Glass() {
-    return Drawn("KitchenGlass", 64, 96, [](Painter& p) {
+std::shared_ptr<engine::Sprite> Glass(float width) {
+    return Drawn(engine::Concat("KitchenGlass", width), {64, 96}, width, [](Scaled& p) {
         p.FillPolygon({{6, 92}, {58, 92}, {50, 4}, {14, 4}}, kGlassBlue);
     });
 }
 
 std::shared_ptr<engine::Sprite> BlenderJar() {
-    return Drawn("KitchenBlenderJar", 128, 160, [](Painter& p) {
+    return Drawn("KitchenBlenderJar", kJarDesign, kJarWidth, [](Scaled& p) {
         p.FillPolygon({{10, 156}, {118, 156}, {100, 4}, {28, 4}}, kGlassBlue);
         p.FillRect(4, 150, 124, 160, pal::Grey);
+        OutlineEdges(p.painter());
     });
 }
 
 std::shared_ptr<engine::Sprite> JarLiquid(int layer) {
-    const std::string key = engine::Concat("KitchenJarLiquid", layer);
-    return Cached(key, [layer, key] {
-        Painter p(128, 160);
+    return Drawn(engine::Concat("KitchenJarLiquid", layer), kJarDesign, kJarWidth, [layer](Scaled& p) {
         // The jar's inside, a little within its glass: 34..94 at the bottom (y 8), 16..112 at y 150.
         const float bottom = 8 + 40.0f * static_cast<float>(layer), top = bottom + 40;
-        p.FillShape(
-            0, bottom, 128, top,
-            [](float x, float y) {
-                const float t = (y - 8) / 142;
-                return x > 34 - 18 * t && x < 94 + 18 * t;
-            },
-            Color::white());
-        return p.ToSprite(key);
+        const auto left = [](float y) { return 34 - 18 * (y - 8) / 142; };
+        const auto right = [](float y) { return 94 + 18 * (y - 8) / 142; };
+        p.FillPolygon({{left(bottom), bottom}, {right(bottom), bottom}, {right(top), top}, {left(top), top}},
+                      Color::white());
     });
 }
 
 std::shared_ptr<engine::Sprite> MixerHead() {
-    return Drawn("KitchenMixerHead", 128, 160, [](Painter& p) {
+    // At the 144 pixels it shows.
+    return Drawn("KitchenMixerHead", {128, 160}, 144, [](Scaled& p) {
         p.FillRect(60, 20, 68, 90, pal::Grey);
         p.Ring(64, 32, 18, 4, pal::Grey);
         p.Ring(64, 32, 9, 4, pal::Grey);
@@ -201,7 +267,9 @@ std::shared_ptr<engine::Sprite> MixerHead() {
 }
 
 std::shared_ptr<engine::Sprite> EmptyMixerButton() {
-    return Drawn("KitchenEmptyMixer", 220, 110, [](Painter& p) {
+    // At the 220 pixels it shows.
+    return Drawn("KitchenEmptyMixer", {220, 110}, 220, [](Scaled& s) {
+        Painter& p = s.painter();
         OutlinedRoundedRect(p, kOutlineWidth, kOutlineWidth, 220 - kOutlineWidth, 110 - kOutlineWidth,
                             30 - kOutlineWidth, pal::Red);
         // A bowl on its side, its rim to the right, and bits falling out.
@@ -215,14 +283,15 @@ std::shared_ptr<engine::Sprite> EmptyMixerButton() {
 }
 
 std::shared_ptr<engine::Sprite> BlenderBase() {
-    return Drawn("KitchenBlenderBase", 128, 64, [](Painter& p) {
-        p.FillRoundedRect(4, 4, 124, 60, 12, pal::Red);
-        p.FillCircle(64, 30, 12, pal::White);
+    // At the 360 pixels it shows.
+    return Drawn("KitchenBlenderBase", {144, 52}, 360, [](Scaled& p) {
+        p.FillRoundedRect(4, 4, 140, 48, 12, pal::Red);
+        p.FillCircle(72, 26, 12, pal::White);
     });
 }
 
 std::shared_ptr<engine::Sprite> MixerBowl() {
-    return Drawn("KitchenMixerBowl", 160, 128, [](Painter& p) {
+    return Drawn("KitchenMixerBowl", {160, 128}, kBowlWidth, [](Scaled& p) {
         p.FillRoundedRect(20, 4, 140, 24, 8, pal::DarkRed);
         p.FillEllipse(80, 80, 76, 44, pal::Grey);
         p.FillEllipse(80, 90, 66, 30, pal::Ink);
@@ -230,26 +299,18 @@ std::shared_ptr<engine::Sprite> MixerBowl() {
 }
 
 std::shared_ptr<engine::Sprite> MixerBowlFront() {
-    return Drawn("KitchenMixerBowlFront", 160, 96, [](Painter& p) {
-        p.FillShape(
-            0, 0, 160, 96,
-            [](float x, float y) {
-                const float dx = (x - 80) / 78, dy = (y - 90) / 86;
-                return dx * dx + dy * dy < 1 && y < 90;
-            },
-            pal::Grey);
-    });
+    return Drawn("KitchenMixerBowlFront", {160, 96}, kBowlWidth,
+                 [](Scaled& p) { p.FillPolygon(LowerHalfEllipse(80, 90, 78, 86), pal::Grey); });
 }
 
 std::shared_ptr<engine::Sprite> Plate() {
-    return Drawn("KitchenPlate", 128, 64, [](Painter& p) {
-        p.FillEllipse(64, 32, 62, 28, pal::White);
-        p.Ring(64, 32, 44, 3, pal::Grey);
-    });
+    // At the 170 pixels it shows on the tray.
+    return Drawn("KitchenPlate", {128, 64}, 170, [](Scaled& p) { DrawPlate(p, 64, 32, 63, 30, 44); });
 }
 
 std::shared_ptr<engine::Sprite> CheckMark() {
-    return Drawn("KitchenCheckMark", 64, 64, [](Painter& p) {
+    // At the 40 pixels it shows.
+    return Drawn("KitchenCheckMark", {64, 64}, 40, [](Scaled& p) {
         p.FillCircle(32, 32, 30, pal::Green);
         p.Line(16, 34, 28, 20, 7, pal::White);
         p.Line(28, 20, 48, 46, 7, pal::White);
@@ -257,20 +318,19 @@ std::shared_ptr<engine::Sprite> CheckMark() {
 }
 
 std::shared_ptr<engine::Sprite> Arrow(bool right) {
-    return Cached(right ? "KitchenArrowRight" : "KitchenArrowLeft", [right] {
-        // At the 100 pixels it shows.
-        Painter p(100, 100);
+    // At the 100 pixels it shows.
+    return Drawn(right ? "KitchenArrowRight" : "KitchenArrowLeft", {100, 100}, 100, [right](Scaled& s) {
+        Painter& p = s.painter();
         OutlinedCircle(p, 50, 50, 50 - kOutlineWidth, pal::Orange);
         if (right)
             p.FillPolygon({{34, 22}, {34, 78}, {78, 50}}, pal::White);
         else
             p.FillPolygon({{66, 22}, {66, 78}, {22, 50}}, pal::White);
-        return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
     });
 }
 
 std::shared_ptr<engine::Sprite> Hand() {
-    return Drawn("KitchenHand", 64, 80, [](Painter& p) {
+    return Drawn("KitchenHand", {64, 80}, 64, [](Scaled& p) {
         p.FillRoundedRect(14, 4, 54, 46, 12, pal::Pink);
         p.FillRoundedRect(26, 40, 40, 78, 7, pal::Pink);
     });
@@ -285,23 +345,25 @@ const Look kCook{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White,
 std::shared_ptr<engine::Sprite> Cook() { return StandingCharacterSprite("KitchenCook", kCook, 256); }
 
 std::shared_ptr<engine::Sprite> Floor() {
-    // Boards run across it, so that a narrow picture stretched across the room loses nothing.
-    return Drawn("KitchenFloor", 64, 360, [](Painter& p) {
+    // Boards run across it, so that a narrow picture stretched across the room loses nothing; as tall as the
+    // 900 pixels it shows, so that the line where it meets the wall stays sharp.
+    return Drawn("KitchenFloor", {64, 900}, 64, [](Scaled& s) {
+        Painter& p = s.painter();
         const float board = SkirtingHeight(p);
-        p.FillRect(0, 0, 64, 360, pal::Wood);
-        FloorLine(p, 360 - board, pal::Cream);
+        p.FillRect(0, 0, 64, 900, pal::Wood);
+        FloorLine(p, 900 - board, pal::Cream);
     });
 }
 
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
-        // Half size: a rim of 4 pixels reads as 8 on the canvas, a shadow below and to the right.
-        const float s = 0.5f, w = size.x * s, h = size.y * s, r = radius * s;
+        // A rim of 8 pixels, a shadow below and to the right.
+        const float w = size.x, h = size.y, r = radius;
         Painter p(static_cast<int>(w), static_cast<int>(h));
-        p.FillRoundedRect(8, 0, w, h - 8, r, pal::Shadow);
-        p.FillRoundedRect(0, 8, w - 8, h, r, pal::Ink);
-        p.FillRoundedRect(4, 12, w - 12, h - 4, r - 4, pal::White);
+        p.FillRoundedRect(16, 0, w, h - 16, r, pal::Shadow);
+        p.FillRoundedRect(0, 16, w - 16, h, r, pal::Ink);
+        p.FillRoundedRect(8, 24, w - 24, h - 8, r - 8, pal::White);
         return p.ToSprite(key);
     });
 }
@@ -316,20 +378,15 @@ std::shared_ptr<engine::Sprite> TutorialPicture() {
         p.FillCircle(b.X(150), b.Y(62), b.S(22), pal::Red);
         p.FillEllipse(b.X(150), b.Y(84), b.S(10), b.S(5), pal::Green);
         DrawArrow(p, b.X(180), b.Y(62), b.X(238), b.Y(40), b.S(8), pal::Ink);
-        p.FillShape(
-            b.X(240), b.Y(0), b.X(340), b.Y(50),
-            [&](float x, float y) {
-                const float dx = (x - b.X(290)) / b.S(50), dy = (y - b.Y(48)) / b.S(46);
-                return dx * dx + dy * dy < 1 && y < b.Y(48);
-            },
-            pal::Grey);
+        p.FillPolygon(LowerHalfEllipse(b.X(290), b.Y(48), b.S(50), b.S(46)), pal::Grey);
         p.FillRoundedRect(b.X(236), b.Y(44), b.X(344), b.Y(52), b.S(4), pal::Ink);
         return p.ToSprite("KitchenTutorialPicture");
     });
 }
 
 std::shared_ptr<engine::Sprite> Plus() {
-    return Drawn("KitchenPlus", 48, 48, [](Painter& p) {
+    // At the 36 pixels it shows.
+    return Drawn("KitchenPlus", {48, 48}, 36, [](Scaled& p) {
         p.Line(24, 8, 24, 40, 8, pal::Ink);
         p.Line(8, 24, 40, 24, 8, pal::Ink);
     });

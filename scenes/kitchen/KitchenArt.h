@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 }
 
-// The flat pictures of the school lunch kitchen.
+// The flat pictures of the school lunch kitchen, each drawn at the size the kitchen shows it.
 namespace scenes::art::kitchen {
 
 enum class Food { Bread, Cheese, Tomato, Lettuce, Egg, Carrot, Rice, Fish };
@@ -18,12 +18,13 @@ enum class Dish { Sandwich, Salad, Omelette, Sushi, RiceBowl };
 
 std::shared_ptr<engine::Sprite> FoodPicture(Food food);
 std::shared_ptr<engine::Sprite> DishPicture(Dish dish);
-// A white rounded panel for tinting.
+// A white rounded panel with a thin dark rim, for tinting.
 std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius);
 // A button's white rounded panel, drawn at the size it shows with a sharp dark outline, for a tint and a label.
 std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
-std::shared_ptr<engine::Sprite> Glass();
+// A glass `width` pixels wide.
+std::shared_ptr<engine::Sprite> Glass(float width);
 std::shared_ptr<engine::Sprite> BlenderJar();
 std::shared_ptr<engine::Sprite> BlenderBase();
 // The liquid of one of the jar's three layers (0 the lowest), in white for the image to tint: drawn over
