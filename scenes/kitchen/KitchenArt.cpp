@@ -96,6 +96,35 @@ std::vector<engine::Vector2> LowerHalfEllipse(float cx, float cy, float rx, floa
     return points;
 }
 
+// The outline of a rounded rectangle as a polygon, its corners fine enough to read as round at any size.
+std::vector<engine::Vector2> RoundedRectOutline(float x0, float y0, float x1, float y1, float radius) {
+    constexpr int kCornerSteps = 16;
+    const float quarter = std::numbers::pi_v<float> / 2;
+    // Each corner's circle, anticlockwise from the bottom right one.
+    const engine::Vector2 centres[] = {
+        {x1 - radius, y0 + radius}, {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
+    std::vector<engine::Vector2> points;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= kCornerSteps; ++i) {
+            const float angle = quarter * (static_cast<float>(corner - 1) + static_cast<float>(i) / kCornerSteps);
+            points.push_back(centres[corner] + engine::Vector2{std::cos(angle), std::sin(angle)} * radius);
+        }
+    return points;
+}
+
+// What lies between two outlines, one within the other: a rim drawn round a fill that it overlaps, so that the
+// pixels under the rim's middle are not drawn twice over.
+void FillBetween(Painter& p, const std::vector<engine::Vector2>& outer, const std::vector<engine::Vector2>& inner,
+                 Color color) {
+    // One polygon by the even-odd rule: the outer outline, a step in to the inner one and round it; the step in
+    // and the closing step back out cancel.
+    std::vector<engine::Vector2> points = outer;
+    points.push_back(outer.front());
+    points.insert(points.end(), inner.begin(), inner.end());
+    points.push_back(inner.front());
+    p.FillPolygon(points, color);
+}
+
 // A plate's white face with a dark edge and a grey rim round its middle, as an ellipse about (cx, cy).
 void DrawPlate(Scaled& p, float cx, float cy, float rx, float ry, float rim) {
     p.FillEllipse(cx, cy, rx, ry, pal::Outline);
@@ -200,9 +229,12 @@ std::shared_ptr<engine::Sprite> DishPicture(Dish dish) {
 std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
-        Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
-        OutlinedRoundedRect(p, kPanelRim, kPanelRim, size.x - kPanelRim, size.y - kPanelRim, radius - kPanelRim,
-                            pal::White, kPanelRim);
+        const float w = size.x, h = size.y, rim = kPanelRim;
+        Painter p(static_cast<int>(w), static_cast<int>(h));
+        // The white reaches under the rim's middle.
+        p.FillRoundedRect(rim / 2, rim / 2, w - rim / 2, h - rim / 2, radius - rim / 2, pal::White);
+        FillBetween(p, RoundedRectOutline(0, 0, w, h, radius),
+                    RoundedRectOutline(rim, rim, w - rim, h - rim, radius - rim), pal::Outline);
         return p.ToSprite(key);
     });
 }
@@ -358,12 +390,15 @@ std::shared_ptr<engine::Sprite> Floor() {
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
-        // A rim of 8 pixels, a shadow below and to the right.
+        // A rim of 8 pixels, a shadow below and to the right. The shadow shows beside the rim, and the white
+        // reaches under the rim's middle.
         const float w = size.x, h = size.y, r = radius;
         Painter p(static_cast<int>(w), static_cast<int>(h));
-        p.FillRoundedRect(16, 0, w, h - 16, r, pal::Shadow);
-        p.FillRoundedRect(0, 16, w - 16, h, r, pal::Ink);
-        p.FillRoundedRect(8, 24, w - 24, h - 8, r - 8, pal::White);
+        const auto underRim = RoundedRectOutline(4, 20, w - 20, h - 4, r - 4);
+        FillBetween(p, RoundedRectOutline(16, 0, w, h - 16, r), underRim, pal::Shadow);
+        p.FillPolygon(underRim, pal::White);
+        FillBetween(p, RoundedRectOutline(0, 16, w - 16, h, r), RoundedRectOutline(8, 24, w - 24, h - 8, r - 8),
+                    pal::Ink);
         return p.ToSprite(key);
     });
 }
