@@ -322,6 +322,33 @@ std::shared_ptr<engine::Sprite> BlenderBase() {
     });
 }
 
+std::shared_ptr<engine::Sprite> MixerTurning() {
+    // At the 140 pixels it shows.
+    return Drawn("KitchenMixerTurning", {140, 140}, 140, [](Scaled& s) {
+        Painter& p = s.painter();
+        constexpr float kCentre = 70, kOuter = 54, kInner = 38, kDegree = std::numbers::pi_v<float> / 180;
+        const auto at = [](float radius, float degrees) {
+            return engine::Vector2{kCentre + radius * std::cos(degrees * kDegree),
+                                   kCentre + radius * std::sin(degrees * kDegree)};
+        };
+        for (float start : {20.0f, 200.0f}) {
+            // A band round the circle, anticlockwise, and the arrow's head at its end.
+            constexpr int kSteps = 24;
+            constexpr float kSweep = 110;
+            std::vector<engine::Vector2> band;
+            for (int i = 0; i <= kSteps; ++i)
+                band.push_back(at(kOuter, start + kSweep * static_cast<float>(i) / kSteps));
+            for (int i = kSteps; i >= 0; --i)
+                band.push_back(at(kInner, start + kSweep * static_cast<float>(i) / kSteps));
+            p.FillPolygon(band, pal::White);
+            const float end = start + kSweep;
+            p.FillPolygon({at(kInner - 12, end), at(kOuter + 12, end), at((kInner + kOuter) / 2, end + 30)},
+                          pal::White);
+        }
+        OutlineEdges(p, 4);
+    });
+}
+
 std::shared_ptr<engine::Sprite> MixerBowl() {
     return Drawn("KitchenMixerBowl", {160, 128}, kBowlWidth, [](Scaled& p) {
         p.FillRoundedRect(20, 4, 140, 24, 8, pal::DarkRed);

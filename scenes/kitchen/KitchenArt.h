@@ -34,6 +34,9 @@ std::shared_ptr<engine::Sprite> JarLiquid(int layer);
 std::shared_ptr<engine::Sprite> MixerHead();
 // The mixer's reset button: a red button with a bowl tipped over, emptying.
 std::shared_ptr<engine::Sprite> EmptyMixerButton();
+// Two arrows chasing each other round a circle, white with a dark outline: shown turning on the bowl while the
+// mixer mixes.
+std::shared_ptr<engine::Sprite> MixerTurning();
 std::shared_ptr<engine::Sprite> MixerBowl();
 std::shared_ptr<engine::Sprite> MixerBowlFront();
 std::shared_ptr<engine::Sprite> Plate();

@@ -127,8 +127,8 @@ void DrawPictures() {
     for (float width : {kTrayGlassSize.x, kStageGlassSize.x}) draws.push_back([width] { Glass(width); });
     for (int layer = 0; layer < 3; ++layer) draws.push_back([layer] { JarLiquid(layer); });
     for (bool right : {false, true}) draws.push_back([right] { Arrow(right); });
-    for (auto* picture : {BlenderJar, BlenderBase, MixerHead, EmptyMixerButton, MixerBowl, MixerBowlFront, Plate,
-                          CheckMark, Hand, Cook, Floor, TutorialPicture, Plus, art::CurtainPicture})
+    for (auto* picture : {BlenderJar, BlenderBase, MixerHead, EmptyMixerButton, MixerTurning, MixerBowl, MixerBowlFront,
+                          Plate, CheckMark, Hand, Cook, Floor, TutorialPicture, Plus, art::CurtainPicture})
         draws.push_back([picture] { picture(); });
     art::DrawTogether(draws);
 }
@@ -258,6 +258,17 @@ void BuildMixer(engine::Transform* panel) {
     auto* sorting = front->gameObject()->AddComponent<engine::Canvas>();
     sorting->sortingOrder = 5;
     front->raycastTarget = false;
+    // While it mixes, arrows turn round on the bowl.
+    engine::Image* turning = UiImage("Turning", front->transform(), MixerTurning(), At({0, -10}, {140, 140}));
+    turning->raycastTarget = false;
+    auto* shown = turning->gameObject()->AddComponent<AnimatedPose>();
+    shown->animator = animator;
+    shown->poses = {AnimatedPose::Scale("MixerNormalState", 0, 0), AnimatedPose::Scale("MixerTopRotateDown", 0, 0),
+                    AnimatedPose::Scale("MixerMixing", 1, 1), AnimatedPose::Scale("MixerFoodOut", 0, 0)};
+    auto* turn = turning->gameObject()->AddComponent<AnimatedPose>();
+    turn->animator = animator;
+    // Half a turn a loop: the two arrows then look as they did.
+    turn->poses = {AnimatedPose::Turn("MixerMixing", 0, 180)};
 }
 
 void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>& content) {
