@@ -125,6 +125,30 @@ void FillBetween(Painter& p, const std::vector<engine::Vector2>& outer, const st
     p.FillPolygon(points, color);
 }
 
+// A convex polygon with each of its edges moved `distance` inwards.
+std::vector<engine::Vector2> Inset(const std::vector<engine::Vector2>& points, float distance) {
+    const size_t n = points.size();
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Vector2 a = points[i], b = points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    // The inward normal of the edge from a to b: to its left going anticlockwise, to its right going clockwise.
+    const float side = area > 0 ? 1.0f : -1.0f;
+    const auto inward = [&](engine::Vector2 a, engine::Vector2 b) {
+        const engine::Vector2 along = (b - a).normalized();
+        return engine::Vector2{-along.y, along.x} * side;
+    };
+    std::vector<engine::Vector2> inset;
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Vector2 before = points[(i + n - 1) % n], at = points[i], after = points[(i + 1) % n];
+        const engine::Vector2 n1 = inward(before, at), n2 = inward(at, after);
+        // Where the two moved edges meet.
+        inset.push_back(at + (n1 + n2) * (distance / (1 + engine::Vector2::Dot(n1, n2))));
+    }
+    return inset;
+}
+
 // A plate's white face with a dark edge and a grey rim round its middle, as an ellipse about (cx, cy).
 void DrawPlate(Scaled& p, float cx, float cy, float rx, float ry, float rim) {
     p.FillEllipse(cx, cy, rx, ry, pal::Outline);
@@ -268,10 +292,18 @@ std::shared_ptr<engine::Sprite> Glass(float width) {
 }
 
 std::shared_ptr<engine::Sprite> BlenderJar() {
-    return Drawn("KitchenBlenderJar", kJarDesign, kJarWidth, [](Scaled& p) {
-        p.FillPolygon({{10, 156}, {118, 156}, {100, 4}, {28, 4}}, kGlassBlue);
-        p.FillRect(4, 150, 124, 160, pal::Grey);
-        OutlineEdges(p.painter());
+    return Drawn("KitchenBlenderJar", kJarDesign, kJarWidth, [](Scaled& s) {
+        // Outlined within its edges, the glass by a band round it and the lid by a rim.
+        Painter& p = s.painter();
+        const float w = kOutlineWidth;
+        std::vector<engine::Vector2> glass = {{10, 156}, {118, 156}, {100, 4}, {28, 4}};
+        for (engine::Vector2& corner : glass) corner = corner * s.Pixels(1);
+        const std::vector<engine::Vector2> inside = Inset(glass, w);
+        FillBetween(p, glass, inside, pal::Outline);
+        p.FillPolygon(inside, kGlassBlue);
+        const float x0 = s.Pixels(4), y0 = s.Pixels(150), x1 = s.Pixels(124), y1 = s.Pixels(160);
+        p.FillRect(x0, y0, x1, y1, pal::Outline);
+        p.FillRect(x0 + w, y0 + w, x1 - w, y1 - w, pal::Grey);
     });
 }
 

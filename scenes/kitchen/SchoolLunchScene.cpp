@@ -112,24 +112,25 @@ engine::ParticleSystem* Effect(GameObject* object, Color color, float duration, 
     return effect;
 }
 
-// Every picture of the kitchen, and its curtain's, drawn together before the kitchen is built.
+// Every picture of the kitchen, and its curtain's, drawn together before the kitchen is built: the largest
+// first, so that the workers start on them first.
 void DrawPictures() {
-    std::vector<std::function<void()>> draws;
-    for (Food food : kShelf) draws.push_back([food] { FoodPicture(food); });
-    for (const RecipeRow& row : kRecipes) draws.push_back([dish = row.dish] { DishPicture(dish); });
-    for (Vector2 size : {kCardSize, kTraySize, kShelfSize, kMissionsSize})
+    std::vector<std::function<void()>> draws = {[] { TutorialPanel(kTutorialSize, kTutorialRadius); }};
+    for (Vector2 size : {kCardSize, kShelfSize, kMissionsSize, kTraySize})
         draws.push_back([size] { Panel(size, kPanelRadius); });
-    for (Vector2 size : {kTopButtonSize, kOkButtonSize, kFinishButtonSize})
-        draws.push_back([size] { ButtonPanel(size, kButtonRadius); });
-    draws.push_back([] { TutorialPanel(kTutorialSize, kTutorialRadius); });
+    for (auto* picture :
+         {BlenderJar, art::CurtainPicture, MixerBowl, MixerBowlFront, BlenderBase, Cook, TutorialPicture, MixerHead,
+          EmptyMixerButton, MixerTurning, Plate, Floor, CheckMark, Hand, Plus})
+        draws.push_back([picture] { picture(); });
+    for (int layer = 0; layer < 3; ++layer) draws.push_back([layer] { JarLiquid(layer); });
+    for (const RecipeRow& row : kRecipes) draws.push_back([dish = row.dish] { DishPicture(dish); });
     for (Color juice : kJuices) draws.push_back([juice] { Bottle(juice); });
     draws.push_back([] { Bottle(Color::white()); });
+    for (Food food : kShelf) draws.push_back([food] { FoodPicture(food); });
+    for (Vector2 size : {kTopButtonSize, kOkButtonSize, kFinishButtonSize})
+        draws.push_back([size] { ButtonPanel(size, kButtonRadius); });
     for (float width : {kTrayGlassSize.x, kStageGlassSize.x}) draws.push_back([width] { Glass(width); });
-    for (int layer = 0; layer < 3; ++layer) draws.push_back([layer] { JarLiquid(layer); });
     for (bool right : {false, true}) draws.push_back([right] { Arrow(right); });
-    for (auto* picture : {BlenderJar, BlenderBase, MixerHead, EmptyMixerButton, MixerTurning, MixerBowl, MixerBowlFront,
-                          Plate, CheckMark, Hand, Cook, Floor, TutorialPicture, Plus, art::CurtainPicture})
-        draws.push_back([picture] { picture(); });
     art::DrawTogether(draws);
 }
 
@@ -372,8 +373,9 @@ void BuildJuiceStage(GameObject* canvas) {
     stage->potionsDraggingSpeed = 10;
     stage->potionsReturningSpeed = 8;
 
+    // Below the home button, which the top edge holds.
     GameObject* missions = UiImage("Missions", stageObject->transform(), Panel(kMissionsSize, kPanelRadius),
-                                   At({0, 700}, kMissionsSize), kCard)
+                                   At({0, 640}, kMissionsSize), kCard)
                                ->gameObject();
     Animated(missions,
              engine::AnimatorControllerBuilder("Missions").State("MissionsShown").State("SwapMissionPotions", 0.3f));

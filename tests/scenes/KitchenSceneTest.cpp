@@ -82,6 +82,11 @@ TEST_F(KitchenSceneTest, TheBlendersLiquidStaysInsideItsJar) {
     }
 }
 
+TEST_F(KitchenSceneTest, TheJuiceToMakeShowsBelowTheHomeButton) {
+    OpenJuiceStage();
+    EXPECT_LT(On("Missions", {0, 1}).y, On("ButtonHome", {1, 0}).y) << "the home button lies over the missions' card";
+}
+
 TEST_F(KitchenSceneTest, ABottleDroppedAwayFromTheBlenderGoesBackAtItsOwnSize) {
     OpenJuiceStage();
     engine::GameObject* bottle = engine::GameObject::Find("Bottle0");
