@@ -32,6 +32,9 @@ constexpr float kPanelRim = 4;
 // The blender's jar and its liquid over it, at the 320 pixels they show.
 constexpr engine::Vector2 kJarDesign{128, 160};
 constexpr float kJarWidth = 320;
+// The liquid's layers, one above the other from the jar's inside foot.
+constexpr float kLayerHeight = 40;
+float LayerBottom(int layer) { return 8 + kLayerHeight * static_cast<float>(layer); }
 // The mixer's bowl and its front rim, at the 400 pixels they show.
 constexpr float kBowlWidth = 400;
 
@@ -308,14 +311,22 @@ std::shared_ptr<engine::Sprite> BlenderJar() {
 }
 
 std::shared_ptr<engine::Sprite> JarLiquid(int layer) {
-    return Drawn(engine::Concat("KitchenJarLiquid", layer), kJarDesign, kJarWidth, [layer](Scaled& p) {
-        // The jar's inside, a little within its glass: 34..94 at the bottom (y 8), 16..112 at y 150.
-        const float bottom = 8 + 40.0f * static_cast<float>(layer), top = bottom + 40;
-        const auto left = [](float y) { return 34 - 18 * (y - 8) / 142; };
-        const auto right = [](float y) { return 94 + 18 * (y - 8) / 142; };
-        p.FillPolygon({{left(bottom), bottom}, {right(bottom), bottom}, {right(top), top}, {left(top), top}},
-                      Color::white());
-    });
+    const float bottom = LayerBottom(layer);
+    return Drawn(engine::Concat("KitchenJarLiquid", layer), {kJarDesign.x, kLayerHeight}, kJarWidth,
+                 [bottom](Scaled& p) {
+                     // The jar's inside, a little within its glass: 34..94 at the bottom (y 8), 16..112 at y 150, from
+                     // the band's foot.
+                     const float top = bottom + kLayerHeight;
+                     const auto left = [](float y) { return 34 - 18 * (y - 8) / 142; };
+                     const auto right = [](float y) { return 94 + 18 * (y - 8) / 142; };
+                     p.FillPolygon(
+                         {{left(bottom), 0}, {right(bottom), 0}, {right(top), kLayerHeight}, {left(top), kLayerHeight}},
+                         Color::white());
+                 });
+}
+
+engine::Vector2 JarLiquidBand(int layer) {
+    return {(LayerBottom(layer) + kLayerHeight / 2 - kJarDesign.y / 2) / kJarDesign.y, kLayerHeight / kJarDesign.y};
 }
 
 std::shared_ptr<engine::Sprite> MixerHead() {

@@ -27,9 +27,12 @@ std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
 std::shared_ptr<engine::Sprite> Glass(float width);
 std::shared_ptr<engine::Sprite> BlenderJar();
 std::shared_ptr<engine::Sprite> BlenderBase();
-// The liquid of one of the jar's three layers (0 the lowest), in white for the image to tint: drawn over
-// the whole jar's picture, it fills the tapered jar's inside at that layer's height.
+// The liquid of one of the jar's three layers (0 the lowest), in white for the image to tint: the band of the
+// jar's picture at that layer's height, as wide as the jar, where it fills the tapered jar's inside.
 std::shared_ptr<engine::Sprite> JarLiquid(int layer);
+// Where that band lies on the jar's picture: the height of its middle above the jar's middle, and its own
+// height, as shares of the jar's height.
+engine::Vector2 JarLiquidBand(int layer);
 // The mixer's head: the motor on top with its whisk below, which goes down into the bowl to mix.
 std::shared_ptr<engine::Sprite> MixerHead();
 // The mixer's reset button: a red button with a bowl tipped over, emptying.

@@ -80,6 +80,7 @@ constexpr float kTutorialRadius = 50;
 constexpr Vector2 kTopButtonSize{220, 110}, kOkButtonSize{240, 110}, kFinishButtonSize{420, 160};
 constexpr float kButtonRadius = 30;
 constexpr Vector2 kTrayGlassSize{60, 90}, kStageGlassSize{110, 165};
+constexpr Vector2 kJarSize{320, 400};
 
 constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
 constexpr Color kButtonOrange{0.95f, 0.60f, 0.15f, 1};
@@ -404,12 +405,14 @@ void BuildJuiceStage(GameObject* canvas) {
                        .Transition("BlenderPour", "BlenderIdle")
                        .ExitTime(1));
     UiImage("Base", body->transform(), BlenderBase(), At({0, -230}, {360, 130}));
-    engine::Image* jar = UiImage("BlenderImage", body->transform(), BlenderJar(), At({0, 40}, {320, 400}));
+    engine::Image* jar = UiImage("BlenderImage", body->transform(), BlenderJar(), At({0, 40}, kJarSize));
     auto* drop = jar->gameObject()->AddComponent<engine::BoxCollider2D>();
-    drop->SetSize({320, 400});
+    drop->SetSize(kJarSize);
     drop->SetIsTrigger(true);
     const auto liquid = [&](const char* name, int layer) {
-        engine::Image* image = UiImage(name, jar->transform(), JarLiquid(layer), Place::Fill(), Color::clear());
+        const Vector2 band = JarLiquidBand(layer);
+        engine::Image* image = UiImage(name, jar->transform(), JarLiquid(layer),
+                                       At({0, band.x * kJarSize.y}, {kJarSize.x, band.y * kJarSize.y}), Color::clear());
         image->raycastTarget = false;
         return engine::Ref<engine::Image>(image);
     };
