@@ -14,6 +14,7 @@
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
+#include "scenes/kitchen/PanelPicture.h"
 
 namespace scenes::art::kitchen {
 
@@ -99,24 +100,7 @@ std::vector<engine::Vector2> LowerHalfEllipse(float cx, float cy, float rx, floa
     return points;
 }
 
-// The outline of a rounded rectangle as a polygon, its corners fine enough to read as round at any size.
-std::vector<engine::Vector2> RoundedRectOutline(float x0, float y0, float x1, float y1, float radius) {
-    constexpr int kCornerSteps = 16;
-    const float quarter = std::numbers::pi_v<float> / 2;
-    // Each corner's circle, anticlockwise from the bottom right one.
-    const engine::Vector2 centres[] = {
-        {x1 - radius, y0 + radius}, {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
-    std::vector<engine::Vector2> points;
-    for (int corner = 0; corner < 4; ++corner)
-        for (int i = 0; i <= kCornerSteps; ++i) {
-            const float angle = quarter * (static_cast<float>(corner - 1) + static_cast<float>(i) / kCornerSteps);
-            points.push_back(centres[corner] + engine::Vector2{std::cos(angle), std::sin(angle)} * radius);
-        }
-    return points;
-}
-
-// What lies between two outlines, one within the other: a rim drawn round a fill that it overlaps, so that the
-// pixels under the rim's middle are not drawn twice over.
+// What lies between two outlines, one within the other: a band round what is drawn within the inner one.
 void FillBetween(Painter& p, const std::vector<engine::Vector2>& outer, const std::vector<engine::Vector2>& inner,
                  Color color) {
     // One polygon by the even-odd rule: the outer outline, a step in to the inner one and round it; the step in
@@ -257,12 +241,9 @@ std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
         const float w = size.x, h = size.y, rim = kPanelRim;
-        Painter p(static_cast<int>(w), static_cast<int>(h));
-        // The white reaches under the rim's middle.
-        p.FillRoundedRect(rim / 2, rim / 2, w - rim / 2, h - rim / 2, radius - rim / 2, pal::White);
-        FillBetween(p, RoundedRectOutline(0, 0, w, h, radius),
-                    RoundedRectOutline(rim, rim, w - rim, h - rim, radius - rim), pal::Outline);
-        return p.ToSprite(key);
+        return LayeredPanel(
+            key, static_cast<int>(w), static_cast<int>(h),
+            {{0, 0, w, h, radius, pal::Outline}, {rim, rim, w - rim, h - rim, radius - rim, pal::White}});
     });
 }
 
@@ -460,16 +441,12 @@ std::shared_ptr<engine::Sprite> Floor() {
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
-        // A rim of 8 pixels, a shadow below and to the right. The shadow shows beside the rim, and the white
-        // reaches under the rim's middle.
+        // A rim of 8 pixels, a shadow below and to the right.
         const float w = size.x, h = size.y, r = radius;
-        Painter p(static_cast<int>(w), static_cast<int>(h));
-        const auto underRim = RoundedRectOutline(4, 20, w - 20, h - 4, r - 4);
-        FillBetween(p, RoundedRectOutline(16, 0, w, h - 16, r), underRim, pal::Shadow);
-        p.FillPolygon(underRim, pal::White);
-        FillBetween(p, RoundedRectOutline(0, 16, w - 16, h, r), RoundedRectOutline(8, 24, w - 24, h - 8, r - 8),
-                    pal::Ink);
-        return p.ToSprite(key);
+        return LayeredPanel(key, static_cast<int>(w), static_cast<int>(h),
+                            {{16, 0, w, h - 16, r, pal::Shadow},
+                             {0, 16, w - 16, h, r, pal::Ink},
+                             {8, 24, w - 24, h - 8, r - 8, pal::White}});
     });
 }
 
