@@ -27,6 +27,8 @@ constexpr Color kLettuce = pal::FromBytes(120, 200, 80);
 constexpr Color kRice = pal::FromBytes(250, 250, 240);
 constexpr Color kSalmon = pal::FromBytes(250, 130, 100);
 constexpr Color kGlassBlue = pal::FromBytes(200, 230, 250, 170);
+// That glass as it shows before the kitchen's cream wall.
+constexpr Color kGlassOnWall = pal::FromBytes(218, 235, 240);
 
 // The rim of a panel that cards, the shelf and the tray are made of.
 constexpr float kPanelRim = 4;
@@ -261,11 +263,16 @@ std::shared_ptr<engine::Sprite> Bottle(Color juice) {
     // At the 100 pixels it shows, outlined, as a child drags it.
     const std::string key = engine::Concat("KitchenBottle", juice.r, "_", juice.g, "_", juice.b);
     return Drawn(key, {64, 128}, 100, [juice](Scaled& p) {
-        p.FillRoundedRect(6, 4, 58, 88, 14, kGlassBlue);
-        p.FillRoundedRect(10, 8, 54, 70, 10, juice);
-        p.FillRect(22, 86, 42, 112, kGlassBlue);
+        // The outline a band round the glass, the neck and the cap, drawn under them: the glass is as it shows
+        // before the wall, so that the outline does not show through it.
+        const float w = kOutlineWidth / p.Pixels(1);
+        p.FillRoundedRect(6 - w, 4 - w, 58 + w, 88 + w, 14 + w, pal::Outline);
+        p.FillRect(22 - w, 86, 42 + w, 112, pal::Outline);
+        p.FillRoundedRect(18 - w, 108 - w, 46 + w, 124 + w, 4 + w, pal::Outline);
+        p.FillRoundedRect(6, 4, 58, 88, 14, kGlassOnWall);
+        p.FillRect(22, 86, 42, 112, kGlassOnWall);
         p.FillRoundedRect(18, 108, 46, 124, 4, pal::Brown);
-        OutlineEdges(p.painter());
+        p.FillRoundedRect(10, 8, 54, 70, 10, juice);
     });
 }
 
