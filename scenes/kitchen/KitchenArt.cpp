@@ -239,24 +239,25 @@ std::shared_ptr<engine::Sprite> DishPicture(Dish dish) {
                  [dish](Scaled& p) { DrawDish(p, dish); });
 }
 
-std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
-    const std::string key = engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius);
+namespace {
+// A white rounded panel with a dark rim `rim` wide inside its edge.
+std::shared_ptr<engine::Sprite> RimmedPanel(const std::string& key, engine::Vector2 size, float radius, float rim) {
     return Cached(key, [&] {
-        const float w = size.x, h = size.y, rim = kPanelRim;
+        const float w = size.x, h = size.y;
         return LayeredPanel(
             key, static_cast<int>(w), static_cast<int>(h),
             {{0, 0, w, h, radius, pal::Outline}, {rim, rim, w - rim, h - rim, radius - rim, pal::White}});
     });
 }
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
+    return RimmedPanel(engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius), size, radius, kPanelRim);
+}
 
 std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius) {
-    const std::string key = engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius);
-    return Cached(key, [&] {
-        Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
-        const float w = kOutlineWidth;
-        OutlinedRoundedRect(p, w, w, size.x - w, size.y - w, radius - w, pal::White);
-        return p.ToSprite(key);
-    });
+    return RimmedPanel(engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius), size, radius,
+                       kOutlineWidth);
 }
 
 std::shared_ptr<engine::Sprite> Bottle(Color juice) {

@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 }
 
-// The kitchen's large plain panels (its cards, shelf, tray and pop-up), written straight into their pixels: a
+// The kitchen's plain panels (its cards, shelf, tray, pop-up and buttons), written straight into their pixels: a
 // painter would pass over every pixel of them several times, though nearly all of them are of one colour.
 namespace scenes::art::kitchen {
 
