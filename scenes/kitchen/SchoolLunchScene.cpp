@@ -283,11 +283,12 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     GameObject* panel = UiObject("MakeYourOwnFood", holder->transform(), Place::Fill());
     Animated(panel, engine::AnimatorControllerBuilder("MakeYourOwnFood").State("InstantShow").State("InstantBack"));
 
-    BuildCard("Recipe1", panel->transform(), {-265, 400});
-    BuildCard("Recipe2", panel->transform(), {265, 400});
-    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 400}, {100, 100}));
+    // The cards and their arrows below the home button, which the top edge holds.
+    BuildCard("Recipe1", panel->transform(), {-265, 370});
+    BuildCard("Recipe2", panel->transform(), {265, 370});
+    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 370}, {100, 100}));
     left->onClick.AddPersistentListener(food, "PreviousRecipes");
-    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 400}, {100, 100}));
+    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 370}, {100, 100}));
     right->onClick.AddPersistentListener(food, "NextRecipes");
     food->arrowLeft = left;
     food->arrowRight = right;

@@ -82,7 +82,9 @@ TEST_F(KitchenSceneTest, TheBlendersLiquidStaysInsideItsJar) {
     }
 }
 
-TEST_F(KitchenSceneTest, TheJuiceToMakeShowsBelowTheHomeButton) {
+TEST_F(KitchenSceneTest, TheRecipesAndTheJuiceToMakeShowBelowTheHomeButton) {
+    for (const char* card : {"Recipe1", "Recipe2"})
+        EXPECT_LT(On(card, {0, 1}).y, On("ButtonHome", {1, 0}).y) << "the home button lies over " << card;
     OpenJuiceStage();
     EXPECT_LT(On("Missions", {0, 1}).y, On("ButtonHome", {1, 0}).y) << "the home button lies over the missions' card";
 }
