@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
@@ -27,16 +28,20 @@ float Coverage(const RoundedLayer& l, float x, float y) {
     return std::clamp(0.5f - SignedDistance(l, x, y), 0.0f, 1.0f);
 }
 
-// The pixels of a row, about height y, that the rectangle covers whole: first..last (none when first > last).
-std::pair<int, int> WholeSpan(const RoundedLayer& l, float y, int width) {
-    // A pixel is covered whole where its middle lies half a pixel or more within the edge.
-    const float r = l.radius, within = r - 0.5f;
+// Pixels first..last of a row, none when first > last.
+struct Run {
+    int first = 1, last = 0;
+    bool Holds(int x) const { return x >= first && x <= last; }
+};
+
+// The pixels of a row, about height y, whose middles lie no further than `d` outside the rectangle's edge (within
+// it where d < 0).
+Run Span(const RoundedLayer& l, float y, float d) {
+    const float r = l.radius, reach = r + d;
     const float dy = std::max({l.y0 + r - y, y - (l.y1 - r), 0.0f});
-    if (within < 0 || dy > within) return {1, 0};
-    const float half = std::sqrt(within * within - dy * dy);
-    const int first = static_cast<int>(std::ceil(l.x0 + r - half - 0.5f));
-    const int last = static_cast<int>(std::floor(l.x1 - r + half - 0.5f));
-    return {std::max(first, 0), std::min(last, width - 1)};
+    if (reach < 0 || dy > reach) return {1, 0};
+    const float half = std::sqrt(reach * reach - dy * dy);
+    return {static_cast<int>(std::ceil(l.x0 + r - half - 0.5f)), static_cast<int>(std::floor(l.x1 - r + half - 0.5f))};
 }
 
 // The layers laid over one another at the pixel about (x, y).
@@ -56,19 +61,36 @@ Color Composed(const std::vector<RoundedLayer>& layers, float x, float y) {
 
 std::shared_ptr<engine::Sprite> LayeredPanel(const std::string& name, int width, int height,
                                              const std::vector<RoundedLayer>& layers) {
+    // Each layer of a row lies wholly over a pixel, wholly away from it, or partly over it near its edge: between
+    // the places where that changes, a row is of one colour, except where some layer's edge passes. Those
+    // places are taken a pixel wide of the edge's smoothing, on the safe side.
+    constexpr float kEdge = 1.5f;
     std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    const engine::Color32 top(layers.back().color);
+    std::vector<Run> reached(layers.size()), whole(layers.size());
+    std::vector<int> breaks;
     for (int y = 0; y < height; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
-        const auto [first, last] = WholeSpan(layers.back(), cy, width);
+        breaks = {0, width};
+        for (size_t i = 0; i < layers.size(); ++i) {
+            reached[i] = Span(layers[i], cy, kEdge);
+            whole[i] = Span(layers[i], cy, -kEdge);
+            for (const Run& run : {reached[i], whole[i]})
+                if (run.first <= run.last)
+                    breaks.insert(breaks.end(), {std::clamp(run.first, 0, width), std::clamp(run.last + 1, 0, width)});
+        }
+        std::sort(breaks.begin(), breaks.end());
         engine::Color32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            if (x == first && first <= last) {
-                std::fill(row + first, row + last + 1, top);
-                x = last;
-                continue;
+        for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+            const int from = breaks[k], to = breaks[k + 1];
+            if (from >= to) continue;
+            bool edge = false;
+            for (size_t i = 0; i < layers.size(); ++i) edge = edge || (reached[i].Holds(from) && !whole[i].Holds(from));
+            if (edge) {
+                for (int x = from; x < to; ++x)
+                    row[x] = engine::Color32(Composed(layers, static_cast<float>(x) + 0.5f, cy));
+            } else {
+                std::fill(row + from, row + to, engine::Color32(Composed(layers, static_cast<float>(from) + 0.5f, cy)));
             }
-            row[x] = engine::Color32(Composed(layers, static_cast<float>(x) + 0.5f, cy));
         }
     }
     auto texture = engine::Texture2D::CreateUploaded(width, height, std::move(pixels));
