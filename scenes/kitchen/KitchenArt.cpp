@@ -1,5 +1,10 @@
 #include "scenes/kitchen/KitchenArt.h"
 
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "scenes/kit/art/Character.h"
@@ -9,6 +14,7 @@
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
+#include "scenes/kitchen/PanelPicture.h"
 
 namespace scenes::art::kitchen {
 
@@ -21,16 +27,126 @@ constexpr Color kLettuce = pal::FromBytes(120, 200, 80);
 constexpr Color kRice = pal::FromBytes(250, 250, 240);
 constexpr Color kSalmon = pal::FromBytes(250, 130, 100);
 constexpr Color kGlassBlue = pal::FromBytes(200, 230, 250, 170);
+// That glass as it shows before the kitchen's cream wall.
+constexpr Color kGlassOnWall = pal::FromBytes(218, 235, 240);
 
-std::shared_ptr<engine::Sprite> Drawn(const std::string& name, int w, int h, void (*draw)(Painter&)) {
+// The rim of a panel that cards, the shelf and the tray are made of.
+constexpr float kPanelRim = 4;
+// The blender's jar and its liquid over it, at the 320 pixels they show.
+constexpr engine::Vector2 kJarDesign{128, 160};
+constexpr float kJarWidth = 320;
+// The liquid's layers, one above the other from the jar's inside foot.
+constexpr float kLayerHeight = 40;
+float LayerBottom(int layer) { return 8 + kLayerHeight * static_cast<float>(layer); }
+// The mixer's bowl and its front rim, at the 400 pixels they show.
+constexpr float kBowlWidth = 400;
+
+// A picture's shapes given in the units it was designed in, drawn `scale` pixels to the unit: the same picture
+// at the size it shows, its edges sharp.
+class Scaled {
+public:
+    Scaled(Painter& painter, float scale) : painter_(painter), k_(scale) {}
+
+    Painter& painter() { return painter_; }
+    float Pixels(float units) const { return units * k_; }
+
+    void FillRect(float x0, float y0, float x1, float y1, Color color) {
+        painter_.FillRect(x0 * k_, y0 * k_, x1 * k_, y1 * k_, color);
+    }
+    void FillRoundedRect(float x0, float y0, float x1, float y1, float radius, Color color) {
+        painter_.FillRoundedRect(x0 * k_, y0 * k_, x1 * k_, y1 * k_, radius * k_, color);
+    }
+    void FillCircle(float cx, float cy, float radius, Color color) {
+        painter_.FillCircle(cx * k_, cy * k_, radius * k_, color);
+    }
+    void FillEllipse(float cx, float cy, float rx, float ry, Color color) {
+        painter_.FillEllipse(cx * k_, cy * k_, rx * k_, ry * k_, color);
+    }
+    void Ring(float cx, float cy, float radius, float thickness, Color color) {
+        painter_.Ring(cx * k_, cy * k_, radius * k_, thickness * k_, color);
+    }
+    void FillPolygon(std::vector<engine::Vector2> points, Color color) {
+        for (engine::Vector2& point : points) point = point * k_;
+        painter_.FillPolygon(points, color);
+    }
+    void Line(float x0, float y0, float x1, float y1, float thickness, Color color) {
+        painter_.Line(x0 * k_, y0 * k_, x1 * k_, y1 * k_, thickness * k_, color);
+    }
+
+private:
+    Painter& painter_;
+    float k_;
+};
+
+// A picture designed `design` units in size, drawn `width` pixels wide and as tall as its shape keeps it.
+std::shared_ptr<engine::Sprite> Drawn(const std::string& name, engine::Vector2 design, float width,
+                                      const std::function<void(Scaled&)>& draw) {
     return Cached(name, [&] {
-        Painter p(w, h);
-        draw(p);
+        const float scale = width / design.x;
+        Painter p(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(design.y * scale)));
+        Scaled s(p, scale);
+        draw(s);
         return p.ToSprite(name);
     });
 }
 
-void DrawFood(Painter& p, Food food) {
+// The lower half of an ellipse, below its middle, as a polygon fine enough to read as smooth at any size
+// it is drawn.
+std::vector<engine::Vector2> LowerHalfEllipse(float cx, float cy, float rx, float ry) {
+    constexpr int kSteps = 64;
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float angle = std::numbers::pi_v<float> * (1 + static_cast<float>(i) / kSteps);
+        points.push_back({cx + rx * std::cos(angle), cy + ry * std::sin(angle)});
+    }
+    return points;
+}
+
+// What lies between two outlines, one within the other: a band round what is drawn within the inner one.
+void FillBetween(Painter& p, const std::vector<engine::Vector2>& outer, const std::vector<engine::Vector2>& inner,
+                 Color color) {
+    // One polygon by the even-odd rule: the outer outline, a step in to the inner one and round it; the step in
+    // and the closing step back out cancel.
+    std::vector<engine::Vector2> points = outer;
+    points.push_back(outer.front());
+    points.insert(points.end(), inner.begin(), inner.end());
+    points.push_back(inner.front());
+    p.FillPolygon(points, color);
+}
+
+// A convex polygon with each of its edges moved `distance` inwards.
+std::vector<engine::Vector2> Inset(const std::vector<engine::Vector2>& points, float distance) {
+    const size_t n = points.size();
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Vector2 a = points[i], b = points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    // The inward normal of the edge from a to b: to its left going anticlockwise, to its right going clockwise.
+    const float side = area > 0 ? 1.0f : -1.0f;
+    const auto inward = [&](engine::Vector2 a, engine::Vector2 b) {
+        const engine::Vector2 along = (b - a).normalized();
+        return engine::Vector2{-along.y, along.x} * side;
+    };
+    std::vector<engine::Vector2> inset;
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Vector2 before = points[(i + n - 1) % n], at = points[i], after = points[(i + 1) % n];
+        const engine::Vector2 n1 = inward(before, at), n2 = inward(at, after);
+        // Where the two moved edges meet.
+        inset.push_back(at + (n1 + n2) * (distance / (1 + engine::Vector2::Dot(n1, n2))));
+    }
+    return inset;
+}
+
+// A plate's white face with a dark edge and a grey rim round its middle, as an ellipse about (cx, cy).
+void DrawPlate(Scaled& p, float cx, float cy, float rx, float ry, float rim) {
+    p.FillEllipse(cx, cy, rx, ry, pal::Outline);
+    p.FillEllipse(cx, cy, rx - 2, ry - 2, pal::White);
+    p.FillEllipse(cx, cy, rim, rim * (ry / rx), pal::Grey);
+    p.FillEllipse(cx, cy, rim - 3, rim * (ry / rx) - 3, pal::White);
+}
+
+void DrawFood(Scaled& p, Food food) {
     switch (food) {
         case Food::Bread:
             p.FillRoundedRect(10, 14, 86, 70, 14, pal::Brown);
@@ -72,9 +188,8 @@ void DrawFood(Painter& p, Food food) {
     }
 }
 
-void DrawDish(Painter& p, Dish dish) {
-    p.FillEllipse(64, 40, 60, 26, pal::White);
-    p.Ring(64, 40, 50, 3, pal::Grey);
+void DrawDish(Scaled& p, Dish dish) {
+    DrawPlate(p, 64, 40, 62, 28, 48);
     switch (dish) {
         case Dish::Sandwich:
             p.FillPolygon({{24, 46}, {104, 46}, {64, 100}}, pal::Wood);
@@ -111,86 +226,101 @@ void DrawDish(Painter& p, Dish dish) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> FoodPicture(Food food) {
-    return Cached(engine::Concat("KitchenFood", static_cast<int>(food)), [food] {
-        Painter p(96, 96);
+    // At the 140 pixels it shows on the shelf.
+    return Drawn(engine::Concat("KitchenFood", static_cast<int>(food)), {96, 96}, 140, [food](Scaled& p) {
         DrawFood(p, food);
-        OutlineEdges(p, 5);
-        return p.ToSprite(engine::Concat("KitchenFood", static_cast<int>(food)));
+        OutlineEdges(p.painter(), p.Pixels(kOutlineWidth));
     });
 }
 
 std::shared_ptr<engine::Sprite> DishPicture(Dish dish) {
-    return Cached(engine::Concat("KitchenDish", static_cast<int>(dish)), [dish] {
-        Painter p(128, 112);
-        DrawDish(p, dish);
-        return p.ToSprite(engine::Concat("KitchenDish", static_cast<int>(dish)));
-    });
+    // At the 220 pixels it shows on a recipe card.
+    return Drawn(engine::Concat("KitchenDish", static_cast<int>(dish)), {128, 112}, 220,
+                 [dish](Scaled& p) { DrawDish(p, dish); });
 }
 
-std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
-    const std::string key = engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius);
+namespace {
+// A white rounded panel with a dark rim `rim` wide inside its edge.
+std::shared_ptr<engine::Sprite> RimmedPanel(const std::string& key, engine::Vector2 size, float radius, float rim) {
     return Cached(key, [&] {
-        const float scale = 0.25f;
-        Painter p(static_cast<int>(size.x * scale), static_cast<int>(size.y * scale));
-        p.FillRoundedRect(0, 0, size.x * scale, size.y * scale, radius * scale, pal::White);
-        return p.ToSprite(key);
+        const float w = size.x, h = size.y;
+        return LayeredPanel(
+            key, static_cast<int>(w), static_cast<int>(h),
+            {{0, 0, w, h, radius, pal::Outline}, {rim, rim, w - rim, h - rim, radius - rim, pal::White}});
     });
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius) {
+    return RimmedPanel(engine::Concat("KitchenPanel", size.x, "_", size.y, "_", radius), size, radius, kPanelRim);
 }
 
 std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius) {
-    const std::string key = engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius);
-    return Cached(key, [&] {
-        Painter p(static_cast<int>(size.x), static_cast<int>(size.y));
-        const float w = kOutlineWidth;
-        OutlinedRoundedRect(p, w, w, size.x - w, size.y - w, radius - w, pal::White);
-        return p.ToSprite(key);
-    });
+    return RimmedPanel(engine::Concat("KitchenButtonPanel", size.x, "_", size.y, "_", radius), size, radius,
+                       kOutlineWidth);
 }
 
 std::shared_ptr<engine::Sprite> Bottle(Color juice) {
+    // At the 100 pixels it shows, outlined, as a child drags it.
     const std::string key = engine::Concat("KitchenBottle", juice.r, "_", juice.g, "_", juice.b);
-    return Cached(key, [&] {
-        Painter p(64, 128);
-        p.FillRoundedRect(6, 4, 58, 88, 14, kGlassBlue);
-        p.FillRoundedRect(10, 8, 54, 70, 10, juice);
-        p.FillRect(22, 86, 42, 112, kGlassBlue);
+    return Drawn(key, {64, 128}, 100, [juice](Scaled& p) {
+        // The outline a band round the glass, the neck and the cap, drawn under them: the glass is as it shows
+        // before the wall, so that the outline does not show through it.
+        const float w = kOutlineWidth / p.Pixels(1);
+        p.FillRoundedRect(6 - w, 4 - w, 58 + w, 88 + w, 14 + w, pal::Outline);
+        p.FillRect(22 - w, 86, 42 + w, 112, pal::Outline);
+        p.FillRoundedRect(18 - w, 108 - w, 46 + w, 124 + w, 4 + w, pal::Outline);
+        p.FillRoundedRect(6, 4, 58, 88, 14, kGlassOnWall);
+        p.FillRect(22, 86, 42, 112, kGlassOnWall);
         p.FillRoundedRect(18, 108, 46, 124, 4, pal::Brown);
-        return p.ToSprite(key);
+        p.FillRoundedRect(10, 8, 54, 70, 10, juice);
     });
 }
 
-std::shared_ptr<engine::Sprite> Glass() {
-    return Drawn("KitchenGlass", 64, 96, [](Painter& p) {
+std::shared_ptr<engine::Sprite> Glass(float width) {
+    return Drawn(engine::Concat("KitchenGlass", width), {64, 96}, width, [](Scaled& p) {
         p.FillPolygon({{6, 92}, {58, 92}, {50, 4}, {14, 4}}, kGlassBlue);
     });
 }
 
 std::shared_ptr<engine::Sprite> BlenderJar() {
-    return Drawn("KitchenBlenderJar", 128, 160, [](Painter& p) {
-        p.FillPolygon({{10, 156}, {118, 156}, {100, 4}, {28, 4}}, kGlassBlue);
-        p.FillRect(4, 150, 124, 160, pal::Grey);
+    return Drawn("KitchenBlenderJar", kJarDesign, kJarWidth, [](Scaled& s) {
+        // Outlined within its edges, the glass by a band round it and the lid by a rim.
+        Painter& p = s.painter();
+        const float w = kOutlineWidth;
+        std::vector<engine::Vector2> glass = {{10, 156}, {118, 156}, {100, 4}, {28, 4}};
+        for (engine::Vector2& corner : glass) corner = corner * s.Pixels(1);
+        const std::vector<engine::Vector2> inside = Inset(glass, w);
+        FillBetween(p, glass, inside, pal::Outline);
+        p.FillPolygon(inside, kGlassBlue);
+        const float x0 = s.Pixels(4), y0 = s.Pixels(150), x1 = s.Pixels(124), y1 = s.Pixels(160);
+        p.FillRect(x0, y0, x1, y1, pal::Outline);
+        p.FillRect(x0 + w, y0 + w, x1 - w, y1 - w, pal::Grey);
     });
 }
 
 std::shared_ptr<engine::Sprite> JarLiquid(int layer) {
-    const std::string key = engine::Concat("KitchenJarLiquid", layer);
-    return Cached(key, [layer, key] {
-        Painter p(128, 160);
-        // The jar's inside, a little within its glass: 34..94 at the bottom (y 8), 16..112 at y 150.
-        const float bottom = 8 + 40.0f * static_cast<float>(layer), top = bottom + 40;
-        p.FillShape(
-            0, bottom, 128, top,
-            [](float x, float y) {
-                const float t = (y - 8) / 142;
-                return x > 34 - 18 * t && x < 94 + 18 * t;
-            },
-            Color::white());
-        return p.ToSprite(key);
-    });
+    const float bottom = LayerBottom(layer);
+    return Drawn(engine::Concat("KitchenJarLiquid", layer), {kJarDesign.x, kLayerHeight}, kJarWidth,
+                 [bottom](Scaled& p) {
+                     // The jar's inside, a little within its glass: 34..94 at the bottom (y 8), 16..112 at y 150, from
+                     // the band's foot.
+                     const float top = bottom + kLayerHeight;
+                     const auto left = [](float y) { return 34 - 18 * (y - 8) / 142; };
+                     const auto right = [](float y) { return 94 + 18 * (y - 8) / 142; };
+                     p.FillPolygon(
+                         {{left(bottom), 0}, {right(bottom), 0}, {right(top), kLayerHeight}, {left(top), kLayerHeight}},
+                         Color::white());
+                 });
+}
+
+engine::Vector2 JarLiquidBand(int layer) {
+    return {(LayerBottom(layer) + kLayerHeight / 2 - kJarDesign.y / 2) / kJarDesign.y, kLayerHeight / kJarDesign.y};
 }
 
 std::shared_ptr<engine::Sprite> MixerHead() {
-    return Drawn("KitchenMixerHead", 128, 160, [](Painter& p) {
+    // At the 144 pixels it shows.
+    return Drawn("KitchenMixerHead", {128, 160}, 144, [](Scaled& p) {
         p.FillRect(60, 20, 68, 90, pal::Grey);
         p.Ring(64, 32, 18, 4, pal::Grey);
         p.Ring(64, 32, 9, 4, pal::Grey);
@@ -201,7 +331,9 @@ std::shared_ptr<engine::Sprite> MixerHead() {
 }
 
 std::shared_ptr<engine::Sprite> EmptyMixerButton() {
-    return Drawn("KitchenEmptyMixer", 220, 110, [](Painter& p) {
+    // At the 220 pixels it shows.
+    return Drawn("KitchenEmptyMixer", {220, 110}, 220, [](Scaled& s) {
+        Painter& p = s.painter();
         OutlinedRoundedRect(p, kOutlineWidth, kOutlineWidth, 220 - kOutlineWidth, 110 - kOutlineWidth,
                             30 - kOutlineWidth, pal::Red);
         // A bowl on its side, its rim to the right, and bits falling out.
@@ -215,14 +347,42 @@ std::shared_ptr<engine::Sprite> EmptyMixerButton() {
 }
 
 std::shared_ptr<engine::Sprite> BlenderBase() {
-    return Drawn("KitchenBlenderBase", 128, 64, [](Painter& p) {
-        p.FillRoundedRect(4, 4, 124, 60, 12, pal::Red);
-        p.FillCircle(64, 30, 12, pal::White);
+    // At the 360 pixels it shows.
+    return Drawn("KitchenBlenderBase", {144, 52}, 360, [](Scaled& p) {
+        p.FillRoundedRect(4, 4, 140, 48, 12, pal::Red);
+        p.FillCircle(72, 26, 12, pal::White);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MixerTurning() {
+    // At the 140 pixels it shows.
+    return Drawn("KitchenMixerTurning", {140, 140}, 140, [](Scaled& s) {
+        Painter& p = s.painter();
+        constexpr float kCentre = 70, kOuter = 54, kInner = 38, kDegree = std::numbers::pi_v<float> / 180;
+        const auto at = [](float radius, float degrees) {
+            return engine::Vector2{kCentre + radius * std::cos(degrees * kDegree),
+                                   kCentre + radius * std::sin(degrees * kDegree)};
+        };
+        for (float start : {20.0f, 200.0f}) {
+            // A band round the circle, anticlockwise, and the arrow's head at its end.
+            constexpr int kSteps = 24;
+            constexpr float kSweep = 110;
+            std::vector<engine::Vector2> band;
+            for (int i = 0; i <= kSteps; ++i)
+                band.push_back(at(kOuter, start + kSweep * static_cast<float>(i) / kSteps));
+            for (int i = kSteps; i >= 0; --i)
+                band.push_back(at(kInner, start + kSweep * static_cast<float>(i) / kSteps));
+            p.FillPolygon(band, pal::White);
+            const float end = start + kSweep;
+            p.FillPolygon({at(kInner - 12, end), at(kOuter + 12, end), at((kInner + kOuter) / 2, end + 30)},
+                          pal::White);
+        }
+        OutlineEdges(p, 4);
     });
 }
 
 std::shared_ptr<engine::Sprite> MixerBowl() {
-    return Drawn("KitchenMixerBowl", 160, 128, [](Painter& p) {
+    return Drawn("KitchenMixerBowl", {160, 128}, kBowlWidth, [](Scaled& p) {
         p.FillRoundedRect(20, 4, 140, 24, 8, pal::DarkRed);
         p.FillEllipse(80, 80, 76, 44, pal::Grey);
         p.FillEllipse(80, 90, 66, 30, pal::Ink);
@@ -230,26 +390,18 @@ std::shared_ptr<engine::Sprite> MixerBowl() {
 }
 
 std::shared_ptr<engine::Sprite> MixerBowlFront() {
-    return Drawn("KitchenMixerBowlFront", 160, 96, [](Painter& p) {
-        p.FillShape(
-            0, 0, 160, 96,
-            [](float x, float y) {
-                const float dx = (x - 80) / 78, dy = (y - 90) / 86;
-                return dx * dx + dy * dy < 1 && y < 90;
-            },
-            pal::Grey);
-    });
+    return Drawn("KitchenMixerBowlFront", {160, 96}, kBowlWidth,
+                 [](Scaled& p) { p.FillPolygon(LowerHalfEllipse(80, 90, 78, 86), pal::Grey); });
 }
 
 std::shared_ptr<engine::Sprite> Plate() {
-    return Drawn("KitchenPlate", 128, 64, [](Painter& p) {
-        p.FillEllipse(64, 32, 62, 28, pal::White);
-        p.Ring(64, 32, 44, 3, pal::Grey);
-    });
+    // At the 170 pixels it shows on the tray.
+    return Drawn("KitchenPlate", {128, 64}, 170, [](Scaled& p) { DrawPlate(p, 64, 32, 63, 30, 44); });
 }
 
 std::shared_ptr<engine::Sprite> CheckMark() {
-    return Drawn("KitchenCheckMark", 64, 64, [](Painter& p) {
+    // At the 40 pixels it shows.
+    return Drawn("KitchenCheckMark", {64, 64}, 40, [](Scaled& p) {
         p.FillCircle(32, 32, 30, pal::Green);
         p.Line(16, 34, 28, 20, 7, pal::White);
         p.Line(28, 20, 48, 46, 7, pal::White);
@@ -257,20 +409,19 @@ std::shared_ptr<engine::Sprite> CheckMark() {
 }
 
 std::shared_ptr<engine::Sprite> Arrow(bool right) {
-    return Cached(right ? "KitchenArrowRight" : "KitchenArrowLeft", [right] {
-        // At the 100 pixels it shows.
-        Painter p(100, 100);
+    // At the 100 pixels it shows.
+    return Drawn(right ? "KitchenArrowRight" : "KitchenArrowLeft", {100, 100}, 100, [right](Scaled& s) {
+        Painter& p = s.painter();
         OutlinedCircle(p, 50, 50, 50 - kOutlineWidth, pal::Orange);
         if (right)
             p.FillPolygon({{34, 22}, {34, 78}, {78, 50}}, pal::White);
         else
             p.FillPolygon({{66, 22}, {66, 78}, {22, 50}}, pal::White);
-        return p.ToSprite(right ? "KitchenArrowRight" : "KitchenArrowLeft");
     });
 }
 
 std::shared_ptr<engine::Sprite> Hand() {
-    return Drawn("KitchenHand", 64, 80, [](Painter& p) {
+    return Drawn("KitchenHand", {64, 80}, 64, [](Scaled& p) {
         p.FillRoundedRect(14, 4, 54, 46, 12, pal::Pink);
         p.FillRoundedRect(26, 40, 40, 78, 7, pal::Pink);
     });
@@ -285,24 +436,25 @@ const Look kCook{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White,
 std::shared_ptr<engine::Sprite> Cook() { return StandingCharacterSprite("KitchenCook", kCook, 256); }
 
 std::shared_ptr<engine::Sprite> Floor() {
-    // Boards run across it, so that a narrow picture stretched across the room loses nothing.
-    return Drawn("KitchenFloor", 64, 360, [](Painter& p) {
+    // Boards run across it, so that a narrow picture stretched across the room loses nothing; as tall as the
+    // 900 pixels it shows, so that the line where it meets the wall stays sharp.
+    return Drawn("KitchenFloor", {64, 900}, 64, [](Scaled& s) {
+        Painter& p = s.painter();
         const float board = SkirtingHeight(p);
-        p.FillRect(0, 0, 64, 360, pal::Wood);
-        FloorLine(p, 360 - board, pal::Cream);
+        p.FillRect(0, 0, 64, 900, pal::Wood);
+        FloorLine(p, 900 - board, pal::Cream);
     });
 }
 
 std::shared_ptr<engine::Sprite> TutorialPanel(engine::Vector2 size, float radius) {
     const std::string key = engine::Concat("KitchenTutorialPanel", size.x, "_", size.y, "_", radius);
     return Cached(key, [&] {
-        // Half size: a rim of 4 pixels reads as 8 on the canvas, a shadow below and to the right.
-        const float s = 0.5f, w = size.x * s, h = size.y * s, r = radius * s;
-        Painter p(static_cast<int>(w), static_cast<int>(h));
-        p.FillRoundedRect(8, 0, w, h - 8, r, pal::Shadow);
-        p.FillRoundedRect(0, 8, w - 8, h, r, pal::Ink);
-        p.FillRoundedRect(4, 12, w - 12, h - 4, r - 4, pal::White);
-        return p.ToSprite(key);
+        // A rim of 8 pixels, a shadow below and to the right.
+        const float w = size.x, h = size.y, r = radius;
+        return LayeredPanel(key, static_cast<int>(w), static_cast<int>(h),
+                            {{16, 0, w, h - 16, r, pal::Shadow},
+                             {0, 16, w - 16, h, r, pal::Ink},
+                             {8, 24, w - 24, h - 8, r - 8, pal::White}});
     });
 }
 
@@ -316,20 +468,15 @@ std::shared_ptr<engine::Sprite> TutorialPicture() {
         p.FillCircle(b.X(150), b.Y(62), b.S(22), pal::Red);
         p.FillEllipse(b.X(150), b.Y(84), b.S(10), b.S(5), pal::Green);
         DrawArrow(p, b.X(180), b.Y(62), b.X(238), b.Y(40), b.S(8), pal::Ink);
-        p.FillShape(
-            b.X(240), b.Y(0), b.X(340), b.Y(50),
-            [&](float x, float y) {
-                const float dx = (x - b.X(290)) / b.S(50), dy = (y - b.Y(48)) / b.S(46);
-                return dx * dx + dy * dy < 1 && y < b.Y(48);
-            },
-            pal::Grey);
+        p.FillPolygon(LowerHalfEllipse(b.X(290), b.Y(48), b.S(50), b.S(46)), pal::Grey);
         p.FillRoundedRect(b.X(236), b.Y(44), b.X(344), b.Y(52), b.S(4), pal::Ink);
         return p.ToSprite("KitchenTutorialPicture");
     });
 }
 
 std::shared_ptr<engine::Sprite> Plus() {
-    return Drawn("KitchenPlus", 48, 48, [](Painter& p) {
+    // At the 36 pixels it shows.
+    return Drawn("KitchenPlus", {48, 48}, 36, [](Scaled& p) {
         p.Line(24, 8, 24, 40, 8, pal::Ink);
         p.Line(8, 24, 40, 24, 8, pal::Ink);
     });

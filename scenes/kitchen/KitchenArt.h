@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 }
 
-// The flat pictures of the school lunch kitchen.
+// The flat pictures of the school lunch kitchen, each drawn at the size the kitchen shows it.
 namespace scenes::art::kitchen {
 
 enum class Food { Bread, Cheese, Tomato, Lettuce, Egg, Carrot, Rice, Fish };
@@ -18,21 +18,28 @@ enum class Dish { Sandwich, Salad, Omelette, Sushi, RiceBowl };
 
 std::shared_ptr<engine::Sprite> FoodPicture(Food food);
 std::shared_ptr<engine::Sprite> DishPicture(Dish dish);
-// A white rounded panel for tinting.
+// A white rounded panel with a thin dark rim, for tinting.
 std::shared_ptr<engine::Sprite> Panel(engine::Vector2 size, float radius);
 // A button's white rounded panel, drawn at the size it shows with a sharp dark outline, for a tint and a label.
 std::shared_ptr<engine::Sprite> ButtonPanel(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Bottle(engine::Color juice);
-std::shared_ptr<engine::Sprite> Glass();
+// A glass `width` pixels wide.
+std::shared_ptr<engine::Sprite> Glass(float width);
 std::shared_ptr<engine::Sprite> BlenderJar();
 std::shared_ptr<engine::Sprite> BlenderBase();
-// The liquid of one of the jar's three layers (0 the lowest), in white for the image to tint: drawn over
-// the whole jar's picture, it fills the tapered jar's inside at that layer's height.
+// The liquid of one of the jar's three layers (0 the lowest), in white for the image to tint: the band of the
+// jar's picture at that layer's height, as wide as the jar, where it fills the tapered jar's inside.
 std::shared_ptr<engine::Sprite> JarLiquid(int layer);
+// Where that band lies on the jar's picture: the height of its middle above the jar's middle, and its own
+// height, as shares of the jar's height.
+engine::Vector2 JarLiquidBand(int layer);
 // The mixer's head: the motor on top with its whisk below, which goes down into the bowl to mix.
 std::shared_ptr<engine::Sprite> MixerHead();
 // The mixer's reset button: a red button with a bowl tipped over, emptying.
 std::shared_ptr<engine::Sprite> EmptyMixerButton();
+// Two arrows chasing each other round a circle, white with a dark outline: shown turning on the bowl while the
+// mixer mixes.
+std::shared_ptr<engine::Sprite> MixerTurning();
 std::shared_ptr<engine::Sprite> MixerBowl();
 std::shared_ptr<engine::Sprite> MixerBowlFront();
 std::shared_ptr<engine::Sprite> Plate();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "scenes/kitchen/KitchenArt.h"
 #include "scenes/kitchen/KitchenScenes.h"
@@ -69,6 +72,16 @@ const std::vector<RecipeRow> kRecipes = {
 constexpr Color kJuices[] = {pal::Red,  pal::Orange, pal::Yellow, pal::Green,
                              pal::Blue, pal::Purple, pal::Pink,   pal::Brown};
 
+// The kitchen's panels and buttons, and the pictures it shows at two sizes, as its picture list draws them.
+constexpr Vector2 kCardSize{480, 860}, kTraySize{1000, 170}, kShelfSize{1040, 360}, kMissionsSize{760, 300};
+constexpr float kPanelRadius = 40;
+constexpr Vector2 kTutorialSize{860, 520};
+constexpr float kTutorialRadius = 50;
+constexpr Vector2 kTopButtonSize{220, 110}, kOkButtonSize{240, 110}, kFinishButtonSize{420, 160};
+constexpr float kButtonRadius = 30;
+constexpr Vector2 kTrayGlassSize{60, 90}, kStageGlassSize{110, 165};
+constexpr Vector2 kJarSize{320, 400};
+
 constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
 constexpr Color kButtonOrange{0.95f, 0.60f, 0.15f, 1};
 constexpr Color kCard{1.0f, 0.97f, 0.88f, 1};
@@ -77,7 +90,7 @@ Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, positi
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const std::string& label, Color color) {
-    engine::Button* button = UiButton(name, parent, ButtonPanel(place.size, 30), place);
+    engine::Button* button = UiButton(name, parent, ButtonPanel(place.size, kButtonRadius), place);
     button->GetComponent<engine::Image>()->SetColor(color);
     UiText("Label", button->transform(), label, Place::Fill(), 44, Color::white());
     return button;
@@ -98,6 +111,28 @@ engine::ParticleSystem* Effect(GameObject* object, Color color, float duration, 
     effect->main.startColor = color;
     art::BurstReach(*effect, reach);
     return effect;
+}
+
+// Every picture of the kitchen, and its curtain's, drawn together before the kitchen is built: the largest
+// first, so that the workers start on them first.
+void DrawPictures() {
+    std::vector<std::function<void()>> draws = {[] { TutorialPanel(kTutorialSize, kTutorialRadius); }};
+    for (Vector2 size : {kCardSize, kShelfSize, kMissionsSize, kTraySize})
+        draws.push_back([size] { Panel(size, kPanelRadius); });
+    for (auto* picture :
+         {BlenderJar, art::CurtainPicture, MixerBowl, MixerBowlFront, BlenderBase, Cook, TutorialPicture, MixerHead,
+          EmptyMixerButton, MixerTurning, Plate, Floor, CheckMark, Hand, Plus})
+        draws.push_back([picture] { picture(); });
+    for (int layer = 0; layer < 3; ++layer) draws.push_back([layer] { JarLiquid(layer); });
+    for (const RecipeRow& row : kRecipes) draws.push_back([dish = row.dish] { DishPicture(dish); });
+    for (Color juice : kJuices) draws.push_back([juice] { Bottle(juice); });
+    draws.push_back([] { Bottle(Color::white()); });
+    for (Food food : kShelf) draws.push_back([food] { FoodPicture(food); });
+    for (Vector2 size : {kTopButtonSize, kOkButtonSize, kFinishButtonSize})
+        draws.push_back([size] { ButtonPanel(size, kButtonRadius); });
+    for (float width : {kTrayGlassSize.x, kStageGlassSize.x}) draws.push_back([width] { Glass(width); });
+    for (bool right : {false, true}) draws.push_back([right] { Arrow(right); });
+    art::DrawTogether(draws);
 }
 
 std::shared_ptr<kitchen::FoodData> Content() {
@@ -141,7 +176,8 @@ void BuildKitchen(GameObject* canvas) {
     GameObject* table =
         UiImage("Table", kitchen->transform(), nullptr, At({0, -850}, {2400, 220}), pal::Brown)->gameObject();
     GameObject* tray =
-        UiImage("Tray", table->transform(), Panel({1000, 170}, 40), At({0, 0}, {1000, 170}), pal::Grey)->gameObject();
+        UiImage("Tray", table->transform(), Panel(kTraySize, kPanelRadius), At({0, 0}, kTraySize), pal::Grey)
+            ->gameObject();
     for (int n = 1; n <= 4; ++n) {
         const float x = -375.0f + 250.0f * static_cast<float>(n - 1);
         engine::Image* plate =
@@ -149,8 +185,8 @@ void BuildKitchen(GameObject* canvas) {
         engine::Image* food = UiImage("Food", plate->transform(), nullptr, At({0, 30}, {130, 114}));
         food->SetEnabled(false);
         food->raycastTarget = false;
-        engine::Image* glass =
-            UiImage(engine::Concat("Glass", n), tray->transform(), Glass(), At({x + 80, 20}, {60, 90}));
+        engine::Image* glass = UiImage(engine::Concat("Glass", n), tray->transform(), Glass(kTrayGlassSize.x),
+                                       At({x + 80, 20}, kTrayGlassSize));
         engine::Image* juice = UiImage("Juice", glass->transform(), nullptr, At({0, -4}, {44, 74}));
         juice->type = engine::Image::Type::Filled;
         juice->fillMethod = engine::Image::FillMethod::Vertical;
@@ -162,7 +198,7 @@ void BuildKitchen(GameObject* canvas) {
 // A recipe card: the dish on the right, its ingredients listed down the left with a tick for each one in
 // the mixer.
 GameObject* BuildCard(const std::string& name, engine::Transform* parent, Vector2 position) {
-    engine::Image* card = UiImage(name, parent, Panel({480, 860}, 40), At(position, {480, 860}), kCard);
+    engine::Image* card = UiImage(name, parent, Panel(kCardSize, kPanelRadius), At(position, kCardSize), kCard);
     GameObject* object = card->gameObject();
     Animated(object, engine::AnimatorControllerBuilder(name)
                          .State("Shown")
@@ -224,6 +260,17 @@ void BuildMixer(engine::Transform* panel) {
     auto* sorting = front->gameObject()->AddComponent<engine::Canvas>();
     sorting->sortingOrder = 5;
     front->raycastTarget = false;
+    // While it mixes, arrows turn round on the bowl.
+    engine::Image* turning = UiImage("Turning", front->transform(), MixerTurning(), At({0, -10}, {140, 140}));
+    turning->raycastTarget = false;
+    auto* shown = turning->gameObject()->AddComponent<AnimatedPose>();
+    shown->animator = animator;
+    shown->poses = {AnimatedPose::Scale("MixerNormalState", 0, 0), AnimatedPose::Scale("MixerTopRotateDown", 0, 0),
+                    AnimatedPose::Scale("MixerMixing", 1, 1), AnimatedPose::Scale("MixerFoodOut", 0, 0)};
+    auto* turn = turning->gameObject()->AddComponent<AnimatedPose>();
+    turn->animator = animator;
+    // Half a turn a loop: the two arrows then look as they did.
+    turn->poses = {AnimatedPose::Turn("MixerMixing", 0, 180)};
 }
 
 void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>& content) {
@@ -236,18 +283,19 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     GameObject* panel = UiObject("MakeYourOwnFood", holder->transform(), Place::Fill());
     Animated(panel, engine::AnimatorControllerBuilder("MakeYourOwnFood").State("InstantShow").State("InstantBack"));
 
-    BuildCard("Recipe1", panel->transform(), {-265, 400});
-    BuildCard("Recipe2", panel->transform(), {265, 400});
-    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 400}, {100, 100}));
+    // The cards and their arrows below the home button, which the top edge holds.
+    BuildCard("Recipe1", panel->transform(), {-265, 370});
+    BuildCard("Recipe2", panel->transform(), {265, 370});
+    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 370}, {100, 100}));
     left->onClick.AddPersistentListener(food, "PreviousRecipes");
-    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 400}, {100, 100}));
+    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 370}, {100, 100}));
     right->onClick.AddPersistentListener(food, "NextRecipes");
     food->arrowLeft = left;
     food->arrowRight = right;
 
-    GameObject* shelf =
-        UiImage("ShelfHolder", panel->transform(), Panel({1040, 360}, 40), At({0, -180}, {1040, 360}), pal::Wood)
-            ->gameObject();
+    GameObject* shelf = UiImage("ShelfHolder", panel->transform(), Panel(kShelfSize, kPanelRadius),
+                                At({0, -180}, kShelfSize), pal::Wood)
+                            ->gameObject();
     GameObject* ingredients = UiObject("Ingredients", shelf->transform(), Place::Fill());
     for (size_t k = 0; k < content->ingredients.size(); ++k) {
         const float x = -390.0f + 260.0f * static_cast<float>(k % 4);
@@ -274,8 +322,8 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
         300);
 
     // The first thing the player sees: what to do.
-    engine::Image* tutorial =
-        UiImage("PopUpTutorial", holder->transform(), TutorialPanel({860, 520}, 50), At({0, 100}, {860, 520}));
+    engine::Image* tutorial = UiImage("PopUpTutorial", holder->transform(),
+                                      TutorialPanel(kTutorialSize, kTutorialRadius), At({0, 100}, kTutorialSize));
     engine::Animator* popUp =
         Animated(tutorial->gameObject(),
                  engine::AnimatorControllerBuilder("PopUpTutorial").State("Shown").State("MainMenuClosed", 0.5f));
@@ -286,7 +334,7 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     UiText("Text", tutorial->transform(), "Tap the food to drop it\ninto the mixer.\nMake 4 dishes!",
            At({0, -10}, {800, 170}), 44, pal::Ink);
     engine::Button* ok =
-        LabelledButton("ButtonOk", tutorial->transform(), At({0, -170}, {240, 110}), "OK", kButtonGreen);
+        LabelledButton("ButtonOk", tutorial->transform(), At({0, -170}, kOkButtonSize), "OK", kButtonGreen);
     ok->onClick.AddPersistentListener(food, "CloseTutorialMakeYourOwnFood");
 }
 
@@ -327,9 +375,10 @@ void BuildJuiceStage(GameObject* canvas) {
     stage->potionsDraggingSpeed = 10;
     stage->potionsReturningSpeed = 8;
 
-    GameObject* missions =
-        UiImage("Missions", stageObject->transform(), Panel({760, 300}, 40), At({0, 700}, {760, 300}), kCard)
-            ->gameObject();
+    // Below the home button, which the top edge holds.
+    GameObject* missions = UiImage("Missions", stageObject->transform(), Panel(kMissionsSize, kPanelRadius),
+                                   At({0, 640}, kMissionsSize), kCard)
+                               ->gameObject();
     Animated(missions,
              engine::AnimatorControllerBuilder("Missions").State("MissionsShown").State("SwapMissionPotions", 0.3f));
     UiText("Title", missions->transform(), "MAKE THIS JUICE", At({0, 110}, {700, 60}), 40, pal::Ink);
@@ -357,12 +406,14 @@ void BuildJuiceStage(GameObject* canvas) {
                        .Transition("BlenderPour", "BlenderIdle")
                        .ExitTime(1));
     UiImage("Base", body->transform(), BlenderBase(), At({0, -230}, {360, 130}));
-    engine::Image* jar = UiImage("BlenderImage", body->transform(), BlenderJar(), At({0, 40}, {320, 400}));
+    engine::Image* jar = UiImage("BlenderImage", body->transform(), BlenderJar(), At({0, 40}, kJarSize));
     auto* drop = jar->gameObject()->AddComponent<engine::BoxCollider2D>();
-    drop->SetSize({320, 400});
+    drop->SetSize(kJarSize);
     drop->SetIsTrigger(true);
     const auto liquid = [&](const char* name, int layer) {
-        engine::Image* image = UiImage(name, jar->transform(), JarLiquid(layer), Place::Fill(), Color::clear());
+        const Vector2 band = JarLiquidBand(layer);
+        engine::Image* image = UiImage(name, jar->transform(), JarLiquid(layer),
+                                       At({0, band.x * kJarSize.y}, {kJarSize.x, band.y * kJarSize.y}), Color::clear());
         image->raycastTarget = false;
         return engine::Ref<engine::Image>(image);
     };
@@ -382,7 +433,9 @@ void BuildJuiceStage(GameObject* canvas) {
     stage->puffParticleHolder = puff;
     stage->potionPouringPosition = UiObject("PouringPosition", stageObject->transform(), At({120, 240}, {10, 10}));
 
-    GameObject* glass = UiImage("Glass", stageObject->transform(), Glass(), At({420, 150}, {110, 165}))->gameObject();
+    GameObject* glass =
+        UiImage("Glass", stageObject->transform(), Glass(kStageGlassSize.x), At({420, 150}, kStageGlassSize))
+            ->gameObject();
     UiImage("Colour", glass->transform(), nullptr, At({0, -10}, {80, 120}), Color::clear())->raycastTarget = false;
     stage->glass = glass;
 
@@ -400,14 +453,14 @@ void BuildTopButtons(GameObject* canvas, shell::MenuManager* menus) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     // Held to the top edge, which a tall screen moves away from the kitchen's middle.
     engine::Button* home = LabelledButton("ButtonHome", top->transform(),
-                                          Place::At({0.5f, 1}, {-380, -100}, {220, 110}), "HOME", kButtonOrange);
+                                          Place::At({0.5f, 1}, {-380, -100}, kTopButtonSize), "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
-    engine::Button* next = LabelledButton("ButtonNext", top->transform(), Place::At({0.5f, 1}, {380, -100}, {220, 110}),
-                                          "NEXT", kButtonGreen);
+    engine::Button* next = LabelledButton("ButtonNext", top->transform(),
+                                          Place::At({0.5f, 1}, {380, -100}, kTopButtonSize), "NEXT", kButtonGreen);
     next->onClick.AddPersistentListener(next->gameObject(), "SetActive", false);
     next->gameObject()->SetActive(false);
     engine::Button* finish =
-        LabelledButton("FinishButton", top->transform(), At({0, 200}, {420, 160}), "FINISH", kButtonGreen);
+        LabelledButton("FinishButton", top->transform(), At({0, 200}, kFinishButtonSize), "FINISH", kButtonGreen);
     finish->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("MapScene"));
     finish->gameObject()->SetActive(false);
 }
@@ -415,6 +468,7 @@ void BuildTopButtons(GameObject* canvas, shell::MenuManager* menus) {
 }  // namespace
 
 void BuildSchoolLunchScene() {
+    DrawPictures();
     auto* view = MainCamera(pal::Cream)->GetComponent<engine::Camera>();
     view->orthographic = true;
     view->orthographicSize = kCameraHalfHeight;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ObjectPoint.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,8 @@ protected:
 };
 
 TEST_F(KitchenSceneTest, TheMixerWorksInSightAndItsDishAndResetButtonKeepToTheirPlaces) {
+    const engine::Transform* turning = engine::GameObject::Find("BowlFront/Turning")->transform();
+    EXPECT_EQ(turning->localScale().x, 0) << "the turning arrows show only while the mixer mixes";
     for (const char* item : {"Item0", "Item1", "Item2", "Item3"}) {
         engine::Input::TapObject(std::string("ShelfHolder/Ingredients/") + item);
         Play(0.2f);
@@ -49,6 +52,10 @@ TEST_F(KitchenSceneTest, TheMixerWorksInSightAndItsDishAndResetButtonKeepToTheir
     const engine::Vector3 before = headAt();
     Play(0.1f);
     EXPECT_NE(headAt(), before) << "the mixer moves while it mixes";
+    EXPECT_EQ(turning->localScale().x, 1);
+    const engine::Quaternion turned = turning->localRotation();
+    Play(0.05f);
+    EXPECT_NE(turning->localRotation(), turned) << "the arrows on the bowl turn while it mixes";
 
     Play(4);  // the dish comes out
     EXPECT_LT(On("MixerBottom/RecipeResult", {0.5f, 1}).y, On("ShelfHolder", {0.5f, 0}).y)
@@ -73,6 +80,13 @@ TEST_F(KitchenSceneTest, TheBlendersLiquidStaysInsideItsJar) {
                 if (!inJar) return;
             }
     }
+}
+
+TEST_F(KitchenSceneTest, TheRecipesAndTheJuiceToMakeShowBelowTheHomeButton) {
+    for (const char* card : {"Recipe1", "Recipe2"})
+        EXPECT_LT(On(card, {0, 1}).y, On("ButtonHome", {1, 0}).y) << "the home button lies over " << card;
+    OpenJuiceStage();
+    EXPECT_LT(On("Missions", {0, 1}).y, On("ButtonHome", {1, 0}).y) << "the home button lies over the missions' card";
 }
 
 TEST_F(KitchenSceneTest, ABottleDroppedAwayFromTheBlenderGoesBackAtItsOwnSize) {

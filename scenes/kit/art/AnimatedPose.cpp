@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace scenes::art {
@@ -25,6 +26,10 @@ AnimatedPose::Pose AnimatedPose::Move(std::string state, engine::Vector3 from, e
 
 AnimatedPose::Pose AnimatedPose::Scale(std::string state, float from, float to) {
     return {std::move(state), Pose::Kind::Scale, {from, from, from}, {to, to, to}};
+}
+
+AnimatedPose::Pose AnimatedPose::Turn(std::string state, float from, float to) {
+    return {std::move(state), Pose::Kind::Turn, {from, 0, 0}, {to, 0, 0}};
 }
 
 AnimatedPose::Pose AnimatedPose::Fade(std::string state, float from, float to) {
@@ -50,11 +55,12 @@ void AnimatedPose::LateUpdate() {
     if (pose == poses.end()) return;
     float t = info.normalizedTime;
     t = info.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
-    // Eased, as the clips were.
-    const engine::Vector3 value = Lerp(pose->from, pose->to, t * t * (3 - 2 * t));
+    // Eased, as the clips were; a turn goes evenly.
+    const engine::Vector3 value = Lerp(pose->from, pose->to, pose->kind == Pose::Kind::Turn ? t : t * t * (3 - 2 * t));
     switch (pose->kind) {
         case Pose::Kind::Move: transform()->SetLocalPosition(value); break;
         case Pose::Kind::Scale: transform()->SetLocalScale(value); break;
+        case Pose::Kind::Turn: transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, value.x)); break;
         case Pose::Kind::Fade:
             if (auto* group = GetComponent<engine::CanvasGroup>()) {
                 group->alpha = value.x;

@@ -13,15 +13,15 @@ class Animator;
 
 namespace scenes::art {
 
-// Stands in for the motion of animation clips: moves, scales or fades (the panel group on its object) its
-// object with the state that an animator plays (first layer), from a state's start pose to its end pose over
-// the state's length, or shakes it. States without a pose leave the object as it is, except that an object
+// Stands in for the motion of animation clips: moves, scales, turns or fades (the panel group on its object)
+// its object with the state that an animator plays (first layer), from a state's start pose to its end pose
+// over the state's length, or shakes it. States without a pose leave the object as it is, except that an object
 // being shaken is put back in its place as soon as its shake is no longer played.
 class AnimatedPose : public engine::BehaviourOf<AnimatedPose> {
 public:
     struct Pose {
         std::string state;
-        enum class Kind { Scale, Move, Fade, Shake };
+        enum class Kind { Scale, Move, Fade, Shake, Turn };
         Kind kind = Kind::Scale;
         engine::Vector3 from;
         engine::Vector3 to;
@@ -34,6 +34,9 @@ public:
     static Pose Move(std::string state, engine::Vector3 from, engine::Vector3 to);
     // From one uniform local scale to another.
     static Pose Scale(std::string state, float from, float to);
+    // Round its middle in the screen's plane, from one angle to another (degrees, anticlockwise), evenly, so
+    // that a looped state spins it.
+    static Pose Turn(std::string state, float from, float to);
     // From one opacity of the object's panel group to another; at full opacity the group takes input again,
     // and faded out wholly it lets touches through to what lies under it.
     static Pose Fade(std::string state, float from, float to);
