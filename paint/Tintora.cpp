@@ -207,11 +207,11 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
     }
     ReuseOrMake(maskToShow, texWidth, texHeight);
     maskToShow->SetFilterMode(mode);
-    if (texture->format() == engine::TextureFormat::RGBA32) {
-        // The bytes as they are: a byte b reads as the channel b / 255, which is above 0.3 exactly when b > 76.
-        const std::vector<uint8_t>& drawing = texture->GetRawTextureData();
-        maskPixels.resize(drawing.size());
-        PaintUtils::Binarise(drawing.data(), drawing.size(), 76, maskPixels.data());
+    if (const engine::Color32* texels = texture->PixelsInPlace()) {
+        // The bytes as they are, read where the drawing keeps them: a byte b reads as the channel b / 255,
+        // which is above 0.3 exactly when b > 76.
+        maskPixels.resize(BufferSize());
+        PaintUtils::Binarise(reinterpret_cast<const uint8_t*>(texels), maskPixels.size(), 76, maskPixels.data());
     } else {
         const std::vector<engine::Color> drawing = texture->GetPixels();
         maskPixels.resize(drawing.size() * 4);

@@ -196,6 +196,30 @@ TEST_F(TintoraConfiguration, MandalaMaskBinarisesEveryChannelAtPointThree) {
     EXPECT_TRUE(engine::Debug::Contains("SetMandalaMask"));
 }
 
+// Drawn art and the paper are kept as uploaded copies alone: reading them as a page or an outline makes them
+// take no copy of their own back. A texture with pixels set and not yet applied gives those pixels.
+TEST_F(TintoraConfiguration, PagesAndOutlinesAreReadWhereTheirTexturesKeepThem) {
+    const size_t count = size_t(kSize) * size_t(kSize);
+    const auto page = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, kRed));
+    const auto drawing = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, {0, 0, 0, 200}));
+    const size_t pageBytes = page->MemoryBytes(), drawingBytes = drawing->MemoryBytes();
+    ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Point));
+    EXPECT_EQ(PixelAt(3, 4), kRed);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4) + 3], 255);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4)], 0);
+    EXPECT_EQ(page->MemoryBytes(), pageBytes);
+    EXPECT_EQ(drawing->MemoryBytes(), drawingBytes);
+
+    const auto edited = Solid(kSize, kSize, kRed);
+    edited->SetPixel(3, 4, Color(0, 0, 1, 1));
+    ASSERT_TRUE(tintora_->SetDrawingTexture(edited));
+    ASSERT_TRUE(tintora_->SetMandalaMask(edited, engine::FilterMode::Point));
+    EXPECT_EQ(PixelAt(3, 4), kBlue);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4) + 2], 255);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4)], 0);
+}
+
 TEST_F(TintoraConfiguration, ToolSelection) {
     tintora_->drawMode = DrawMode::CustomBrush;
     tintora_->SetVectorBrush(VectorBrush::Circle, 8, 8, Color(0, 1, 0, 1), nullptr, false, true, false, false);
