@@ -53,6 +53,8 @@ void PaintSetUp::RegisterMethods(engine::MethodRegistrar<PaintSetUp>& m) {
 }
 
 void PaintSetUp::Start() {
+    // The paper is made as the scene starts, a frame before the first page is laid on it.
+    Paper();
     StartRoutine("FirstPage", FirstPage());
     StartRoutine("SetUp", SetUp());
 }

@@ -124,16 +124,7 @@ void Butterfly(const Outline& o) {
 }
 
 using DrawingRecipe = void (*)(const Outline&);
-constexpr std::array<DrawingRecipe, 4> kDrawings{House, Flower, Fish, Butterfly};
-
-std::shared_ptr<engine::Sprite> Drawing(size_t i, int size) {
-    const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
-    return Cached(name, [i, size, &name] {
-        Painter p(size, size);
-        kDrawings[i](Outline(p, float(size) / 1000, float(size) / 110));
-        return SpriteOf(p, name);
-    });
-}
+constexpr std::array<DrawingRecipe, kDrawings> kDrawingRecipes{House, Flower, Fish, Butterfly};
 
 // A tip shape in a unit box (-1..1).
 using TipShape = bool (*)(float x, float y);
@@ -192,16 +183,15 @@ void AddTipDraws(std::vector<std::function<void()>>& draws) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size) {
-    std::vector<std::function<void()>> draws;
-    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([i, size] { Drawing(i, size); });
-    DrawTogether(draws);
-    std::vector<std::shared_ptr<engine::Texture2D>> drawings;
-    for (size_t i = 0; i < kDrawings.size(); ++i) {
-        auto sprite = Drawing(i, size);
-        drawings.push_back(sprite ? sprite->texture() : nullptr);
-    }
-    return drawings;
+std::shared_ptr<engine::Texture2D> Drawing(size_t i, int size) {
+    if (i >= kDrawings) return nullptr;
+    const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
+    const auto sprite = Cached(name, [i, size, &name] {
+        Painter p(size, size);
+        kDrawingRecipes[i](Outline(p, float(size) / 1000, float(size) / 110));
+        return SpriteOf(p, name);
+    });
+    return sprite ? sprite->texture() : nullptr;
 }
 
 std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets() {
@@ -477,9 +467,8 @@ std::shared_ptr<engine::Sprite> SpeechBubble() {
     });
 }
 
-std::vector<std::function<void()>> PictureDraws(int drawingSize) {
+std::vector<std::function<void()>> PictureDraws() {
     std::vector<std::function<void()>> draws;
-    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([i, drawingSize] { Drawing(i, drawingSize); });
     for (size_t i = 0; i < kStickers.size(); ++i) draws.push_back([i] { Sticker(i); });
     AddTipDraws(draws);
     for (int icon = 0; icon <= int(Icon::Right); ++icon) draws.push_back([icon] { IconPicture(Icon(icon)); });
