@@ -220,6 +220,44 @@ TEST_F(TintoraConfiguration, PagesAndOutlinesAreReadWhereTheirTexturesKeepThem) 
     EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4)], 0);
 }
 
+// A page or an outline laid again from the same drawn picture, onto a canvas that nothing changed since, is
+// there already and is not laid again; painted, uploaded or written over since, it is laid again.
+TEST_F(TintoraConfiguration, APageOrOutlineLaidAgainIsKeptUntilSomethingChangesIt) {
+    const size_t count = size_t(kSize) * size_t(kSize);
+    const auto page = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, kWhite));
+    const auto drawing = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, kInk));
+    ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Point));
+    const uint64_t shown = tintora_->tex->contentId(), outline = tintora_->maskToShow->contentId();
+    ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Bilinear));
+    EXPECT_EQ(tintora_->tex->contentId(), shown);
+    EXPECT_EQ(tintora_->maskToShow->contentId(), outline);
+    EXPECT_EQ(tintora_->maskToShow->filterMode(), engine::FilterMode::Bilinear);
+
+    // Painted and not yet uploaded; painted and uploaded: the page comes back.
+    tintora_->SetFloodFIllBrush(Color(1, 0, 0, 1), false);
+    for (bool upload : {false, true}) {
+        tintora_->FillAt(1, 1);
+        ASSERT_NE(PixelAt(1, 1), kWhite);
+        if (upload) tintora_->UploadPainted();
+        ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+        EXPECT_EQ(PixelAt(1, 1), kWhite) << upload;
+        EXPECT_EQ(tintora_->tex->uploaded()[size_t(kSize) + 1], kWhite) << upload;
+    }
+    // A mask written over by another writer, which forgets what the fills knew of it.
+    tintora_->maskPixels.assign(tintora_->BufferSize(), 0);
+    tintora_->fillScratch.ForgetMask();
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Point));
+    EXPECT_EQ(tintora_->maskPixels[3], 255);
+    // A picture that keeps pixels of its own is read afresh each time.
+    const auto own = Solid(kSize, kSize, kWhite);
+    ASSERT_TRUE(tintora_->SetDrawingTexture(own));
+    own->SetPixel(2, 2, Color(0, 0, 1, 1));
+    ASSERT_TRUE(tintora_->SetDrawingTexture(own));
+    EXPECT_EQ(PixelAt(2, 2), kBlue);
+}
+
 TEST_F(TintoraConfiguration, ToolSelection) {
     tintora_->drawMode = DrawMode::CustomBrush;
     tintora_->SetVectorBrush(VectorBrush::Circle, 8, 8, Color(0, 1, 0, 1), nullptr, false, true, false, false);
