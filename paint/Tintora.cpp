@@ -190,6 +190,7 @@ bool Tintora::SetDrawingTexture(const std::shared_ptr<Texture2D>& texture) {
     ReuseOrMake(tex, texWidth, texHeight);
     if (!laid) {
         PaintUtils::ReadTextureBytes(*texture, pixels);
+        PrepareFillMemory();
         UploadPicture();
         pageSource_ = source;
         pageShown_ = tex->contentId();

@@ -258,6 +258,21 @@ TEST_F(TintoraConfiguration, APageOrOutlineLaidAgainIsKeptUntilSomethingChangesI
     EXPECT_EQ(PixelAt(2, 2), kBlue);
 }
 
+// A page laid on a canvas of a new size takes the memory of the fills and the lock at once, and leaves the
+// canvas without a lock: a locked brush still paints everywhere.
+TEST_F(TintoraConfiguration, APageTakesTheFillsMemoryAndLeavesNoLock) {
+    EXPECT_GE(tintora_->lockMaskPixels.capacity(), tintora_->LockSize());
+    EXPECT_GE(tintora_->fillScratch.state.capacity(), tintora_->PixelCount());
+    EXPECT_GE(tintora_->fillScratch.maskIndex.capacity(), tintora_->PixelCount());
+    EXPECT_FALSE(tintora_->HasLock());
+    UsePixelBrush(Color(0, 0, 1, 1), 1);
+    tintora_->useLockArea = true;
+    Arm();
+    Press(5, 6);
+    Release();
+    EXPECT_EQ(PixelAt(5, 6), kBlue);
+}
+
 TEST_F(TintoraConfiguration, ToolSelection) {
     tintora_->drawMode = DrawMode::CustomBrush;
     tintora_->SetVectorBrush(VectorBrush::Circle, 8, 8, Color(0, 1, 0, 1), nullptr, false, true, false, false);
