@@ -1,5 +1,6 @@
 #include "scenes/artschool/ArtSchoolArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -135,12 +136,35 @@ bool Heart(float x, float y) {
     const float a = x * x + y * y - 0.6f;
     return a * a * a - x * x * y * y * y * 1.2f <= 0;
 }
+// The star's edge at the direction (x, y) (not the middle), worked out without an angle: with h half the
+// direction's angle, |cos(2.5 (angle + pi/2))| = |sin 5h - cos 5h| / sqrt 2, and (cos h + i sin h) to the
+// fifth is cos 5h + i sin 5h. In double precision it is within 1e-12 of the edge itself.
+double StarEdge(float x, float y) {
+    const double r = std::sqrt(double(x) * double(x) + double(y) * double(y));
+    const double c = double(x) / r;
+    const double ch = std::sqrt(std::max(0.0, (1 + c) / 2));
+    const double sh = std::copysign(std::sqrt(std::max(0.0, (1 - c) / 2)), y == 0 && x < 0 ? 1.0 : double(y));
+    double re = 1, im = 0;
+    for (int k = 0; k < 5; ++k) {
+        const double next = re * ch - im * sh;
+        im = re * sh + im * ch;
+        re = next;
+    }
+    const double reach = std::abs(im - re) / std::sqrt(2.0);
+    return 0.45 + 0.5 * reach * reach * reach;
+}
+
 bool Star(float x, float y) {
     const float r = std::sqrt(x * x + y * y);
     // The edge lies between 0.45 and 0.45 + 0.5 from the middle: nearer or farther needs no angle.
     constexpr float kFarthest = 0.45f + 0.5f;
     if (r <= 0.45f) return true;
     if (r > kFarthest) return false;
+    // Clear of the edge by far more than the rounding of the test below, the edge without an angle tells.
+    constexpr double kHair = 1e-4;
+    const double edge = StarEdge(x, y);
+    if (double(r) < edge - kHair) return true;
+    if (double(r) > edge + kHair) return false;
     const float a = std::atan2(y, x) + kPi / 2;
     return r <= 0.45f + 0.5f * std::pow(std::abs(std::cos(2.5f * a)), 3.0f);
 }
