@@ -53,8 +53,6 @@ void PaintSetUp::RegisterMethods(engine::MethodRegistrar<PaintSetUp>& m) {
 }
 
 void PaintSetUp::Start() {
-    // The paper is made as the scene starts, a frame before the first page is laid on it.
-    Paper();
     StartRoutine("FirstPage", FirstPage());
     StartRoutine("SetUp", SetUp());
 }
@@ -63,6 +61,10 @@ engine::Routine PaintSetUp::FirstPage() {
     // The first page is laid while the scene opens, so that the canvas's memory is not first touched in the
     // frame of the set-up, which lays it again in place: a frame after the scene's first, when the canvas
     // has set itself up without a page.
+    co_await engine::NextFrame();
+    // The paper first, and the drawing's outline in the next frame, where the paper laid again is there
+    // already: neither frame takes all of the page's new memory.
+    SetUpQuadPaint();
     co_await engine::NextFrame();
     tempFilterMode = drawingIsVisible ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
     SetDrawing();

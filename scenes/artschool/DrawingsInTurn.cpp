@@ -15,8 +15,8 @@ engine::Routine DrawingsInTurn::HandOver() {
         }
         setUp->drawings.push_back(Drawing(i, size));
         co_await engine::NextFrame();
-        // The frame after the first drawing is the first page's.
-        if (i == 0) co_await engine::NextFrame();
+        if (i == 0)
+            for (int frame = 0; frame < kFirstPageFrames; ++frame) co_await engine::NextFrame();
     }
 }
 
