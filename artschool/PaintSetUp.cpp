@@ -1,5 +1,6 @@
 #include "artschool/PaintSetUp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "artschool/SubMenusController.h"
@@ -52,11 +53,21 @@ void PaintSetUp::RegisterMethods(engine::MethodRegistrar<PaintSetUp>& m) {
 }
 
 void PaintSetUp::Start() {
-    // The first page is laid while the scene opens, so that the canvas's memory is not first touched in
-    // the frame of the set-up, which lays it again in place.
+    StartRoutine("FirstPage", FirstPage());
+    StartRoutine("SetUp", SetUp());
+}
+
+engine::Routine PaintSetUp::FirstPage() {
+    // The first page is laid while the scene opens, so that the canvas's memory is not first touched in the
+    // frame of the set-up, which lays it again in place: a frame after the scene's first, when the canvas
+    // has set itself up without a page.
+    co_await engine::NextFrame();
+    // The paper first, and the drawing's outline in the next frame, where the paper laid again is there
+    // already: neither frame takes all of the page's new memory.
+    SetUpQuadPaint();
+    co_await engine::NextFrame();
     tempFilterMode = drawingIsVisible ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
     SetDrawing();
-    StartRoutine("SetUp", SetUp());
 }
 
 engine::Routine PaintSetUp::SetUp() {
@@ -264,16 +275,9 @@ const std::shared_ptr<engine::Texture2D>& PaintSetUp::Paper() {
 }
 
 std::shared_ptr<engine::Texture2D> PaintSetUp::GenerateColoredTex(int width, int height, engine::Color32 color) {
-    auto texture = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
-    std::vector<uint8_t> bytes(size_t(width) * size_t(height) * 4);
-    for (size_t i = 0; i < bytes.size(); i += 4) {
-        bytes[i] = color.r;
-        bytes[i + 1] = color.g;
-        bytes[i + 2] = color.b;
-        bytes[i + 3] = color.a;
-    }
-    texture->LoadRawTextureData(bytes);
-    texture->Apply();
+    // Uploaded as it is made, in one pass, and kept as the uploaded copy alone.
+    auto texture = engine::Texture2D::CreateUploaded(
+        width, height, std::vector<engine::Color32>(size_t(std::max(width, 0)) * size_t(std::max(height, 0)), color));
     texture->SetFilterMode(engine::FilterMode::Point);
     return texture;
 }

@@ -84,6 +84,7 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<PaintSetUp>& m);
 
 private:
+    engine::Routine FirstPage();
     engine::Routine SetUp();
     engine::Routine NextDrawingRoutine();
     engine::Routine UndoRoutine();

@@ -57,6 +57,10 @@ struct FillScratch {
     const uint8_t* indexedMask = nullptr;
     size_t indexedMaskSize = 0;
 
+    // The drawing the outline mask was made from (its texture's content id), while the mask is as the
+    // painting component made it from that drawing; 0 when not known.
+    uint64_t maskDrawing = 0;
+
     // For writers of the lock, and of the mask, other than the fills; ForgetRegion alone makes the next
     // mask fill search again.
     void ForgetLock() { lockBuffer = nullptr; }
@@ -64,6 +68,7 @@ struct FillScratch {
     void ForgetMask() {
         ForgetRegion();
         indexedMask = nullptr;
+        maskDrawing = 0;
     }
 
     FillScratch() = default;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paint/LoopHints.h"
+
 namespace paint {
 
 namespace {
@@ -15,6 +17,21 @@ uint32_t PixelAt(const uint8_t* bytes, size_t pixel) {
     return word;
 }
 
+// The first pixel from `from` on, before `end`, that is not `pixel` (`end` when there is none): blocks of
+// fixed length, which the compiler turns into vector code, then pixel by pixel.
+size_t RunEnd(const uint8_t* bytes, size_t from, size_t end, uint32_t pixel) {
+    constexpr size_t kBlock = 16;
+    size_t p = from;
+    for (; p + kBlock <= end; p += kBlock) {
+        uint32_t differ = 0;
+        PAINT_INDEPENDENT_ITERATIONS
+        for (size_t k = 0; k < kBlock; ++k) differ |= PixelAt(bytes, p + k) ^ pixel;
+        if (differ != 0) break;
+    }
+    while (p < end && PixelAt(bytes, p) == pixel) ++p;
+    return p;
+}
+
 }  // namespace
 
 PackedPicture::PackedPicture(const std::vector<uint8_t>& bytes) : size_(bytes.size()) {
@@ -23,8 +40,7 @@ PackedPicture::PackedPicture(const std::vector<uint8_t>& bytes) : size_(bytes.si
     size_t literalHeader = SIZE_MAX;  // the header of the literal run being added to, if any
     for (size_t p = 0; p < pixels;) {
         const uint32_t pixel = PixelAt(data, p);
-        size_t end = p + 1;
-        while (end < pixels && end - p < kLiteral - 1 && PixelAt(data, end) == pixel) ++end;
+        const size_t end = RunEnd(data, p + 1, std::min(pixels, p + (kLiteral - 1)), pixel);
         const size_t count = end - p;
         if (count >= kShortestRepeat) {
             words_.push_back(uint32_t(count));

@@ -23,6 +23,21 @@ void PaintCanvas::MarkPainted(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
                std::max(painted.y1, int(y1))};
 }
 
+void PaintCanvas::PrepareFillMemory() {
+    const size_t count = PixelCount();
+    // Grown to the canvas's size, which writes every new byte, and put back to the size it had.
+    auto touch = [count](std::vector<uint8_t>& buffer) {
+        if (buffer.capacity() >= count) return false;
+        const size_t size = buffer.size();
+        buffer.resize(count);
+        buffer.resize(size);
+        return true;
+    };
+    touch(fillScratch.state);
+    touch(fillScratch.maskIndex);
+    if (touch(lockMaskPixels)) fillScratch.ForgetLock();
+}
+
 bool PaintCanvas::HasPicture() const { return PixelCount() > 0 && pixels.size() == BufferSize(); }
 bool PaintCanvas::HasMask() const { return PixelCount() > 0 && maskPixels.size() == BufferSize(); }
 bool PaintCanvas::HasLock() const { return PixelCount() > 0 && lockMaskPixels.size() == LockSize(); }

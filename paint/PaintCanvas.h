@@ -61,6 +61,9 @@ struct PaintCanvas {
     PaintedArea painted;
 
     size_t PixelCount() const;
+    // Takes the memory that fills on a canvas of this size work in (the fills' per-pixel buffers and the
+    // lock) now, each left as it was, so that the first fill takes no new memory.
+    void PrepareFillMemory();
     // Adds the pixels x0 <= x < x1, y0 <= y < y1, as far as they lie on the canvas, to `painted`.
     void MarkPainted(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
     size_t BufferSize() const { return PixelCount() * 4; }

@@ -42,9 +42,10 @@ std::vector<uint8_t> PaintUtils::TextureToBytes(const engine::Texture2D& texture
 
 void PaintUtils::ReadTextureBytes(const engine::Texture2D& texture, std::vector<uint8_t>& bytes) {
     // An RGBA32 texture holds the bytes already: each byte read as a colour channel and truncated back
-    // gives itself.
-    if (texture.format() == engine::TextureFormat::RGBA32) {
-        bytes = texture.GetRawTextureData();
+    // gives itself. They are read where the texture keeps them, which makes it no copy of its own.
+    if (const engine::Color32* texels = texture.PixelsInPlace()) {
+        const auto* from = reinterpret_cast<const uint8_t*>(texels);
+        bytes.assign(from, from + size_t(texture.width()) * size_t(texture.height()) * 4);
         return;
     }
     const std::vector<engine::Color> colours = texture.GetPixels();

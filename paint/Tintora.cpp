@@ -156,6 +156,15 @@ void Tintora::BuildCanvasMesh() {
     gameObject()->AddComponent<engine::MeshCollider>();
 }
 
+namespace {
+// What names the pixels of a texture: its content id while its pixels are its uploaded copy, which that id
+// names; 0 (not known) while it keeps pixels of its own, which may have changed since they were uploaded.
+uint64_t ContentOf(const Texture2D& texture) {
+    const engine::Color32* pixels = texture.PixelsInPlace();
+    return pixels && pixels == texture.uploaded().data() ? texture.contentId() : 0;
+}
+}  // namespace
+
 void Tintora::ReuseOrMake(std::shared_ptr<Texture2D>& texture, int width, int height) {
     if (texture && texture->width() == width && texture->height() == height &&
         texture->format() == engine::TextureFormat::RGBA32) {
@@ -174,9 +183,18 @@ bool Tintora::SetDrawingTexture(const std::shared_ptr<Texture2D>& texture) {
     }
     texWidth = texture->width();
     texHeight = texture->height();
+    // The same page again on a picture that nothing painted or uploaded since it was laid is there already.
+    const uint64_t source = ContentOf(*texture);
+    const bool laid = source != 0 && source == pageSource_ && tex && tex->contentId() == pageShown_ &&
+                      painted.empty() && pixels.size() == BufferSize();
     ReuseOrMake(tex, texWidth, texHeight);
-    PaintUtils::ReadTextureBytes(*texture, pixels);
-    UploadPicture();
+    if (!laid) {
+        PaintUtils::ReadTextureBytes(*texture, pixels);
+        PrepareFillMemory();
+        UploadPicture();
+        pageSource_ = source;
+        pageShown_ = tex->contentId();
+    }
     if (engine::Material* material = CanvasMaterial()) material->SetTexture(targetTexture, tex);
     if (createCanvasMesh) {
         if (auto* meshRenderer = GetComponent<engine::MeshRenderer>()) meshRenderer->SetEnabled(false);
@@ -205,15 +223,27 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
                                ", the canvas ", texWidth, " x ", texHeight, "; the mask stays as it was"));
         return false;
     }
+    // The mask of the same drawing again, while the mask and its texture are as it left them, is there already.
+    const uint64_t source = ContentOf(*texture);
+    const bool made = source != 0 && source == fillScratch.maskDrawing && maskToShow &&
+                      maskToShow->contentId() == maskShown_ && maskPixels.size() == BufferSize();
     ReuseOrMake(maskToShow, texWidth, texHeight);
     maskToShow->SetFilterMode(mode);
-    if (texture->format() == engine::TextureFormat::RGBA32) {
-        // The bytes as they are: a byte b reads as the channel b / 255, which is above 0.3 exactly when b > 76.
-        const std::vector<uint8_t>& drawing = texture->GetRawTextureData();
-        maskPixels.resize(drawing.size());
-        PaintUtils::Binarise(drawing.data(), drawing.size(), 76, maskPixels.data());
+    if (!made) MakeMask(*texture, source);
+    if (transform()->childCount() > 0)
+        if (auto* outline = transform()->GetChild(0)->gameObject()->GetComponent<engine::RawImage>())
+            outline->SetTexture(maskToShow);
+    return true;
+}
+
+void Tintora::MakeMask(const Texture2D& texture, uint64_t source) {
+    if (const engine::Color32* texels = texture.PixelsInPlace()) {
+        // The bytes as they are, read where the drawing keeps them: a byte b reads as the channel b / 255,
+        // which is above 0.3 exactly when b > 76.
+        maskPixels.resize(BufferSize());
+        PaintUtils::Binarise(reinterpret_cast<const uint8_t*>(texels), maskPixels.size(), 76, maskPixels.data());
     } else {
-        const std::vector<engine::Color> drawing = texture->GetPixels();
+        const std::vector<engine::Color> drawing = texture.GetPixels();
         maskPixels.resize(drawing.size() * 4);
         auto binary = [](float channel) -> uint8_t { return channel > 0.3f ? 255 : 0; };
         for (size_t i = 0; i < drawing.size(); ++i) {
@@ -225,10 +255,8 @@ bool Tintora::SetMandalaMask(const std::shared_ptr<Texture2D>& texture, engine::
     }
     fillScratch.ForgetMask();
     maskToShow->UploadRawTextureData(maskPixels);
-    if (transform()->childCount() > 0)
-        if (auto* outline = transform()->GetChild(0)->gameObject()->GetComponent<engine::RawImage>())
-            outline->SetTexture(maskToShow);
-    return true;
+    fillScratch.maskDrawing = source;
+    maskShown_ = maskToShow->contentId();
 }
 
 void Tintora::ReadClearingImage() {

@@ -187,8 +187,16 @@ private:
     void WidenLineBrush();
     void RestoreLineBrush();
 
+    // The mask from a drawing of the canvas's size, into maskPixels and maskToShow; `source` names the
+    // drawing's pixels (0 when not known).
+    void MakeMask(const engine::Texture2D& texture, uint64_t source);
+
     // Line painting widens the brush by the edge once per gesture, however many fingers land.
     bool lineBrushWidened = false;
+    // The content (Texture2D::contentId) of the texture the page was last laid from, when known, and that
+    // of `tex` as that page left it; the same of maskToShow as the last mask left it (its drawing is
+    // fillScratch.maskDrawing).
+    uint64_t pageSource_ = 0, pageShown_ = 0, maskShown_ = 0;
 };
 
 }  // namespace paint

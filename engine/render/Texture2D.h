@@ -80,6 +80,10 @@ public:
     bool LoadRawTextureData(const uint8_t* data, size_t size);
     bool LoadRawTextureData(std::span<const uint8_t> data) { return LoadRawTextureData(data.data(), data.size()); }
     const std::vector<uint8_t>& GetRawTextureData() const;
+    // The pixels of an RGBA32 texture where they are kept (the uploaded copy's once they were let go), for
+    // reading without taking them back: what GetRawTextureData holds, without its copy. nullptr for the
+    // other formats.
+    const Color32* PixelsInPlace() const;
 
     // Uploads the pixels for drawing.
     void Apply();
@@ -125,9 +129,6 @@ private:
     size_t RawSize() const { return PixelCount() * static_cast<size_t>(BytesPerPixel(format_)); }
     // Makes the pixels again from the uploaded copy after UploadRawTextureData let them go.
     void TakeBackPixels() const;
-    // The pixels of an RGBA32 texture where they are kept (the uploaded copy's once they were let go), for
-    // reading without taking them back; nullptr for the other formats.
-    const Color32* PixelsInPlace() const;
     // Called after every change of the uploaded copy.
     void Uploaded();
 

@@ -1,5 +1,6 @@
 #include "scenes/artschool/ArtSchoolArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -124,16 +125,7 @@ void Butterfly(const Outline& o) {
 }
 
 using DrawingRecipe = void (*)(const Outline&);
-constexpr std::array<DrawingRecipe, 4> kDrawings{House, Flower, Fish, Butterfly};
-
-std::shared_ptr<engine::Sprite> Drawing(size_t i, int size) {
-    const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
-    return Cached(name, [i, size, &name] {
-        Painter p(size, size);
-        kDrawings[i](Outline(p, float(size) / 1000, float(size) / 110));
-        return SpriteOf(p, name);
-    });
-}
+constexpr std::array<DrawingRecipe, kDrawings> kDrawingRecipes{House, Flower, Fish, Butterfly};
 
 // A tip shape in a unit box (-1..1).
 using TipShape = bool (*)(float x, float y);
@@ -144,12 +136,35 @@ bool Heart(float x, float y) {
     const float a = x * x + y * y - 0.6f;
     return a * a * a - x * x * y * y * y * 1.2f <= 0;
 }
+// The star's edge at the direction (x, y) (not the middle), worked out without an angle: with h half the
+// direction's angle, |cos(2.5 (angle + pi/2))| = |sin 5h - cos 5h| / sqrt 2, and (cos h + i sin h) to the
+// fifth is cos 5h + i sin 5h. In double precision it is within 1e-12 of the edge itself.
+double StarEdge(float x, float y) {
+    const double r = std::sqrt(double(x) * double(x) + double(y) * double(y));
+    const double c = double(x) / r;
+    const double ch = std::sqrt(std::max(0.0, (1 + c) / 2));
+    const double sh = std::copysign(std::sqrt(std::max(0.0, (1 - c) / 2)), y == 0 && x < 0 ? 1.0 : double(y));
+    double re = 1, im = 0;
+    for (int k = 0; k < 5; ++k) {
+        const double next = re * ch - im * sh;
+        im = re * sh + im * ch;
+        re = next;
+    }
+    const double reach = std::abs(im - re) / std::sqrt(2.0);
+    return 0.45 + 0.5 * reach * reach * reach;
+}
+
 bool Star(float x, float y) {
     const float r = std::sqrt(x * x + y * y);
     // The edge lies between 0.45 and 0.45 + 0.5 from the middle: nearer or farther needs no angle.
     constexpr float kFarthest = 0.45f + 0.5f;
     if (r <= 0.45f) return true;
     if (r > kFarthest) return false;
+    // Clear of the edge by far more than the rounding of the test below, the edge without an angle tells.
+    constexpr double kHair = 1e-4;
+    const double edge = StarEdge(x, y);
+    if (double(r) < edge - kHair) return true;
+    if (double(r) > edge + kHair) return false;
     const float a = std::atan2(y, x) + kPi / 2;
     return r <= 0.45f + 0.5f * std::pow(std::abs(std::cos(2.5f * a)), 3.0f);
 }
@@ -192,16 +207,15 @@ void AddTipDraws(std::vector<std::function<void()>>& draws) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size) {
-    std::vector<std::function<void()>> draws;
-    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([i, size] { Drawing(i, size); });
-    DrawTogether(draws);
-    std::vector<std::shared_ptr<engine::Texture2D>> drawings;
-    for (size_t i = 0; i < kDrawings.size(); ++i) {
-        auto sprite = Drawing(i, size);
-        drawings.push_back(sprite ? sprite->texture() : nullptr);
-    }
-    return drawings;
+std::shared_ptr<engine::Texture2D> Drawing(size_t i, int size) {
+    if (i >= kDrawings) return nullptr;
+    const std::string name = engine::Concat("ArtSchoolDrawing_", i, "_", size);
+    const auto sprite = Cached(name, [i, size, &name] {
+        Painter p(size, size);
+        kDrawingRecipes[i](Outline(p, float(size) / 1000, float(size) / 110));
+        return SpriteOf(p, name);
+    });
+    return sprite ? sprite->texture() : nullptr;
 }
 
 std::vector<std::vector<std::shared_ptr<engine::Sprite>>> BrushSets() {
@@ -477,9 +491,8 @@ std::shared_ptr<engine::Sprite> SpeechBubble() {
     });
 }
 
-std::vector<std::function<void()>> PictureDraws(int drawingSize) {
+std::vector<std::function<void()>> PictureDraws() {
     std::vector<std::function<void()>> draws;
-    for (size_t i = 0; i < kDrawings.size(); ++i) draws.push_back([i, drawingSize] { Drawing(i, drawingSize); });
     for (size_t i = 0; i < kStickers.size(); ++i) draws.push_back([i] { Sticker(i); });
     AddTipDraws(draws);
     for (int icon = 0; icon <= int(Icon::Right); ++icon) draws.push_back([icon] { IconPicture(Icon(icon)); });

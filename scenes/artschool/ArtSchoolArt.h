@@ -15,8 +15,11 @@ class Texture2D;
 // stickers and the menu icons.
 namespace scenes::art::artschool {
 
-// The drawings, each a square picture of `size` pixels: black outlines on a clear ground.
-std::vector<std::shared_ptr<engine::Texture2D>> Drawings(int size);
+// The colouring book's drawings: drawing `i` (0 <= i < kDrawings) is a square picture of `size` pixels,
+// black outlines on a clear ground, drawn on its first use. Each costs a frame's worth of drawing, so the
+// scene hands them over one a frame (DrawingsInTurn) rather than drawing them with the other pictures.
+constexpr size_t kDrawings = 4;
+std::shared_ptr<engine::Texture2D> Drawing(size_t i, int size);
 
 // The ten brush sets, five tips each from the largest to the smallest. Sets 0 to 5 are stamp shapes,
 // 6 to 9 round tips of different softness; white with alpha, so that the paint colour shows.
@@ -57,8 +60,8 @@ std::shared_ptr<engine::Sprite> Teacher();
 // A speech bubble with its tail at the lower left.
 std::shared_ptr<engine::Sprite> SpeechBubble();
 
-// The drawing of each picture above (the drawings at `drawingSize`), one picture each, for the scene to draw
-// together (art::DrawTogether) before it builds.
-std::vector<std::function<void()>> PictureDraws(int drawingSize);
+// The drawing of each picture above but the drawings, one picture each, for the scene to draw together
+// (art::DrawTogether) before it builds.
+std::vector<std::function<void()>> PictureDraws();
 
 }  // namespace scenes::art::artschool

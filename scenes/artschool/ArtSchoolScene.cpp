@@ -34,6 +34,7 @@
 #include "paint/Tintora.h"
 #include "scenes/artschool/ArtSchoolArt.h"
 #include "scenes/artschool/ArtSchoolScenes.h"
+#include "scenes/artschool/DrawingsInTurn.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
@@ -466,7 +467,7 @@ GameObject* BuildTeacher(Transform* canvas) {
 
 void BuildArtSchoolScene() {
     // The art school's pictures and the curtain, drawn together before the scene is built.
-    std::vector<std::function<void()>> draws = pics::PictureDraws(PaintSetUp::kCanvasSize);
+    std::vector<std::function<void()>> draws = pics::PictureDraws();
     draws.push_back([] { art::CurtainPicture(); });
     art::DrawTogether(draws);
     MainCamera({0.99f, 0.88f, 0.70f, 1})->GetComponent<engine::Camera>()->orthographicSize = 9.6f;
@@ -501,7 +502,7 @@ void BuildArtSchoolScene() {
     BuildStickerTemplate(s);
 
     s.setUp->drawingIsVisible = true;
-    s.setUp->drawings = pics::Drawings(PaintSetUp::kCanvasSize);
+    s.setUp->gameObject()->AddComponent<pics::DrawingsInTurn>()->setUp = s.setUp;
     const auto sets = pics::BrushSets();
     PaintSetUp::Sprites* fields[] = {&s.setUp->bmp1, &s.setUp->bmp2, &s.setUp->bmp3, &s.setUp->bmp4, &s.setUp->bmp5,
                                      &s.setUp->bmp6, &s.setUp->bmp7, &s.setUp->bmp8, &s.setUp->bmp9, &s.setUp->bmp10};

@@ -102,6 +102,18 @@ TEST_F(PaintedUpload, AFrameUploadsOnlyWhatItsToolsPainted) {
     EXPECT_EQ(tintora_->tex->uploaded()[static_cast<size_t>(10 * kSize + 11)], Color32(0, 0, 255, 255));
     tintora_->UploadPicture();
     EXPECT_EQ(Differing(), 0);
+
+    // A tap fill walled in to the left of column 20 uploads its region's box, and no pixel right of it.
+    SetUpCanvas();
+    for (int y = 0; y < kSize; ++y) std::memcpy(&tintora_->pixels[tintora_->ByteIndex(20, y)], &red, 4);
+    tintora_->UploadPicture();
+    std::memcpy(&tintora_->pixels[tintora_->ByteIndex(21, 30)], &red, 4);
+    tintora_->SetFloodFIllBrush(Color(0, 1, 1, 1), false);
+    Arm();
+    Press(5, 5);
+    tintora_->DrawOnPointerUp();
+    EXPECT_EQ(tintora_->tex->uploaded()[static_cast<size_t>(63 * kSize + 19)], Color32(0, 255, 255, 255));
+    EXPECT_EQ(Differing(), 1);
 }
 
 }  // namespace

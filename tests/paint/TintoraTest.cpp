@@ -196,6 +196,83 @@ TEST_F(TintoraConfiguration, MandalaMaskBinarisesEveryChannelAtPointThree) {
     EXPECT_TRUE(engine::Debug::Contains("SetMandalaMask"));
 }
 
+// Drawn art and the paper are kept as uploaded copies alone: reading them as a page or an outline makes them
+// take no copy of their own back. A texture with pixels set and not yet applied gives those pixels.
+TEST_F(TintoraConfiguration, PagesAndOutlinesAreReadWhereTheirTexturesKeepThem) {
+    const size_t count = size_t(kSize) * size_t(kSize);
+    const auto page = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, kRed));
+    const auto drawing = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, {0, 0, 0, 200}));
+    const size_t pageBytes = page->MemoryBytes(), drawingBytes = drawing->MemoryBytes();
+    ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Point));
+    EXPECT_EQ(PixelAt(3, 4), kRed);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4) + 3], 255);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4)], 0);
+    EXPECT_EQ(page->MemoryBytes(), pageBytes);
+    EXPECT_EQ(drawing->MemoryBytes(), drawingBytes);
+
+    const auto edited = Solid(kSize, kSize, kRed);
+    edited->SetPixel(3, 4, Color(0, 0, 1, 1));
+    ASSERT_TRUE(tintora_->SetDrawingTexture(edited));
+    ASSERT_TRUE(tintora_->SetMandalaMask(edited, engine::FilterMode::Point));
+    EXPECT_EQ(PixelAt(3, 4), kBlue);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4) + 2], 255);
+    EXPECT_EQ(tintora_->maskPixels[tintora_->ByteIndex(3, 4)], 0);
+}
+
+// A page or an outline laid again from the same drawn picture, onto a canvas that nothing changed since, is
+// there already and is not laid again; painted, uploaded or written over since, it is laid again.
+TEST_F(TintoraConfiguration, APageOrOutlineLaidAgainIsKeptUntilSomethingChangesIt) {
+    const size_t count = size_t(kSize) * size_t(kSize);
+    const auto page = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, kWhite));
+    const auto drawing = engine::Texture2D::CreateUploaded(kSize, kSize, std::vector<Color32>(count, kInk));
+    ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Point));
+    const uint64_t shown = tintora_->tex->contentId(), outline = tintora_->maskToShow->contentId();
+    ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Bilinear));
+    EXPECT_EQ(tintora_->tex->contentId(), shown);
+    EXPECT_EQ(tintora_->maskToShow->contentId(), outline);
+    EXPECT_EQ(tintora_->maskToShow->filterMode(), engine::FilterMode::Bilinear);
+
+    // Painted and not yet uploaded; painted and uploaded: the page comes back.
+    tintora_->SetFloodFIllBrush(Color(1, 0, 0, 1), false);
+    for (bool upload : {false, true}) {
+        tintora_->FillAt(1, 1);
+        ASSERT_NE(PixelAt(1, 1), kWhite);
+        if (upload) tintora_->UploadPainted();
+        ASSERT_TRUE(tintora_->SetDrawingTexture(page));
+        EXPECT_EQ(PixelAt(1, 1), kWhite) << upload;
+        EXPECT_EQ(tintora_->tex->uploaded()[size_t(kSize) + 1], kWhite) << upload;
+    }
+    // A mask written over by another writer, which forgets what the fills knew of it.
+    tintora_->maskPixels.assign(tintora_->BufferSize(), 0);
+    tintora_->fillScratch.ForgetMask();
+    ASSERT_TRUE(tintora_->SetMandalaMask(drawing, engine::FilterMode::Point));
+    EXPECT_EQ(tintora_->maskPixels[3], 255);
+    // A picture that keeps pixels of its own is read afresh each time.
+    const auto own = Solid(kSize, kSize, kWhite);
+    ASSERT_TRUE(tintora_->SetDrawingTexture(own));
+    own->SetPixel(2, 2, Color(0, 0, 1, 1));
+    ASSERT_TRUE(tintora_->SetDrawingTexture(own));
+    EXPECT_EQ(PixelAt(2, 2), kBlue);
+}
+
+// A page laid on a canvas of a new size takes the memory of the fills and the lock at once, and leaves the
+// canvas without a lock: a locked brush still paints everywhere.
+TEST_F(TintoraConfiguration, APageTakesTheFillsMemoryAndLeavesNoLock) {
+    EXPECT_GE(tintora_->lockMaskPixels.capacity(), tintora_->LockSize());
+    EXPECT_GE(tintora_->fillScratch.state.capacity(), tintora_->PixelCount());
+    EXPECT_GE(tintora_->fillScratch.maskIndex.capacity(), tintora_->PixelCount());
+    EXPECT_FALSE(tintora_->HasLock());
+    UsePixelBrush(Color(0, 0, 1, 1), 1);
+    tintora_->useLockArea = true;
+    Arm();
+    Press(5, 6);
+    Release();
+    EXPECT_EQ(PixelAt(5, 6), kBlue);
+}
+
 TEST_F(TintoraConfiguration, ToolSelection) {
     tintora_->drawMode = DrawMode::CustomBrush;
     tintora_->SetVectorBrush(VectorBrush::Circle, 8, 8, Color(0, 1, 0, 1), nullptr, false, true, false, false);
