@@ -161,11 +161,11 @@ std::string Key(const char* kind, Color c, int style) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
-    return Cached(Key("Room", wall, shelf ? 1 : 0), [wall, shelf] {
-        Painter d(270, 480);
-        WallAndFloor(d, 150, wall, p::Wood);
-        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 148, Darker(p::Wood, 0.85f));
+std::shared_ptr<engine::Sprite> RoomBackground(Color wall, float floorTop, bool shelf) {
+    return Cached(Key("Room", wall, static_cast<int>(floorTop) * 2 + (shelf ? 1 : 0)), [wall, floorTop, shelf] {
+        Painter d(270, static_cast<int>(kRoomHeight));
+        WallAndFloor(d, floorTop, wall, p::Wood);
+        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, floorTop - 2, Darker(p::Wood, 0.85f));
         if (shelf) {  // where the things to pack wait, on the wall, held by two brackets
             d.FillRoundedRect(20, 300, 250, 312, 4, Darker(p::Wood));
             for (const float x : {40.0f, 230.0f}) {
@@ -188,8 +188,8 @@ std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
         {{skin::Light, kHairBlond, Look::Hair::Long, p::Pink, p::White, Look::Legs::Shorts},
          {skin::Dark, kHairBlack, Look::Hair::Pigtails, p::Yellow, p::Purple, Look::Legs::Shorts}},
     };
-    return StandingCharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
-                                   looks[girl][second], static_cast<int>(kFigureHeight));
+    return CharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
+                           looks[girl][second], Framing::Standing, static_cast<int>(kFigureHeight));
 }
 
 std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, Color color, int style) {

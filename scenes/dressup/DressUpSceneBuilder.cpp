@@ -12,6 +12,7 @@
 #include "scenes/dressup/WornMark.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/shell/ShellArt.h"
@@ -27,7 +28,16 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
+// The floor meets the wall this high up the room: high enough that the tabs and panels lie on the floor
+// below the child's feet on every screen, the tablet's short one included.
+constexpr float kFloorTop = 185;
 constexpr Vector2 kFigureSize{450, 900};
+// The soles, the lowest of the figure's drawing, this high up its picture (24 units of its frame's 600).
+constexpr float kSoles = kFigureSize.y * 24 / art::dressup::kFigureHeight;
+// The child stands on the floor: its soles this far below the line where the floor meets the wall.
+constexpr float kSolesBelowFloorLine = 20;
+// The shadow round the soles: as wide as the figure's shoulders and a little more.
+constexpr Vector2 kShadowSize{384, 70};
 // Tabs and panels: narrow enough for the narrowest phone held upright.
 constexpr float kStripWidth = 940;
 constexpr Vector2 kButtonSize{132, 132};
@@ -51,7 +61,12 @@ std::shared_ptr<const engine::AnimatorController> ChangeItemAnimation() {
 }
 
 void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data, bool second) {
-    Transform* figure = UiObject("Figure", character, Place::At({0.5f, 1}, {0, -620}, kFigureSize))->transform();
+    const Vector2 standing{0, kFigureSize.y / 2 - kSoles - kSolesBelowFloorLine};
+    Transform* figure =
+        UiObject("Figure", character, Place::At({0.5f, kFloorTop / art::dressup::kRoomHeight}, standing, kFigureSize))
+            ->transform();
+    UiImage("Shadow", figure, art::ShadowPicture(), Place::At({0.5f, 0}, {0, kSoles}, kShadowSize))->raycastTarget =
+        false;
     UiImage("Body", figure, art::dressup::Body(data.figure, second), Place::Fill())->raycastTarget = false;
     for (const DressUpLayer& layer : data.layers) {
         engine::Image* image = UiImage(layer.name, figure, layer.sprite, Place::Fill());
@@ -131,10 +146,11 @@ GameObject* BuildCharacter(Transform* holder, const char* name, const DressUpSce
 }  // namespace
 
 void BuildDressUpScene(const DressUpSceneData& data) {
-    const PortraitScene scene = PortraitSceneFrame(data.wall);
+    const PortraitScene scene = PortraitSceneFrame(data.wall, kFloorTop);
     auto* manager = GameObject::Create("DressUpManager")->AddComponent<::dressup::DressUpManager>();
     Transform* canvas = scene.canvas->transform();
-    UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 60, p::Ink)->raycastTarget = false;
+    // Clear of the MAP and finish buttons on the narrowest canvas, the tall phone's.
+    UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 56, p::Ink)->raycastTarget = false;
     Transform* holder = UiPath(canvas, "Gameplay/AnimationHolder")->transform();
     BuildCharacter(holder, data.characters[0], data, false);
     BuildCharacter(holder, data.characters[1], data, true)->SetActive(false);
