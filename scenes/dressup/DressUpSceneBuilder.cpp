@@ -12,9 +12,11 @@
 #include "scenes/dressup/WornMark.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/shell/ShellArt.h"
 
 namespace scenes::dressup {
@@ -40,6 +42,8 @@ constexpr float kSolesBelowFloorLine = 20;
 constexpr Vector2 kShadowSize{384, 70};
 // Tabs and panels: narrow enough for the narrowest phone held upright.
 constexpr float kStripWidth = 940;
+constexpr Vector2 kPanelSize{kStripWidth, 220};
+constexpr float kPanelCorner = 40;
 constexpr Vector2 kButtonSize{132, 132};
 constexpr float kButtonStep = 150;
 constexpr Vector3 kPanelShown{0, 0, 0};
@@ -80,7 +84,7 @@ void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const Dre
 void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUpTab& tab) {
     engine::Image* panel =
         UiImage(engine::Concat("Panel", tab.name), panels,
-                ::scenes::art::connectlines::RoundedPanel({kStripWidth, 220}, 40), Place::Fill(), {1, 1, 1, 0.9f});
+                ::scenes::art::connectlines::RoundedPanel(kPanelSize, kPanelCorner), Place::Fill(), {1, 1, 1, 0.9f});
     panel->transform()->SetLocalPosition(kPanelAway);
     GameObject* object = panel->gameObject();
     logic.*tab.panel = object->AddComponent<engine::Animator>(PanelAnimation());
@@ -144,6 +148,22 @@ GameObject* BuildCharacter(Transform* holder, const char* name, const DressUpSce
 }
 
 }  // namespace
+
+void DrawDressUpPictures(art::dressup::Figure figure, engine::Color wall, std::vector<std::function<void()>> draws) {
+    // The largest first, so that none of them is left to draw alone at the end.
+    std::vector<std::function<void()>> all;
+    for (const bool second : {false, true}) all.push_back([figure, second] { art::dressup::Body(figure, second); });
+    all.push_back([wall] { art::dressup::RoomBackground(wall, kFloorTop, false); });
+    all.insert(all.end(), draws.begin(), draws.end());
+    all.push_back([] { ::scenes::art::connectlines::RoundedPanel(kPanelSize, kPanelCorner); });
+    for (const engine::Color color : {p::Cream, p::Yellow, p::Grey, p::Orange, p::Green, p::Red})
+        all.push_back([color] { ::scenes::art::RoundButton(color); });
+    for (auto* picture :
+         {art::CurtainPicture, art::LogoPicture, ::scenes::art::PanelPicture, art::ShadowPicture, art::PadlockPicture,
+          art::ChosenMarkPicture, ::scenes::art::TickIcon, ::scenes::art::CloseIcon})
+        all.push_back([picture] { picture(); });
+    art::DrawTogether(all);
+}
 
 void BuildDressUpScene(const DressUpSceneData& data) {
     const PortraitScene scene = PortraitSceneFrame(data.wall, kFloorTop);
