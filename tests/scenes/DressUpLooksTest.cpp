@@ -103,6 +103,7 @@ TEST_P(DressUpFloor, TheChildStandsOnTheFloorAboveItsTabsWithItsWholeShadowOnThe
     std::vector<engine::Graphic*> pictures, all;
     for (int i = 0; i < figure->transform()->childCount(); ++i) {
         auto* picture = figure->transform()->GetChild(i)->gameObject()->GetComponent<engine::Graphic>();
+        ASSERT_TRUE(picture) << "the figure holds pictures only";
         all.push_back(picture);
         if (picture->gameObject()->name != "Shadow") pictures.push_back(picture);
     }
