@@ -1,6 +1,6 @@
 // The upright rooms as a child first sees them, on every screen shape: in dress-up the child stands on the
-// floor with its tabs below its feet and a whole shadow round its soles, and each scene's title keeps clear of
-// the buttons beside it.
+// floor with its tabs below its feet, free to touch, and a whole shadow round its soles, and each scene's title
+// keeps clear of the buttons beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/software/FrameBuffer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -125,10 +126,17 @@ TEST_P(DressUpFloor, TheChildStandsOnTheFloorAboveItsTabsWithItsWholeShadowOnThe
     EXPECT_GT(shadow.y0, 0.0f) << "the shadow is cut by the screen's foot";
     EXPECT_LT(shadow.y0, child.y0) << "the shadow lies round the soles";
 
+    // The tabs lie on the floor below the feet, each the first thing a touch at its middle reaches.
     engine::Transform* tabs = engine::GameObject::Find(Character() + "/Tabs")->transform();
     for (int i = 0; i < tabs->childCount(); ++i) {
-        const Box tab = ScreenBoxOf(*tabs->GetChild(i)->gameObject());
-        EXPECT_LT(tab.y1, child.y0) << tabs->GetChild(i)->gameObject()->name << " lies over the child's feet";
+        engine::Transform* tab = tabs->GetChild(i);
+        const Box box = ScreenBoxOf(*tab->gameObject());
+        EXPECT_LT(box.y1, child.y0) << tab->gameObject()->name << " lies over the child's feet";
+        const auto hits = engine::EventSystem::RaycastAll({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+        ASSERT_FALSE(hits.empty()) << tab->gameObject()->name;
+        const engine::Transform* hit = hits.front().gameObject ? hits.front().gameObject->transform() : nullptr;
+        while (hit && hit != tab) hit = hit->parent();
+        EXPECT_EQ(hit, tab) << tab->gameObject()->name << " is not the first thing a touch on it reaches";
     }
 }
 
