@@ -1,6 +1,9 @@
 #include "scenes/dressup/DressUpArt.h"
 
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 #include "engine/platform/Format.h"
 #include "scenes/kit/art/Character.h"
@@ -139,7 +142,7 @@ GarmentShape ShapeOf(Garment garment) {
 struct DrawnBox {
     float x0, y0, x1, y1;
 };
-DrawnBox DrawnBoxOf(const GarmentShape& shape, Color color, int style) {
+DrawnBox MeasuredBox(const GarmentShape& shape, Color color, int style) {
     Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
     shape.draw(Pen{canvas}, color, style);
     DrawnBox box{kFigureWidth, kFigureHeight, 0, 0};
@@ -153,6 +156,21 @@ DrawnBox DrawnBoxOf(const GarmentShape& shape, Color color, int style) {
             }
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return {shape.x0, shape.y0, shape.x1, shape.y1};
     return box;
+}
+
+// The box is the shape's, whatever the hue it is drawn in: it is measured once for each garment, style and
+// opacity, as a catalogue offers many colours of few shapes.
+DrawnBox DrawnBoxOf(Garment garment, Color color, int style) {
+    static std::mutex mutex;
+    static std::map<std::tuple<Garment, int, float>, DrawnBox> measured;
+    const auto key = std::make_tuple(garment, style, color.a);
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = measured.find(key); it != measured.end()) return it->second;
+    }
+    const DrawnBox box = MeasuredBox(ShapeOf(garment), color, style);
+    std::lock_guard lock(mutex);
+    return measured.emplace(key, box).first->second;
 }
 
 std::string Key(const char* kind, Color c, int style) {
@@ -205,7 +223,7 @@ std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int st
         constexpr float kSize = 128, kMargin = 12;
         Painter canvas(static_cast<int>(kSize), static_cast<int>(kSize));
         const GarmentShape shape = ShapeOf(garment);
-        const DrawnBox box = DrawnBoxOf(shape, color, style);
+        const DrawnBox box = DrawnBoxOf(garment, color, style);
         const float w = box.x1 - box.x0, h = box.y1 - box.y0;
         const float s = (kSize - 2 * kMargin) / std::max(w, h);
         const Pen d{canvas, kSize / 2 - (box.x0 + w / 2) * s, kSize / 2 - (box.y0 + h / 2) * s, s};
