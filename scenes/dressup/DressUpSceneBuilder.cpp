@@ -154,13 +154,13 @@ void DrawDressUpPictures(art::dressup::Figure figure, engine::Color wall, std::v
     std::vector<std::function<void()>> all;
     for (const bool second : {false, true}) all.push_back([figure, second] { art::dressup::Body(figure, second); });
     all.push_back([wall] { art::dressup::RoomBackground(wall, kFloorTop, false); });
+    all.push_back([] { art::CurtainPicture(); });
     all.insert(all.end(), draws.begin(), draws.end());
     all.push_back([] { ::scenes::art::connectlines::RoundedPanel(kPanelSize, kPanelCorner); });
     for (const engine::Color color : {p::Cream, p::Yellow, p::Grey, p::Orange, p::Green, p::Red})
         all.push_back([color] { ::scenes::art::RoundButton(color); });
-    for (auto* picture :
-         {art::CurtainPicture, art::LogoPicture, ::scenes::art::PanelPicture, art::ShadowPicture, art::PadlockPicture,
-          art::ChosenMarkPicture, ::scenes::art::TickIcon, ::scenes::art::CloseIcon})
+    for (auto* picture : {art::LogoPicture, ::scenes::art::PanelPicture, art::ShadowPicture, art::PadlockPicture,
+                          art::ChosenMarkPicture, ::scenes::art::TickIcon, ::scenes::art::CloseIcon})
         all.push_back([picture] { picture(); });
     art::DrawTogether(all);
 }
