@@ -1,6 +1,9 @@
 #include "scenes/dressup/DressUpArt.h"
 
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 #include "engine/platform/Format.h"
 #include "scenes/kit/art/Character.h"
@@ -139,7 +142,7 @@ GarmentShape ShapeOf(Garment garment) {
 struct DrawnBox {
     float x0, y0, x1, y1;
 };
-DrawnBox DrawnBoxOf(const GarmentShape& shape, Color color, int style) {
+DrawnBox MeasuredBox(const GarmentShape& shape, Color color, int style) {
     Painter canvas(static_cast<int>(kFigureWidth), static_cast<int>(kFigureHeight));
     shape.draw(Pen{canvas}, color, style);
     DrawnBox box{kFigureWidth, kFigureHeight, 0, 0};
@@ -155,17 +158,32 @@ DrawnBox DrawnBoxOf(const GarmentShape& shape, Color color, int style) {
     return box;
 }
 
+// The box is the shape's, whatever the hue it is drawn in: it is measured once for each garment, style and
+// opacity, as a catalogue offers many colours of few shapes.
+DrawnBox DrawnBoxOf(Garment garment, Color color, int style) {
+    static std::mutex mutex;
+    static std::map<std::tuple<Garment, int, float>, DrawnBox> measured;
+    const auto key = std::make_tuple(garment, style, color.a);
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = measured.find(key); it != measured.end()) return it->second;
+    }
+    const DrawnBox box = MeasuredBox(ShapeOf(garment), color, style);
+    std::lock_guard lock(mutex);
+    return measured.emplace(key, box).first->second;
+}
+
 std::string Key(const char* kind, Color c, int style) {
     return engine::Concat("DressUp", kind, c.r, ",", c.g, ",", c.b, "#", style);
 }
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> RoomBackground(Color wall, bool shelf) {
-    return Cached(Key("Room", wall, shelf ? 1 : 0), [wall, shelf] {
-        Painter d(270, 480);
-        WallAndFloor(d, 150, wall, p::Wood);
-        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, 148, Darker(p::Wood, 0.85f));
+std::shared_ptr<engine::Sprite> RoomBackground(Color wall, float floorTop, bool shelf) {
+    return Cached(Key("Room", wall, static_cast<int>(floorTop) * 2 + (shelf ? 1 : 0)), [wall, floorTop, shelf] {
+        Painter d(270, static_cast<int>(kRoomHeight));
+        WallAndFloor(d, floorTop, wall, p::Wood);
+        for (float x = 0; x < 270; x += 54) d.FillRect(x, 0, x + 2, floorTop - 2, Darker(p::Wood, 0.85f));
         if (shelf) {  // where the things to pack wait, on the wall, held by two brackets
             d.FillRoundedRect(20, 300, 250, 312, 4, Darker(p::Wood));
             for (const float x : {40.0f, 230.0f}) {
@@ -188,8 +206,8 @@ std::shared_ptr<engine::Sprite> Body(Figure figure, bool second) {
         {{skin::Light, kHairBlond, Look::Hair::Long, p::Pink, p::White, Look::Legs::Shorts},
          {skin::Dark, kHairBlack, Look::Hair::Pigtails, p::Yellow, p::Purple, Look::Legs::Shorts}},
     };
-    return StandingCharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
-                                   looks[girl][second], static_cast<int>(kFigureHeight));
+    return CharacterSprite(engine::Concat("DressUpBody", girl ? "Girl" : "Boy", second ? "2" : "1"),
+                           looks[girl][second], Framing::Standing, static_cast<int>(kFigureHeight));
 }
 
 std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, Color color, int style) {
@@ -205,7 +223,7 @@ std::shared_ptr<engine::Sprite> GarmentIcon(Garment garment, Color color, int st
         constexpr float kSize = 128, kMargin = 12;
         Painter canvas(static_cast<int>(kSize), static_cast<int>(kSize));
         const GarmentShape shape = ShapeOf(garment);
-        const DrawnBox box = DrawnBoxOf(shape, color, style);
+        const DrawnBox box = DrawnBoxOf(garment, color, style);
         const float w = box.x1 - box.x0, h = box.y1 - box.y0;
         const float s = (kSize - 2 * kMargin) / std::max(w, h);
         const Pen d{canvas, kSize / 2 - (box.x0 + w / 2) * s, kSize / 2 - (box.y0 + h / 2) * s, s};

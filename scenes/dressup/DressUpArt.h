@@ -20,10 +20,15 @@ enum class Luggage { Shirt, Shoes, Book, Ball };
 constexpr float kFigureWidth = 300;
 constexpr float kFigureHeight = 600;
 
-// A room; `shelf` adds the shelf that the things to pack wait on.
-std::shared_ptr<engine::Sprite> RoomBackground(engine::Color wall, bool shelf);
+// The rooms are drawn this high; each scene puts its floor where its things stand best.
+constexpr float kRoomHeight = 480;
+
+// A room whose floor meets the wall at `floorTop` from its foot; `shelf` adds the shelf that the things to
+// pack wait on.
+std::shared_ptr<engine::Sprite> RoomBackground(engine::Color wall, float floorTop, bool shelf);
 // The figure of the first (`second` false) or the second character of a scene: the second has another
-// skin, hair colour and hairstyle, so that a child sees a new friend, not the first one undressed.
+// skin, hair colour and hairstyle, so that a child sees a new friend, not the first one undressed. Its
+// shadow on the floor is a picture of its own (art::ShadowPicture), which the figure's frame would cut.
 std::shared_ptr<engine::Sprite> Body(Figure figure, bool second);
 // `style` picks one of a garment's shapes (hats and dresses have several).
 std::shared_ptr<engine::Sprite> GarmentPicture(Garment garment, engine::Color color, int style);

@@ -9,10 +9,12 @@ namespace scenes {
 void BuildDressUpBoyScene() {
     using ::dressup::CharacterStruct;
     using ::dressup::DressUpLogic;
+    const engine::Color wall = art::palette::FromBytes(200, 230, 200);
+    dressup::DrawDressUpPictures(art::dressup::Figure::Boy, wall, dressup::BoyCataloguePictureDraws());
     const auto catalogue = dressup::BoyCatalogue();
     dressup::BuildDressUpScene({
         art::dressup::Figure::Boy,
-        art::palette::FromBytes(200, 230, 200),
+        wall,
         "Dress the boys!",
         {"CharacterBoy", "CharacterBoy2"},
         {

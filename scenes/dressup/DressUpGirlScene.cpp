@@ -9,10 +9,12 @@ namespace scenes {
 void BuildDressUpGirlScene() {
     using ::dressup::CharacterStruct;
     using ::dressup::DressUpLogic;
+    const engine::Color wall = art::palette::FromBytes(245, 215, 230);
+    dressup::DrawDressUpPictures(art::dressup::Figure::Girl, wall, dressup::GirlCataloguePictureDraws());
     const auto catalogue = dressup::GirlCatalogue();
     dressup::BuildDressUpScene({
         art::dressup::Figure::Girl,
-        art::palette::FromBytes(245, 215, 230),
+        wall,
         "Dress the girls!",
         {"CharacterGirl", "CharacterGirl2"},
         {

@@ -12,8 +12,11 @@
 #include "scenes/dressup/WornMark.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "scenes/shell/ShellArt.h"
 
 namespace scenes::dressup {
@@ -27,9 +30,20 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
+// The floor meets the wall this high up the room: high enough that the tabs and panels lie on the floor
+// below the child's feet on every screen, the tablet's short one included.
+constexpr float kFloorTop = 185;
 constexpr Vector2 kFigureSize{450, 900};
+// The soles, the lowest of the figure's drawing, this high up its picture (24 units of its frame's 600).
+constexpr float kSoles = kFigureSize.y * 24 / art::dressup::kFigureHeight;
+// The child stands on the floor: its soles this far below the line where the floor meets the wall.
+constexpr float kSolesBelowFloorLine = 20;
+// The shadow round the soles: as wide as the figure's shoulders and a little more.
+constexpr Vector2 kShadowSize{384, 70};
 // Tabs and panels: narrow enough for the narrowest phone held upright.
 constexpr float kStripWidth = 940;
+constexpr Vector2 kPanelSize{kStripWidth, 220};
+constexpr float kPanelCorner = 40;
 constexpr Vector2 kButtonSize{132, 132};
 constexpr float kButtonStep = 150;
 constexpr Vector3 kPanelShown{0, 0, 0};
@@ -51,7 +65,12 @@ std::shared_ptr<const engine::AnimatorController> ChangeItemAnimation() {
 }
 
 void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const DressUpSceneData& data, bool second) {
-    Transform* figure = UiObject("Figure", character, Place::At({0.5f, 1}, {0, -620}, kFigureSize))->transform();
+    const Vector2 standing{0, kFigureSize.y / 2 - kSoles - kSolesBelowFloorLine};
+    Transform* figure =
+        UiObject("Figure", character, Place::At({0.5f, kFloorTop / art::dressup::kRoomHeight}, standing, kFigureSize))
+            ->transform();
+    UiImage("Shadow", figure, art::ShadowPicture(), Place::At({0.5f, 0}, {0, kSoles}, kShadowSize))->raycastTarget =
+        false;
     UiImage("Body", figure, art::dressup::Body(data.figure, second), Place::Fill())->raycastTarget = false;
     for (const DressUpLayer& layer : data.layers) {
         engine::Image* image = UiImage(layer.name, figure, layer.sprite, Place::Fill());
@@ -65,7 +84,7 @@ void BuildFigure(Transform* character, ::dressup::DressUpLogic& logic, const Dre
 void BuildPanel(Transform* panels, ::dressup::DressUpLogic& logic, const DressUpTab& tab) {
     engine::Image* panel =
         UiImage(engine::Concat("Panel", tab.name), panels,
-                ::scenes::art::connectlines::RoundedPanel({kStripWidth, 220}, 40), Place::Fill(), {1, 1, 1, 0.9f});
+                ::scenes::art::connectlines::RoundedPanel(kPanelSize, kPanelCorner), Place::Fill(), {1, 1, 1, 0.9f});
     panel->transform()->SetLocalPosition(kPanelAway);
     GameObject* object = panel->gameObject();
     logic.*tab.panel = object->AddComponent<engine::Animator>(PanelAnimation());
@@ -130,11 +149,28 @@ GameObject* BuildCharacter(Transform* holder, const char* name, const DressUpSce
 
 }  // namespace
 
+void DrawDressUpPictures(art::dressup::Figure figure, engine::Color wall, std::vector<std::function<void()>> draws) {
+    // The largest first, so that none of them is left to draw alone at the end.
+    std::vector<std::function<void()>> all;
+    for (const bool second : {false, true}) all.push_back([figure, second] { art::dressup::Body(figure, second); });
+    all.push_back([wall] { art::dressup::RoomBackground(wall, kFloorTop, false); });
+    all.push_back([] { art::CurtainPicture(); });
+    all.insert(all.end(), draws.begin(), draws.end());
+    all.push_back([] { ::scenes::art::connectlines::RoundedPanel(kPanelSize, kPanelCorner); });
+    for (const engine::Color color : {p::Cream, p::Yellow, p::Grey, p::Orange, p::Green, p::Red})
+        all.push_back([color] { ::scenes::art::RoundButton(color); });
+    for (auto* picture : {art::LogoPicture, ::scenes::art::PanelPicture, art::ShadowPicture, art::PadlockPicture,
+                          art::ChosenMarkPicture, ::scenes::art::TickIcon, ::scenes::art::CloseIcon})
+        all.push_back([picture] { picture(); });
+    art::DrawTogether(all);
+}
+
 void BuildDressUpScene(const DressUpSceneData& data) {
-    const PortraitScene scene = PortraitSceneFrame(data.wall);
+    const PortraitScene scene = PortraitSceneFrame(data.wall, kFloorTop);
     auto* manager = GameObject::Create("DressUpManager")->AddComponent<::dressup::DressUpManager>();
     Transform* canvas = scene.canvas->transform();
-    UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 60, p::Ink)->raycastTarget = false;
+    // Clear of the MAP and finish buttons on the narrowest canvas, the tall phone's.
+    UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 56, p::Ink)->raycastTarget = false;
     Transform* holder = UiPath(canvas, "Gameplay/AnimationHolder")->transform();
     BuildCharacter(holder, data.characters[0], data, false);
     BuildCharacter(holder, data.characters[1], data, true)->SetActive(false);

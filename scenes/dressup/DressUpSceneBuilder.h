@@ -46,6 +46,10 @@ struct DressUpSceneData {
     std::function<void(::dressup::DressUpLogic&)> catalogue;
 };
 
+// The pictures of a dress-up scene, drawn together before it is built: `draws` (its catalogue's) and its room,
+// its two figures and their shadow, its panels, buttons and pop-ups and its curtain.
+void DrawDressUpPictures(art::dressup::Figure figure, engine::Color wall, std::vector<std::function<void()>> draws);
+
 // A dress-up scene: two characters below "Canvas/Gameplay/AnimationHolder" (the second hidden), each with
 // its figure, its tabs and its panels, the finish and home buttons and the video pop-ups.
 void BuildDressUpScene(const DressUpSceneData& data);

@@ -36,14 +36,14 @@ void SoundManager() {
 
 }  // namespace
 
-PortraitScene PortraitSceneFrame(engine::Color wall, bool shelf) {
+PortraitScene PortraitSceneFrame(engine::Color wall, float floorTop, bool shelf) {
     MainCamera(wall);
     EventSystem();
     TransitionCurtain();
     SoundManager();
     GameObject* canvas = UiCanvas("Canvas", kPortraitResolution);
     auto* menus = canvas->AddComponent<shell::MenuManager>();
-    UiImage("Background", canvas->transform(), art::dressup::RoomBackground(wall, shelf), Place::Fill())
+    UiImage("Background", canvas->transform(), art::dressup::RoomBackground(wall, floorTop, shelf), Place::Fill())
         ->raycastTarget = false;
     Transform* popUps = UiObject("PopUps", canvas->transform(), Place::Fill())->transform();
     return {canvas, menus, popUps};

@@ -27,8 +27,9 @@ struct PortraitScene {
 };
 
 // Camera, pointer events, curtain, the scene's sound manager and the "Canvas" with its MenuManager, its
-// room background and its (still empty) "PopUps", which stay over everything built later.
-PortraitScene PortraitSceneFrame(engine::Color wall, bool shelf = false);
+// room background (its floor at `floorTop` of the room's height) and its (still empty) "PopUps", which stay
+// over everything built later.
+PortraitScene PortraitSceneFrame(engine::Color wall, float floorTop, bool shelf = false);
 // Ends the scene: pop-ups on top, then the click blocker over everything.
 void FinishCanvas(const PortraitScene& scene);
 

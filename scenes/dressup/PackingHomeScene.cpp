@@ -29,6 +29,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
+// Where the floor meets the wall, of the room's height: the suitcase stands on the floor below the shelf.
+constexpr float kFloorTop = 150;
+
 // What goes into the suitcase: each item waits above it and has its own place inside, sharing its tag.
 struct LuggageEntry {
     const char* tag;
@@ -132,7 +135,7 @@ void BuildDonePopUp(const dressup::PortraitScene& scene, ::dressup::PackingLevel
 }  // namespace
 
 void BuildPackingHomeScene() {
-    const dressup::PortraitScene scene = dressup::PortraitSceneFrame(p::FromBytes(190, 220, 245), true);
+    const dressup::PortraitScene scene = dressup::PortraitSceneFrame(p::FromBytes(190, 220, 245), kFloorTop, true);
     auto* level = GameObject::Create("PackingLevelManager")->AddComponent<::dressup::PackingLevelManager>();
     level->numberOfItems = static_cast<int>(kLuggage.size());
 
