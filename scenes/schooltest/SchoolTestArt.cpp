@@ -284,7 +284,16 @@ std::shared_ptr<engine::Sprite> SpeechCloud() {
             pt.FillCircle(60, 95, 25 + grow - 4, fill);
             pt.FillCircle(110, 90, 22 + grow - 4, fill);
         }
-        pt.Ring(85, 75, 18, 7, p::Blue);
+        // A question mark: a hook open at its lower left, with a round end, a stem and a dot under it.
+        constexpr float cx = 85, cy = 75, radius = 18, thickness = 7;
+        pt.Ring(cx, cy, radius, thickness, p::Blue);
+        const auto around = [&](float degrees, float r) {
+            const float a = degrees * std::numbers::pi_v<float> / 180;
+            return engine::Vector2{cx + r * std::cos(a), cy + r * std::sin(a)};
+        };
+        pt.FillPolygon({{cx, cy}, around(195, 30), around(240, 30), around(285, 30)}, p::White);
+        const engine::Vector2 end = around(195, radius);
+        pt.FillCircle(end.x, end.y, thickness / 2, p::Blue);
         pt.FillRect(92, 40, 103, 62, p::Blue);
         pt.FillCircle(98, 30, 6, p::Blue);
     });
