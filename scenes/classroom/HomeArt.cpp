@@ -5,6 +5,7 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/software/BitmapFont.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -96,6 +97,17 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
         Write(d, engine::Concat("ROOM ", room), 58, 17, 4, p::White);
         return engine::Sprite::Create(d.ToTexture(key), {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, kWidth / 520.0f);
     });
+}
+
+std::shared_ptr<engine::Sprite> ChildPanel(engine::Vector2 size, Color colour) {
+    return ::scenes::art::Cached(
+        engine::Concat("ClassroomChildPanel", size.x, "x", size.y, colour.r, colour.g, colour.b), [size, colour] {
+            // Half the reference resolution is plenty for a flat card.
+            Painter d(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2));
+            d.FillRoundedRect(0, 0, static_cast<float>(d.width()), static_cast<float>(d.height()), 40, colour);
+            OutlineEdges(d, kChildPanelRim / 2);
+            return d.ToSprite("ClassroomChildPanel", 0.5f);
+        });
 }
 
 }  // namespace scenes::art::classroom_home
