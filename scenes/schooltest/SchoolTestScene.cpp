@@ -242,11 +242,18 @@ GameObject* GamePanel(Transform* canvas, const std::string& name) {
     return panel;
 }
 
+// A button on the white face that says what it does by its picture.
+engine::Button* IconButton(const std::string& name, Transform* parent, const Place& place,
+                           std::shared_ptr<engine::Sprite> icon) {
+    engine::Button* button = LabelledButton(name, parent, a::ButtonFace(), place, {"", 44, p::Ink});
+    UiImage("Icon", button->transform(), std::move(icon), Place::At({0.5f, 0.5f}, {0, 3}, {90, 90}))->raycastTarget =
+        false;
+    ClickSound(button);
+    return button;
+}
+
 engine::Button* HelpButton(GameObject* panel) {
-    engine::Button* help = LabelledButton("ButtonHelp", panel->transform(), a::ButtonFace(),
-                                          Place::At({1, 1}, {-130, -100}, {160, 110}), {"Help", 44, p::Ink});
-    ClickSound(help);
-    return help;
+    return IconButton("ButtonHelp", panel->transform(), Place::At({1, 1}, {-130, -100}, {160, 110}), a::HelpIcon());
 }
 
 std::shared_ptr<schooltest::PuzzleData> Puzzles() {
@@ -413,9 +420,7 @@ void FindTheDifferenceGame(Transform* canvas) {
 
 void TopButtons(Transform* canvas, shell::MenuManager* manager) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
-    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(),
-                                          Place::At({0, 1}, {130, -100}, {170, 110}), {"Home", 44, p::Ink});
-    ClickSound(home);
+    engine::Button* home = IconButton("ButtonHome", top, Place::At({0, 1}, {130, -100}, {170, 110}), a::HomeIcon());
     home->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
     engine::Button* finish = LabelledButton("ButtonFinish", top, a::ButtonFace(),
                                             Place::At({1, 1}, {-170, -100}, {250, 110}), {"Finish", 48, p::Green});
