@@ -83,7 +83,7 @@ constexpr int kLabelSize = 44;
 constexpr Vector2 kLabelAt{0, -40};
 
 void LabelPlate(Transform* button, const std::string& label) {
-    const Vector2 size{engine::BitmapFont::Advance(kLabelSize) * static_cast<float>(label.size()) + 56, 68};
+    const Vector2 size{engine::BitmapFont::Advance(kLabelSize) * static_cast<float>(label.size()) + 44, 68};
     engine::Image* plate =
         UiImage("LabelPlate", button, art::LabelPlate(size.x, size.y), Place::At({0.5f, 0}, kLabelAt, size));
     plate->raycastTarget = false;
