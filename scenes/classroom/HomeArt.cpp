@@ -95,6 +95,7 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
         // The name on a band across the floor.
         d.FillRoundedRect(40, 10, 220, 60, 12, p::Ink);
         Write(d, engine::Concat("ROOM ", room), 58, 17, 4, p::White);
+        OutlineEdges(d, 3);
         return engine::Sprite::Create(d.ToTexture(key), {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, kWidth / 520.0f);
     });
 }

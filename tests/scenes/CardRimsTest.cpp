@@ -13,6 +13,7 @@
 #include "buswash/MoveVehicle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/software/FrameBuffer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -26,11 +27,12 @@ constexpr float kRimContrast = 3.0f;
 // How far inside the card's edge its rim is looked for, in pixels of the 1920x1080 screen.
 constexpr float kRimDepth = 2.5f;
 
-// A scene's cards and the colour they are filled with.
+// A scene's cards and the colour they are filled with, shown after a tap on `tapFirst` when there is one.
 struct Cards {
     const char* scene;
     std::vector<std::string> paths;
     engine::Color fill;
+    const char* tapFirst = nullptr;
 };
 
 std::vector<std::string> VehicleCards() {
@@ -43,6 +45,8 @@ const Cards kCards[] = {
     {"SelectCar", VehicleCards(), art::palette::Cream},
     // The centred child on the children's carousel.
     {"HomeScene", {"Panel01/Child"}, art::palette::Orange},
+    // The first room, once the first child is chosen.
+    {"HomeScene", {"RoomCarousel/PanelCentre/Room"}, art::palette::Cream, "Panel01/Child"},
 };
 void PrintTo(const Cards& c, std::ostream* out) { *out << c.scene; }
 
@@ -53,6 +57,10 @@ TEST_P(CardRimsTest, EveryCardHasADarkRimOnEachSide) {
     GameRun run(screen.width, screen.height);
     run.Open(cards.scene, 3);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, cards.scene);
+    if (cards.tapFirst) {
+        engine::Input::TapObject(cards.tapFirst);
+        run.Play(6);
+    }
     const engine::FrameBuffer& frame = run.Render();
     const float fill = Luminance(cards.fill);
     const float depth = kRimDepth * static_cast<float>(screen.height) / 1080;
@@ -80,7 +88,9 @@ TEST_P(CardRimsTest, EveryCardHasADarkRimOnEachSide) {
 INSTANTIATE_TEST_SUITE_P(Scenes, CardRimsTest,
                          ::testing::Combine(::testing::ValuesIn(kCards), ::testing::ValuesIn(kScreenSizes)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).scene) + "_" + std::get<1>(info.param).name;
+                             const Cards& cards = std::get<0>(info.param);
+                             return std::string(cards.scene) + (cards.tapFirst ? "Chosen" : "") + "_" +
+                                    std::get<1>(info.param).name;
                          });
 
 }  // namespace
