@@ -5,7 +5,6 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/software/BitmapFont.h"
-#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -19,6 +18,7 @@ namespace p = ::scenes::art::palette;
 
 constexpr int kWidth = 260;
 constexpr int kHeight = 200;
+constexpr float kRim = 3;
 
 // The built-in font's glyphs, one square of `dot` pixels per glyph pixel, from (x, y) at the bottom left.
 void Write(Painter& d, const std::string& text, float x, float y, float dot, Color color) {
@@ -81,10 +81,12 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
         const Color walls[] = {p::Cream, p::Yellow, p::Grass, p::Orange, p::Pink, p::Grey};
         const Color wall = walls[(room - 1 + 6) % 6];
         Painter d(kWidth, kHeight);
-        d.FillRoundedRect(0, 0, kWidth, kHeight, 18, wall);
-        d.FillRoundedRect(0, 0, kWidth, 70, 18, p::Wood);
-        d.FillRect(0, 40, kWidth, 70, p::Wood);
-        d.FillRect(0, 66, kWidth, 72, p::Brown);
+        // The dark rim, and the room within it.
+        d.FillRoundedRect(0, 0, kWidth, kHeight, 18, p::Outline);
+        d.FillRoundedRect(kRim, kRim, kWidth - kRim, kHeight - kRim, 18 - kRim, wall);
+        d.FillRoundedRect(kRim, kRim, kWidth - kRim, 70, 18 - kRim, p::Wood);
+        d.FillRect(kRim, 40, kWidth - kRim, 70, p::Wood);
+        d.FillRect(kRim, 66, kWidth - kRim, 72, p::Brown);
         d.FillRoundedRect(84, 100, 168, 176, 6, p::Brown);
         d.FillRect(90, 106, 162, 170, p::Board);
         Emblem(d, room);
@@ -95,7 +97,6 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
         // The name on a band across the floor.
         d.FillRoundedRect(40, 10, 220, 60, 12, p::Ink);
         Write(d, engine::Concat("ROOM ", room), 58, 17, 4, p::White);
-        OutlineEdges(d, 3);
         return engine::Sprite::Create(d.ToTexture(key), {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, kWidth / 520.0f);
     });
 }
@@ -105,8 +106,10 @@ std::shared_ptr<engine::Sprite> ChildPanel(engine::Vector2 size, Color colour) {
         engine::Concat("ClassroomChildPanel", size.x, "x", size.y, colour.r, colour.g, colour.b), [size, colour] {
             // Half the reference resolution is plenty for a flat card.
             Painter d(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2));
-            d.FillRoundedRect(0, 0, static_cast<float>(d.width()), static_cast<float>(d.height()), 40, colour);
-            OutlineEdges(d, kChildPanelRim / 2);
+            const float w = static_cast<float>(d.width()), h = static_cast<float>(d.height());
+            const float rim = kChildPanelRim / 2;
+            d.FillRoundedRect(0, 0, w, h, 40, p::Outline);
+            d.FillRoundedRect(rim, rim, w - rim, h - rim, 40 - rim, colour);
             return d.ToSprite("ClassroomChildPanel", 0.5f);
         });
 }

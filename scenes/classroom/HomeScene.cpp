@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "classroom/AnimationEventsClassroomCleaning.h"
 #include "classroom/HomeScene.h"
@@ -22,6 +24,7 @@
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "shell/MenuManager.h"
 #include "shell/VideoRewardButton.h"
 
@@ -89,6 +92,13 @@ void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
                                                                    AnimatedPose::Scale("Selected", 0.2f, 1.3f)};
         kids->ItemPanels.push_back(object);
     };
+    // The panels and the children on them are drawn together, before the carousel needs them.
+    std::vector<std::function<void()>> pictures;
+    for (const Color colour : {kChildColours[0], kChildColours[1], kChildColours[2], kChildColours[3], palette::Grey})
+        pictures.push_back([colour] { home_art::ChildPanel(kChildPanel, colour); });
+    for (const char* figure : {"Child1", "Child2", "Child3", "Child4"})
+        pictures.push_back([figure] { cart::Picture(figure, kFigureSide); });
+    ::scenes::art::DrawTogether(pictures);
     panel("Panel01", kChildColours[0], "Child1");
     panel("NativeAdsPanel", palette::Grey, nullptr);
     panel("Panel02", kChildColours[1], "Child2");
