@@ -82,8 +82,12 @@ std::shared_ptr<const engine::AnimatorController> PressAnimation() {
 constexpr int kLabelSize = 44;
 constexpr Vector2 kLabelAt{0, -40};
 
+Vector2 PlateSize(const std::string& label) {
+    return {engine::BitmapFont::Advance(kLabelSize) * static_cast<float>(label.size()) + 44, 68};
+}
+
 void LabelPlate(Transform* button, const std::string& label) {
-    const Vector2 size{engine::BitmapFont::Advance(kLabelSize) * static_cast<float>(label.size()) + 44, 68};
+    const Vector2 size = PlateSize(label);
     engine::Image* plate =
         UiImage("LabelPlate", button, art::LabelPlate(size.x, size.y), Place::At({0.5f, 0}, kLabelAt, size));
     plate->raycastTarget = false;
@@ -135,7 +139,13 @@ void VideoDialog(shell::MenuManager* manager, Transform* popUps) {
 
 void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
     std::vector<std::function<void()>> icons;
-    for (const MiniGameButton& game : kMiniGames) icons.push_back([&game] { art::MiniGameIcon(game.picture); });
+    for (const MiniGameButton& game : kMiniGames) {
+        icons.push_back([&game] { art::MiniGameIcon(game.picture); });
+        icons.push_back([&game] {
+            const Vector2 size = PlateSize(game.label);
+            art::LabelPlate(size.x, size.y);
+        });
+    }
     art::DrawTogether(icons);
     Transform* buttons = UiObject("Buttons", canvas, Place::Fill())->transform();
     for (size_t i = 0; i < kMiniGames.size(); ++i) {
