@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -26,6 +27,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "scenes/schooltest/SchoolTestArt.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
 #include "schooltest/Difference.h"
@@ -418,6 +420,18 @@ void FindTheDifferenceGame(Transform* canvas) {
     panel->SetActive(false);
 }
 
+// A solved game bursts into stars over the page as it fades.
+engine::ParticleSystem* SolvedBurst(Transform* canvas) {
+    auto* burst = UiObject("SolvedBurst", canvas, Place::At({0.5f, 0.5f}, {}, {400, 400}))
+                      ->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->loop = false;
+    burst->duration = 2;
+    burst->startLifetime = 1;
+    art::StarBurst(*burst, 400);
+    return burst;
+}
+
 void TopButtons(Transform* canvas, shell::MenuManager* manager) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
     engine::Button* home = IconButton("ButtonHome", top, Place::At({0, 1}, {130, -100}, {170, 110}), a::HomeIcon());
@@ -444,10 +458,12 @@ void BuildSchoolTestScene() {
     MatchTheColorGame(canvas);
     FindTheDifferenceGame(canvas);
     TopButtons(canvas, frame.menuManager);
+    engine::ParticleSystem* solved = SolvedBurst(canvas);
     BlockAll(canvas);
 
     auto* manager = GameObject::Create("SchoolTestGameManager")->AddComponent<schooltest::SchoolTestGameManager>();
     manager->teacher = teacher;
+    manager->solvedBurst = solved;
 }
 
 }  // namespace scenes
