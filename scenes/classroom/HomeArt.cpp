@@ -104,13 +104,14 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
 std::shared_ptr<engine::Sprite> ChildPanel(engine::Vector2 size, Color colour) {
     return ::scenes::art::Cached(
         engine::Concat("ClassroomChildPanel", size.x, "x", size.y, colour.r, colour.g, colour.b), [size, colour] {
-            // Half the reference resolution is plenty for a flat card.
-            Painter d(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2));
+            // A quarter of the reference resolution is plenty for a flat card.
+            constexpr float kDetail = 0.25f;
+            Painter d(static_cast<int>(size.x * kDetail), static_cast<int>(size.y * kDetail));
             const float w = static_cast<float>(d.width()), h = static_cast<float>(d.height());
-            const float rim = kChildPanelRim / 2;
-            d.FillRoundedRect(0, 0, w, h, 40, p::Outline);
-            d.FillRoundedRect(rim, rim, w - rim, h - rim, 40 - rim, colour);
-            return d.ToSprite("ClassroomChildPanel", 0.5f);
+            const float rim = kChildPanelRim * kDetail, corner = 80 * kDetail;
+            d.FillRoundedRect(0, 0, w, h, corner, p::Outline);
+            d.FillRoundedRect(rim, rim, w - rim, h - rim, corner - rim, colour);
+            return d.ToSprite("ClassroomChildPanel", kDetail);
         });
 }
 
