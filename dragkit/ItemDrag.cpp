@@ -29,6 +29,8 @@ void ItemDrag::Start() {
 
 void ItemDrag::OnBeginDrag(engine::PointerEventData& eventData) {
     if (!isDraggable) return;
+    // Caught on its way home, the item follows the finger alone: the glide would tug it back meanwhile.
+    StopBackToStartPos();
     startPose_.Grab(transform(), grabSettings());
     lastPointerPosition_ = eventData.position;
     beginDrag.Invoke();

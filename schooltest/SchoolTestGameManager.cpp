@@ -1,5 +1,7 @@
 #include "schooltest/SchoolTestGameManager.h"
 
+#include "engine/render/ParticleSystem.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -107,6 +109,7 @@ void SchoolTestGameManager::OpenGame(int child) {
 
 void SchoolTestGameManager::MiniGameFinished() {
     ++miniGamesFinished;
+    if (solvedBurst) solvedBurst->Play();
     BindRandomGameToChild();
     if (miniGamesFinished == kChildCount) {
         engine::Debug::Log("PREBACI NA NAREDNU SCENU");

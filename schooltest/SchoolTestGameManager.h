@@ -7,6 +7,10 @@
 #include "engine/core/RunStatic.h"
 #include "schooltest/SchoolTestMiniGame.h"
 
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
+
 namespace schooltest {
 
 // The school test: the teacher introduces it, then four children take turns. The child with a speech
@@ -28,6 +32,8 @@ public:
     // Scene data: its state machine has "ShowStewardess" and "HideStewardess"; its child "AnimationHolder"
     // has "CharacterIdle_Pointing".
     engine::Ref<engine::GameObject> teacher;
+    // Scene data: bursts over the classroom each time a game is solved; none, no burst.
+    engine::Ref<engine::ParticleSystem> solvedBurst;
 
     SchoolTestMiniGame randomGame = SchoolTestMiniGame::FindTheDifference;
     std::vector<int> karakteri{0, 1, 2, 3};

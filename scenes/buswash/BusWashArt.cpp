@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
@@ -35,6 +37,16 @@ std::shared_ptr<engine::Sprite> Panel() {
         Painter d(64, 64);
         d.FillRoundedRect(0, 0, 64, 64, 14, Color::white());
         return Whole(d, "BusWashPanel");
+    });
+}
+
+std::shared_ptr<engine::Sprite> VehicleCard(float width, float height) {
+    return Cached(engine::Concat("BusWashVehicleCard", width, "x", height), [width, height] {
+        // Half the canvas resolution is plenty for a flat card.
+        Painter d(static_cast<int>(width / 2), static_cast<int>(height / 2));
+        d.FillRoundedRect(0, 0, static_cast<float>(d.width()), static_cast<float>(d.height()), 16, Color::white());
+        OutlineEdges(d, 3);
+        return Whole(d, "BusWashVehicleCard");
     });
 }
 

@@ -15,6 +15,9 @@ enum class VehicleKind { Bus, Van, Car, Truck, Trike, Boat, Hovercraft };
 
 // A white rounded panel, tinted by the image that shows it.
 std::shared_ptr<engine::Sprite> Panel();
+// A vehicle's card on the car choice, `width` by `height` canvas units: a white rounded panel with a dark rim,
+// tinted by the image that shows it.
+std::shared_ptr<engine::Sprite> VehicleCard(float width, float height);
 // A white disc.
 std::shared_ptr<engine::Sprite> Disc();
 // A vehicle's body seen from the side, in white and greys for the image's colour to tint.

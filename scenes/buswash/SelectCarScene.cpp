@@ -45,7 +45,9 @@ Vector2 CellPosition(int index) {
 
 void VehicleButton(Transform* grid, int index, buswash::VehicleSelect* select) {
     const Place place = Place::At({0.5f, 0.5f}, CellPosition(index), kButtonSize);
-    engine::Button* button = UiButton(engine::Concat("ButtonVehicle", index + 1), grid, wash_art::Panel(), place);
+    // A light card with a dark rim, so that it stands out from the hall's light wall and its dark floor alike.
+    engine::Button* button = UiButton(engine::Concat("ButtonVehicle", index + 1), grid,
+                                      wash_art::VehicleCard(kButtonSize.x, kButtonSize.y), place);
     button->GetComponent<engine::Image>()->SetColor(pal::Cream);
     Transform* figure =
         UiObject("Vehicle", button->transform(), Place::At({0.5f, 0.5f}, {0, 14}, kButtonSize))->transform();
@@ -69,7 +71,7 @@ void BuildSelectCarScene() {
     frame.camera->orthographicSize = 5;
     Transform* canvas = frame.canvas->transform();
     UiImage("Background", canvas, wash_art::WashHall(), Place::Fill())->raycastTarget = false;
-    UiText("Title", canvas, "PICK A VEHICLE TO WASH", Place::At({0.5f, 1}, {0, -90}, {1100, 100}), 64, pal::Blue);
+    UiText("Title", canvas, "PICK A VEHICLE TO WASH", Place::At({0.5f, 1}, {0, -90}, {1100, 100}), 64, pal::Ink);
     auto* select = engine::GameObject::Create("VehicleSelect")->AddComponent<buswash::VehicleSelect>();
     Transform* grid = UiObject("Vehicles", canvas, Place::At({0.5f, 0.5f}, {0, -40}, {1800, 800}))->transform();
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i) VehicleButton(grid, i, select);

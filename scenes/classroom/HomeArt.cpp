@@ -18,6 +18,7 @@ namespace p = ::scenes::art::palette;
 
 constexpr int kWidth = 260;
 constexpr int kHeight = 200;
+constexpr float kRim = 3;
 
 // The built-in font's glyphs, one square of `dot` pixels per glyph pixel, from (x, y) at the bottom left.
 void Write(Painter& d, const std::string& text, float x, float y, float dot, Color color) {
@@ -80,10 +81,12 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
         const Color walls[] = {p::Cream, p::Yellow, p::Grass, p::Orange, p::Pink, p::Grey};
         const Color wall = walls[(room - 1 + 6) % 6];
         Painter d(kWidth, kHeight);
-        d.FillRoundedRect(0, 0, kWidth, kHeight, 18, wall);
-        d.FillRoundedRect(0, 0, kWidth, 70, 18, p::Wood);
-        d.FillRect(0, 40, kWidth, 70, p::Wood);
-        d.FillRect(0, 66, kWidth, 72, p::Brown);
+        // The dark rim, and the room within it.
+        d.FillRoundedRect(0, 0, kWidth, kHeight, 18, p::Outline);
+        d.FillRoundedRect(kRim, kRim, kWidth - kRim, kHeight - kRim, 18 - kRim, wall);
+        d.FillRoundedRect(kRim, kRim, kWidth - kRim, 70, 18 - kRim, p::Wood);
+        d.FillRect(kRim, 40, kWidth - kRim, 70, p::Wood);
+        d.FillRect(kRim, 66, kWidth - kRim, 72, p::Brown);
         d.FillRoundedRect(84, 100, 168, 176, 6, p::Brown);
         d.FillRect(90, 106, 162, 170, p::Board);
         Emblem(d, room);
@@ -96,6 +99,20 @@ std::shared_ptr<engine::Sprite> RoomPicture(int room) {
         Write(d, engine::Concat("ROOM ", room), 58, 17, 4, p::White);
         return engine::Sprite::Create(d.ToTexture(key), {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, kWidth / 520.0f);
     });
+}
+
+std::shared_ptr<engine::Sprite> ChildPanel(engine::Vector2 size, Color colour) {
+    return ::scenes::art::Cached(
+        engine::Concat("ClassroomChildPanel", size.x, "x", size.y, colour.r, colour.g, colour.b), [size, colour] {
+            // A quarter of the reference resolution is plenty for a flat card.
+            constexpr float kDetail = 0.25f;
+            Painter d(static_cast<int>(size.x * kDetail), static_cast<int>(size.y * kDetail));
+            const float w = static_cast<float>(d.width()), h = static_cast<float>(d.height());
+            const float rim = kChildPanelRim * kDetail, corner = 80 * kDetail;
+            d.FillRoundedRect(0, 0, w, h, corner, p::Outline);
+            d.FillRoundedRect(rim, rim, w - rim, h - rim, corner - rim, colour);
+            return d.ToSprite("ClassroomChildPanel", kDetail);
+        });
 }
 
 }  // namespace scenes::art::classroom_home

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "classroom/AnimationEventsClassroomCleaning.h"
 #include "classroom/HomeScene.h"
@@ -22,6 +24,7 @@
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "shell/MenuManager.h"
 #include "shell/VideoRewardButton.h"
 
@@ -33,7 +36,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using ::scenes::art::AnimatedPose;
+using ::scenes::art::ArrowWay;
 namespace cart = ::scenes::art::classroom;
+namespace home_art = ::scenes::art::classroom_home;
 namespace palette = ::scenes::art::palette;
 
 const Color kChildColours[] = {palette::Orange, palette::Green, palette::Purple, palette::Pink};
@@ -45,8 +50,17 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, std::
     return image;
 }
 
+// A carousel's button: an arrow that points the way the panels go.
+engine::Button* ArrowButton(const std::string& name, GameObject* parent, const Place& place, ArrowWay way,
+                            Color colour) {
+    engine::Button* button = classroom_kit::LabelledButton(name, parent, place, "", colour);
+    Picture("Arrow", button->transform(), ::scenes::art::ArrowPicture(way), Place::At({0.5f, 0.5f}, {}, {100, 100}));
+    return button;
+}
+
 // The child panels are wide enough that the neighbours of the centred one peek in at the screen's sides.
 constexpr Vector2 kChildPanel{900, 620};
+constexpr float kFigureSide = 480;
 
 void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
     GameObject* carousel =
@@ -56,9 +70,11 @@ void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
     kids->ContentHolder = holder;
     const auto panel = [&](const std::string& name, Color colour, const char* figure) {
         GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, kChildPanel));
-        UiImage("Child", object->transform(), cart::Block(kChildPanel, colour), Place::Fill());
+        UiImage("Child", object->transform(), home_art::ChildPanel(kChildPanel, colour), Place::Fill());
+        // The child's picture is cut below the shoulders: it stands on the panel's rim, as in a portrait's frame.
         if (figure)
-            Picture("Figure", object->transform(), cart::Picture(figure, 480), Place::At({0.5f, 0.5f}, {}, {480, 480}));
+            Picture("Figure", object->transform(), cart::Picture(figure, kFigureSide),
+                    Place::At({0.5f, 0}, {0, home_art::kChildPanelRim + kFigureSide / 2}, {kFigureSide, kFigureSide}));
         engine::Image* mark = Picture("ImageSelected", object->transform(), cart::Picture("Star", 200),
                                       Place::At({0.5f, 1}, {0, 0}, {200, 200}));
         mark->gameObject()->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("ChildSelected")
@@ -76,16 +92,23 @@ void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
                                                                    AnimatedPose::Scale("Selected", 0.2f, 1.3f)};
         kids->ItemPanels.push_back(object);
     };
+    // The panels and the children on them are drawn together, before the carousel needs them.
+    std::vector<std::function<void()>> pictures;
+    for (const Color colour : {kChildColours[0], kChildColours[1], kChildColours[2], kChildColours[3], palette::Grey})
+        pictures.push_back([colour] { home_art::ChildPanel(kChildPanel, colour); });
+    for (const char* figure : {"Child1", "Child2", "Child3", "Child4"})
+        pictures.push_back([figure] { cart::Picture(figure, kFigureSide); });
+    ::scenes::art::DrawTogether(pictures);
     panel("Panel01", kChildColours[0], "Child1");
     panel("NativeAdsPanel", palette::Grey, nullptr);
     panel("Panel02", kChildColours[1], "Child2");
     panel("Panel03", kChildColours[2], "Child3");
     panel("Panel04", kChildColours[3], "Child4");
-    engine::Button* next = classroom_kit::LabelledButton(
-        "ButtonNextChild", carousel, Place::At({1, 0.5f}, {-110, -60}, {140, 140}), ">", palette::Blue);
+    engine::Button* next = ArrowButton("ButtonNextChild", carousel, Place::At({1, 0.5f}, {-110, -60}, {140, 140}),
+                                       ArrowWay::Right, palette::Blue);
     next->onClick.AddPersistentListener(kids, "btnNext");
-    engine::Button* previous = classroom_kit::LabelledButton(
-        "ButtonPreviousChild", carousel, Place::At({0, 0.5f}, {110, -60}, {140, 140}), "<", palette::Blue);
+    engine::Button* previous = ArrowButton("ButtonPreviousChild", carousel,
+                                           Place::At({0, 0.5f}, {110, -60}, {140, 140}), ArrowWay::Left, palette::Blue);
     previous->onClick.AddPersistentListener(kids, "btnPrevious");
     kids->Next = next;
     kids->Prev = previous;
@@ -126,9 +149,8 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
     auto* slider = carousel->AddComponent<::classroom::ItemsSlider>();
     // One picture per slot; slot 2 is the advert placeholder's, never shown.
     for (int slot = 1; slot <= ::classroom::ItemsSlider::kLastSlot; ++slot)
-        slider->ItemSprites.push_back(
-            slot == 2 ? cart::Block({520, 400}, palette::Grey)
-                      : ::scenes::art::classroom_home::RoomPicture(::classroom::ItemsSlider::RoomOfSlot(slot)));
+        slider->ItemSprites.push_back(slot == 2 ? cart::Block({520, 400}, palette::Grey)
+                                                : home_art::RoomPicture(::classroom::ItemsSlider::RoomOfSlot(slot)));
     const char* names[] = {"PanelPrevious", "PanelCentre", "PanelNext"};
     for (int i = 0; i < 3; ++i) {
         GameObject* panel =
@@ -150,11 +172,11 @@ void BuildRooms(GameObject* canvas, ::classroom::HomeScene& home) {
     slider->NativaAdsPanel = UiImage("NativaAdsPanel", carousel->transform(), cart::Block({520, 400}, palette::Grey),
                                      Place::At({0.5f, 0.5f}, {0, -120}, {520, 400}))
                                  ->gameObject();
-    engine::Button* next = classroom_kit::LabelledButton(
-        "ButtonNext", select, Place::At({1, 0.5f}, {-120, -120}, {140, 140}), ">", palette::Orange);
+    engine::Button* next = ArrowButton("ButtonNext", select, Place::At({1, 0.5f}, {-120, -120}, {140, 140}),
+                                       ArrowWay::Right, palette::Orange);
     next->onClick.AddPersistentListener(slider, "btnNext");
-    engine::Button* previous = classroom_kit::LabelledButton(
-        "ButtonPrevious", select, Place::At({0, 0.5f}, {120, -120}, {140, 140}), "<", palette::Orange);
+    engine::Button* previous = ArrowButton("ButtonPrevious", select, Place::At({0, 0.5f}, {120, -120}, {140, 140}),
+                                           ArrowWay::Left, palette::Orange);
     previous->onClick.AddPersistentListener(slider, "btnPrevious");
     slider->Next = next;
     slider->Prev = previous;

@@ -28,6 +28,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Icons.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/MenuManager.h"
 
@@ -55,15 +56,18 @@ constexpr Color kButtonGreen{0.25f, 0.70f, 0.30f, 1};
 constexpr Color kButtonOrange{0.95f, 0.60f, 0.15f, 1};
 constexpr Color kLockedGrey{0.55f, 0.58f, 0.65f, 1};
 
+// The home button at the top left, on the screen and on the level choice over it.
+const Place kHomePlace = Place::At({0, 1}, {150, -100}, {200, 110});
+
 GameObject* WorldObject(const std::string& name, GameObject* parent = nullptr) {
     return GameObject::Create(name, parent ? parent->transform() : nullptr);
 }
 
-// Rounded buttons with a white label; what they do is bound by the caller.
+// Rounded buttons with a dark rim and a white label; what they do is bound by the caller.
 engine::Button* RoundedButton(const std::string& name, GameObject* parent, const Place& place, const std::string& label,
                               Color color, int fontSize = 40) {
     return LabelledButton(name, parent->transform(),
-                          RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f), place,
+                          art::Outlined(RoundedPanel(place.size, std::min(place.size.x, place.size.y) * 0.22f)), place,
                           {label, fontSize}, color);
 }
 
@@ -129,11 +133,10 @@ void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
 }
 
 // The pop-up covers the top buttons; without a level to choose (a missing or broken level file) this is
-// the way out.
+// the way out. It lies exactly over the top home button, so that the dimmed one behind it does not show.
 void BuildLevelSelectHome(GameObject* popUp, shell::MenuManager* menuManager,
                           connectlines::MiniGameConnectLines& puzzle) {
-    engine::Button* home =
-        RoundedButton("ButtonPopUpHome", popUp, Place::At({0, 1}, {140, -80}, {200, 110}), "HOME", kButtonOrange);
+    engine::Button* home = RoundedButton("ButtonPopUpHome", popUp, kHomePlace, "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 }
@@ -150,7 +153,7 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
     constexpr int kColumns = 5;
     constexpr float kStep = 190;
     const Vector2 buttonSize{140, 130};
-    const auto lockedPanel = RoundedPanel(buttonSize, 30);
+    const auto lockedPanel = art::Outlined(RoundedPanel(buttonSize, 30));
     const auto padlock = art::PadlockPicture();
     for (int index = 0; index < connectlines::MiniGameConnectLines::kLevelButtonCount; ++index) {
         const int row = index / kColumns;
@@ -172,8 +175,7 @@ void BuildLevelSelect(GameObject* popUps, shell::MenuManager* menuManager, conne
 void BuildTopButtons(GameObject* canvas, shell::MenuManager* menuManager, connectlines::MiniGameConnectLines& puzzle) {
     GameObject* top = UiObject("TopUI", canvas->transform(), Place::Fill());
     const Vector2 size{200, 110};
-    engine::Button* home =
-        RoundedButton("ButtonHome", top, Place::At({0, 1}, {150, -100}, size), "HOME", kButtonOrange);
+    engine::Button* home = RoundedButton("ButtonHome", top, kHomePlace, "HOME", kButtonOrange);
     home->onClick.AddPersistentListener(&puzzle, "ButtonHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("MapScene"));
 

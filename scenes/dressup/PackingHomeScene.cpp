@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +38,7 @@ constexpr float kFloorTop = 150;
 struct LuggageEntry {
     const char* tag;
     Luggage picture;
-    Vector2 start;  // from the centre of the items' shelf
+    Vector2 start;  // where it stands, from the middle of the shelf's top
     Vector2 place;  // from the centre of the suitcase
 };
 
@@ -47,6 +49,9 @@ constexpr std::array<LuggageEntry, 4> kLuggage{{
     {"Ball", Luggage::Ball, {330, 0}, {250, -140}},
 }};
 constexpr Vector2 kItemSize{190, 190};
+// The top of the shelf in the room's picture (art::dressup::RoomBackground), which fills the screen, as a
+// share of its height from the foot.
+constexpr float kShelfTop = 312.0f / 480;
 constexpr Vector2 kPlaceSize{200, 200};
 // A touch must bring the item well into its place before it is taken.
 constexpr Vector2 kColliderSize{110, 110};
@@ -90,10 +95,23 @@ GameObject* BuildPlace(Transform* suitcase, const LuggageEntry& entry) {
     return object;
 }
 
+// The share of a picture's height under its lowest row that is at least half opaque: where what it shows
+// stands.
+float FootShare(const engine::Sprite& sprite) {
+    const engine::Rect r = sprite.rect();
+    const engine::Texture2D& texture = *sprite.texture();
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+            if (texture.GetPixel(x, y).a >= 0.5f) return (static_cast<float>(y) - r.yMin()) / r.height;
+    return 0;
+}
+
+// Each item stands on the shelf, whatever room its picture leaves under it.
 GameObject* BuildItem(Transform* shelf, const LuggageEntry& entry) {
-    engine::Image* image =
-        UiImage(engine::Concat("Item", entry.tag), shelf, art::dressup::LuggagePicture(entry.picture),
-                Place::At({0.5f, 0.5f}, entry.start, kItemSize));
+    const auto picture = art::dressup::LuggagePicture(entry.picture);
+    const float lift = kItemSize.y * (0.5f - FootShare(*picture));
+    engine::Image* image = UiImage(engine::Concat("Item", entry.tag), shelf, picture,
+                                   Place::At({0.5f, 0}, {entry.start.x, entry.start.y + lift}, kItemSize));
     GameObject* object = image->gameObject();
     object->tag = entry.tag;
     object->AddComponent<engine::BoxCollider2D>()->SetSize(kColliderSize);
@@ -145,7 +163,7 @@ void BuildPackingHomeScene() {
     UiText("Title", canvas, "Pack the suitcase!", Place::At({0.5f, 1}, {90, -120}, {640, 110}), 56, p::Ink)
         ->raycastTarget = false;
     Transform* suitcase = BuildSuitcase(canvas)->transform();
-    Transform* shelf = UiObject("Items", canvas, Place::At({0.5f, 0.5f}, {0, 420}, {960, 240}))->transform();
+    Transform* shelf = UiObject("Items", canvas, Place::At({0.5f, kShelfTop}, {0, 120}, {960, 240}))->transform();
     std::array<GameObject*, kLuggage.size()> items{};
     std::array<GameObject*, kLuggage.size()> places{};
     for (size_t i = 0; i < kLuggage.size(); ++i) {

@@ -274,6 +274,32 @@ std::shared_ptr<engine::Sprite> Child(int which) {
     });
 }
 
+namespace {
+
+// A blue question mark, its hook's centre at (cx, cy), `scale` times 18 pixels round: a hook open at its lower
+// left, with a round end, a stem and a dot under it.
+void QuestionMark(Painter& pt, float cx, float cy, float scale) {
+    const float radius = 18 * scale, thickness = 7 * scale;
+    const float outer = radius + thickness / 2, inner = radius - thickness / 2;
+    constexpr float kOpenFrom = 195, kOpenTo = 285;  // degrees, counterclockwise from the right
+    pt.FillShape(
+        cx - outer, cy - outer, cx + outer, cy + outer,
+        [=](float x, float y) {
+            const float distance = std::hypot(x - cx, y - cy);
+            if (distance < inner || distance > outer) return false;
+            float degrees = std::atan2(y - cy, x - cx) * 180 / std::numbers::pi_v<float>;
+            if (degrees < 0) degrees += 360;
+            return degrees < kOpenFrom || degrees > kOpenTo;
+        },
+        p::Blue);
+    const float end = kOpenFrom * std::numbers::pi_v<float> / 180;
+    pt.FillCircle(cx + radius * std::cos(end), cy + radius * std::sin(end), thickness / 2, p::Blue);
+    pt.FillRect(cx + 7 * scale, cy - 35 * scale, cx + 18 * scale, cy - 13 * scale, p::Blue);
+    pt.FillCircle(cx + 13 * scale, cy - 45 * scale, 6 * scale, p::Blue);
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> SpeechCloud() {
     return Drawn("cloud", 160, 120, [](Painter& pt) {
         // Puffs grown by the outline's width in dark, then white over them.
@@ -284,9 +310,7 @@ std::shared_ptr<engine::Sprite> SpeechCloud() {
             pt.FillCircle(60, 95, 25 + grow - 4, fill);
             pt.FillCircle(110, 90, 22 + grow - 4, fill);
         }
-        pt.Ring(85, 75, 18, 7, p::Blue);
-        pt.FillRect(92, 40, 103, 62, p::Blue);
-        pt.FillCircle(98, 30, 6, p::Blue);
+        QuestionMark(pt, 85, 75, 1);
     });
 }
 
@@ -327,6 +351,19 @@ std::shared_ptr<engine::Sprite> ButtonFace() {
         pt.FillRoundedRect(0, 0, 96, 90, 22, p::Shadow);
         OutlinedRoundedRect(pt, 5, 11, 91, 91, 18, p::White, 4);
     });
+}
+
+std::shared_ptr<engine::Sprite> HomeIcon() {
+    return Drawn("home", 96, 96, [](Painter& pt) {
+        pt.FillPolygon({{12, 50}, {48, 84}, {84, 50}}, p::Red);
+        pt.FillRect(24, 16, 72, 52, p::Blue);
+        pt.FillRect(41, 16, 55, 38, p::White);
+        OutlineEdges(pt, 3);
+    });
+}
+
+std::shared_ptr<engine::Sprite> HelpIcon() {
+    return Drawn("help", 96, 96, [](Painter& pt) { QuestionMark(pt, 46, 66, 1.2f); });
 }
 
 std::shared_ptr<engine::Sprite> HandPointer() {

@@ -30,6 +30,9 @@ std::shared_ptr<engine::Sprite> TeacherBubble();
 // A page to lay a game on, and a rounded button face.
 std::shared_ptr<engine::Sprite> BookPage();
 std::shared_ptr<engine::Sprite> ButtonFace();
+// What the buttons on that face show: a house for the way home, a question mark for help.
+std::shared_ptr<engine::Sprite> HomeIcon();
+std::shared_ptr<engine::Sprite> HelpIcon();
 std::shared_ptr<engine::Sprite> HandPointer();
 
 // The puzzle pictures, and the nine parts of one in slot order (rows from the top, left to right).

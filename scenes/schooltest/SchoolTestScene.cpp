@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -26,6 +27,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/StarBurst.h"
 #include "scenes/schooltest/SchoolTestArt.h"
 #include "scenes/schooltest/SchoolTestScenes.h"
 #include "schooltest/Difference.h"
@@ -242,11 +244,18 @@ GameObject* GamePanel(Transform* canvas, const std::string& name) {
     return panel;
 }
 
+// A button on the white face that says what it does by its picture.
+engine::Button* IconButton(const std::string& name, Transform* parent, const Place& place,
+                           std::shared_ptr<engine::Sprite> icon) {
+    engine::Button* button = LabelledButton(name, parent, a::ButtonFace(), place, {"", 44, p::Ink});
+    UiImage("Icon", button->transform(), std::move(icon), Place::At({0.5f, 0.5f}, {0, 3}, {90, 90}))->raycastTarget =
+        false;
+    ClickSound(button);
+    return button;
+}
+
 engine::Button* HelpButton(GameObject* panel) {
-    engine::Button* help = LabelledButton("ButtonHelp", panel->transform(), a::ButtonFace(),
-                                          Place::At({1, 1}, {-130, -100}, {160, 110}), {"Help", 44, p::Ink});
-    ClickSound(help);
-    return help;
+    return IconButton("ButtonHelp", panel->transform(), Place::At({1, 1}, {-130, -100}, {160, 110}), a::HelpIcon());
 }
 
 std::shared_ptr<schooltest::PuzzleData> Puzzles() {
@@ -411,11 +420,21 @@ void FindTheDifferenceGame(Transform* canvas) {
     panel->SetActive(false);
 }
 
+// A solved game bursts into stars over the page as it fades.
+engine::ParticleSystem* SolvedBurst(Transform* canvas) {
+    auto* burst = UiObject("SolvedBurst", canvas, Place::At({0.5f, 0.5f}, {}, {400, 400}))
+                      ->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->loop = false;
+    burst->duration = 2;
+    burst->startLifetime = 1;
+    art::StarBurst(*burst, 400);
+    return burst;
+}
+
 void TopButtons(Transform* canvas, shell::MenuManager* manager) {
     Transform* top = UiObject("TopUI", canvas, Place::Fill())->transform();
-    engine::Button* home = LabelledButton("ButtonHome", top, a::ButtonFace(),
-                                          Place::At({0, 1}, {130, -100}, {170, 110}), {"Home", 44, p::Ink});
-    ClickSound(home);
+    engine::Button* home = IconButton("ButtonHome", top, Place::At({0, 1}, {130, -100}, {170, 110}), a::HomeIcon());
     home->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string("MapScene"));
     engine::Button* finish = LabelledButton("ButtonFinish", top, a::ButtonFace(),
                                             Place::At({1, 1}, {-170, -100}, {250, 110}), {"Finish", 48, p::Green});
@@ -439,10 +458,12 @@ void BuildSchoolTestScene() {
     MatchTheColorGame(canvas);
     FindTheDifferenceGame(canvas);
     TopButtons(canvas, frame.menuManager);
+    engine::ParticleSystem* solved = SolvedBurst(canvas);
     BlockAll(canvas);
 
     auto* manager = GameObject::Create("SchoolTestGameManager")->AddComponent<schooltest::SchoolTestGameManager>();
     manager->teacher = teacher;
+    manager->solvedBurst = solved;
 }
 
 }  // namespace scenes

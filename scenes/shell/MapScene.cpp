@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/software/BitmapFont.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,24 @@ std::shared_ptr<const engine::AnimatorController> PressAnimation() {
     return controller;
 }
 
+// A mini-game's name under its picture, on a plate of its own: the road, the pond and the grass all lie
+// behind the names on one screen or another.
+constexpr int kLabelSize = 44;
+constexpr Vector2 kLabelAt{0, -40};
+
+Vector2 PlateSize(const std::string& label) {
+    return {engine::BitmapFont::Advance(kLabelSize) * static_cast<float>(label.size()) + 44, 68};
+}
+
+void LabelPlate(Transform* button, const std::string& label) {
+    const Vector2 size = PlateSize(label);
+    engine::Image* plate =
+        UiImage("LabelPlate", button, art::LabelPlate(size.x, size.y), Place::At({0.5f, 0}, kLabelAt, size));
+    plate->raycastTarget = false;
+    // Under the label.
+    plate->transform()->SetAsFirstSibling();
+}
+
 engine::Value ObjectArgument(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
 
 // The shell's pop-ups: the rounded panel with its orange header.
@@ -120,7 +139,13 @@ void VideoDialog(shell::MenuManager* manager, Transform* popUps) {
 
 void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
     std::vector<std::function<void()>> icons;
-    for (const MiniGameButton& game : kMiniGames) icons.push_back([&game] { art::MiniGameIcon(game.picture); });
+    for (const MiniGameButton& game : kMiniGames) {
+        icons.push_back([&game] { art::MiniGameIcon(game.picture); });
+        icons.push_back([&game] {
+            const Vector2 size = PlateSize(game.label);
+            art::LabelPlate(size.x, size.y);
+        });
+    }
     art::DrawTogether(icons);
     Transform* buttons = UiObject("Buttons", canvas, Place::Fill())->transform();
     for (size_t i = 0; i < kMiniGames.size(); ++i) {
@@ -128,7 +153,8 @@ void MiniGameButtons(shell::MenuManager* manager, Transform* canvas) {
         const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), i < 4 ? 170.0f : -230.0f};
         engine::Button* button =
             LabelledButton(game.name, buttons, art::MiniGameIcon(game.picture), Place::At({0.5f, 0.5f}, at, {300, 300}),
-                           {game.label, 44, p::Ink, Place::At({0.5f, 0}, {0, -40}, {400, 70})});
+                           {game.label, kLabelSize, p::Ink, Place::At({0.5f, 0}, kLabelAt, {400, 70})});
+        LabelPlate(button->transform(), game.label);
         ClickSound(button);
         button->onClick.AddPersistentListener(manager, "LoadSceneWithTransition", std::string(game.firstScene));
         button->gameObject()->AddComponent<engine::Animator>(PressAnimation());

@@ -158,4 +158,15 @@ std::shared_ptr<engine::Sprite> PanelPicture() {
     });
 }
 
+std::shared_ptr<engine::Sprite> LabelPlate(float width, float height) {
+    return Cached(engine::Concat("LabelPlate", width, "x", height), [width, height] {
+        // Half the canvas resolution is plenty for a flat plate.
+        Painter d(static_cast<int>(width / 2), static_cast<int>(height / 2));
+        d.FillRoundedRect(0, 0, static_cast<float>(d.width()), static_cast<float>(d.height()),
+                          static_cast<float>(d.height()) / 3, p::Cream);
+        OutlineEdges(d, 2.5f);
+        return d.ToSprite("LabelPlate");
+    });
+}
+
 }  // namespace scenes::art

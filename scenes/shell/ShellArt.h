@@ -29,4 +29,8 @@ std::shared_ptr<engine::Sprite> PrivacyIcon();
 // A rounded panel for pop-ups (3:2).
 std::shared_ptr<engine::Sprite> PanelPicture();
 
+// A light plate with a dark rim under a label, `width` by `height` canvas units, so that the words read on
+// any part of the map.
+std::shared_ptr<engine::Sprite> LabelPlate(float width, float height);
+
 }  // namespace scenes::art

@@ -68,6 +68,24 @@ TEST_F(ItemDragTest, ReleasedWithReturnGlidesBackToItsStartAndRestoresTheGrab) {
     EXPECT_EQ(item->transform()->parent(), holder_->transform());
 }
 
+TEST_F(ItemDragTest, CaughtWhileGlidingHomeTheItemFollowsTheFingerAloneAndStaysWhereItIsHeld) {
+    ItemDrag* item = Item({300, 300, 0});
+    item->backToStartPosition = true;
+    Steps(1);
+    DragTo({300, 300}, {700, 400});
+    Release();
+    Steps(3);  // on its way back
+    const Vector3 caught = item->transform()->position();
+    ASSERT_GT(caught.x, 320);
+    ASSERT_LT(caught.x, 690);
+    DragTo({caught.x, caught.y}, {900, 500});
+    Steps(30);
+    EXPECT_EQ(item->transform()->position(), Vector3(900, 500, 0));
+    Release();
+    Steps(60);
+    EXPECT_EQ(item->transform()->position(), Vector3(300, 300, 0));
+}
+
 TEST_F(ItemDragTest, AnUncountedTargetIsLeftButOnlyCountedOnesFinishTheItem) {
     ItemDrag* item = Item({100, 100, 0});
     item->targetsToBeDone = 1;

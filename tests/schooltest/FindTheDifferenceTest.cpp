@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -78,6 +79,16 @@ TEST_F(FindTheDifferenceTest, EachDifferenceCountsOnceAndTheLastOneSolvesTheLeve
     EXPECT_FALSE(
         Component<engine::Button>(std::string(SchoolTestGameManager::kFindTheDifferencePanelPath) + "/ButtonHelp")
             ->interactable());
+}
+
+TEST_F(FindTheDifferenceTest, TheLastDifferenceFoundBurstsIntoStarsOverThePage) {
+    auto* burst = Component<engine::ParticleSystem>("SolvedBurst");
+    ASSERT_TRUE(burst);
+    const std::vector<Difference*> areas = Areas();
+    for (size_t i = 0; i + 1 < areas.size(); ++i) Tap(areas[i]);
+    EXPECT_FALSE(burst->isPlaying());
+    Tap(areas.back());
+    EXPECT_TRUE(burst->isPlaying());
 }
 
 TEST_F(FindTheDifferenceTest, ADifferenceOfThePictureOnTheLeftIsFoundOnlyThere) {
