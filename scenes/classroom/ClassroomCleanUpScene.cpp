@@ -44,6 +44,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -361,15 +362,35 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     return component;
 }
 
-// The pictures of every room's junk, dirt and tools, drawn together before the rooms are built, each once.
-void DrawRoomPictures() {
+// The scene's pictures, drawn together before it is built, each once: the curtain, the shared room with every
+// decoration and its icon, the teacher, the fittings of every room and their junk, dirt and tools. The largest
+// come first, so that they do not hold up the end.
+void DrawScenePictures() {
     std::set<std::string> asked;
-    std::vector<std::function<void()>> draws;
+    std::vector<std::function<void()>> draws{[] { cart::Picture("Teacher", 3.2f); }, [] { art::CurtainPicture(); },
+                                             [] { classroom_kit::FloorSprite(); }, [] { cart::TeacherBubble(3.2f); },
+                                             [] { art::PadlockPicture(); }};
+    for (int v = 0; v < 4; ++v)
+        for (auto* picture : {classroom_kit::WallSprite, classroom_kit::WallIcon, classroom_kit::BoardSprite,
+                              classroom_kit::BoardIcon, classroom_kit::ShelfSprite, classroom_kit::ShelfIcon})
+            draws.push_back([picture, v] { picture(v); });
+    for (int set = 0; set < 3; ++set)
+        for (const bool bench : {true, false}) {
+            draws.push_back([set, bench] { classroom_kit::SetPiece(set, bench); });
+            draws.push_back([set, bench] { classroom_kit::SetIcon(set, bench); });
+        }
     auto draw = [&](const std::string& kind, const std::string& name, float width,
                     std::shared_ptr<engine::Sprite> (*picture)(const std::string&, float)) {
         if (asked.insert(engine::Concat(kind, name, "_", width)).second)
             draws.push_back([picture, name, width] { picture(name, width); });
     };
+    const std::pair<const char*, float> pictures[] = {{"Window", 2.2f},    {"DoorOpened", 1.6f},   {"DoorClosed", 1.6f},
+                                                      {"Lid", 1.4f},       {"CleanLaundry", 1.2f}, {"Commode", 2.2f},
+                                                      {"Detergent", 0.8f}, {"Star", 0.5f},         {"Teacher", 3.2f}};
+    for (const auto& [name, width] : pictures) draw("Picture", name, width, cart::Picture);
+    const std::pair<const char*, float> standing[] = {
+        {"WashingMachine", 2.6f}, {"LaundryBasket", 1.8f}, {"TrashCan", 1.8f}, {"Drawer", 2.6f}};
+    for (const auto& [name, width] : standing) draw("Standing", name, width, cart::StandingOnTheFloor);
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room) {
         const rooms::RoomData& data = rooms::Rooms()[room - 1];
         for (const rooms::JunkPiece& piece : data.junk) draw("OnTheFloor", piece.picture, 1.0f, cart::OnTheFloor);
@@ -631,6 +652,7 @@ void BuildPainting(GameObject* canvas, shell::MenuManager* menus, ::classroom::G
 }  // namespace
 
 void BuildClassroomCleanUpScene() {
+    DrawScenePictures();
     RegisterToolLayers();
     const SceneFrame frame = MenuSceneFrame(palette::Cream);
     frame.camera->orthographic = true;
@@ -644,7 +666,6 @@ void BuildClassroomCleanUpScene() {
 
     auto* content = classroom_kit::WorldObject("RoomContent")->AddComponent<::classroom::RoomContent>();
     content->gameplay = gameplay;
-    DrawRoomPictures();
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room)
         content->rooms.push_back(BuildRoom(room, rooms::Rooms()[room - 1], shared));
 
