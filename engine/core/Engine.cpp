@@ -6,6 +6,7 @@
 #include "engine/ads/AdvertsSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunStatic.h"
 #include "engine/core/TickedComponents.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/software/DrawWorkers.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystemModule.h"
 
@@ -48,6 +50,7 @@ void SortByExecutionOrder(std::vector<Behaviour*>& behaviours) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_(clock_) {
     if (current) Debug::LogWarning("A second engine was created while one is running; the new one is current");
     current = this;
+    KeepFreedMemory();
     RunReset::ResetAll();
     Random::InitState(options_.seed);
     if (!options_.assetsPath.empty()) Resources::SetRoot(options_.assetsPath);
@@ -96,6 +99,8 @@ Engine* Engine::CurrentOrNull() { return current; }
 // ---- frame -------------------------------------------------------------------------------------
 
 void Engine::Start() {
+    // Pictures drawn together at a scene's load, and frames, find the drawing threads waiting.
+    DrawWorkers::Shared().Start(DrawWorkers::UsableCores());
     if (!options_.scenes.empty()) LoadSceneNow(0);
 }
 

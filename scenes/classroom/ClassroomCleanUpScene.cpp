@@ -386,7 +386,7 @@ void DrawScenePictures() {
     };
     const std::pair<const char*, float> pictures[] = {{"Window", 2.2f},    {"DoorOpened", 1.6f},   {"DoorClosed", 1.6f},
                                                       {"Lid", 1.4f},       {"CleanLaundry", 1.2f}, {"Commode", 2.2f},
-                                                      {"Detergent", 0.8f}, {"Star", 0.5f},         {"Teacher", 3.2f}};
+                                                      {"Detergent", 0.8f}, {"Star", 0.5f}};
     for (const auto& [name, width] : pictures) draw("Picture", name, width, cart::Picture);
     const std::pair<const char*, float> standing[] = {
         {"WashingMachine", 2.6f}, {"LaundryBasket", 1.8f}, {"TrashCan", 1.8f}, {"Drawer", 2.6f}};
