@@ -114,6 +114,22 @@ GameObject* JunkSprite(const std::string& name, GameObject* parent, const std::s
     return object;
 }
 
+// The tool menu's panel, and the decoration menu's background, its tab with the tab's icon, and the faces of its
+// category buttons with the mark of the open one.
+std::shared_ptr<engine::Sprite> ToolPanel() { return cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}); }
+std::shared_ptr<engine::Sprite> MenuBackground() { return cart::Block({280, 900}, {1, 1, 1, 0.85f}); }
+std::shared_ptr<engine::Sprite> MenuTab() { return cart::Block({90, 180}, palette::Purple, 0.4f); }
+std::shared_ptr<engine::Sprite> MenuTabIcon() { return cart::Picture("MenuBars", 70); }
+std::shared_ptr<engine::Sprite> CategoryFace() { return cart::Block({100, 100}, palette::White); }
+std::shared_ptr<engine::Sprite> CategoryMark() { return cart::Block({112, 112}, palette::Orange, 0.2f); }
+
+// The labelled buttons' faces: the pop-ups' OK, YES and NO, the decoration menu's DONE, and FINISH, AGAIN,
+// NEXT and the mini-games' and the painting's buttons.
+constexpr std::pair<Vector2, Color> kLabelledFaces[] = {{{240, 110}, palette::Blue},  {{240, 110}, palette::Green},
+                                                        {{240, 110}, palette::Red},   {{240, 100}, palette::Green},
+                                                        {{220, 110}, palette::Green}, {{220, 110}, palette::Orange},
+                                                        {{220, 110}, palette::Blue},  {{220, 110}, palette::Purple}};
+
 void RegisterToolLayers() {
     for (int slot = 1; slot <= ::classroom::MenuCleaningTools::kSlotCount; ++slot)
         engine::LayerMask::SetLayerName(kFirstToolLayer + slot - 1, ::classroom::MenuCleaningTools::SlotLayer(slot));
@@ -326,8 +342,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         SlidingMenu("LeftMenuCleaning", room == 5 ? "HideDrawer" : nullptr));
     if (room == 5) animationHolder->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
     SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
-    WorldSprite(classroom_kit::WorldObject("Panel", animationHolder), cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}),
-                kTools - 2);
+    WorldSprite(classroom_kit::WorldObject("Panel", animationHolder), ToolPanel(), kTools - 2);
     const std::vector<ToolType> tools = ::classroom::MenuCleaningTools::ReturnRoomTools(room);
     GameObject* markers = classroom_kit::WorldObject("Room" + std::to_string(room) + "Positions", animationHolder);
     for (int slot = 1; slot <= static_cast<int>(tools.size()); ++slot) {
@@ -401,6 +416,13 @@ void DrawScenePictures() {
         for (const ToolType type : ::classroom::MenuCleaningTools::ReturnRoomTools(room))
             draw("Touched", ::classroom::MenuCleaningTools::ToolName(type), kToolSize, cart::Touched);
     }
+    for (auto* picture :
+         {ToolPanel, MenuBackground, MenuTab, MenuTabIcon, CategoryFace, CategoryMark, classroom_kit::PopUpBody})
+        draws.push_back([picture] { picture(); });
+    for (const auto& [size, color] : kLabelledFaces)
+        draws.push_back([size, color] { classroom_kit::LabelledButtonFace(size, color); });
+    for (std::function<void()>& interfaceDraw : classroom_room::PictureDraws())
+        draws.push_back(std::move(interfaceDraw));
     art::DrawTogether(draws);
 }
 
@@ -523,12 +545,10 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     // A user-interface pose moves in the menu's own units, reference pixels. Hidden, only the tab at its right
     // edge stays on the screen, to bring it back.
     SlidePose(holder, animator, {-290, 0, 0}, {});
-    UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
+    UiImage("Background", holder->transform(), MenuBackground(), Place::Fill());
     engine::Button* tab =
-        UiButton("ButtonShowHideDecorations", holder->transform(), cart::Block({90, 180}, palette::Purple, 0.4f),
-                 Place::At({1, 0.5f}, {45, 0}, {90, 180}));
-    UiImage("Icon", tab->transform(), cart::Picture("MenuBars", 70), Place::At({0.5f, 0.5f}, {}, {70, 70}))
-        ->raycastTarget = false;
+        UiButton("ButtonShowHideDecorations", holder->transform(), MenuTab(), Place::At({1, 0.5f}, {45, 0}, {90, 180}));
+    UiImage("Icon", tab->transform(), MenuTabIcon(), Place::At({0.5f, 0.5f}, {}, {70, 70}))->raycastTarget = false;
     tab->onClick.AddPersistentListener(decorations, "ShowHideDecorationsMenu");
     ClickSound(tab);
     // Each category button shows what it decorates, on a white face; a frame marks the open one.
@@ -543,11 +563,10 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     std::vector<engine::Button*> buttons;
     CategoryMarks marks;
     for (int i = 0; i < 5; ++i) {
-        engine::Button* button =
-            UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, palette::White),
-                     Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
-        engine::Image* mark = UiImage("Open", button->transform(), cart::Block({112, 112}, palette::Orange, 0.2f),
-                                      Place::At({0.5f, 0.5f}, {}, {112, 112}));
+        engine::Button* button = UiButton(categories[i][0], holder->transform(), CategoryFace(),
+                                          Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        engine::Image* mark =
+            UiImage("Open", button->transform(), CategoryMark(), Place::At({0.5f, 0.5f}, {}, {112, 112}));
         mark->raycastTarget = false;
         mark->transform()->SetSiblingIndex(0);
         UiImage("Icon", button->transform(), icons[i], Place::At({0.5f, 0.5f}, {}, {80, 80}))->raycastTarget = false;
