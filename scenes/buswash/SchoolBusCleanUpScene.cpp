@@ -614,10 +614,11 @@ void BuildSchoolBusCleanUpScene() {
         *Effect(UiObject("psExhaustSmoke", holder->transform(), Place::At({0.5f, 0.5f}, {-470, -130}, {10, 10})),
                 pal::Grey, true),
         60);
+    // The templates are only copied, never shown: built switched off, none of their parts wakes up.
     GameObject* templates = UiObject("VehicleTemplates", canvas->transform(), Place::Fill());
+    templates->SetActive(false);
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i)
         vehicle->VEHICLES.emplace_back(VehicleTemplate(templates->transform(), i));
-    templates->SetActive(false);
     for (auto* image : {&vehicle->GarargeBGTop, &vehicle->GarargeBarMask, &vehicle->GarargeDoor}) {
         *image = UiImage("Garage", canvas->transform(), wash_art::Panel(), Place::At({0.5f, 1}, {0, -40}, {1920, 80}),
                          pal::Ink);
