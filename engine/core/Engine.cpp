@@ -276,7 +276,8 @@ void Engine::RemoveFromRoots(GameObject* object) {
 
 void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject* raw = object.get();
-    objects_[raw->GetInstanceID()] = std::move(object);
+    // Ids only grow, so a new entry goes last, where the hint puts it without a search; ids are never reused.
+    objects_.emplace_hint(objects_.end(), raw->GetInstanceID(), std::move(object));
     HierarchyChanged();
     if (parent) {
         parent->AttachChild(raw->transform_, parent->childCount());
@@ -290,12 +291,12 @@ void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
 }
 
 void Engine::OnComponentAttached(Component* component) {
-    components_[component->GetInstanceID()] = component;
+    components_.emplace_hint(components_.end(), component->GetInstanceID(), component);
     HierarchyChanged();
     component->OnAttached();
-    auto* b = dynamic_cast<Behaviour*>(component);
+    Behaviour* b = component->AsBehaviour();
     if (!b) return;
-    behaviours_[{b->ExecutionOrder(), b->GetInstanceID()}] = b;
+    behaviours_.emplace_hint(behaviours_.end(), BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()}, b);
     callListsDirty_ = true;
 }
 
