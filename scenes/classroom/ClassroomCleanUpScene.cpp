@@ -419,8 +419,8 @@ void DrawScenePictures() {
     for (auto* picture :
          {ToolPanel, MenuBackground, MenuTab, MenuTabIcon, CategoryFace, CategoryMark, classroom_kit::PopUpBody})
         draws.push_back([picture] { picture(); });
-    for (const auto& [size, color] : kLabelledFaces)
-        draws.push_back([size, color] { classroom_kit::LabelledButtonFace(size, color); });
+    for (const auto& face : kLabelledFaces)
+        draws.push_back([&face] { classroom_kit::LabelledButtonFace(face.first, face.second); });
     for (std::function<void()>& interfaceDraw : classroom_room::PictureDraws())
         draws.push_back(std::move(interfaceDraw));
     art::DrawTogether(draws);
