@@ -76,11 +76,9 @@ std::shared_ptr<engine::Texture2D> MiniGamePainting::WhitePage() const {
     } else {
         engine::Debug::LogWarning(engine::Concat("MiniGamePainting: no \"", kCanvas, "\"; the canvas is one pixel"));
     }
-    auto page = std::make_shared<engine::Texture2D>(width, height);
-    // A new texture is clear; the brush and the eraser expect paper.
-    page->SetPixels32(std::vector<engine::Color32>(static_cast<size_t>(width) * height, kWhite));
-    page->Apply();
-    return page;
+    // Paper, for the brush and the eraser: made white and uploaded in one, with no clear copy before it.
+    return engine::Texture2D::CreateUploaded(width, height,
+                                             std::vector<engine::Color32>(static_cast<size_t>(width) * height, kWhite));
 }
 
 std::shared_ptr<engine::Texture2D> MiniGamePainting::LoadPage() const {

@@ -20,6 +20,7 @@ public:
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() override { return this; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;

@@ -12,6 +12,8 @@ namespace engine {
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+class Behaviour;
+
 // Something attached to a game object. Copyable through `ComponentOf` so that Instantiate can copy it.
 class Component : public Object {
 public:
@@ -40,6 +42,8 @@ public:
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // This component as a behaviour, or nullptr: asked of every component attached, without a cast's search.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     // Called once the component is attached to its object (before any lifecycle call).

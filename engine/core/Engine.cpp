@@ -6,6 +6,7 @@
 #include "engine/ads/AdvertsSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunStatic.h"
 #include "engine/core/TickedComponents.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/software/DrawWorkers.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystemModule.h"
 
@@ -48,6 +50,7 @@ void SortByExecutionOrder(std::vector<Behaviour*>& behaviours) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scheduler_(clock_) {
     if (current) Debug::LogWarning("A second engine was created while one is running; the new one is current");
     current = this;
+    KeepFreedMemory();
     RunReset::ResetAll();
     Random::InitState(options_.seed);
     if (!options_.assetsPath.empty()) Resources::SetRoot(options_.assetsPath);
@@ -96,6 +99,8 @@ Engine* Engine::CurrentOrNull() { return current; }
 // ---- frame -------------------------------------------------------------------------------------
 
 void Engine::Start() {
+    // Pictures drawn together at a scene's load, and frames, find the drawing threads waiting.
+    DrawWorkers::Shared().Start(DrawWorkers::UsableCores());
     if (!options_.scenes.empty()) LoadSceneNow(0);
 }
 
@@ -271,7 +276,8 @@ void Engine::RemoveFromRoots(GameObject* object) {
 
 void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject* raw = object.get();
-    objects_[raw->GetInstanceID()] = std::move(object);
+    // Ids only grow, so a new entry goes last, where the hint puts it without a search; ids are never reused.
+    objects_.emplace_hint(objects_.end(), raw->GetInstanceID(), std::move(object));
     HierarchyChanged();
     if (parent) {
         parent->AttachChild(raw->transform_, parent->childCount());
@@ -285,12 +291,12 @@ void Engine::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
 }
 
 void Engine::OnComponentAttached(Component* component) {
-    components_[component->GetInstanceID()] = component;
+    components_.emplace_hint(components_.end(), component->GetInstanceID(), component);
     HierarchyChanged();
     component->OnAttached();
-    auto* b = dynamic_cast<Behaviour*>(component);
+    Behaviour* b = component->AsBehaviour();
     if (!b) return;
-    behaviours_[{b->ExecutionOrder(), b->GetInstanceID()}] = b;
+    behaviours_.emplace_hint(behaviours_.end(), BehaviourKey{b->ExecutionOrder(), b->GetInstanceID()}, b);
     callListsDirty_ = true;
 }
 

@@ -25,7 +25,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Engine& engine = Engine::Current();
     engine.OnComponentAttached(raw);
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy_) {
+    if (Behaviour* b = raw->AsBehaviour(); b && activeInHierarchy_) {
         std::vector<Behaviour*> arrived{b};
         engine.Activate(arrived);
     }

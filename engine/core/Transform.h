@@ -21,6 +21,9 @@ public:
           localScale_(o.localScale_) {}
     ~Transform() override;
 
+    // Whether this is a RectTransform, which the layout asks of parents and children without a cast's search.
+    virtual bool IsRectTransform() const { return false; }
+
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }

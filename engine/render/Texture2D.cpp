@@ -270,19 +270,32 @@ std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_,
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     if (!BlockInside(x, y, blockWidth, blockHeight, "GetPixels")) return {};
     std::vector<Color> out(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
+    CopyBlock(x, y, blockWidth, blockHeight, out.data());
+    return out;
+}
+
+bool Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight, std::span<Color> out) const {
+    if (!BlockInside(x, y, blockWidth, blockHeight, "GetPixels")) return false;
+    if (out.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight)) {
+        Debug::LogError(Concat("Texture2D.GetPixels: room for ", out.size(), " colours, the block has ",
+                               static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight)));
+        return false;
+    }
+    CopyBlock(x, y, blockWidth, blockHeight, out.data());
+    return true;
+}
+
+void Texture2D::CopyBlock(int x, int y, int blockWidth, int blockHeight, Color* to) const {
     if (const Color32* pixels = PixelsInPlace()) {
-        Color* to = out.data();
         for (int row = y; row < y + blockHeight; ++row) {
             const Color32* from = pixels + static_cast<size_t>(row) * static_cast<size_t>(width_) + x;
             to = std::copy(from, from + blockWidth, to);
         }
-        return out;
+        return;
     }
     TakeBackPixels();
-    size_t k = 0;
     for (int row = y; row < y + blockHeight; ++row)
-        for (int col = x; col < x + blockWidth; ++col) out[k++] = ReadAt(static_cast<size_t>(row) * width_ + col);
-    return out;
+        for (int col = x; col < x + blockWidth; ++col) *to++ = ReadAt(static_cast<size_t>(row) * width_ + col);
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {

@@ -66,6 +66,9 @@ public:
     std::vector<Color> GetPixels() const;
     // A block that does not lie inside the texture is logged and gives an empty list.
     std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    // The same into `out`, which holds blockWidth * blockHeight colours, for a caller that has the memory
+    // already; a block outside the texture or an `out` of another size is logged and gives false.
+    bool GetPixels(int x, int y, int blockWidth, int blockHeight, std::span<Color> out) const;
     std::vector<Color32> GetPixels32() const;
 
     // Writes outside the texture are dropped (brushes are clipped this way).
@@ -122,6 +125,8 @@ public:
 private:
     size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
     Color ReadAt(size_t index) const;
+    // Copies a block that lies inside the texture to `to`, row after row.
+    void CopyBlock(int x, int y, int blockWidth, int blockHeight, Color* to) const;
     void WriteAt(size_t index, Color color);
     Color32 ReadAt32(size_t index) const;
     void WriteAt32(size_t index, Color32 color);

@@ -7,7 +7,10 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = parent();
+    return p && p->IsRectTransform() ? static_cast<RectTransform*>(p) : nullptr;
+}
 
 Rect RectTransform::ParentRectangle() const {
     const RectTransform* p = parentRect();
@@ -111,7 +114,7 @@ void RectTransform::FollowParent() {
 
 void RectTransform::LayOutChildren() {
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->FollowParent();
+        if (child->IsRectTransform()) static_cast<RectTransform*>(child)->FollowParent();
 }
 
 // A new or copied rectangle takes its place in its parent keeping the anchored position it was made with.

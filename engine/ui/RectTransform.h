@@ -21,6 +21,8 @@ public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
 
+    bool IsRectTransform() const override { return true; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return anchorMax_; }

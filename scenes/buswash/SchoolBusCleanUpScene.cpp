@@ -49,6 +49,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/AnimatedSwitch.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
@@ -557,9 +558,34 @@ void BuildTeacher(buswash::CarWashLevelManager& wash) {
     wash.teacher = teacher;
 }
 
+// The scene's pictures, drawn together before it is built: the curtain, the hall and the garage, every
+// vehicle, tool and sign, the outlined buttons, the dirt, the water and the teacher. The largest come first,
+// so that they do not hold up the end.
+void DrawScenePictures() {
+    std::vector<std::function<void()>> draws{[] { art::CurtainPicture(); }, [] { wash_art::WashHall(); },
+                                             [] { wash_art::Teacher(); }, [] { wash_art::TeacherBubble(); }};
+    for (int kind = 0; kind <= static_cast<int>(wash_art::VehicleKind::Hovercraft); ++kind)
+        draws.push_back([kind] { wash_art::VehicleBody(static_cast<wash_art::VehicleKind>(kind)); });
+    for (int tool = 0; tool <= static_cast<int>(Tool::GasPedal); ++tool)
+        draws.push_back([tool] { wash_art::ToolPicture(static_cast<Tool>(tool)); });
+    // A sign that a button shows outlined is drawn by its outlined copy, and only there.
+    for (const Sign sign : {Sign::Star, Sign::Roller, Sign::Air, Sign::FuelCap, Sign::Hose})
+        draws.push_back([sign] { wash_art::SignPicture(sign); });
+    for (const Sign sign : {Sign::Next, Sign::Done, Sign::Home})
+        draws.push_back([sign] { art::Outlined(wash_art::SignPicture(sign)); });
+    for (auto* picture :
+         {wash_art::Garage, wash_art::Tyre, wash_art::Blot, wash_art::Stain, wash_art::WaterSheet, wash_art::LeafPile,
+          wash_art::Foam, wash_art::WaterJet, wash_art::HoseLink, wash_art::Disc, wash_art::Hand, art::ShadowPicture})
+        draws.push_back([picture] { picture(); });
+    draws.push_back([] { art::Outlined(wash_art::BranchTwig()); });
+    draws.push_back([] { art::Outlined(wash_art::Panel()); });
+    art::DrawTogether(draws);
+}
+
 }  // namespace
 
 void BuildSchoolBusCleanUpScene() {
+    DrawScenePictures();
     engine::SortingLayer::SetLayers({"Default", "UI"});
     auto* camera = MainCamera(pal::Sky)->GetComponent<engine::Camera>();
     camera->orthographic = true;
@@ -588,18 +614,11 @@ void BuildSchoolBusCleanUpScene() {
         *Effect(UiObject("psExhaustSmoke", holder->transform(), Place::At({0.5f, 0.5f}, {-470, -130}, {10, 10})),
                 pal::Grey, true),
         60);
-    // The pictures of every vehicle, drawn together before the vehicles are built.
-    std::vector<std::function<void()>> draws;
-    for (int kind = 0; kind <= static_cast<int>(wash_art::VehicleKind::Hovercraft); ++kind)
-        draws.push_back([kind] { wash_art::VehicleBody(static_cast<wash_art::VehicleKind>(kind)); });
-    for (auto* picture : {wash_art::Tyre, wash_art::Blot, wash_art::Stain, wash_art::WaterSheet, wash_art::LeafPile})
-        draws.push_back([picture] { picture(); });
-    draws.push_back([] { ::scenes::art::Outlined(wash_art::BranchTwig()); });
-    ::scenes::art::DrawTogether(draws);
+    // The templates are only copied, never shown: built switched off, none of their parts wakes up.
     GameObject* templates = UiObject("VehicleTemplates", canvas->transform(), Place::Fill());
+    templates->SetActive(false);
     for (int i = 0; i < buswash::MoveVehicle::kVehicles; ++i)
         vehicle->VEHICLES.emplace_back(VehicleTemplate(templates->transform(), i));
-    templates->SetActive(false);
     for (auto* image : {&vehicle->GarargeBGTop, &vehicle->GarargeBarMask, &vehicle->GarargeDoor}) {
         *image = UiImage("Garage", canvas->transform(), wash_art::Panel(), Place::At({0.5f, 1}, {0, -40}, {1920, 80}),
                          pal::Ink);

@@ -44,6 +44,7 @@
 #include "scenes/kit/Teacher.h"
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
+#include "scenes/kit/art/CurtainArt.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -112,6 +113,22 @@ GameObject* JunkSprite(const std::string& name, GameObject* parent, const std::s
     WorldSprite(object, cart::OnTheFloor(picture, 1.0f), kJunk);
     return object;
 }
+
+// The tool menu's panel, and the decoration menu's background, its tab with the tab's icon, and the faces of its
+// category buttons with the mark of the open one.
+std::shared_ptr<engine::Sprite> ToolPanel() { return cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}); }
+std::shared_ptr<engine::Sprite> MenuBackground() { return cart::Block({280, 900}, {1, 1, 1, 0.85f}); }
+std::shared_ptr<engine::Sprite> MenuTab() { return cart::Block({90, 180}, palette::Purple, 0.4f); }
+std::shared_ptr<engine::Sprite> MenuTabIcon() { return cart::Picture("MenuBars", 70); }
+std::shared_ptr<engine::Sprite> CategoryFace() { return cart::Block({100, 100}, palette::White); }
+std::shared_ptr<engine::Sprite> CategoryMark() { return cart::Block({112, 112}, palette::Orange, 0.2f); }
+
+// The labelled buttons' faces: the pop-ups' OK, YES and NO, the decoration menu's DONE, and FINISH, AGAIN,
+// NEXT and the mini-games' and the painting's buttons.
+constexpr std::pair<Vector2, Color> kLabelledFaces[] = {{{240, 110}, palette::Blue},  {{240, 110}, palette::Green},
+                                                        {{240, 110}, palette::Red},   {{240, 100}, palette::Green},
+                                                        {{220, 110}, palette::Green}, {{220, 110}, palette::Orange},
+                                                        {{220, 110}, palette::Blue},  {{220, 110}, palette::Purple}};
 
 void RegisterToolLayers() {
     for (int slot = 1; slot <= ::classroom::MenuCleaningTools::kSlotCount; ++slot)
@@ -325,8 +342,7 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
         SlidingMenu("LeftMenuCleaning", room == 5 ? "HideDrawer" : nullptr));
     if (room == 5) animationHolder->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
     SlidePose(animationHolder, nullptr, kMenuHidden, kMenuShown);
-    WorldSprite(classroom_kit::WorldObject("Panel", animationHolder), cart::Block({1.8f, 8.4f}, {1, 1, 1, 0.75f}),
-                kTools - 2);
+    WorldSprite(classroom_kit::WorldObject("Panel", animationHolder), ToolPanel(), kTools - 2);
     const std::vector<ToolType> tools = ::classroom::MenuCleaningTools::ReturnRoomTools(room);
     GameObject* markers = classroom_kit::WorldObject("Room" + std::to_string(room) + "Positions", animationHolder);
     for (int slot = 1; slot <= static_cast<int>(tools.size()); ++slot) {
@@ -361,15 +377,35 @@ engine::Ref<::classroom::MenuCleaningTools> BuildToolMenu(GameObject* holder, in
     return component;
 }
 
-// The pictures of every room's junk, dirt and tools, drawn together before the rooms are built, each once.
-void DrawRoomPictures() {
+// The scene's pictures, drawn together before it is built, each once: the curtain, the shared room with every
+// decoration and its icon, the teacher, the fittings of every room and their junk, dirt and tools. The largest
+// come first, so that they do not hold up the end.
+void DrawScenePictures() {
     std::set<std::string> asked;
-    std::vector<std::function<void()>> draws;
+    std::vector<std::function<void()>> draws{[] { cart::Picture("Teacher", 3.2f); }, [] { art::CurtainPicture(); },
+                                             [] { classroom_kit::FloorSprite(); }, [] { cart::TeacherBubble(3.2f); },
+                                             [] { art::PadlockPicture(); }};
+    for (int v = 0; v < 4; ++v)
+        for (auto* picture : {classroom_kit::WallSprite, classroom_kit::WallIcon, classroom_kit::BoardSprite,
+                              classroom_kit::BoardIcon, classroom_kit::ShelfSprite, classroom_kit::ShelfIcon})
+            draws.push_back([picture, v] { picture(v); });
+    for (int set = 0; set < 3; ++set)
+        for (const bool bench : {true, false}) {
+            draws.push_back([set, bench] { classroom_kit::SetPiece(set, bench); });
+            draws.push_back([set, bench] { classroom_kit::SetIcon(set, bench); });
+        }
     auto draw = [&](const std::string& kind, const std::string& name, float width,
                     std::shared_ptr<engine::Sprite> (*picture)(const std::string&, float)) {
         if (asked.insert(engine::Concat(kind, name, "_", width)).second)
             draws.push_back([picture, name, width] { picture(name, width); });
     };
+    const std::pair<const char*, float> pictures[] = {{"Window", 2.2f},    {"DoorOpened", 1.6f},   {"DoorClosed", 1.6f},
+                                                      {"Lid", 1.4f},       {"CleanLaundry", 1.2f}, {"Commode", 2.2f},
+                                                      {"Detergent", 0.8f}, {"Star", 0.5f}};
+    for (const auto& [name, width] : pictures) draw("Picture", name, width, cart::Picture);
+    const std::pair<const char*, float> standing[] = {
+        {"WashingMachine", 2.6f}, {"LaundryBasket", 1.8f}, {"TrashCan", 1.8f}, {"Drawer", 2.6f}};
+    for (const auto& [name, width] : standing) draw("Standing", name, width, cart::StandingOnTheFloor);
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room) {
         const rooms::RoomData& data = rooms::Rooms()[room - 1];
         for (const rooms::JunkPiece& piece : data.junk) draw("OnTheFloor", piece.picture, 1.0f, cart::OnTheFloor);
@@ -380,6 +416,13 @@ void DrawRoomPictures() {
         for (const ToolType type : ::classroom::MenuCleaningTools::ReturnRoomTools(room))
             draw("Touched", ::classroom::MenuCleaningTools::ToolName(type), kToolSize, cart::Touched);
     }
+    for (auto* picture :
+         {ToolPanel, MenuBackground, MenuTab, MenuTabIcon, CategoryFace, CategoryMark, classroom_kit::PopUpBody})
+        draws.push_back([picture] { picture(); });
+    for (const auto& face : kLabelledFaces)
+        draws.push_back([&face] { classroom_kit::LabelledButtonFace(face.first, face.second); });
+    for (std::function<void()>& interfaceDraw : classroom_room::PictureDraws())
+        draws.push_back(std::move(interfaceDraw));
     art::DrawTogether(draws);
 }
 
@@ -502,12 +545,10 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     // A user-interface pose moves in the menu's own units, reference pixels. Hidden, only the tab at its right
     // edge stays on the screen, to bring it back.
     SlidePose(holder, animator, {-290, 0, 0}, {});
-    UiImage("Background", holder->transform(), cart::Block({280, 900}, {1, 1, 1, 0.85f}), Place::Fill());
+    UiImage("Background", holder->transform(), MenuBackground(), Place::Fill());
     engine::Button* tab =
-        UiButton("ButtonShowHideDecorations", holder->transform(), cart::Block({90, 180}, palette::Purple, 0.4f),
-                 Place::At({1, 0.5f}, {45, 0}, {90, 180}));
-    UiImage("Icon", tab->transform(), cart::Picture("MenuBars", 70), Place::At({0.5f, 0.5f}, {}, {70, 70}))
-        ->raycastTarget = false;
+        UiButton("ButtonShowHideDecorations", holder->transform(), MenuTab(), Place::At({1, 0.5f}, {45, 0}, {90, 180}));
+    UiImage("Icon", tab->transform(), MenuTabIcon(), Place::At({0.5f, 0.5f}, {}, {70, 70}))->raycastTarget = false;
     tab->onClick.AddPersistentListener(decorations, "ShowHideDecorationsMenu");
     ClickSound(tab);
     // Each category button shows what it decorates, on a white face; a frame marks the open one.
@@ -522,11 +563,10 @@ CategoryMarks BuildDecorationMenu(GameObject* canvas, shell::MenuManager* menus,
     std::vector<engine::Button*> buttons;
     CategoryMarks marks;
     for (int i = 0; i < 5; ++i) {
-        engine::Button* button =
-            UiButton(categories[i][0], holder->transform(), cart::Block({100, 100}, palette::White),
-                     Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
-        engine::Image* mark = UiImage("Open", button->transform(), cart::Block({112, 112}, palette::Orange, 0.2f),
-                                      Place::At({0.5f, 0.5f}, {}, {112, 112}));
+        engine::Button* button = UiButton(categories[i][0], holder->transform(), CategoryFace(),
+                                          Place::At({0, 1}, {60, -70.0f - i * 115}, {100, 100}));
+        engine::Image* mark =
+            UiImage("Open", button->transform(), CategoryMark(), Place::At({0.5f, 0.5f}, {}, {112, 112}));
         mark->raycastTarget = false;
         mark->transform()->SetSiblingIndex(0);
         UiImage("Icon", button->transform(), icons[i], Place::At({0.5f, 0.5f}, {}, {80, 80}))->raycastTarget = false;
@@ -631,6 +671,7 @@ void BuildPainting(GameObject* canvas, shell::MenuManager* menus, ::classroom::G
 }  // namespace
 
 void BuildClassroomCleanUpScene() {
+    DrawScenePictures();
     RegisterToolLayers();
     const SceneFrame frame = MenuSceneFrame(palette::Cream);
     frame.camera->orthographic = true;
@@ -644,7 +685,6 @@ void BuildClassroomCleanUpScene() {
 
     auto* content = classroom_kit::WorldObject("RoomContent")->AddComponent<::classroom::RoomContent>();
     content->gameplay = gameplay;
-    DrawRoomPictures();
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room)
         content->rooms.push_back(BuildRoom(room, rooms::Rooms()[room - 1], shared));
 

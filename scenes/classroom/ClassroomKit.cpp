@@ -88,14 +88,19 @@ void SoundManager() {
     for (const auto& [name, field] : sounds) manager->*field = SoundSource(holder->transform(), name, 0.6f);
 }
 
+std::shared_ptr<engine::Sprite> LabelledButtonFace(engine::Vector2 size, Color color) {
+    return ::scenes::art::Outlined(::scenes::art::classroom::Block(size, color, 0.25f));
+}
+
 engine::Button* LabelledButton(const std::string& name, GameObject* parent, const Place& place,
                                const std::string& label, Color color) {
-    engine::Button* button = ::scenes::LabelledButton(
-        name, parent->transform(), ::scenes::art::Outlined(::scenes::art::classroom::Block(place.size, color, 0.25f)),
-        place, {label});
+    engine::Button* button =
+        ::scenes::LabelledButton(name, parent->transform(), LabelledButtonFace(place.size, color), place, {label});
     ClickSound(button);
     return button;
 }
+
+std::shared_ptr<engine::Sprite> PopUpBody() { return ::scenes::art::classroom::Block({900, 500}, palette::Cream); }
 
 namespace {
 // A pop-up of the canvas's "PopUps" holder (made when there is none) with a text and a holder for buttons.
@@ -103,7 +108,7 @@ std::pair<GameObject*, GameObject*> TextPopUp(GameObject* canvas, const char* na
     engine::Transform* popUps = canvas->transform()->Find("PopUps");
     if (!popUps) popUps = UiObject("PopUps", canvas->transform(), Place::Fill())->transform();
     PopUpLook look;
-    look.body = ::scenes::art::classroom::Block({900, 500}, palette::Cream);
+    look.body = PopUpBody();
     look.bodySize = {900, 500};
     const PopUp made = MenuPopUp(popUps, name, look);
     UiText("Text", made.body, text, Place::At({0.5f, 0.5f}, {0, 90}, {820, 160}), 44, palette::Ink);

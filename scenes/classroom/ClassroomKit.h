@@ -28,9 +28,12 @@ engine::GameObject* WorldObject(const std::string& name, engine::GameObject* par
 engine::ParticleSystem* Particles(const std::string& name, engine::GameObject* parent, engine::Vector3 position);
 // The classroom sound manager with its named sources.
 void SoundManager();
-// A rounded button of one colour with a label and the global click sound.
+// A rounded button of one colour with a label and the global click sound, and its face alone.
+std::shared_ptr<engine::Sprite> LabelledButtonFace(engine::Vector2 size, engine::Color color);
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, const Place& place,
                                const std::string& label, engine::Color color);
+// The body of the pop-ups below.
+std::shared_ptr<engine::Sprite> PopUpBody();
 // "PopUps/PopUpMessage" (no video right now, with an OK button) on the canvas.
 engine::GameObject* NoVideoPopUp(engine::GameObject* canvas, shell::MenuManager* menuManager);
 // "PopUps/PopUpDialogWatchVideo" (yes and no) and "PopUps/PopUpMessage" on the canvas.

@@ -1,5 +1,6 @@
 #include "scenes/classroom/ClassroomRoomInterface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,16 +42,41 @@ using ::scenes::art::AnimatedPose;
 namespace cart = ::scenes::art::classroom;
 namespace palette = ::scenes::art::palette;
 
-engine::Button* IconButton(const std::string& name, engine::Transform* parent, const Place& place, Color color,
-                           const char* icon) {
-    engine::Button* button =
-        UiButton(name, parent, ::scenes::art::Outlined(cart::Block(place.size, color, 0.5f)), place);
-    UiImage("Icon", button->transform(), cart::Picture(icon, place.size.x * 0.7f),
-            Place::At({0.5f, 0.5f}, {}, place.size * 0.7f))
-        ->raycastTarget = false;
+// An icon button's look: an outlined rounded block of one colour, `size` reference pixels large, under an icon.
+struct IconLook {
+    Vector2 size;
+    Color color;
+    const char* icon;
+
+    std::shared_ptr<engine::Sprite> Face() const { return ::scenes::art::Outlined(cart::Block(size, color, 0.5f)); }
+    std::shared_ptr<engine::Sprite> Icon() const { return cart::Picture(icon, size.x * 0.7f); }
+};
+
+constexpr IconLook kHomeLook{{120, 120}, palette::Orange, "Home"};
+constexpr IconLook kSoundLook{{120, 120}, palette::Blue, "Speaker"};
+constexpr IconLook kFinishLook{{120, 120}, palette::Green, "Star"};
+constexpr IconLook kMenuLook{{120, 120}, palette::Purple, "MenuBars"};
+constexpr IconLook kEraserLook{{200, 110}, palette::Grey, "Eraser"};
+constexpr IconLook kCloseLook{{120, 120}, palette::Ink, "Cross"};
+constexpr IconLook kIconLooks[] = {kHomeLook, kSoundLook, kFinishLook, kMenuLook, kEraserLook, kCloseLook};
+
+engine::Button* IconButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                           const IconLook& look) {
+    engine::Button* button = UiButton(name, parent, look.Face(), Place::At(anchor, position, look.size));
+    UiImage("Icon", button->transform(), look.Icon(), Place::At({0.5f, 0.5f}, {}, look.size * 0.7f))->raycastTarget =
+        false;
     ClickSound(button);
     return button;
 }
+
+std::shared_ptr<engine::Sprite> ProgressBackground() { return cart::Block({620, 70}, palette::Ink, 0.5f); }
+std::shared_ptr<engine::Sprite> ProgressFill() { return cart::Block({600, 50}, palette::Green, 0.5f); }
+std::shared_ptr<engine::Sprite> SoundWaves() { return cart::Picture("SoundWaves", 84); }
+std::shared_ptr<engine::Sprite> CloseMenuIcon() { return cart::Picture("Cross", 70); }
+std::shared_ptr<engine::Sprite> HandPicture() { return cart::Picture("Hand", 150); }
+std::shared_ptr<engine::Sprite> PanelBackground() { return cart::Block({1920, 1080}, palette::Cream, 0); }
+std::shared_ptr<engine::Sprite> PanelFrame() { return cart::Block({1236, 722}, palette::Wood, 0.04f); }
+std::shared_ptr<engine::Sprite> Swatch() { return cart::Picture("Swatch", 90); }
 
 // The strip's states: closed ("Default"), opening, open and closing, small or large.
 std::shared_ptr<const engine::AnimatorController> StripAnimation() {
@@ -92,12 +118,23 @@ const std::vector<Color>& PaintColours() {
 
 }  // namespace
 
+std::vector<std::function<void()>> PictureDraws() {
+    std::vector<std::function<void()>> draws;
+    for (const IconLook& look : kIconLooks) {
+        draws.push_back([&look] { look.Face(); });
+        draws.push_back([&look] { look.Icon(); });
+    }
+    for (auto* picture : {ProgressBackground, ProgressFill, SoundWaves, CloseMenuIcon, HandPicture, PanelBackground,
+                          PanelFrame, Swatch})
+        draws.push_back([picture] { picture(); });
+    return draws;
+}
+
 classroom::GameProgressBar* ProgressBar(GameObject* canvas) {
     GameObject* bar = UiObject("ProgressBar", canvas->transform(), Place::At({0.5f, 1}, {0, 120}, {620, 70}));
-    UiImage("Background", bar->transform(), cart::Block({620, 70}, palette::Ink, 0.5f), Place::Fill())->raycastTarget =
-        false;
-    engine::Image* fill = UiImage("ProgressFill", bar->transform(), cart::Block({600, 50}, palette::Green, 0.5f),
-                                  Place::At({0.5f, 0.5f}, {}, {600, 50}));
+    UiImage("Background", bar->transform(), ProgressBackground(), Place::Fill())->raycastTarget = false;
+    engine::Image* fill =
+        UiImage("ProgressFill", bar->transform(), ProgressFill(), Place::At({0.5f, 0.5f}, {}, {600, 50}));
     fill->raycastTarget = false;
     fill->type = engine::Image::Type::Filled;
     auto* progress = bar->AddComponent<::classroom::GameProgressBar>();
@@ -120,17 +157,13 @@ void RightMenu(GameObject* rightMenu, shell::MenuManager* menuManager, ::classro
         AnimatedPose::Move("CloseLarge", {}, kClosed)};
     menu->AnimRightMenu = animator;
 
-    const Vector2 size{120, 120};
-    engine::Button* home =
-        IconButton("ButtonHome", strip->transform(), Place::At({1, 1}, {-240, -100}, size), palette::Orange, "Home");
+    engine::Button* home = IconButton("ButtonHome", strip->transform(), {1, 1}, {-240, -100}, kHomeLook);
     home->onClick.AddPersistentListener(menu, "btnHomeClicked");
     home->onClick.AddPersistentListener(&gameplay, "btnHomeClicked");
     home->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
-    engine::Button* sound =
-        IconButton("ButtonSound", strip->transform(), Place::At({1, 1}, {-380, -100}, size), palette::Blue, "Speaker");
+    engine::Button* sound = IconButton("ButtonSound", strip->transform(), {1, 1}, {-380, -100}, kSoundLook);
     sound->onClick.AddPersistentListener(menu, "btnSoundClicked");
-    engine::Image* waves =
-        UiImage("SoundOff", sound->transform(), cart::Picture("SoundWaves", 84), Place::At({0.5f, 0.5f}, {}, {84, 84}));
+    engine::Image* waves = UiImage("SoundOff", sound->transform(), SoundWaves(), Place::At({0.5f, 0.5f}, {}, {84, 84}));
     waves->raycastTarget = false;
     menu->SoundOff = waves;
     // Only the large strip of the decorating phase brings the finish button into view.
@@ -142,16 +175,15 @@ void RightMenu(GameObject* rightMenu, shell::MenuManager* menuManager, ::classro
                         AnimatedPose::Move("ShownSmall", kAway, kAway), AnimatedPose::Move("CloseSmall", kAway, kAway),
                         AnimatedPose::Move("OpenLarge", {}, {}),        AnimatedPose::Move("ShownLarge", {}, {}),
                         AnimatedPose::Move("CloseLarge", {}, {})};
-    engine::Button* finish = IconButton("ButtonFinishDecorating", finishHolder->transform(),
-                                        Place::At({1, 1}, {-520, -100}, size), palette::Green, "Star");
+    engine::Button* finish =
+        IconButton("ButtonFinishDecorating", finishHolder->transform(), {1, 1}, {-520, -100}, kFinishLook);
     finish->onClick.AddPersistentListener(menu, "btnFinishDecorating");
     finish->onClick.AddPersistentListener(menuManager, "LoadSceneWithTransition", std::string("HomeScene"));
 
-    engine::Button* toggle = IconButton("ButtonRightMenu", rightMenu->transform(),
-                                        Place::At({1, 1}, {-105, -100}, size), palette::Purple, "MenuBars");
+    engine::Button* toggle = IconButton("ButtonRightMenu", rightMenu->transform(), {1, 1}, {-105, -100}, kMenuLook);
     toggle->onClick.AddPersistentListener(menu, "btnRightMenuClicked");
-    engine::Image* closeIcon = UiImage("CloseMenuIcon", toggle->transform(), cart::Picture("Cross", 70),
-                                       Place::At({0.5f, 0.5f}, {}, {70, 70}));
+    engine::Image* closeIcon =
+        UiImage("CloseMenuIcon", toggle->transform(), CloseMenuIcon(), Place::At({0.5f, 0.5f}, {}, {70, 70}));
     closeIcon->raycastTarget = false;
     closeIcon->SetEnabled(false);
     menu->OpenMenuIcon = toggle->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
@@ -184,7 +216,7 @@ classroom::TutorialCleanClassRoom* Help(GameObject* canvas) {
     UiImage("DragItem", pointer->transform(), nullptr, Place::At({0.5f, 0.5f}, {}, {100, 100}), Color::clear())
         ->raycastTarget = false;
     // The fingertip sits on the pointer's position.
-    UiImage("Hand", pointer->transform(), cart::Picture("Hand", 150), Place::At({0.5f, 0.5f}, {60, -60}, {150, 150}))
+    UiImage("Hand", pointer->transform(), HandPicture(), Place::At({0.5f, 0.5f}, {60, -60}, {150, 150}))
         ->raycastTarget = false;
     return pointer->AddComponent<::classroom::TutorialCleanClassRoom>();
 }
@@ -192,14 +224,13 @@ classroom::TutorialCleanClassRoom* Help(GameObject* canvas) {
 classroom::MiniGamePainting* PaintingPanel(GameObject* canvas, ::classroom::Gameplay& gameplay) {
     engine::RawImage* pictureHolder = PictureHolder(canvas);
     GameObject* panelObject = UiObject("MiniGamePainting", canvas->transform(), Place::Fill());
-    UiImage("Background", panelObject->transform(), cart::Block({1920, 1080}, palette::Cream, 0), Place::Fill());
+    UiImage("Background", panelObject->transform(), PanelBackground(), Place::Fill());
     auto* panel = panelObject->AddComponent<::classroom::MiniGamePainting>();
 
     GameObject* drawing =
         UiObject("DrawingPanel", panelObject->transform(), Place::At({0.5f, 0.5f}, {-110, -20}, {1200, 686}));
-    UiImage("Frame", drawing->transform(), cart::Block({1236, 722}, palette::Wood, 0.04f),
-            Place::At({0.5f, 0.5f}, {}, {1236, 722}))
-        ->raycastTarget = false;
+    UiImage("Frame", drawing->transform(), PanelFrame(), Place::At({0.5f, 0.5f}, {}, {1236, 722}))->raycastTarget =
+        false;
     UiObject("Canvas", drawing->transform(), Place::Fill());
     GameObject* machine = UiObject("CanvasMachine", drawing->transform(), Place::Fill());
     machine->AddComponent<engine::RawImage>();
@@ -220,19 +251,18 @@ classroom::MiniGamePainting* PaintingPanel(GameObject* canvas, ::classroom::Game
         const std::string name =
             ::classroom::MiniGamePainting::ColorButtonPath(i).substr(std::string("Colors/").size());
         const Place place = Place::At({0.5f, 0.5f}, {600.0f + (i % 2) * 110, 270.0f - (i / 2) * 100}, {90, 90});
-        engine::Button* button = UiButton(name, colours->transform(), cart::Picture("Swatch", 90), place);
+        engine::Button* button = UiButton(name, colours->transform(), Swatch(), place);
         button->GetComponent<engine::Image>()->SetColor(panel->PaintingColors[i]);
         button->gameObject()->tag = ::classroom::MiniGamePainting::kButtonTag;
         button->onClick.AddPersistentListener(panel, "ChangeColor", i);
         ClickSound(button);
     }
-    engine::Button* eraser = IconButton("ButtonEraser", panelObject->transform(),
-                                        Place::At({0.5f, 0.5f}, {655, -350}, {200, 110}), palette::Grey, "Eraser");
+    engine::Button* eraser =
+        IconButton("ButtonEraser", panelObject->transform(), {0.5f, 0.5f}, {655, -350}, kEraserLook);
     eraser->gameObject()->tag = ::classroom::MiniGamePainting::kButtonTag;
     eraser->onClick.AddPersistentListener(panel, "Eraser");
     // The back key presses it while the panel hides the room's own home button.
-    engine::Button* close = IconButton("ButtonHome", panelObject->transform(),
-                                       Place::At({1, 1}, {-90, -80}, {120, 120}), palette::Ink, "Cross");
+    engine::Button* close = IconButton("ButtonHome", panelObject->transform(), {1, 1}, {-90, -80}, kCloseLook);
     close->gameObject()->tag = ::classroom::MiniGamePainting::kButtonTag;
     close->onClick.AddPersistentListener(panel, "ShowRoom");
     close->onClick.AddPersistentListener(&gameplay, "btnClosePaintingClick");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace engine {
 class GameObject;
 class RawImage;
@@ -17,6 +20,9 @@ class TutorialCleanClassRoom;
 // The room scene's interface over the room: the progress bar, the right-hand menu, the idle help's hand and
 // the painting panel of rooms 1 and 5 with the picture holder it leaves its picture on.
 namespace scenes::classroom_room {
+
+// The interface's pictures, for the scene to draw together with its others before it builds.
+std::vector<std::function<void()>> PictureDraws();
 
 classroom::GameProgressBar* ProgressBar(engine::GameObject* canvas);
 // The toggle and the strip (home, sound and, in the decorating phase, finish) on `rightMenu`.

@@ -50,6 +50,18 @@ void DrawWorkers::Work(int index) {
     }
 }
 
+void DrawWorkers::StartHelpers(int helpers) {
+    while (static_cast<int>(threads_.size()) < helpers) {
+        const int index = static_cast<int>(threads_.size());
+        threads_.emplace_back([this, index] { Work(index); });
+    }
+}
+
+void DrawWorkers::Start(int threads) {
+    std::lock_guard lock(mutex_);
+    StartHelpers(std::clamp(threads, 1, kMaxThreads) - 1);
+}
+
 void DrawWorkers::Run(int threads, int count, const std::function<void(int)>& task) {
     if (count <= 0) return;
     threads = std::clamp(threads, 1, std::min(kMaxThreads, count));
@@ -60,10 +72,7 @@ void DrawWorkers::Run(int threads, int count, const std::function<void(int)>& ta
     std::lock_guard run(runs_);
     {
         std::lock_guard lock(mutex_);
-        while (static_cast<int>(threads_.size()) < threads - 1) {
-            const int index = static_cast<int>(threads_.size());
-            threads_.emplace_back([this, index] { Work(index); });
-        }
+        StartHelpers(threads - 1);
         task_ = &task;
         count_ = count;
         helpers_ = threads - 1;

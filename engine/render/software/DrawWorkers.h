@@ -27,6 +27,10 @@ public:
     DrawWorkers& operator=(const DrawWorkers&) = delete;
     ~DrawWorkers();
 
+    // Starts the threads that a run on `threads` threads needs (1 to kMaxThreads) ahead of it, so that the
+    // first run, which may be a scene's load, waits for no thread to start.
+    void Start(int threads);
+
     // Calls task(i) once for every i in [0, count), on the calling thread and on up to threads - 1 of
     // the pool's threads (1 to kMaxThreads), handing out the next index to whichever thread is free.
     // Returns when every call has returned. One run at a time: a second caller waits for the first.
@@ -34,6 +38,8 @@ public:
 
 private:
     void Work(int index);
+    // Starts pool threads until there are `helpers`; called with mutex_ held.
+    void StartHelpers(int helpers);
     // Calls the current task for indices until none are left; returns how many it did.
     int Drain();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <span>
@@ -23,21 +25,23 @@ constexpr float kInside = 0.5f;
 // The squared distance from each pixel of a picture to the nearest pixel outside its silhouette, on a grid
 // one pixel wider all round whose border lies outside, where it is at most `reach` pixels away (else at
 // least reach * reach): the distance along its row to the nearest outside pixel of each row near it, taken
-// the shortest across them.
+// the shortest across them. The grids are memory of the thread's own, kept from picture to picture.
 class EdgeDistances {
 public:
     EdgeDistances(const Painter& painter, int reach)
-        : w_(size_t(painter.width()) + 2), h_(size_t(painter.height()) + 2) {
+        : w_(size_t(painter.width()) + 2), h_(size_t(painter.height()) + 2), along_(Grid(0)), nearRow_(Grid(1)) {
+        // No distance along a row or across rows reaches past the grid, so a reach beyond it changes nothing.
+        reach = std::min({reach, int(std::max(w_, h_)), int(std::numeric_limits<Cell>::max())});
         along_.assign(w_ * h_, 0);
         for (size_t y = 1; y + 1 < h_; ++y) {
             const std::span<const Color> pixels = painter.Row(int(y) - 1);
-            int* row = &along_[y * w_];
+            Cell* row = &along_[y * w_];
             int run = 0;
             for (size_t x = 1; x + 1 < w_; ++x)
-                row[x] = run = pixels[x - 1].a >= kInside ? std::min(run + 1, reach) : 0;
+                row[x] = Cell(run = pixels[x - 1].a >= kInside ? std::min(run + 1, reach) : 0);
             run = 0;
             for (size_t x = w_ - 1; x-- > 1;)
-                row[x] = std::min(row[x], run = row[x] == 0 ? 0 : std::min(run + 1, reach));
+                row[x] = Cell(std::min(int(row[x]), run = row[x] == 0 ? 0 : std::min(run + 1, reach)));
         }
         // How many rows up or down the nearest row lies whose distance along it is under `reach`, in each
         // column (at most `reach`): rows nearer than that add nothing to a pixel far from either side.
@@ -45,12 +49,12 @@ public:
         std::vector<int> run(w_, 0);
         for (size_t y = 0; y < h_; ++y)
             for (size_t x = 0; x < w_; ++x)
-                nearRow_[y * w_ + x] = run[x] = along_[y * w_ + x] < reach ? 0 : std::min(run[x] + 1, reach);
+                nearRow_[y * w_ + x] = Cell(run[x] = along_[y * w_ + x] < reach ? 0 : std::min(run[x] + 1, reach));
         std::fill(run.begin(), run.end(), 0);
         for (size_t y = h_; y-- > 0;)
             for (size_t x = 0; x < w_; ++x) {
-                int& near = nearRow_[y * w_ + x];
-                near = std::min(near, run[x] = along_[y * w_ + x] < reach ? 0 : std::min(run[x] + 1, reach));
+                Cell& near = nearRow_[y * w_ + x];
+                near = Cell(std::min(int(near), run[x] = along_[y * w_ + x] < reach ? 0 : std::min(run[x] + 1, reach)));
             }
     }
 
@@ -59,8 +63,8 @@ public:
 
     int SquaredAt(size_t x, size_t y) const {
         const size_t at = y * w_ + x;
-        int best = along_[at] * along_[at];
-        for (int dy = std::max(1, nearRow_[at]); dy * dy < best; ++dy) {
+        int best = int(along_[at]) * int(along_[at]);
+        for (int dy = std::max(1, int(nearRow_[at])); dy * dy < best; ++dy) {
             const size_t up = std::min(h_ - 1, y + size_t(dy)), down = y >= size_t(dy) ? y - size_t(dy) : 0;
             const int near = std::min(along_[up * w_ + x], along_[down * w_ + x]);
             best = std::min(best, dy * dy + near * near);
@@ -78,9 +82,18 @@ public:
     size_t width() const { return w_; }
 
 private:
+    // A distance in pixels, at most `reach`.
+    using Cell = uint16_t;
+
+    // One of the thread's two grids, as large as the largest picture it outlined so far.
+    static std::vector<Cell>& Grid(int which) {
+        thread_local std::vector<Cell> grids[2];
+        return grids[which];
+    }
+
     size_t w_, h_;
-    std::vector<int> along_;  // capped at `reach`
-    std::vector<int> nearRow_;
+    std::vector<Cell>& along_;  // capped at `reach`
+    std::vector<Cell>& nearRow_;
 };
 
 }  // namespace
@@ -126,12 +139,10 @@ std::shared_ptr<engine::Sprite> Outlined(const std::shared_ptr<engine::Sprite>& 
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
     Painter painter(w, h);
-    const std::vector<Color> pixels = sprite->texture()->GetPixels(x0, y0, w, h);
-    if (pixels.size() != size_t(w) * size_t(h)) return sprite;
-    for (int y = 0; y < h; ++y) {
-        const auto row = pixels.begin() + std::ptrdiff_t(y) * w;
-        std::copy(row, row + w, painter.Row(y).begin());
-    }
+    // Read straight into the painter's rows, a row at a time (a painter is at least one pixel wide).
+    for (int y = 0; y < h; ++y)
+        if (!sprite->texture()->GetPixels(x0, y0 + y, w, 1, painter.Row(y).first(size_t(std::max(0, w)))))
+            return sprite;
     OutlineEdges(painter, std::clamp(std::min(w, h) / 26.0f, 2.0f, 10.0f));
     auto drawn =
         engine::Sprite::Create(painter.ToTexture(sprite->name() + "Outlined"), engine::Rect(0, 0, float(w), float(h)),
