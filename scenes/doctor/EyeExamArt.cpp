@@ -8,7 +8,6 @@
 
 #include "engine/platform/Format.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "scenes/doctor/BoxBlur.h"
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
@@ -156,10 +155,7 @@ std::shared_ptr<engine::Sprite> Child(int index) {
     return Cached(engine::Concat("eyeexam.Child", index), [&look, index] {
         Painter d(static_cast<int>(kChildWidth), static_cast<int>(kChildHeight));
         DrawCharacter(d, look, Framing::Bust, (kChildWidth - kCharacterWidth * kChildScale) / 2, 0, kChildScale);
-        // Cut at the waist: the picture does not repeat, or the cut shows along its top.
-        auto sprite = d.ToSprite(engine::Concat("eyeexam.Child", index));
-        if (sprite && sprite->texture()) sprite->texture()->SetWrapMode(engine::TextureWrapMode::Clamp);
-        return sprite;
+        return d.ToSprite(engine::Concat("eyeexam.Child", index));
     });
 }
 

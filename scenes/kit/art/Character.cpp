@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -208,10 +207,7 @@ std::shared_ptr<engine::Sprite> DrawnCharacter(const std::string& name, const Ch
         // Half of it shows above the soles, at the picture's foot.
         if (shadow) SoleShadow(painter, 0, 0, scale);
         DrawCharacter(painter, look, framing, 0, 0, scale);
-        // A bust is cut at its waist: its picture does not repeat, or the cut shows along its top.
-        auto texture = painter.ToTexture(name);
-        if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-        auto sprite = engine::Sprite::Create(std::move(texture),
+        auto sprite = engine::Sprite::Create(painter.ToTexture(name),
                                              {0, 0, static_cast<float>(width), static_cast<float>(pixelHeight)}, pivot,
                                              pixelsPerUnit);
         if (sprite) sprite->SetName(name);

@@ -596,6 +596,8 @@ std::shared_ptr<engine::Texture2D> Painter::ToTexture(const std::string& name) c
     }
     auto texture = engine::Texture2D::CreateUploaded(width_, height_, std::move(texels));
     texture->SetName(name);
+    // A drawn picture ends at its edges: the filter there does not blend in the opposite edge.
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
     return texture;
 }
 

@@ -71,6 +71,7 @@ public:
     std::span<engine::Color> Row(int y);
     // Replaces one pixel as it stands (no blending); outside the picture it does nothing.
     void SetPixel(int x, int y, engine::Color color);
+    // The picture as a texture that clamps at its edges (a picture meant to tile sets Repeat itself).
     std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
     // A sprite of the whole picture, pivot in the middle.
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100.0f) const;
