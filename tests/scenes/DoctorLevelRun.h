@@ -7,6 +7,8 @@
 #include "GameRun.h"
 #include "ScreenSizes.h"
 #include "doctor/LevelManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Screen.h"
 #include "shell/GlobalVariables.h"
 
@@ -31,6 +33,23 @@ public:
 
 private:
     GameRun run_;
+};
+
+// A doctor's visit on the game's own scenes: scripted input played to its end frame by frame, and a
+// patient's treatment started as a child starts it, with a tap on the patient.
+class DoctorTreatmentRun : public GameRun {
+public:
+    void Input(engine::InputScript script) {
+        engine::Input::Play(std::move(script));
+        for (int i = 0; i < 60 * 30 && engine::Input::isPlaying(); ++i) Play(1.0f / 60);
+    }
+
+    void StartTreatment(int patient = 0) {
+        shell::GlobalVariables::SetSelectedCharacterIndex(patient);
+        Open("Level", 1);
+        Input(engine::InputScript().TapObject("Canvas/CharacterZoomButton"));
+        Play(2);
+    }
 };
 
 }  // namespace scenes::testing

@@ -27,7 +27,6 @@ using ::doctor::LevelManager;
 using engine::GameObject;
 using engine::InputScript;
 
-constexpr float kFrame = 1.0f / 60;
 const std::string kInjuries = "Canvas/MainPanel/Injuries3/";
 const std::string kMouth = kInjuries + "Mouth";
 const std::array<std::string, 6> kTeeth = {"Tooth0",     "ToothDirt0",   "Tooth1",
@@ -56,21 +55,8 @@ Box WorldBox(const GameObject& object) {
 
 float Luminance(engine::Color32 c) { return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255; }
 
-class DoctorPatientFace : public GameRun {
+class DoctorPatientFace : public DoctorTreatmentRun {
 protected:
-    void Input(InputScript script) {
-        engine::Input::Play(std::move(script));
-        for (int i = 0; i < 60 * 30 && engine::Input::isPlaying(); ++i) Play(kFrame);
-    }
-
-    // A patient's treatment, started with a tap on the patient.
-    void StartTreatment(int patient = 0) {
-        shell::GlobalVariables::SetSelectedCharacterIndex(patient);
-        Open("Level", 1);
-        Input(InputScript().TapObject("Canvas/CharacterZoomButton"));
-        Play(2);
-    }
-
     // The next phase, and its injuries come.
     void NextPhase() {
         Input(InputScript().Key(engine::KeyCode::N));

@@ -56,21 +56,8 @@ constexpr float kFrame = 1.0f / 60;
 constexpr const char* kInner = "Canvas/ItemsHolder/InnerItems/";
 const std::string kXRayBody = "Canvas/PopUps/PopUpXRay/AnimationHolder/Body/";
 
-class DoctorVisit : public GameRun {
+class DoctorVisit : public DoctorTreatmentRun {
 protected:
-    void Input(InputScript script) {
-        engine::Input::Play(std::move(script));
-        for (int i = 0; i < 60 * 30 && engine::Input::isPlaying(); ++i) Play(kFrame);
-    }
-
-    // The treatment of the first patient, started with a tap on the patient.
-    void StartTreatment(int patient = 0) {
-        shell::GlobalVariables::SetSelectedCharacterIndex(patient);
-        Open("Level", 1);
-        Input(InputScript().TapObject("Canvas/CharacterZoomButton"));
-        Play(2);
-    }
-
     // Next-phase key presses `seconds` apart, as a child drums on the keyboard.
     void PressNext(int times, float seconds) {
         InputScript script;
