@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include <stb_image.h>
+#include <zlib.h>
 
 #include "engine/platform/Debug.h"
 #include "engine/render/software/Png.h"
@@ -26,6 +29,24 @@ FrameBuffer Gradient(int w, int h) {
     return frame;
 }
 
+FrameBuffer Noise(int w, int h) {
+    std::mt19937 random(5);
+    FrameBuffer frame(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t bits = random();
+            frame.SetPixel(x, y,
+                           Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                                   static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)));
+        }
+    return frame;
+}
+
+uint32_t ReadUint32(const uint8_t* at) {
+    return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 | static_cast<uint32_t>(at[2]) << 8 |
+           at[3];
+}
+
 }  // namespace
 
 TEST(PngTest, EncodedFrameDecodesToTheSamePixels) {
@@ -42,20 +63,55 @@ TEST(PngTest, EncodedFrameDecodesToTheSamePixels) {
 }
 
 TEST(PngTest, LargeNoisyAndOddSizedFramesDecodeToTheSamePixels) {
-    // Noise packs badly, so the stream outgrows its first buffers; odd widths leave a row's tail.
-    std::mt19937 random(5);
-    for (auto [w, h] : {std::pair{301, 299}, std::pair{1, 40}, std::pair{37, 1}}) {
-        FrameBuffer frame(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const uint32_t bits = random();
-                frame.SetPixel(x, y,
-                               Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
-                                       static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)));
-            }
+    // Noise packs badly, so the packed rows come near the room kept for them; odd widths leave a row's
+    // tail; a tall frame is packed in several parts.
+    for (auto [w, h] : {std::pair{301, 299}, std::pair{1, 40}, std::pair{37, 1}, std::pair{64, 3000}}) {
+        FrameBuffer frame = Noise(w, h);
         std::shared_ptr<Texture2D> tex = Png::Decode(Png::Encode(frame));
         ASSERT_NE(tex, nullptr) << w << "x" << h;
         EXPECT_EQ(tex->GetPixels32(), frame.pixels()) << w << "x" << h;
+    }
+}
+
+TEST(PngTest, AFrameGivesTheSameBytesOnOneCoreAsOnAll) {
+    const FrameBuffer frame = Noise(640, 480);
+    const std::vector<uint8_t> onAll = Png::Encode(frame);
+    EXPECT_EQ(Png::Encode(frame), onAll);
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const std::vector<uint8_t> onOne = Png::Encode(frame);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(onOne, onAll);
+}
+
+// The decoder we read pictures with skips the checksums, which stricter readers refuse a file for.
+TEST(PngTest, ChunkChecksumsAndTheStreamsChecksumHold) {
+    // A frame wider than any picture we read back is packed a row at a time.
+    for (auto [w, h] : {std::pair{7, 5}, std::pair{64, 3000}, std::pair{640, 480}, std::pair{70000, 3}}) {
+        const std::vector<uint8_t> png = Png::Encode(Noise(w, h));
+        ASSERT_GT(png.size(), 8u);
+        std::vector<uint8_t> stream;
+        for (size_t at = 8; at + 12 <= png.size();) {
+            const uint32_t length = ReadUint32(&png[at]);
+            ASSERT_LE(at + 12 + length, png.size());
+            const uLong crc = crc32(0, &png[at + 4], length + 4);
+            EXPECT_EQ(ReadUint32(&png[at + 8 + length]), crc) << w << "x" << h;
+            if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+                stream.insert(stream.end(), &png[at + 8], &png[at + 8 + length]);
+            at += 12 + length;
+        }
+        // Every row after its filter byte; inflating checks the stream's adler32.
+        const size_t rowsSize = static_cast<size_t>(h) * (static_cast<size_t>(w) * 4 + 1);
+        std::vector<uint8_t> rows(rowsSize + 1);
+        uLongf inflated = rows.size();
+        EXPECT_EQ(uncompress(rows.data(), &inflated, stream.data(), stream.size()), Z_OK) << w << "x" << h;
+        EXPECT_EQ(inflated, rowsSize) << w << "x" << h;
     }
 }
 
