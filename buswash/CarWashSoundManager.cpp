@@ -28,8 +28,9 @@ void CarWashSoundManager::Stop(Source source) {
     if (CarWashSoundManager* manager = Instance()) manager->Stop_Sound((manager->*source).get());
 }
 
+void CarWashSoundManager::Awake() { instance_ = engine::Ref<CarWashSoundManager>(this); }
+
 void CarWashSoundManager::Start() {
-    instance_ = engine::Ref<CarWashSoundManager>(this);
     if (engine::Settings::HasKey(kSoundKey)) {
         soundOn = engine::Settings::GetInt(kSoundKey, shell::SoundSwitch::On);
         SetChildrenMute(!SoundIsOn());

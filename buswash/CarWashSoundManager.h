@@ -30,12 +30,14 @@ public:
     engine::Ref<engine::AudioSource> RotatingBrush;
     engine::Ref<engine::AudioSource> Star;
 
-    // The scene's manager, found by type on first use; nullptr when the scene has none.
+    // The scene's manager: the one awake, else found by type on first use; nullptr when the scene has none.
     static CarWashSoundManager* Instance();
     // Play_Sound and Stop_Sound on the scene's manager, when there is one.
     static void Play(Source source);
     static void Stop(Source source);
 
+    // Known from its creation, so the tools that reach it as they wake need no search.
+    void Awake() override;
     void Start() override;
 
     void Play_Sound(engine::AudioSource* source);
