@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -197,19 +198,32 @@ void BM_SceneStart(benchmark::State& state, int index, int threads) {
             benchmark::Counter(totals[static_cast<size_t>(frame)] * 1e3 / static_cast<double>(state.iterations()));
 }
 
-// A screenshot of the classroom as the game writes it: one 1920 x 1080 frame to PNG.
-void BM_EncodeScreenshot(benchmark::State& state) {
+// A screenshot of the classroom as the game writes it: one 1920 x 1080 frame to PNG, on all the cores the
+// process may use, or on one as on a small device.
+void BM_EncodeScreenshot(benchmark::State& state, bool oneCore) {
     const std::vector<SceneInfo> list = scenes::GameSceneList();
     const auto classroom =
         std::find_if(list.begin(), list.end(), [](const SceneInfo& s) { return s.name == "ClassroomCleanUpScene"; });
     SettledScene scene(static_cast<int>(classroom - list.begin()), 1920, 1080);
     RenderSystem::Current().Render();
     const FrameBuffer& frame = RenderSystem::Current().frame();
+    cpu_set_t all;
+    sched_getaffinity(0, sizeof all, &all);
+    if (oneCore) {
+        int first = 0;
+        while (!CPU_ISSET(first, &all)) ++first;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
     size_t bytes = 0;
     for (auto _ : state) bytes = Png::Encode(frame).size();
+    sched_setaffinity(0, sizeof all, &all);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EncodeScreenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_EncodeScreenshot, all_cores, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_EncodeScreenshot, one_core, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
