@@ -30,9 +30,10 @@ Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, positi
 
 // The room, larger than any screen shape, so that it covers it.
 constexpr Vector2 kRoomSize{2600, 1600};
-// The bag stands on the floor a little in front of the wall, left of the play button.
-constexpr float kFloorTop = kRoomSize.y * (kClinicFloorTop - 0.5f);
-constexpr Vector2 kBagStandsAt{-500, kFloorTop - 30};
+// The height of the floor line on the canvas; the bag stands on the floor a little in front of the wall, left
+// of the play button.
+constexpr float kFloorLine = kRoomSize.y * (kClinicFloorTop - 0.5f);
+constexpr Vector2 kBagStandsAt{-500, kFloorLine - 30};
 constexpr float kBagSize = 360;
 
 void Bag(Transform* canvas) {

@@ -78,7 +78,8 @@ void TopButtons(Transform* canvas, shell::MenuManager* menus) {
 
 // A hand that shows how a pair of glasses goes up onto the child's eyes: from the first pair its fingertip
 // glides up to the rim of the child's eye on the left, the hand below and beside it, clear of the face.
-// `kHandFrom` and `kHandTo` are where the fingertip is.
+// `kHandFrom` and `kHandTo` are where the picture's fingertip corner is: at the end it lies down and to the
+// left of the eye's middle, so that the finger's rounded end, a little inside the corner, stops at the eye's rim.
 constexpr engine::Vector2 kHandSize{140, 140};
 constexpr engine::Vector2 kHandFrom{-360, -660};
 constexpr engine::Vector2 kHandTo{-kChildSize.y * (pics::kChildEyesBesideMiddle + 0.02f), kEyesAt.y - 16};
