@@ -29,7 +29,7 @@ void BuildCharacterSelectScene() {
     shell::MenuManager* menus = frame.menuManager;
     Transform* canvas = frame.canvas->transform();
     UiImage("Background", canvas, Clinic(), Place::At({0.5f, 0.5f}, {0, 0}, {2600, 1600}));
-    UiText("Title", canvas, "WHO IS SICK TODAY?", Place::At({0.5f, 1}, {0, -120}, {1400, 120}), 90, pal::Blue);
+    UiText("Title", canvas, "WHO IS SICK TODAY?", Place::At({0.5f, 1}, {0, -120}, {1400, 120}), 90, kTitleInk);
     auto* select = engine::GameObject::Create("PatientSelect")->AddComponent<::doctor::PatientSelect>();
     Transform* row = UiObject("Patients", canvas, Place::At({0.5f, 0.5f}, {0, -60}, {1500, 560}))->transform();
     const int count = static_cast<int>(scenes::doctor::kPatients.size());

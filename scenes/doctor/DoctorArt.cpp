@@ -250,7 +250,7 @@ std::shared_ptr<engine::Sprite> Clinic() {
     return Cached("DoctorClinic", [] {
         // Its bands run across: a narrow picture, stretched, shows them as well as a wide one.
         Painter d(8, 320);
-        WallAndFloor(d, 90, palette::FromBytes(200, 230, 245), palette::FromBytes(170, 200, 215));
+        WallAndFloor(d, kClinicFloorTop * 320, palette::FromBytes(200, 230, 245), palette::FromBytes(170, 200, 215));
         return d.ToSprite("DoctorClinic");
     });
 }
@@ -417,10 +417,28 @@ std::shared_ptr<engine::Sprite> Hand() {
 
 std::shared_ptr<engine::Sprite> DoctorBag() {
     return Square("DoctorBag", [](Painter& d) {
-        d.FillRoundedRect(10, 14, 118, 94, 16, p::Brown);
-        d.FillRoundedRect(40, 90, 88, 114, 8, p::Ink);
+        d.Ring(64, 94, 22, 8, p::Ink);
+        d.FillRoundedRect(10, kBagFoot * kSide, 118, 94, 16, p::Brown);
         d.FillRect(56, 36, 72, 76, p::White);
         d.FillRect(44, 48, 84, 64, p::White);
+        OutlineEdges(d, RimWidth(kSide));
+    });
+}
+
+std::shared_ptr<engine::Sprite> EyeIcon() {
+    return Square("DoctorEyeIcon", [](Painter& d) {
+        // The lids' two arcs meet at the corners of the eye.
+        d.FillShape(
+            6, 24, 122, 104,
+            [](float x, float y) {
+                const float u = (x - 64) / 58;
+                return std::abs(y - 64) < 40 * (1 - u * u);
+            },
+            p::White);
+        d.FillCircle(64, 64, 26, p::Blue);
+        d.FillCircle(64, 64, 12, p::Ink);
+        d.FillCircle(71, 71, 5, p::White);
+        OutlineEdges(d, RimWidth(kSide));
     });
 }
 

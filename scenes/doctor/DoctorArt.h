@@ -46,6 +46,10 @@ std::shared_ptr<engine::Sprite> InjuryPicture(Injury injury);
 
 // The room behind the patient: a wall and the floor meeting at a skirting line, larger than any screen shape.
 std::shared_ptr<engine::Sprite> Clinic();
+// Where the clinic's floor meets its wall, as a share of the picture's height from its foot.
+inline constexpr float kClinicFloorTop = 90.0f / 320;
+// The titles on the clinic's light wall: a deep blue its letters stand out on as text must.
+inline constexpr engine::Color kTitleInk = palette::FromBytes(25, 70, 150);
 std::shared_ptr<engine::Sprite> RoundedBox(engine::Vector2 size, float radius);
 std::shared_ptr<engine::Sprite> Disc();
 // The same with a dark rim, for buttons.
@@ -76,6 +80,10 @@ std::shared_ptr<engine::Sprite> Speaker();
 std::shared_ptr<engine::Sprite> MusicNote();
 std::shared_ptr<engine::Sprite> OffStroke();
 std::shared_ptr<engine::Sprite> Hand();
+// The doctor's bag, its foot `kBagFoot` of the picture's height up from the picture's foot.
 std::shared_ptr<engine::Sprite> DoctorBag();
+inline constexpr float kBagFoot = 14.0f / 128;
+// An open eye: what the eye examination's button shows.
+std::shared_ptr<engine::Sprite> EyeIcon();
 
 }  // namespace scenes::art::doctor

@@ -11,6 +11,7 @@
 #include "scenes/kit/MenuPopUp.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Palette.h"
 #include "shell/MenuManager.h"
 #include "shell/Rate.h"
@@ -26,6 +27,20 @@ using namespace ::scenes::art::doctor;
 namespace pal = ::scenes::art::palette;
 
 Place At(Vector2 position, Vector2 size) { return Place::At({0.5f, 0.5f}, position, size); }
+
+// The room, larger than any screen shape, so that it covers it.
+constexpr Vector2 kRoomSize{2600, 1600};
+// The height of the floor line on the canvas; the bag stands on the floor a little in front of the wall, left
+// of the play button.
+constexpr float kFloorLine = kRoomSize.y * (kClinicFloorTop - 0.5f);
+constexpr Vector2 kBagStandsAt{-500, kFloorLine - 30};
+constexpr float kBagSize = 360;
+
+void Bag(Transform* canvas) {
+    UiImage("BagShadow", canvas, art::ShadowPicture(), At(kBagStandsAt, {380, 80}))->raycastTarget = false;
+    const Vector2 middle{kBagStandsAt.x, kBagStandsAt.y + kBagSize * (0.5f - kBagFoot)};
+    UiImage("DoctorBag", canvas, DoctorBag(), At(middle, {kBagSize, kBagSize}));
+}
 
 engine::Button* RoundButton(const std::string& name, Transform* parent, const Place& place, const std::string& label,
                             engine::Color color, int fontSize = 48) {
@@ -60,15 +75,16 @@ void BuildDoctorHomeScene() {
     const SceneFrame frame = MenuSceneFrame(pal::Sky);
     shell::MenuManager* menus = frame.menuManager;
     Transform* canvas = frame.canvas->transform();
-    // Larger than any screen shape, so the room covers it.
-    UiImage("Background", canvas, Clinic(), At({0, 0}, {2600, 1600}));
-    UiText("Title", canvas, "DOCTOR", At({0, 330}, {1200, 200}), 150, pal::Blue);
-    UiImage("DoctorBag", canvas, DoctorBag(), At({0, 40}, {360, 360}));
+    UiImage("Background", canvas, Clinic(), At({0, 0}, kRoomSize));
+    UiText("Title", canvas, "DOCTOR", At({0, 330}, {1200, 200}), 150, kTitleInk);
+    Bag(canvas);
     engine::Button* play = RoundButton("ButtonPlay", canvas, At({0, -300}, {420, 160}), "PLAY", pal::Green, 72);
     play->onClick.AddPersistentListener(menus, "PlayButtonPressed");
     ClickSound(play);
     engine::Button* eyes =
-        RoundButton("ButtonEyeExamination", canvas, At({480, -300}, {360, 140}), "EYES", pal::Blue, 60);
+        LabelledButton("ButtonEyeExamination", canvas, OutlinedBox({320, 220}, 40), At({480, -300}, {320, 220}),
+                       {"EYES", 44, engine::Color::white(), Place::At({0.5f, 0}, {0, 42}, {300, 56})}, pal::Blue);
+    UiImage("Icon", eyes->transform(), EyeIcon(), At({0, 30}, {140, 140}))->raycastTarget = false;
     eyes->onClick.AddPersistentListener(menus, "LoadSceneWithTransition", std::string("EyeExamination"));
     ClickSound(eyes);
     engine::Button* home =

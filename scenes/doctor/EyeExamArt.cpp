@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "scenes/doctor/BoxBlur.h"
 #include "scenes/kit/art/Character.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -126,6 +127,8 @@ constexpr float kChildScale = kChildHeight / 340;
 // The character's eyes lie 480 up the standing frame, whose bust starts 260 up.
 static_assert((480.0f - 260) / 340 - 0.5f - kChildEyesAboveMiddle < 0.001f &&
               (480.0f - 260) / 340 - 0.5f - kChildEyesAboveMiddle > -0.001f);
+// And 26 to either side of its middle.
+static_assert(26.0f / 340 - kChildEyesBesideMiddle < 0.001f && 26.0f / 340 - kChildEyesBesideMiddle > -0.001f);
 
 }  // namespace
 
@@ -264,11 +267,15 @@ std::shared_ptr<engine::Sprite> ProgressStar() {
 
 std::shared_ptr<engine::Sprite> Hand() {
     return Cached("eyeexam.Hand", [] {
-        Painter d(120, 160);
+        Painter d(128, 128);
         const Color skin = p::FromBytes(255, 215, 180);
-        d.FillRoundedRect(45, 60, 75, 155, 15, skin);
-        d.FillRoundedRect(20, 0, 110, 85, 30, skin);
-        d.Ring(60, 140, 12, 3, p::FromBytes(220, 170, 140));
+        // The fist low on the left, the thumb over it, and the finger out to the corner.
+        d.FillEllipse(44, 42, 36, 32, skin);
+        d.FillEllipse(62, 66, 18, 11, skin);
+        d.Line(52, 52, 114, 114, 26, skin);
+        d.FillCircle(114, 114, 13, skin);
+        d.Ring(112, 112, 7, 3, p::FromBytes(220, 170, 140));
+        OutlineEdges(d, 4);
         return d.ToSprite("eyeexam.Hand");
     });
 }

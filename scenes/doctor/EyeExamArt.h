@@ -19,9 +19,10 @@ inline constexpr int kShapeCount = 5;
 
 std::shared_ptr<engine::Sprite> RoomBackground();
 // Child 0 to 3: the children who can be examined, from the waist up on a picture of 3 : 4, their eyes
-// `kChildEyesAboveMiddle` of its height above its middle.
+// `kChildEyesAboveMiddle` of its height above its middle and `kChildEyesBesideMiddle` of it to either side.
 std::shared_ptr<engine::Sprite> Child(int index);
 inline constexpr float kChildEyesAboveMiddle = 0.147f;
+inline constexpr float kChildEyesBesideMiddle = 0.076f;
 std::shared_ptr<engine::Sprite> Glasses(engine::Color frame);
 // The sight board at blur 0 (sharp) and up, more blurred with every step.
 std::shared_ptr<engine::Sprite> SightBoard(int blur);
@@ -33,6 +34,7 @@ std::shared_ptr<engine::Sprite> ColourPlate(Shape shape, engine::Color backgroun
 std::shared_ptr<engine::Sprite> AimLine(bool vertical);
 std::shared_ptr<engine::Sprite> AimTarget();
 std::shared_ptr<engine::Sprite> ProgressStar();
+// A hand pointing up and to the right, its fingertip in the picture's top right corner.
 std::shared_ptr<engine::Sprite> Hand();
 
 }  // namespace scenes::art::eyeexam

@@ -76,16 +76,27 @@ void TopButtons(Transform* canvas, shell::MenuManager* menus) {
     finish->gameObject()->SetActive(false);
 }
 
-// A hand that shows how a pair of glasses goes up onto the child's eyes.
+// A hand that shows how a pair of glasses goes up onto the child's eyes: from the first pair its fingertip
+// glides up to the rim of the child's eye on the left, the hand below and beside it, clear of the face.
+// `kHandFrom` and `kHandTo` are where the picture's fingertip corner is: at the end it lies down and to the
+// left of the eye's middle, so that the finger's rounded end, a little inside the corner, stops at the eye's rim.
+constexpr engine::Vector2 kHandSize{140, 140};
+constexpr engine::Vector2 kHandFrom{-360, -660};
+constexpr engine::Vector2 kHandTo{-kChildSize.y * (pics::kChildEyesBesideMiddle + 0.02f), kEyesAt.y - 16};
+
 GameObject* Tutorial(Transform* canvas) {
     static const auto handAnimation =
         engine::AnimatorControllerBuilder("TutorialHand").State("HandDrag", 1.6f).Loop().Build();
+    // Where the picture's middle lies when its fingertip is at `tip`.
+    const auto middle = [](engine::Vector2 tip) {
+        return engine::Vector3{tip.x - kHandSize.x / 2, tip.y - kHandSize.y / 2, 0};
+    };
+    const engine::Vector3 from = middle(kHandFrom);
     engine::Image* hand =
-        UiImage("TutorialHolder", canvas, pics::Hand(), Place::At({0.5f, 0.5f}, {0, -640}, {120, 160}));
+        UiImage("TutorialHolder", canvas, pics::Hand(), Place::At({0.5f, 0.5f}, {from.x, from.y}, kHandSize));
     hand->raycastTarget = false;
     hand->gameObject()->AddComponent<engine::Animator>(handAnimation);
-    hand->gameObject()->AddComponent<AnimatedPose>()->poses = {
-        AnimatedPose::Move("HandDrag", {-360, -700, 0}, {0, kEyesAt.y - 60, 0})};
+    hand->gameObject()->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Move("HandDrag", from, middle(kHandTo))};
     hand->gameObject()->SetActive(false);
     return hand->gameObject();
 }

@@ -186,8 +186,9 @@ struct AcuityLayout {
 };
 
 constexpr AcuityLayout kAcuityLayouts[] = {
-    // Upright: the board over its stars, the glasses in a row at the foot of the panel.
-    {kUprightPanel, {0, 170}, {0, -150}, {0, -660}, {180, 0}},
+    // Upright: the board under the title's band and over its stars, the glasses in a row at the foot of the
+    // panel.
+    {kUprightPanel, {0, 40}, {0, -230}, {0, -660}, {180, 0}},
     // Landscape: left of the patient, the board over its stars and the glasses in a column beside them.
     {{{740, 860}, {-450, -40}}, {-170, 0}, {-170, -290}, {-210, -150}, {0, -110}},
 };
