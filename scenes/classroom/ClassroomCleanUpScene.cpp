@@ -106,14 +106,6 @@ GameObject* StandingSprite(const std::string& name, GameObject* parent, const st
     return object;
 }
 
-// The same for something a child touches: outlined.
-GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
-                          float width, int order) {
-    GameObject* object = classroom_kit::WorldObject(name, parent, position);
-    WorldSprite(object, cart::Touched(picture, width), order);
-    return object;
-}
-
 // A junk piece's picture: lying on the floor, picked up by a child.
 GameObject* JunkSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
@@ -271,12 +263,20 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
     return object;
 }
 
+// A dirty object's pictures: outlined, and over their shadow when it stands on the floor.
+using DirtPicture = std::shared_ptr<engine::Sprite> (*)(const std::string&, float);
+DirtPicture DirtPictureOf(const rooms::DirtyObject& dirt) { return dirt.standing ? cart::OnTheFloor : cart::Touched; }
+
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    WorldSprite(object, cart::Touched(dirt.picture, dirt.size), kDirt);
+    const DirtPicture picture = DirtPictureOf(dirt);
+    // With pictures of its own steps the object's picture is not drawn under them: the help still copies it.
+    WorldSprite(object, picture(dirt.picture, dirt.size), kDirt)->SetEnabled(dirt.pictures.empty());
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
-    for (size_t i = 0; i < dirt.pictures.size(); ++i)
-        TouchedSprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
+    for (size_t i = 0; i < dirt.pictures.size(); ++i) {
+        GameObject* step = classroom_kit::WorldObject("Image" + std::to_string(i + 1), object);
+        WorldSprite(step, picture(dirt.pictures[i], dirt.size), kDirt + 1);
+    }
     // A spot cleaned away shines: stars burst where it was.
     art::StarBurst(*classroom_kit::Particles("ParticlesFinishCleaning", object, {}), dirt.size * 0.8f);
     auto* clean = object->AddComponent<::classroom::Clean>();
@@ -419,8 +419,9 @@ void DrawScenePictures() {
         const rooms::RoomData& data = rooms::Rooms()[room - 1];
         for (const rooms::JunkPiece& piece : data.junk) draw("OnTheFloor", piece.picture, 1.0f, cart::OnTheFloor);
         for (const rooms::DirtyObject& dirt : data.dirt) {
-            draw("Touched", dirt.picture, dirt.size, cart::Touched);
-            for (const char* picture : dirt.pictures) draw("Touched", picture, dirt.size, cart::Touched);
+            const char* kind = dirt.standing ? "OnTheFloor" : "Touched";
+            draw(kind, dirt.picture, dirt.size, DirtPictureOf(dirt));
+            for (const char* picture : dirt.pictures) draw(kind, picture, dirt.size, DirtPictureOf(dirt));
         }
         for (const ToolType type : ::classroom::MenuCleaningTools::ReturnRoomTools(room))
             draw("Touched", ::classroom::MenuCleaningTools::ToolName(type), kToolSize, cart::Touched);

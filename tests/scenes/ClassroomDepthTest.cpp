@@ -83,15 +83,20 @@ const Placed kPlaced[] = {
     {6, "CanvasBG/SceneGraphics/Decorations/P32/CleanLaundryTarget", Where::Fitting},
 };
 
-// The things of a room that stand on the floor or a shelf and cast a shadow: its junk and its fittings.
+// The things of a room that stand on the floor or a shelf and cast a shadow: its junk, its fittings and its
+// plants.
 std::vector<std::string> StandingThings(int room) {
     std::vector<std::string> paths;
     const std::string holder = "Room" + std::to_string(room) + "/";
     for (const rooms::JunkPiece& piece : rooms::Rooms()[room - 1].junk)
         paths.push_back(holder + piece.name +
                         (piece.destination == rooms::Destination::Detergent ? "/DetergentBottle" : ""));
-    for (const Placed& placed : kPlaced)
-        if (placed.room == room && placed.where == Where::Fitting) paths.push_back(placed.path);
+    for (const Placed& placed : kPlaced) {
+        if (placed.room != room) continue;
+        if (placed.where == Where::Fitting) paths.push_back(placed.path);
+        // A dirty object that stands shows its steps' pictures, each over its shadow.
+        if (placed.where == Where::Standing) paths.push_back(std::string(placed.path) + "/Image1");
+    }
     if (room == 6) paths.push_back(holder + "Detergent2");
     return paths;
 }
