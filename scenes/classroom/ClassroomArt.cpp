@@ -1,7 +1,9 @@
 #include "scenes/classroom/ClassroomArt.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <span>
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
@@ -146,17 +148,18 @@ const std::map<std::string, Drawing>& Drawings() {
              d.Line(60, 90, 80, 30, 8, p::Blue);
              d.Line(80, 30, 116, 96, 8, p::Green);
          }},
+        // A long floorboard split across, and the same board mended and nailed down.
         {"Crack",
          [](Painter& d) {
-             d.FillRoundedRect(4, 30, 124, 98, 8, p::Wood);
-             d.Line(20, 64, 52, 80, 6, p::Ink);
-             d.Line(52, 80, 76, 50, 6, p::Ink);
-             d.Line(76, 50, 108, 70, 6, p::Ink);
+             d.FillRoundedRect(4, 48, 124, 80, 4, p::Wood);
+             d.FillPolygon({{58, 80}, {70, 80}, {62, 68}, {72, 58}, {64, 48}, {52, 48}, {60, 58}, {50, 68}}, p::Ink);
+             d.Line(30, 70, 50, 66, 3, p::Brown);
+             d.Line(78, 60, 100, 56, 3, p::Brown);
          }},
         {"FloorFixed",
          [](Painter& d) {
-             d.FillRoundedRect(4, 30, 124, 98, 8, p::Wood);
-             d.Line(4, 64, 124, 64, 3, p::Brown);
+             d.FillRoundedRect(4, 48, 124, 80, 4, p::Wood);
+             for (float x : {14.0f, 114.0f}) d.FillCircle(x, 64, 4, p::Grey);
          }},
         {"Puddle",
          [](Painter& d) {
@@ -482,10 +485,39 @@ std::shared_ptr<engine::Sprite> Touched(const std::string& name, float worldWidt
 }
 
 namespace {
+// Where a drawn thing meets the ground: its lowest row and the columns it spans, its pixels at least half opaque.
+struct Foot {
+    float y = 0, left = 0, right = kSize;
+};
+
+Foot FootOf(const Painter& picture) {
+    Foot foot{static_cast<float>(picture.height()), static_cast<float>(picture.width()), 0};
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::span<const Color> row = picture.Row(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x].a < 0.5f) continue;
+            foot.y = std::min(foot.y, static_cast<float>(y));
+            foot.left = std::min(foot.left, static_cast<float>(x));
+            foot.right = std::max(foot.right, static_cast<float>(x + 1));
+        }
+    }
+    return foot.left < foot.right ? foot : Foot{};
+}
+
+// A thing standing on the ground casts its shadow from its foot, as wide as the thing itself; the shadow is
+// flatter where the thing stands near the picture's bottom, so that the picture's edge never cuts it.
+void ShadowUnder(Painter& painter, const Foot& foot) {
+    constexpr float kDepth = 10;
+    const float depth = std::clamp(foot.y, 2.0f, kDepth);
+    SoftShadow(painter, (foot.left + foot.right) / 2, foot.y, (foot.right - foot.left) / 2 + 4, depth);
+}
+
 std::shared_ptr<engine::Sprite> Shadowed(const std::string& name, float worldWidth, bool outlined) {
     return Cached(engine::Concat(outlined ? "ClassroomOnTheFloor_" : "ClassroomStanding_", name, "_", worldWidth), [&] {
+        Painter alone(kSize, kSize);
+        Draw(alone, name);
         Painter painter(kSize, kSize);
-        SoftShadow(painter, kSize / 2.0f, 12, kSize * 0.42f, 10);
+        ShadowUnder(painter, FootOf(alone));
         Draw(painter, name);
         if (outlined) OutlineEdges(painter);
         return SpriteOf(painter, name, worldWidth);

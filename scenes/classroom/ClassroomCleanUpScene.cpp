@@ -72,6 +72,13 @@ constexpr float kToolSize = 1.2f;
 constexpr Vector3 kMenuShown{0, 0, 0};
 constexpr Vector3 kMenuHidden{-7.5f, 0, 0};
 
+// The fittings of the rooms stand on the floor clear of the benches and chairs: the washing machine and the
+// drawer against the wall at the right, the trash can in front of the right-hand bench, right of its chair.
+constexpr Vector3 kMachinePlace{5.4f, 0, 0};
+constexpr Vector3 kMachineDoor{0, -0.3f, 0};
+constexpr Vector3 kDrawerPlace{5.4f, -0.2f, 0};
+constexpr Vector3 kCanShown{5.6f, -3.8f, 0};
+
 // Sorting orders of the world, back to front.
 enum Order {
     kWall = -30,
@@ -96,14 +103,6 @@ GameObject* StandingSprite(const std::string& name, GameObject* parent, const st
                            float width, int order) {
     GameObject* object = classroom_kit::WorldObject(name, parent, position);
     WorldSprite(object, cart::StandingOnTheFloor(picture, width), order);
-    return object;
-}
-
-// The same for something a child touches: outlined.
-GameObject* TouchedSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector3 position,
-                          float width, int order) {
-    GameObject* object = classroom_kit::WorldObject(name, parent, position);
-    WorldSprite(object, cart::Touched(picture, width), order);
     return object;
 }
 
@@ -171,15 +170,15 @@ SharedRoom BuildSharedRoom() {
     WorldSprite(classroom_kit::WorldObject("Decoration1", shelves, {-3.2f, 2.6f, 0}), classroom_kit::ShelfSprite(0),
                 kDecoration);
     GameObject* board = classroom_kit::WorldObject("P5", decorations);
-    WorldSprite(classroom_kit::WorldObject("Decoration1", board, {0, 3.0f, 0}), classroom_kit::BoardSprite(0),
+    // Low enough on the wall that the progress bar above it leaves it whole on every screen.
+    WorldSprite(classroom_kit::WorldObject("Decoration1", board, {0, 2.7f, 0}), classroom_kit::BoardSprite(0),
                 kDecoration);
     DecorationSets(graphics, "SchoolBenches", "Bench", -2.4f, 3);
     DecorationSets(graphics, "Chairs", "Chair", -3.2f, 3);
     classroom_kit::WorldObject("DecorationsStatic", graphics);
 
     // Room 6: the washing machine with its door, lid and the laundry target, and the basket for the washed laundry.
-    GameObject* machine =
-        StandingSprite("WashingMachine", graphics, "WashingMachine", {5.2f, -1.6f, 0}, 2.6f, kFittings);
+    GameObject* machine = StandingSprite("WashingMachine", graphics, "WashingMachine", kMachinePlace, 2.6f, kFittings);
     machine->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("WashingMachine")
                                                 .Bool("bWashing")
                                                 .State("Idle")
@@ -193,16 +192,16 @@ SharedRoom BuildSharedRoom() {
                                                 .Build());
     machine->AddComponent<::classroom::AnimationEventsClassroomCleaning>();
     machine->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Scale("Washing", 1.0f, 1.06f)};
-    Sprite("DoorOpened", machine, "DoorOpened", {0, -0.3f, 0}, 1.6f, kFittings + 1);
-    Sprite("DoorClosed", machine, "DoorClosed", {0, -0.3f, 0}, 1.6f, kFittings + 1)->SetActive(false);
+    Sprite("DoorOpened", machine, "DoorOpened", kMachineDoor, 1.6f, kFittings + 1);
+    Sprite("DoorClosed", machine, "DoorClosed", kMachineDoor, 1.6f, kFittings + 1)->SetActive(false);
     Sprite("Lid", machine, "Lid", {0, 1.05f, 0}, 1.4f, kFittings + 2)->SetActive(false);
-    classroom_kit::WorldObject("WashingMachineTarget", machine, {0, -0.3f, 0});
+    classroom_kit::WorldObject("WashingMachineTarget", machine, kMachineDoor);
     classroom_kit::Particles("ParticlesWashingMachine", machine, {0, 0.4f, 0});
     machine->SetActive(false);
 
     GameObject* corner = classroom_kit::WorldObject("P32", decorations);
     StandingSprite("CleanLaundryTarget", corner, "LaundryBasket", {2.6f, -3.6f, 0}, 1.8f, kFittings);
-    Sprite("CleanLaundry", corner, "CleanLaundry", {5.2f, -1.9f, 0}, 1.2f, kJunk)->SetActive(false);
+    Sprite("CleanLaundry", corner, "CleanLaundry", kMachinePlace + kMachineDoor, 1.2f, kJunk)->SetActive(false);
     corner->SetActive(false);
     return {machine, corner};
 }
@@ -257,17 +256,27 @@ GameObject* BuildJunk(GameObject* holder, const rooms::JunkPiece& piece) {
                                                    .Transition("Pour", "Idle")
                                                    .ExitTime(1)
                                                    .Build());
-        Sprite("Detergent2", holder, "Detergent", {piece.position.x + 0.9f, piece.position.y, 0}, 0.8f, kJunk - 1);
+        // A smaller bottle beside it, standing on the same plank.
+        StandingSprite("Detergent2", holder, "Detergent", {piece.position.x + 0.6f, piece.position.y - 0.08f, 0}, 0.8f,
+                       kJunk - 1);
     }
     return object;
 }
 
+// A dirty object's pictures: outlined, and over their shadow when it stands on the floor.
+using DirtPicture = std::shared_ptr<engine::Sprite> (*)(const std::string&, float);
+DirtPicture DirtPictureOf(const rooms::DirtyObject& dirt) { return dirt.standing ? cart::OnTheFloor : cart::Touched; }
+
 GameObject* BuildDirt(GameObject* holder, const rooms::DirtyObject& dirt) {
     GameObject* object = classroom_kit::WorldObject(dirt.name, holder, {dirt.position.x, dirt.position.y, 0});
-    WorldSprite(object, cart::Touched(dirt.picture, dirt.size), kDirt);
+    const DirtPicture picture = DirtPictureOf(dirt);
+    // With pictures of its own steps the object's picture is not drawn under them: the help still copies it.
+    WorldSprite(object, picture(dirt.picture, dirt.size), kDirt)->SetEnabled(dirt.pictures.empty());
     object->AddComponent<engine::BoxCollider2D>()->SetSize({dirt.size, dirt.size * 0.8f});
-    for (size_t i = 0; i < dirt.pictures.size(); ++i)
-        TouchedSprite("Image" + std::to_string(i + 1), object, dirt.pictures[i], {}, dirt.size, kDirt + 1);
+    for (size_t i = 0; i < dirt.pictures.size(); ++i) {
+        GameObject* step = classroom_kit::WorldObject("Image" + std::to_string(i + 1), object);
+        WorldSprite(step, picture(dirt.pictures[i], dirt.size), kDirt + 1);
+    }
     // A spot cleaned away shines: stars burst where it was.
     art::StarBurst(*classroom_kit::Particles("ParticlesFinishCleaning", object, {}), dirt.size * 0.8f);
     auto* clean = object->AddComponent<::classroom::Clean>();
@@ -399,19 +408,20 @@ void DrawScenePictures() {
         if (asked.insert(engine::Concat(kind, name, "_", width)).second)
             draws.push_back([picture, name, width] { picture(name, width); });
     };
-    const std::pair<const char*, float> pictures[] = {{"Window", 2.2f},    {"DoorOpened", 1.6f},   {"DoorClosed", 1.6f},
-                                                      {"Lid", 1.4f},       {"CleanLaundry", 1.2f}, {"Commode", 2.2f},
-                                                      {"Detergent", 0.8f}, {"Star", 0.5f}};
+    const std::pair<const char*, float> pictures[] = {{"Window", 2.2f}, {"DoorOpened", 1.6f},   {"DoorClosed", 1.6f},
+                                                      {"Lid", 1.4f},    {"CleanLaundry", 1.2f}, {"Commode", 2.2f},
+                                                      {"Star", 0.5f}};
     for (const auto& [name, width] : pictures) draw("Picture", name, width, cart::Picture);
     const std::pair<const char*, float> standing[] = {
-        {"WashingMachine", 2.6f}, {"LaundryBasket", 1.8f}, {"TrashCan", 1.8f}, {"Drawer", 2.6f}};
+        {"WashingMachine", 2.6f}, {"LaundryBasket", 1.8f}, {"TrashCan", 1.8f}, {"Drawer", 2.6f}, {"Detergent", 0.8f}};
     for (const auto& [name, width] : standing) draw("Standing", name, width, cart::StandingOnTheFloor);
     for (int room = 1; room <= ::classroom::Gameplay::kRoomCount; ++room) {
         const rooms::RoomData& data = rooms::Rooms()[room - 1];
         for (const rooms::JunkPiece& piece : data.junk) draw("OnTheFloor", piece.picture, 1.0f, cart::OnTheFloor);
         for (const rooms::DirtyObject& dirt : data.dirt) {
-            draw("Touched", dirt.picture, dirt.size, cart::Touched);
-            for (const char* picture : dirt.pictures) draw("Touched", picture, dirt.size, cart::Touched);
+            const char* kind = dirt.standing ? "OnTheFloor" : "Touched";
+            draw(kind, dirt.picture, dirt.size, DirtPictureOf(dirt));
+            for (const char* picture : dirt.pictures) draw(kind, picture, dirt.size, DirtPictureOf(dirt));
         }
         for (const ToolType type : ::classroom::MenuCleaningTools::ReturnRoomTools(room))
             draw("Touched", ::classroom::MenuCleaningTools::ToolName(type), kToolSize, cart::Touched);
@@ -433,8 +443,7 @@ void DrawScenePictures() {
     content.objects.push_back(holder);
     if (room <= 4) {
         // Out of sight right of the widest screen until phase 1 brings it in, and again once the junk is in.
-        constexpr Vector3 kCanAway{13, -2.6f, 0};
-        constexpr Vector3 kCanShown{5.6f, -2.6f, 0};
+        constexpr Vector3 kCanAway{13, kCanShown.y, 0};
         // Built where it is shown, where the junk takes its target from on its first frame.
         GameObject* can = StandingSprite("TrashCan", holder, "TrashCan", kCanShown, 1.8f, kFittings);
         can->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("TrashCan")
@@ -460,7 +469,7 @@ void DrawScenePictures() {
             AnimatedPose::Scale("OpenLead", 1.1f, 1.0f), AnimatedPose::Move("ShowOut", kCanShown, kCanAway)};
         destination = classroom_kit::WorldObject("TrashCanTarget", can, {0, 0.4f, 0});
     } else if (room == 5) {
-        GameObject* drawer = StandingSprite("Drawer", holder, "Drawer", {5.2f, -2.4f, 0}, 2.6f, kFittings);
+        GameObject* drawer = StandingSprite("Drawer", holder, "Drawer", kDrawerPlace, 2.6f, kFittings);
         drawer->AddComponent<engine::CanvasGroup>();
         destination = classroom_kit::WorldObject("DrawerTarget", drawer, {0, 0.2f, 0});
         art::StarBurst(*classroom_kit::Particles("ParticlesDrawer", drawer, {}), 1.2f);
@@ -468,9 +477,10 @@ void DrawScenePictures() {
         content.objects.push_back(shared.washingMachine);
         content.objects.push_back(shared.laundryCorner);
         destination = shared.washingMachine->transform()->Find("WashingMachineTarget")->gameObject();
-        GameObject* commode = Sprite("Commode", holder, "Commode", {5.2f, 2.0f, 0}, 2.2f, kFittings);
+        // Hung on the wall over the washing machine.
+        GameObject* commode = Sprite("Commode", holder, "Commode", {kMachinePlace.x, 2.5f, 0}, 2.2f, kFittings);
         classroom_kit::WorldObject("CommodeTarget", commode, {0, 0, 0});
-        classroom_kit::WorldObject("DetergentTarget", holder, {5.0f, 0.3f, 0});
+        classroom_kit::WorldObject("DetergentTarget", holder, kMachinePlace + Vector3{-0.2f, 1.9f, 0});
         content.room6WashingMachineFull = true;
         content.room6CommodeClosed = true;
     }

@@ -170,7 +170,9 @@ std::shared_ptr<engine::Sprite> ShelfSprite(int variant) {
         d.FillRect(0, 30, 120, 38, kShelfColours[v]);
         d.FillRect(10, 38, 22, 58, palette::Red);
         d.FillRect(24, 38, 34, 54, palette::Blue);
-        d.FillCircle(90, 14, 6, palette::Green);
+        // A ball lying on the lower shelf, over its shadow.
+        ::scenes::art::SoftShadow(d, 90, 8, 10, 3);
+        d.FillCircle(90, 15, 7, palette::Green);
     });
 }
 std::shared_ptr<engine::Sprite> ShelfIcon(int variant) {

@@ -140,7 +140,7 @@ classroom::GameProgressBar* ProgressBar(GameObject* canvas) {
     auto* progress = bar->AddComponent<::classroom::GameProgressBar>();
     progress->ProgressFill = fill;
     progress->hidePos = {0, 120};
-    progress->endPosition = {0, -80};
+    progress->endPosition = {0, -60};
     return progress;
 }
 

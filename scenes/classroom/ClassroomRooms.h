@@ -33,6 +33,8 @@ struct DirtyObject {
     int shrinkSteps = 0;
     bool fallDown = false;
     bool destroyOnEnd = true;
+    // It stands on the floor (a plant, a bush), over its shadow.
+    bool standing = false;
 };
 
 struct RoomData {

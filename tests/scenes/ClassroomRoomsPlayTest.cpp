@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "tests/scenes/GameRun.h"
 
@@ -83,6 +84,15 @@ TEST_P(ClassroomRoomsPlayTest, TheRoomIsPlayedToItsOneStar) {
     }
 
     for (const auto& dirt : data.dirt) CleanUp(dirt);
+    // What is left of a dirty object shows its last picture alone, not its first one under it.
+    for (const auto& dirt : data.dirt) {
+        engine::GameObject* object = engine::GameObject::Find(dirt.name);
+        if (!object) continue;
+        std::vector<engine::SpriteRenderer*> drawn;
+        for (engine::SpriteRenderer* picture : object->GetComponentsInChildren<engine::SpriteRenderer>())
+            if (picture->isActiveAndEnabled()) drawn.push_back(picture);
+        EXPECT_LE(drawn.size(), 1u) << dirt.name << " shows " << drawn.size() << " pictures";
+    }
     Play(0.5f);
     EXPECT_TRUE(gameplay->starGiven());
     EXPECT_EQ(classroom::GameData::TotalStars.get(), starsBefore + 1);
