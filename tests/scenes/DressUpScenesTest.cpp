@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/SceneList.h"
 #include "scenes/dressup/DressUpCatalogues.h"
+#include "tests/support/Sway.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ protected:
         Seconds(seconds);
     }
     void Tap(const std::string& path) { Play(InputScript().TapObject(path), 0.3); }
+    // Holds the item over `over`, lets go of it and watches it from then on, frame by frame.
+    Sway DropAndWatch(const std::string& item, const std::string& over) {
+        engine::Input::Play(InputScript().PressObject(item).MoveToObject(over, 0.4f).Wait(0.1f).Release());
+        while (engine::Input::isPlaying()) Seconds(0.01);
+        return Watch(*Find(item)->transform(), 60, [&] { Seconds(0.01); });
+    }
     void Pack(const std::string& item, const std::string& place) {
         Play(InputScript().PressObject(item).MoveToObject(place, 0.4f).Wait(0.1f).Release(), 0.7);
     }
@@ -104,6 +111,40 @@ TEST_F(DressUpScenesTest, PackingTakesEachItemOnlyOnItsOwnPlaceThenOpensTheDoneP
     Tap("PackingDonePopUp/AnimationHolder/Body/ButtonNext");
     Seconds(2.5);
     EXPECT_EQ(Scene(), "DressUpBoy");
+}
+
+// A thing let go of over another thing's place is a wrong answer: back on the shelf, it shakes there. Let go of
+// on the suitcase away from the places, or packed in its own place, it stays still.
+TEST_F(DressUpScenesTest, OnlyAThingLetGoOfOverAnotherThingsPlaceShakesOnTheShelf) {
+    Open("PackingHome");
+    const struct {
+        const char* item;
+        const char* over;
+        bool shakes;
+        bool packed;
+    } drops[] = {
+        {"ItemShirt", "PlaceBook", true, false},
+        {"ItemBall", "Canvas/Suitcase", false, false},
+        {"ItemShirt", "PlaceShirt", false, true},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(std::string(drop.item) + " over " + drop.over);
+        const engine::Vector3 start = Find(drop.item)->transform()->localPosition();
+        const Sway sway = DropAndWatch(drop.item, drop.over);
+        EXPECT_EQ(Find(drop.item)->transform()->parent()->gameObject()->name, drop.packed ? "Anchor" : "Items");
+        ExpectShakes(sway, drop.packed ? engine::Vector3() : start, drop.shakes);
+    }
+}
+
+// A touch stills a shaking thing: grabbed again at once and packed, it sits exactly on its place.
+TEST_F(DressUpScenesTest, AThingGrabbedWhileItShakesIsPackedExactlyOnItsPlace) {
+    Open("PackingHome");
+    Play(InputScript().PressObject("ItemShirt").MoveToObject("PlaceBook", 0.4f).Wait(0.1f).Release(), 0.52);
+    // Packed long before the shake would have died away.
+    Play(InputScript().PressObject("ItemShirt").MoveToObject("PlaceShirt", 0.1f).Wait(0.05f).Release(), 1);
+    GameObject* shirt = Find("ItemShirt");
+    ASSERT_EQ(shirt->transform()->parent()->gameObject()->name, "Anchor");
+    EXPECT_LT(engine::Vector3::Distance(shirt->transform()->localPosition(), {}), 1e-3f);
 }
 
 TEST_F(DressUpScenesTest, ThePackingHandStopsForGoodOnceAnItemIsPlacedEvenBeforeItsDelay) {
