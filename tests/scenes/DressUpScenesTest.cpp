@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -152,6 +153,24 @@ TEST_F(DressUpScenesTest, ThePackingHandStopsForGoodOnceAnItemIsPlacedEvenBefore
     Pack("ItemBook", "PlaceBook");
     Seconds(6);
     EXPECT_FALSE(Active("Canvas/Tutorial/Hand"));
+}
+
+// The game reaches dress-up only from packing, upright; opened on its own from a landscape screen, each
+// dress-up scene turns the screen upright too, and a device turned on its side leaves it so.
+TEST_F(DressUpScenesTest, EachDressUpSceneOpenedOnItsOwnHoldsTheScreenUpright) {
+    for (const char* scene : {"DressUpBoy", "DressUpGirl"}) {
+        SCOPED_TRACE(scene);
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+        engine::Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
+        engine::Screen::SetAutorotateToPortrait(true);
+        engine::Screen::SetAutorotateToLandscapeLeft(true);
+        ASSERT_GT(engine::Screen::width(), engine::Screen::height());
+        Open(scene);
+        EXPECT_LT(engine::Screen::width(), engine::Screen::height());
+        engine::Screen::SetDeviceOrientation(engine::DeviceOrientation::LandscapeLeft);
+        Seconds(0.1);
+        EXPECT_LT(engine::Screen::width(), engine::Screen::height());
+    }
 }
 
 TEST_F(DressUpScenesTest, TheFirstVisitWearsTheFirstEntryOfEachListAndShowsTheLocksOfTheCatalogue) {
