@@ -1,5 +1,7 @@
 #include "dressup/PackingItem.h"
 
+#include <algorithm>
+
 #include "dressup/PackingLevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +11,10 @@ namespace dressup {
 
 void PackingItem::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* place = other.gameObject();
-    if (place->tag != gameObject()->tag) return;
+    if (place->tag != gameObject()->tag) {
+        if (other.isTrigger()) wrongPlaces_.emplace_back(&other);
+        return;
+    }
     engine::Transform* anchor = place->transform()->childCount() > 0 ? place->transform()->GetChild(0) : nullptr;
     if (!anchor) {
         engine::Debug::LogWarning(
@@ -30,6 +35,16 @@ void PackingItem::OnTriggerEnter2D(engine::Collider2D& other) {
     // A placed item is done: nothing (a late drop, the application pausing) may take it off its place.
     isDragable = false;
     SetEnabled(false);
+}
+
+void PackingItem::OnTriggerExit2D(engine::Collider2D& other) {
+    std::erase_if(wrongPlaces_, [&](const engine::Ref<engine::Collider2D>& place) { return place.get() == &other; });
+}
+
+void PackingItem::EndDragMethod() {
+    const bool overWrongPlace = std::any_of(wrongPlaces_.begin(), wrongPlaces_.end(),
+                                            [](const auto& place) { return place && place->isActiveAndEnabled(); });
+    if (overWrongPlace) droppedOnWrongPlace.Invoke();
 }
 
 void PackingItem::AdvanceSuitcase(engine::Transform* place) {

@@ -248,6 +248,27 @@ std::shared_ptr<engine::Sprite> Suitcase() {
 }
 
 namespace {
+// A trainer seen from its side, toe to the right: a thick sole, the heel at the back, a rounded toe and laces
+// across its top. Its shadow is its silhouette alone, in the colour `c` gives every part.
+template <class Colour>
+void DrawTrainer(Painter& d, bool shadow, Colour c) {
+    // The upper: from the heel up to the ankle, over the tongue and down the laces to the toe.
+    d.FillPolygon({{10, 30}, {10, 80}, {16, 88}, {42, 88}, {50, 96}, {62, 94}, {96, 62}, {112, 52}, {118, 30}},
+                  c(p::Blue));
+    d.FillEllipse(100, 44, 20, 16, c(p::Blue));
+    d.FillRoundedRect(6, 16, 124, 36, 9, c(p::White));  // the sole
+    if (shadow) return;
+    d.FillEllipse(106, 44, 12, 9, p::White);                // the toe cap
+    d.FillRoundedRect(10, 36, 34, 78, 6, Darker(p::Blue));  // the heel
+    d.FillEllipse(29, 86, 13, 4, Darker(p::Blue, 0.45f));   // the opening for the foot
+    d.Line(14, 36, 116, 36, 3, p::Outline);                 // where the sole meets the upper
+    d.FillRoundedRect(8, 20, 122, 25, 2, p::Grey);          // the tread's line
+    for (int i = 0; i < 4; ++i) {                           // the laces, across the slope
+        const float x = 56 + i * 11.0f, y = 88 - i * 9.5f;
+        d.Line(x - 6, y - 7, x + 6, y + 5, 4, p::White);
+    }
+}
+
 // The shadow is the place in the suitcase where the item goes: the suitcase's brown in shade.
 void DrawLuggage(Painter& d, Luggage item, bool shadow) {
     const auto c = [shadow](Color color) { return shadow ? Darker(p::Brown, 0.5f) : color; };
@@ -258,11 +279,7 @@ void DrawLuggage(Painter& d, Luggage item, bool shadow) {
             d.FillRoundedRect(30, 10, 98, 115, 10, c(p::Red));
             if (!shadow) d.FillRoundedRect(50, 100, 78, 115, 6, Darker(p::Red));
             break;
-        case Luggage::Shoes:
-            d.FillEllipse(38, 50, 32, 20, c(p::Blue));
-            d.FillEllipse(90, 50, 32, 20, c(p::Blue));
-            if (!shadow) d.FillRect(8, 30, 120, 38, p::White);
-            break;
+        case Luggage::Shoes: DrawTrainer(d, shadow, c); break;
         case Luggage::Book:
             d.FillRoundedRect(14, 14, 114, 114, 8, c(p::Green));
             if (!shadow) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/connectlines/ConnectLinesArt.h"
 #include "scenes/dressup/DressUpSceneParts.h"
+#include "scenes/dressup/UprightScreen.h"
 #include "scenes/dressup/WornMark.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/art/AnimatedPose.h"
@@ -168,6 +169,7 @@ void DrawDressUpPictures(art::dressup::Figure figure, engine::Color wall, std::v
 void BuildDressUpScene(const DressUpSceneData& data) {
     const PortraitScene scene = PortraitSceneFrame(data.wall, kFloorTop);
     auto* manager = GameObject::Create("DressUpManager")->AddComponent<::dressup::DressUpManager>();
+    manager->gameObject()->AddComponent<UprightScreen>();
     Transform* canvas = scene.canvas->transform();
     // Clear of the MAP and finish buttons on the narrowest canvas, the tall phone's.
     UiText("Title", canvas, data.title, Place::At({0.5f, 1}, {0, -120}, {640, 110}), 56, p::Ink)->raycastTarget = false;

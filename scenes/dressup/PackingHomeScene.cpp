@@ -1,5 +1,7 @@
 #include <array>
+#include <string>
 
+#include "dragkit/OtherBasicEffects.h"
 #include "dressup/PackingItem.h"
 #include "dressup/PackingLevelManager.h"
 #include "engine/animation/Animator.h"
@@ -10,11 +12,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/dressup/DressUpArt.h"
 #include "scenes/dressup/DressUpSceneParts.h"
 #include "scenes/dressup/DressUpScenes.h"
+#include "scenes/kit/WrongAnswerShake.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Icons.h"
 #include "scenes/kit/art/Palette.h"
@@ -118,6 +122,11 @@ GameObject* BuildItem(Transform* shelf, const LuggageEntry& entry) {
     object->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* item = object->AddComponent<::dressup::PackingItem>();
     item->backToStartPosition = true;
+    // Let go of over another thing's place, it is back on the shelf and shakes there; a touch stills it.
+    dragkit::OtherBasicEffects* shake = ShakesOnWrongAnswer(object);
+    item->droppedOnWrongPlace.AddPersistentListener(shake, "Effect_PlayAnimation", std::string(kWrongAnswerState));
+    object->AddComponent<engine::EventTrigger>()->pointerDown.AddPersistentListener(shake, "Effect_PlayAnimation",
+                                                                                    std::string(kStillState));
     engine::Image* tick =
         UiImage("Check", object->transform(), art::ChosenMarkPicture(), Place::At({1, 1}, {-20, -20}, {70, 70}));
     tick->raycastTarget = false;

@@ -25,6 +25,7 @@
 #include "scenes/kit/ClickBlocker.h"
 #include "scenes/kit/SceneBuilder.h"
 #include "scenes/kit/SceneFrame.h"
+#include "scenes/kit/WrongAnswerShake.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/StarBurst.h"
@@ -119,25 +120,6 @@ std::shared_ptr<const engine::AnimatorController> SpongeAnimation() {
                                        .ExitTime(1.0f)
                                        .Build();
     return controller;
-}
-
-// A wrong answer: the object shakes for a moment, then stands still again.
-std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
-    static const auto controller = engine::AnimatorControllerBuilder("WrongAnswer")
-                                       .State("Still")
-                                       .Loop()
-                                       .State("WrongAnswer", 0.4f)
-                                       .Transition("WrongAnswer", "Still")
-                                       .ExitTime(1.0f)
-                                       .Build();
-    return controller;
-}
-
-// Lets scene data shake the object by playing "WrongAnswer" through the effects given back.
-dragkit::OtherBasicEffects* Shakes(GameObject* object) {
-    object->AddComponent<engine::Animator>(ShakeAnimation());
-    object->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Shake("WrongAnswer")};
-    return object->AddComponent<dragkit::OtherBasicEffects>();
 }
 
 std::shared_ptr<const engine::AnimatorController> PointingAnimation() {
@@ -337,9 +319,9 @@ void PuzzleGame(Transform* canvas) {
         // A piece that snaps into its slot is let go of by its switched-off drag, which tells no end of the
         // drag: one that is let go of anywhere else is in the wrong place, and shakes there before it glides
         // back to the shelf.
-        dragkit::OtherBasicEffects* shake = Shakes(piece);
-        drag->endDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string("WrongAnswer"));
-        drag->beginDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string("Still"));
+        dragkit::OtherBasicEffects* shake = ShakesOnWrongAnswer(piece);
+        drag->endDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string(kWrongAnswerState));
+        drag->beginDrag.AddPersistentListener(shake, "Effect_PlayAnimation", std::string(kStillState));
     }
     game->piecesHolder = pieces;
     panel->SetActive(false);
@@ -367,8 +349,8 @@ void MatchTheColorGame(Transform* canvas) {
             line->raycastTarget = false;
             auto* matching = item->AddComponent<schooltest::MatchTheColorItem>();
             matching->index = index;
-            matching->mismatched.AddPersistentListener(Shakes(item), "Effect_PlayAnimation",
-                                                       std::string("WrongAnswer"));
+            matching->mismatched.AddPersistentListener(ShakesOnWrongAnswer(item), "Effect_PlayAnimation",
+                                                       std::string(kWrongAnswerState));
         }
     };
     column("Fruits", -450, a::Fruit, 0);
@@ -409,7 +391,7 @@ void FindTheDifferenceGame(Transform* canvas) {
         // lie over this layer, so that a tap on one, found or not, never reaches it.
         engine::Image* misses = UiImage("Misses", picture->transform(), nullptr, Place::Fill(), engine::Color::clear());
         misses->gameObject()->AddComponent<engine::EventTrigger>()->pointerClick.AddPersistentListener(
-            Shakes(picture->gameObject()), "Effect_PlayAnimation", std::string("WrongAnswer"));
+            ShakesOnWrongAnswer(picture->gameObject()), "Effect_PlayAnimation", std::string(kWrongAnswerState));
         UiObject(schooltest::FindTheDifferenceGameManager::kDifferencesName, picture->transform(), Place::Fill());
     }
     // Made once the pictures it finds on creation are there.

@@ -14,12 +14,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "scenes/SceneList.h"
 #include "scenes/dressup/DressUpCatalogues.h"
+#include "tests/support/Sway.h"
 
 namespace {
 
@@ -64,6 +66,12 @@ protected:
         Seconds(seconds);
     }
     void Tap(const std::string& path) { Play(InputScript().TapObject(path), 0.3); }
+    // Holds the item over `over`, lets go of it and watches it from then on, frame by frame.
+    Sway DropAndWatch(const std::string& item, const std::string& over) {
+        engine::Input::Play(InputScript().PressObject(item).MoveToObject(over, 0.4f).Wait(0.1f).Release());
+        while (engine::Input::isPlaying()) Seconds(0.01);
+        return Watch(*Find(item)->transform(), 60, [&] { Seconds(0.01); });
+    }
     void Pack(const std::string& item, const std::string& place) {
         Play(InputScript().PressObject(item).MoveToObject(place, 0.4f).Wait(0.1f).Release(), 0.7);
     }
@@ -106,11 +114,63 @@ TEST_F(DressUpScenesTest, PackingTakesEachItemOnlyOnItsOwnPlaceThenOpensTheDoneP
     EXPECT_EQ(Scene(), "DressUpBoy");
 }
 
+// A thing let go of over another thing's place is a wrong answer: back on the shelf, it shakes there. Let go of
+// on the suitcase away from the places, or packed in its own place, it stays still.
+TEST_F(DressUpScenesTest, OnlyAThingLetGoOfOverAnotherThingsPlaceShakesOnTheShelf) {
+    Open("PackingHome");
+    const struct {
+        const char* item;
+        const char* over;
+        bool shakes;
+        bool packed;
+    } drops[] = {
+        {"ItemShirt", "PlaceBook", true, false},
+        {"ItemBall", "Canvas/Suitcase", false, false},
+        {"ItemShirt", "PlaceShirt", false, true},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(std::string(drop.item) + " over " + drop.over);
+        const engine::Vector3 start = Find(drop.item)->transform()->localPosition();
+        const Sway sway = DropAndWatch(drop.item, drop.over);
+        EXPECT_EQ(Find(drop.item)->transform()->parent()->gameObject()->name, drop.packed ? "Anchor" : "Items");
+        ExpectShakes(sway, drop.packed ? engine::Vector3() : start, drop.shakes);
+    }
+}
+
+// A touch stills a shaking thing: grabbed again at once and packed, it sits exactly on its place.
+TEST_F(DressUpScenesTest, AThingGrabbedWhileItShakesIsPackedExactlyOnItsPlace) {
+    Open("PackingHome");
+    Play(InputScript().PressObject("ItemShirt").MoveToObject("PlaceBook", 0.4f).Wait(0.1f).Release(), 0.52);
+    // Packed long before the shake would have died away.
+    Play(InputScript().PressObject("ItemShirt").MoveToObject("PlaceShirt", 0.1f).Wait(0.05f).Release(), 1);
+    GameObject* shirt = Find("ItemShirt");
+    ASSERT_EQ(shirt->transform()->parent()->gameObject()->name, "Anchor");
+    EXPECT_LT(engine::Vector3::Distance(shirt->transform()->localPosition(), {}), 1e-3f);
+}
+
 TEST_F(DressUpScenesTest, ThePackingHandStopsForGoodOnceAnItemIsPlacedEvenBeforeItsDelay) {
     Open("PackingHome");
     Pack("ItemBook", "PlaceBook");
     Seconds(6);
     EXPECT_FALSE(Active("Canvas/Tutorial/Hand"));
+}
+
+// The game reaches dress-up only from packing, upright; opened on its own from a landscape screen, each
+// dress-up scene turns the screen upright too, and a device turned on its side leaves it so.
+TEST_F(DressUpScenesTest, EachDressUpSceneOpenedOnItsOwnHoldsTheScreenUpright) {
+    for (const char* scene : {"DressUpBoy", "DressUpGirl"}) {
+        SCOPED_TRACE(scene);
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+        engine::Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
+        engine::Screen::SetAutorotateToPortrait(true);
+        engine::Screen::SetAutorotateToLandscapeLeft(true);
+        ASSERT_GT(engine::Screen::width(), engine::Screen::height());
+        Open(scene);
+        EXPECT_LT(engine::Screen::width(), engine::Screen::height());
+        engine::Screen::SetDeviceOrientation(engine::DeviceOrientation::LandscapeLeft);
+        Seconds(0.1);
+        EXPECT_LT(engine::Screen::width(), engine::Screen::height());
+    }
 }
 
 TEST_F(DressUpScenesTest, TheFirstVisitWearsTheFirstEntryOfEachListAndShowsTheLocksOfTheCatalogue) {
