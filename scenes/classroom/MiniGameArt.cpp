@@ -1,5 +1,6 @@
 #include "scenes/classroom/MiniGameArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -77,8 +78,31 @@ const std::vector<Color>& ShapeColors() {
 
 std::shared_ptr<engine::Sprite> EmptyCell() {
     return Drawn("EmptyCell", 100, [](Painter& d) {
-        d.FillRoundedRect(4, 4, 124, 124, 12, p::FromBytes(215, 220, 230));
+        d.FillRoundedRect(4, 4, 124, 124, 12, p::Outline);
         d.FillRoundedRect(12, 12, 116, 116, 8, p::FromBytes(248, 248, 252));
+    });
+}
+
+std::shared_ptr<engine::Sprite> ChosenRing(bool round) {
+    // The band covers the margin round the button and the button's own outline.
+    constexpr float kBand = kSize * (kChosenRingScale - 1) / 2 / kChosenRingScale + 4;
+    const auto inside = [round](float inset) {
+        return [round, inset](float x, float y) {
+            const float half = kSize / 2.0f - inset;
+            const float dx = std::fabs(x - kSize / 2.0f), dy = std::fabs(y - kSize / 2.0f);
+            const float corner = round ? half : half * 0.25f;
+            const float ox = std::max(0.0f, dx - (half - corner)), oy = std::max(0.0f, dy - (half - corner));
+            return dx <= half && dy <= half && ox * ox + oy * oy <= corner * corner;
+        };
+    };
+    const auto band = [&](float outer, float inner) {
+        return [outside = inside(outer), within = inside(inner)](float x, float y) {
+            return outside(x, y) && !within(x, y);
+        };
+    };
+    return Drawn(round ? "ChosenRingRound" : "ChosenRingSquare", 100, [&](Painter& d) {
+        d.FillShape(0, 0, kSize, kSize, band(1, kBand), p::Outline);
+        d.FillShape(0, 0, kSize, kSize, band(4, kBand - 3), p::White);
     });
 }
 

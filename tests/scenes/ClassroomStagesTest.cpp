@@ -1,11 +1,12 @@
 // What a child meets in the classroom's scenes as the game builds them: a room reopened decorated, the trash
 // can and the tool menu out of sight while not in use, the floor's dirt on the floor, the carousel at the
-// last room, the gift star gone before the rooms come in, the decoration menu's close and tab, the replay and
-// next-room buttons, and the back key on every stage.
+// last room, the gift star gone before the rooms come in, the decoration menu's close and tab, the shape grid's
+// marks on its chosen colour and shape, the replay and next-room buttons, and the back key on every stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "classroom/GameData.h"
 #include "classroom/Gameplay.h"
@@ -214,6 +215,26 @@ TEST_F(ClassroomStagesTest, TheOpenDecorationCategoryIsMarked) {
     EXPECT_EQ(marked(), "ButtonBenches");
     Click("ButtonChairs");
     EXPECT_EQ(marked(), "ButtonChairs");
+}
+
+TEST_F(ClassroomStagesTest, TheChosenColourAndShapeOfTheGridAreMarkedAndTheMarksFollowATap) {
+    Open("ClassroomShapeGridScene", 2);
+    const auto marked = [] {
+        std::string chosen;
+        for (const char* kind : {"Colour", "Shape"})
+            for (int i = 1; i <= 6; ++i)
+                if (engine::GameObject::Find(kind + std::to_string(i) + "/Chosen")) chosen += kind + std::to_string(i);
+        return chosen;
+    };
+    EXPECT_EQ(marked(), "Colour1Shape1");
+    const std::pair<const char*, const char*> taps[] = {{"Colour3", "Colour3Shape1"},
+                                                        {"Shape5", "Colour3Shape5"},
+                                                        {"Colour6", "Colour6Shape5"},
+                                                        {"Grid/Cell7", "Colour6Shape5"}};
+    for (const auto& [button, chosen] : taps) {
+        Input(engine::InputScript().Tap(ScreenPointOf(button)));
+        EXPECT_EQ(marked(), chosen) << "after a tap on " << button;
+    }
 }
 
 TEST_F(ClassroomStagesTest, TheReplayButtonStartsTheRoomAgainWithItsJunk) {
