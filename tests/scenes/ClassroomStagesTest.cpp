@@ -1,7 +1,8 @@
 // What a child meets in the classroom's scenes as the game builds them: a room reopened decorated, the trash
 // can and the tool menu out of sight while not in use, the floor's dirt on the floor, the carousel at the
 // last room, the gift star gone before the rooms come in, the decoration menu's close and tab, the shape grid's
-// marks on its chosen colour and shape, the replay and next-room buttons, and the back key on every stage.
+// marks on its chosen colour and shape, the wires' home button, the replay and next-room buttons, and the back
+// key on every stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "tests/scenes/ClassroomRoomRun.h"
@@ -235,6 +237,22 @@ TEST_F(ClassroomStagesTest, TheChosenColourAndShapeOfTheGridAreMarkedAndTheMarks
         Input(engine::InputScript().Tap(ScreenPointOf(button)));
         EXPECT_EQ(marked(), chosen) << "after a tap on " << button;
     }
+}
+
+// The wires go back to the room by the room's own home button as well as by their finish.
+TEST_F(ClassroomStagesTest, TheWiresHaveTheRoomsHomeButtonWhichGoesBackToTheRoom) {
+    Enter(4, 1);
+    const auto icon = [] {
+        engine::GameObject* object = engine::GameObject::Find("ButtonHome/Icon");
+        return object ? object->GetComponent<engine::Image>()->sprite() : nullptr;
+    };
+    const auto roomHome = icon();
+    ASSERT_NE(roomHome, nullptr);
+    Open("ClassroomWiresScene", 2);
+    EXPECT_EQ(icon(), roomHome) << "the wires' home button shows the room's house";
+    Input(engine::InputScript().Tap(ScreenPointOf("ButtonHome")));
+    Play(3);
+    EXPECT_EQ(SceneName(), "ClassroomCleanUpScene");
 }
 
 TEST_F(ClassroomStagesTest, TheReplayButtonStartsTheRoomAgainWithItsJunk) {
