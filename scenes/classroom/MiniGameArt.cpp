@@ -1,9 +1,9 @@
 #include "scenes/classroom/MiniGameArt.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
@@ -84,25 +84,22 @@ std::shared_ptr<engine::Sprite> EmptyCell() {
 }
 
 std::shared_ptr<engine::Sprite> ChosenRing(bool round) {
-    // The band covers the margin round the button and the button's own outline.
-    constexpr float kBand = kSize * (kChosenRingScale - 1) / 2 / kChosenRingScale + 4;
-    const auto inside = [round](float inset) {
-        return [round, inset](float x, float y) {
-            const float half = kSize / 2.0f - inset;
-            const float dx = std::fabs(x - kSize / 2.0f), dy = std::fabs(y - kSize / 2.0f);
-            const float corner = round ? half : half * 0.25f;
-            const float ox = std::max(0.0f, dx - (half - corner)), oy = std::max(0.0f, dy - (half - corner));
-            return dx <= half && dy <= half && ox * ox + oy * oy <= corner * corner;
-        };
-    };
-    const auto band = [&](float outer, float inner) {
-        return [outside = inside(outer), within = inside(inner)](float x, float y) {
-            return outside(x, y) && !within(x, y);
-        };
-    };
-    return Drawn(round ? "ChosenRingRound" : "ChosenRingSquare", 100, [&](Painter& d) {
-        d.FillShape(0, 0, kSize, kSize, band(1, kBand), p::Outline);
-        d.FillShape(0, 0, kSize, kSize, band(4, kBand - 3), p::White);
+    // A dark band over the margin round the button and the button's own outline, a white one along its middle.
+    constexpr float kBand = kSize * (kChosenRingScale - 1) / 2 / kChosenRingScale + 3;
+    constexpr float kMiddle = (1 + kBand) / 2;
+    return Drawn(round ? "ChosenRingRound" : "ChosenRingSquare", 100, [round](Painter& d) {
+        for (const auto& [width, colour] : {std::pair{kBand - 1, p::Outline}, std::pair{kBand - 7, p::White}}) {
+            if (round) {
+                d.Ring(kSize / 2.0f, kSize / 2.0f, kSize / 2.0f - kMiddle, width, colour);
+                continue;
+            }
+            // Four strokes whose round ends meet at the corners and round them.
+            constexpr float lo = kMiddle, hi = kSize - kMiddle;
+            d.Line(lo, kMiddle, hi, kMiddle, width, colour);
+            d.Line(lo, kSize - kMiddle, hi, kSize - kMiddle, width, colour);
+            d.Line(kMiddle, lo, kMiddle, hi, width, colour);
+            d.Line(kSize - kMiddle, lo, kSize - kMiddle, hi, width, colour);
+        }
     });
 }
 
