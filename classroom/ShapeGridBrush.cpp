@@ -10,7 +10,14 @@
 
 namespace classroom {
 
-void ShapeGridBrush::Start() { ShowPreview(); }
+namespace {
+void MarkOnly(const std::vector<engine::Ref<engine::GameObject>>& marks, int chosen) {
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i]) marks[i]->SetActive(static_cast<int>(i) + 1 == chosen);
+}
+}  // namespace
+
+void ShapeGridBrush::Start() { ShowChoice(); }
 
 bool ShapeGridBrush::Chosen() const {
     return grid && chosenColor >= 1 && chosenColor <= static_cast<int>(grid->colorsToChose.size()) &&
@@ -19,15 +26,17 @@ bool ShapeGridBrush::Chosen() const {
 
 void ShapeGridBrush::ChooseColor(int color) {
     chosenColor = color;
-    ShowPreview();
+    ShowChoice();
 }
 
 void ShapeGridBrush::ChooseShape(int shape) {
     chosenShape = shape;
-    ShowPreview();
+    ShowChoice();
 }
 
-void ShapeGridBrush::ShowPreview() {
+void ShapeGridBrush::ShowChoice() {
+    MarkOnly(colorMarks, chosenColor);
+    MarkOnly(shapeMarks, chosenShape);
     if (!preview || !Chosen()) return;
     preview->SetColor(grid->colorsToChose[static_cast<size_t>(chosenColor - 1)]);
     preview->SetSprite(grid->shapeToChose[static_cast<size_t>(chosenShape - 1)]);

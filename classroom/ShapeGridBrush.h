@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -13,12 +15,15 @@ class RememberStateOfGrid;
 
 // How the player fills the shape grid: a shape and a colour are picked on their buttons (1-based, as the
 // grid's save counts them), and a tap on a cell puts them into it, picture and record alike. The preview
-// shows what the next tap puts down.
+// shows what the next tap puts down, and the chosen colour's and shape's buttons show their marks.
 class ShapeGridBrush : public engine::BehaviourOf<ShapeGridBrush> {
 public:
     // Scene data.
     engine::Ref<RememberStateOfGrid> grid;
     engine::Ref<engine::Image> preview;
+    // One mark per colour and per shape, in their order: only the chosen ones show.
+    std::vector<engine::Ref<engine::GameObject>> colorMarks;
+    std::vector<engine::Ref<engine::GameObject>> shapeMarks;
     int chosenColor = 1;
     int chosenShape = 1;
 
@@ -33,7 +38,7 @@ public:
 
 private:
     bool Chosen() const;
-    void ShowPreview();
+    void ShowChoice();
 };
 
 }  // namespace classroom

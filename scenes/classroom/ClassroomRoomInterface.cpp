@@ -118,6 +118,10 @@ const std::vector<Color>& PaintColours() {
 
 }  // namespace
 
+engine::Button* HomeButton(GameObject* parent, Vector2 anchor, Vector2 position) {
+    return IconButton("ButtonHome", parent->transform(), anchor, position, kHomeLook);
+}
+
 std::vector<std::function<void()>> PictureDraws() {
     std::vector<std::function<void()>> draws;
     for (const IconLook& look : kIconLooks) {

@@ -3,7 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Vector.h"
+
 namespace engine {
+class Button;
 class GameObject;
 class RawImage;
 }  // namespace engine
@@ -32,5 +35,8 @@ classroom::TutorialCleanClassRoom* Help(engine::GameObject* canvas);
 classroom::MiniGamePainting* PaintingPanel(engine::GameObject* canvas, classroom::Gameplay& gameplay);
 // The room's button that opens the painting panel, switched off.
 engine::GameObject* PaintingButton(engine::GameObject* canvas, classroom::Gameplay& gameplay);
+// The strip's home button, "ButtonHome", for a mini-game of its own scene to go back by the same button; what it
+// does is bound by the caller.
+engine::Button* HomeButton(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position);
 
 }  // namespace scenes::classroom_room

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "scenes/classroom/ClassroomArt.h"
 #include "scenes/classroom/ClassroomKit.h"
@@ -58,15 +59,21 @@ engine::Button* ArrowButton(const std::string& name, GameObject* parent, const P
     return button;
 }
 
-// The child panels are wide enough that the neighbours of the centred one peek in at the screen's sides.
 constexpr Vector2 kChildPanel{900, 620};
 constexpr float kFigureSide = 480;
+// The children show between the arrows: a neighbour at rest lies beyond them, and a panel on its way is cut at
+// their inner side, never under them.
+constexpr Vector2 kArrowSize{140, 140};
+constexpr float kArrowCentre = 110;
+constexpr float kWindowMargin = kArrowCentre + kArrowSize.x / 2 + 10;
 
 void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
     GameObject* carousel =
         UiImage("KidsCarousel", canvas->transform(), nullptr, Place::Fill(), Color::clear())->gameObject();
     auto* kids = carousel->AddComponent<::classroom::KidsCarousel>();
-    GameObject* holder = UiObject("ContentHolder", carousel->transform(), Place::Fill());
+    GameObject* window = UiObject("Window", carousel->transform(), {{0, 0}, {1, 1}, {0, 0}, {-2 * kWindowMargin, 0}});
+    window->AddComponent<engine::RectMask2D>();
+    GameObject* holder = UiObject("ContentHolder", window->transform(), Place::Fill());
     kids->ContentHolder = holder;
     const auto panel = [&](const std::string& name, Color colour, const char* figure) {
         GameObject* object = UiObject(name, holder->transform(), Place::At({0.5f, 0.5f}, {0, -60}, kChildPanel));
@@ -104,11 +111,13 @@ void BuildKids(GameObject* canvas, ::classroom::HomeScene& home) {
     panel("Panel02", kChildColours[1], "Child2");
     panel("Panel03", kChildColours[2], "Child3");
     panel("Panel04", kChildColours[3], "Child4");
-    engine::Button* next = ArrowButton("ButtonNextChild", carousel, Place::At({1, 0.5f}, {-110, -60}, {140, 140}),
-                                       ArrowWay::Right, palette::Blue);
+    engine::Button* next =
+        ArrowButton("ButtonNextChild", carousel, Place::At({1, 0.5f}, {-kArrowCentre, -60}, kArrowSize),
+                    ArrowWay::Right, palette::Blue);
     next->onClick.AddPersistentListener(kids, "btnNext");
-    engine::Button* previous = ArrowButton("ButtonPreviousChild", carousel,
-                                           Place::At({0, 0.5f}, {110, -60}, {140, 140}), ArrowWay::Left, palette::Blue);
+    engine::Button* previous =
+        ArrowButton("ButtonPreviousChild", carousel, Place::At({0, 0.5f}, {kArrowCentre, -60}, kArrowSize),
+                    ArrowWay::Left, palette::Blue);
     previous->onClick.AddPersistentListener(kids, "btnPrevious");
     kids->Next = next;
     kids->Prev = previous;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
@@ -77,8 +78,28 @@ const std::vector<Color>& ShapeColors() {
 
 std::shared_ptr<engine::Sprite> EmptyCell() {
     return Drawn("EmptyCell", 100, [](Painter& d) {
-        d.FillRoundedRect(4, 4, 124, 124, 12, p::FromBytes(215, 220, 230));
+        d.FillRoundedRect(4, 4, 124, 124, 12, p::Outline);
         d.FillRoundedRect(12, 12, 116, 116, 8, p::FromBytes(248, 248, 252));
+    });
+}
+
+std::shared_ptr<engine::Sprite> ChosenRing(bool round) {
+    // A dark band over the margin round the button and the button's own outline, a white one along its middle.
+    constexpr float kBand = kSize * (kChosenRingScale - 1) / 2 / kChosenRingScale + 3;
+    constexpr float kMiddle = (1 + kBand) / 2;
+    return Drawn(round ? "ChosenRingRound" : "ChosenRingSquare", 100, [round](Painter& d) {
+        for (const auto& [width, colour] : {std::pair{kBand - 1, p::Outline}, std::pair{kBand - 7, p::White}}) {
+            if (round) {
+                d.Ring(kSize / 2.0f, kSize / 2.0f, kSize / 2.0f - kMiddle, width, colour);
+                continue;
+            }
+            // Four strokes whose round ends meet at the corners and round them.
+            constexpr float lo = kMiddle, hi = kSize - kMiddle;
+            d.Line(lo, kMiddle, hi, kMiddle, width, colour);
+            d.Line(lo, kSize - kMiddle, hi, kSize - kMiddle, width, colour);
+            d.Line(kMiddle, lo, kMiddle, hi, width, colour);
+            d.Line(kSize - kMiddle, lo, kSize - kMiddle, hi, width, colour);
+        }
     });
 }
 

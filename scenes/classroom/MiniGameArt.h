@@ -17,8 +17,13 @@ namespace scenes::art::classroom_minigames {
 const std::vector<std::shared_ptr<engine::Sprite>>& Shapes();
 // The grid's colours, in the order the save counts them.
 const std::vector<engine::Color>& ShapeColors();
-// An empty cell: a light square with a thin rim.
+// An empty cell: a white square with a dark rim, so that each cell stands out from its neighbours.
 std::shared_ptr<engine::Sprite> EmptyCell();
+// The mark round the chosen colour (a ring) or the chosen shape (a rounded square ring): a white band between
+// two dark lines, open in the middle; drawn over the button, a little larger than it.
+std::shared_ptr<engine::Sprite> ChosenRing(bool round);
+// How much larger than its button the mark is drawn: 1.2 times as wide.
+inline constexpr float kChosenRingScale = 1.2f;
 
 // The wires: a plug head, a socket, an insulation cap, the help hand, and the cable texture whose four bands,
 // bottom to top, are green, blue, yellow and red.

@@ -81,26 +81,38 @@ GameObject* BuildBoard(GameObject* canvas, ::classroom::RememberStateOfGrid& gri
     return board;
 }
 
+// The mark of a chosen button, over it and a little larger, hidden until the brush shows it.
+GameObject* ChosenMark(engine::Button* button, float side, bool round) {
+    engine::Image* mark = UiImage("Chosen", button->transform(), mart::ChosenRing(round),
+                                  Place::At({0.5f, 0.5f}, {}, Vector2{side, side} * mart::kChosenRingScale));
+    mark->raycastTarget = false;
+    return mark->gameObject();
+}
+
 void BuildColourButtons(GameObject* canvas, ::classroom::ShapeGridBrush& brush) {
+    constexpr float kSide = 100;
     const auto& colors = mart::ShapeColors();
     for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
         engine::Button* button =
             UiButton("Colour" + std::to_string(i + 1), canvas->transform(),
-                     ::scenes::art::Outlined(cart::Block({110, 110}, colors[i], 0.5f)),
-                     Place::At({0.5f, 0.5f}, {-735.0f + (i % 2) * 120, 260.0f - (i / 2) * 135}, {110, 110}));
+                     ::scenes::art::Outlined(cart::Block({kSide, kSide}, colors[i], 0.5f)),
+                     Place::At({0.5f, 0.5f}, {-735.0f + (i % 2) * 120, 260.0f - (i / 2) * 135}, {kSide, kSide}));
         button->onClick.AddPersistentListener(&brush, "ChooseColor", i + 1);
+        brush.colorMarks.emplace_back(ChosenMark(button, kSide, true));
     }
 }
 
 void BuildShapeButtons(GameObject* canvas, ::classroom::ShapeGridBrush& brush) {
+    constexpr float kSide = 105;
     const auto& shapes = mart::Shapes();
     for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
-        const Place place = Place::At({0.5f, 0.5f}, {470.0f + (i % 3) * 120, 390.0f - (i / 3) * 120}, {105, 105});
-        UiImage("ShapeBack" + std::to_string(i + 1), canvas->transform(), cart::Block({105, 105}, palette::White),
+        const Place place = Place::At({0.5f, 0.5f}, {470.0f + (i % 3) * 120, 390.0f - (i / 3) * 120}, {kSide, kSide});
+        UiImage("ShapeBack" + std::to_string(i + 1), canvas->transform(), cart::Block({kSide, kSide}, palette::White),
                 place);
         engine::Button* button = UiButton("Shape" + std::to_string(i + 1), canvas->transform(), shapes[i], place);
         button->gameObject()->GetComponent<engine::Image>()->SetColor(palette::Ink);
         button->onClick.AddPersistentListener(&brush, "ChooseShape", i + 1);
+        brush.shapeMarks.emplace_back(ChosenMark(button, kSide, false));
     }
     UiImage("PreviewBack", canvas->transform(), cart::Block({150, 150}, palette::White),
             Place::At({0.5f, 0.5f}, {-697, -170}, {150, 150}));
@@ -155,7 +167,7 @@ void BuildClassroomShapeGridScene() {
     BuildShapeButtons(canvas, *brush);
     BuildThumbGrids(canvas, *grid);
     engine::Button* eraseAll = classroom_kit::LabelledButton(
-        "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {530, -280}, {230, 100}), "ERASE ALL", palette::Red);
+        "ButtonEraseAll", canvas, Place::At({0.5f, 0.5f}, {560, -280}, {280, 100}), "ERASE ALL", palette::Red);
     eraseAll->onClick.AddPersistentListener(grid, "EraseAll");
     // The finish leads back to the room; the back key presses it.
     engine::Button* finish = classroom_kit::LabelledButton(

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/classroom/ClassroomArt.h"
 #include "scenes/classroom/ClassroomKit.h"
+#include "scenes/classroom/ClassroomRoomInterface.h"
 #include "scenes/classroom/ClassroomScenes.h"
 #include "scenes/classroom/MiniGameArt.h"
 #include "scenes/kit/ClickBlocker.h"
@@ -131,6 +132,15 @@ void BuildBoard() {
                 cart::Block({1.6f, 4.8f}, palette::Wood), kPanel);
 }
 
+// Both lead back to the room: the finish, and the home button the room has, which the back key presses.
+void BuildButtons(GameObject* canvas, ::classroom::MiniGameConnectWires& game) {
+    engine::Button* finish = classroom_kit::LabelledButton(
+        "ButtonFinish", canvas, Place::At({1, 0}, {-150, 90}, {220, 100}), "FINISH", palette::Green);
+    finish->onClick.AddPersistentListener(&game, "ButtonFinishClicked");
+    engine::Button* home = classroom_room::HomeButton(canvas, {1, 1}, {-130, -100});
+    home->onClick.AddPersistentListener(&game, "ButtonFinishClicked");
+}
+
 }  // namespace
 
 void BuildClassroomWiresScene() {
@@ -188,10 +198,7 @@ void BuildClassroomWiresScene() {
     BuildHand(camera, *game);
 
     GameObject* canvas = frame.canvas;
-    // The finish leads back to the room; the back key presses it.
-    engine::Button* finish = classroom_kit::LabelledButton(
-        "ButtonHome", canvas, Place::At({1, 0}, {-150, 90}, {220, 100}), "FINISH", palette::Green);
-    finish->onClick.AddPersistentListener(game, "ButtonFinishClicked");
+    BuildButtons(canvas, *game);
     BlockAll(canvas->transform());
 }
 

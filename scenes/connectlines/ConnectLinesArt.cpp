@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Painter.h"
+#include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
 
@@ -73,8 +74,22 @@ std::shared_ptr<engine::Sprite> TeacherFigure(float height) {
                     Look::Hat::None,
                     Color::white(),
                     Look::Pose::Pointing};
-    return CharacterSprite(Key("ConnectLinesTeacher", height), look, Framing::Standing, kPixels, kPixels / height,
-                           {0.5f, 0.0f});
+    return StandingCharacterSprite(Key("ConnectLinesTeacher", height), look, kPixels, kPixels / height, {0.5f, 0.0f});
+}
+
+std::shared_ptr<engine::Sprite> Floor(float width, float height) {
+    return Cached(Key("ConnectLinesFloor", width, height), [width, height] {
+        // A flat band: few pixels a unit show it as well as many.
+        constexpr float kPixelsPerUnit = 80;
+        constexpr Color kPlanks{0.55f, 0.42f, 0.32f, 1}, kSkirting{0.40f, 0.44f, 0.56f, 1};
+        const int w = static_cast<int>(width * kPixelsPerUnit), h = static_cast<int>(height * kPixelsPerUnit);
+        const float line = h * kFloorLineShare;
+        Painter p(w, h);
+        p.FillRect(0, 0, static_cast<float>(w), line, kPlanks);
+        p.FillRect(0, line, static_cast<float>(w), static_cast<float>(h), kSkirting);
+        p.FillRect(0, line - 1.5f, static_cast<float>(w), line + 1.5f, palette::Outline);
+        return SpriteOf(p, "ConnectLinesFloor", width, {0.5f, 0.0f});
+    });
 }
 
 std::shared_ptr<engine::Sprite> TeacherBubble(float width) {

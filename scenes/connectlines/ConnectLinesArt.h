@@ -19,8 +19,14 @@ std::shared_ptr<engine::Sprite> CellTile(float size);
 std::shared_ptr<engine::Sprite> CellInset(float size);
 // A node: a white disc with a dark rim, tinted by the renderer's colour.
 std::shared_ptr<engine::Sprite> NodeDisc(float diameter);
-// The teacher: standing `height` tall, pivot at her feet, facing the child and pointing to her left.
+// The teacher: standing `height` tall, pivot at her feet, facing the child and pointing to her left, her soft
+// shadow round her soles.
 std::shared_ptr<engine::Sprite> TeacherFigure(float height);
+// The floor along the foot of the screen, `width` by `height` units, pivot at its foot: planks up to a dark line
+// where they meet the wall, and a light skirting board above the line against the dark wall.
+std::shared_ptr<engine::Sprite> Floor(float width, float height);
+// Where the line lies, as a share of the floor's height from its foot; the skirting board fills the rest.
+inline constexpr float kFloorLineShare = 5.0f / 6;
 // Her speech bubble, `width` units wide: two pairs of dots joined by lines of their colour.
 std::shared_ptr<engine::Sprite> TeacherBubble(float width);
 // A white rounded panel for a user-interface rectangle of `size` canvas units, tinted by its image.

@@ -114,14 +114,29 @@ void BuildTemplates(connectlines::MiniGameConnectLines& puzzle) {
     }
 }
 
-// The teacher walks in from the left; her own machine shows and hides her, the inner one points at the grid.
+// The floor along the foot of the screen, below the largest grid, wide enough for the widest screen: its line
+// lies 0.4 units above the screen's foot.
+constexpr Vector2 kFloorSize{12, 0.6f};
+constexpr float kFloorFoot = -kCameraHalfHeight - 0.1f;
+constexpr float kFloorLine = kFloorFoot + kFloorSize.y * kFloorLineShare;
+
+void BuildFloor() {
+    GameObject* floor = WorldObject("Floor");
+    floor->transform()->SetPosition({0, kFloorFoot, 0});
+    WorldSprite(floor, Floor(kFloorSize.x, kFloorSize.y), -5);
+}
+
+// The teacher walks in from the left and stands on the floor, a little in front of its line, in sight on a 4:3
+// screen too; her own machine shows and hides her, the inner one points at the grid.
 void BuildTeacher(connectlines::MiniGameConnectLines& puzzle) {
-    constexpr engine::Vector3 kAway{-6.5f, -2.45f, -1};
-    constexpr engine::Vector3 kShown{-3.3f, -2.45f, -1};
+    constexpr float kHeight = 3;
+    constexpr float kFeet = kFloorLine - 0.15f;
+    constexpr engine::Vector3 kAway{-6.5f, kFeet, -1};
+    constexpr engine::Vector3 kShown{-2.4f, kFeet, -1};
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
     GameObject* body = WorldObject("StewardessCharacter", teacher);
-    WorldSprite(body, TeacherFigure(3.2f), 10);
-    ::scenes::TeacherBubble(teacher, art::connectlines::TeacherBubble(3.2f), {2.2f, 3.9f, 0}, 10);
+    WorldSprite(body, TeacherFigure(kHeight), 10);
+    ::scenes::TeacherBubble(teacher, art::connectlines::TeacherBubble(3.2f), {2.1f, 3.7f, 0}, 10);
     puzzle.animStewardes1 =
         body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("StewardessCharacter")
                                                  .State("CharacterIdle", 1)
@@ -222,6 +237,7 @@ void BuildConnectLinesScene() {
     auto* puzzle = puzzleObject->AddComponent<connectlines::MiniGameConnectLines>();
     BuildTemplates(*puzzle);
     puzzle->MatrixHolder = WorldObject("MatrixHolder");
+    BuildFloor();
     BuildTeacher(*puzzle);
     BuildCanvas(frame, *puzzle);
 }

@@ -1,11 +1,15 @@
 // What a child meets in the classroom's scenes as the game builds them: a room reopened decorated, the trash
 // can and the tool menu out of sight while not in use, the floor's dirt on the floor, the carousel at the
-// last room, the gift star gone before the rooms come in, the decoration menu's close and tab, the replay and
-// next-room buttons, and the back key on every stage.
+// last room, one child at a time between the arrows, the gift star gone before the rooms come in, the
+// decoration menu's close and tab, the shape grid's marks on its chosen colour and shape, the wires' home
+// button, the replay and next-room buttons, and the back key on every stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classroom/GameData.h"
 #include "classroom/Gameplay.h"
@@ -20,10 +24,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/software/FrameBuffer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/classroom/ClassroomRooms.h"
 #include "tests/scenes/ClassroomRoomRun.h"
+#include "tests/scenes/ScreenSizes.h"
 
 namespace {
 
@@ -157,21 +164,42 @@ TEST_F(ClassroomStagesTest, TheCarouselShowsNothingRightOfTheLastRoom) {
     EXPECT_NE(engine::GameObject::Find("RoomCarousel/PanelPrevious"), nullptr);
 }
 
-TEST_F(ClassroomStagesTest, TheChildCarouselShowsItsNeighboursPeekingInAndStepsByItsArrows) {
-    Open("HomeScene", 1.5f);
-    const auto screenX = [](const char* panel, int corner) {
-        auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::Find(panel)->transform());
-        return engine::Canvas::ScreenPointOf(*rect, rect->GetWorldCorners()[static_cast<size_t>(corner)]).x;
-    };
-    EXPECT_LT(screenX("Panel02", 0), engine::Screen::width()) << "the next child's left edge is on the screen";
-    Click("ButtonNextChild");
-    Play(1.5f);
-    EXPECT_EQ(classroom::HomeScene::Instance()->kidsCarousel->ActiveItemNo, 1);
-    EXPECT_GT(screenX("Panel01", 2), 0) << "the first child's right edge is on the screen";
-    EXPECT_LT(screenX("Panel03", 0), engine::Screen::width());
-    Click("ButtonPreviousChild");
-    Play(1.5f);
-    EXPECT_EQ(classroom::HomeScene::Instance()->kidsCarousel->ActiveItemNo, 0);
+// The pixels that change when every child's panel but the centred one is switched off; a change too small to
+// see (the centred panel settling by a hair between the two frames) is not one.
+constexpr int kUnseenChange = 6;
+int PixelsOfTheOtherChildren(GameRun& run, const classroom::KidsCarousel& kids) {
+    const engine::FrameBuffer all = run.Render();
+    std::vector<engine::GameObject*> others;
+    for (int i = 0; i < static_cast<int>(kids.ItemPanels.size()); ++i)
+        if (i != kids.ActiveItemNo) others.push_back(kids.ItemPanels[static_cast<size_t>(i)].get());
+    for (engine::GameObject* panel : others) panel->SetActive(false);
+    const engine::FrameBuffer centred = run.Render();
+    for (engine::GameObject* panel : others) panel->SetActive(true);
+    int changed = 0;
+    for (int y = 0; y < all.height(); ++y)
+        for (int x = 0; x < all.width(); ++x) {
+            const engine::Color32 p = all.GetPixel(x, y), q = centred.GetPixel(x, y);
+            changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kUnseenChange;
+        }
+    return changed;
+}
+
+// One child shows at a time between the arrows: at rest no other child's panel peeks in beside it or under an
+// arrow, on any screen, and the arrows step to the next child and back.
+TEST_F(ClassroomStagesTest, TheChildCarouselShowsOneChildBetweenItsArrowsAndStepsByThem) {
+    for (const scenes::testing::ScreenSize& screen : scenes::testing::kScreenSizes) {
+        engine::Screen::SetResolution(screen.width, screen.height);
+        Open("HomeScene", 1.5f);
+        const classroom::KidsCarousel& kids = *classroom::HomeScene::Instance()->kidsCarousel;
+        EXPECT_EQ(PixelsOfTheOtherChildren(*this, kids), 0) << screen.name << ", the first child";
+        Click("ButtonNextChild");
+        Play(1.5f);
+        EXPECT_EQ(kids.ActiveItemNo, 1) << screen.name;
+        EXPECT_EQ(PixelsOfTheOtherChildren(*this, kids), 0) << screen.name << ", the second child";
+        Click("ButtonPreviousChild");
+        Play(1.5f);
+        EXPECT_EQ(kids.ActiveItemNo, 0) << screen.name;
+    }
 }
 
 TEST_F(ClassroomStagesTest, TheGiftStarIsGoneBeforeTheRoomsCanBeTapped) {
@@ -214,6 +242,42 @@ TEST_F(ClassroomStagesTest, TheOpenDecorationCategoryIsMarked) {
     EXPECT_EQ(marked(), "ButtonBenches");
     Click("ButtonChairs");
     EXPECT_EQ(marked(), "ButtonChairs");
+}
+
+TEST_F(ClassroomStagesTest, TheChosenColourAndShapeOfTheGridAreMarkedAndTheMarksFollowATap) {
+    Open("ClassroomShapeGridScene", 2);
+    const auto marked = [] {
+        std::string chosen;
+        for (const char* kind : {"Colour", "Shape"})
+            for (int i = 1; i <= 6; ++i)
+                if (engine::GameObject::Find(kind + std::to_string(i) + "/Chosen")) chosen += kind + std::to_string(i);
+        return chosen;
+    };
+    EXPECT_EQ(marked(), "Colour1Shape1");
+    const std::pair<const char*, const char*> taps[] = {{"Colour3", "Colour3Shape1"},
+                                                        {"Shape5", "Colour3Shape5"},
+                                                        {"Colour6", "Colour6Shape5"},
+                                                        {"Grid/Cell7", "Colour6Shape5"}};
+    for (const auto& [button, chosen] : taps) {
+        Input(engine::InputScript().Tap(ScreenPointOf(button)));
+        EXPECT_EQ(marked(), chosen) << "after a tap on " << button;
+    }
+}
+
+// The wires go back to the room by the room's own home button as well as by their finish.
+TEST_F(ClassroomStagesTest, TheWiresHaveTheRoomsHomeButtonWhichGoesBackToTheRoom) {
+    Enter(4, 1);
+    const auto icon = [] {
+        engine::GameObject* object = engine::GameObject::Find("ButtonHome/Icon");
+        return object ? object->GetComponent<engine::Image>()->sprite() : nullptr;
+    };
+    const auto roomHome = icon();
+    ASSERT_NE(roomHome, nullptr);
+    Open("ClassroomWiresScene", 2);
+    EXPECT_EQ(icon(), roomHome) << "the wires' home button shows the room's house";
+    Input(engine::InputScript().Tap(ScreenPointOf("ButtonHome")));
+    Play(3);
+    EXPECT_EQ(SceneName(), "ClassroomCleanUpScene");
 }
 
 TEST_F(ClassroomStagesTest, TheReplayButtonStartsTheRoomAgainWithItsJunk) {

@@ -1,10 +1,11 @@
 // The layout of every scene of the list on every screen shape: the curtain, down, covers the whole screen;
-// the scene's pictures leave no pixel of the cameras' clear colour showing; and no button is cut by the
-// screen's edge.
+// the scene's pictures leave no pixel of the cameras' clear colour showing; no button is cut by the screen's
+// edge; and a button's label keeps clear of its edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
@@ -20,10 +21,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/software/BitmapFont.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "scenes/SceneList.h"
 
 namespace scenes::testing {
@@ -37,6 +40,9 @@ constexpr float kSlack = 4.0f;
 // palette arrow on a tall portrait screen (35 px), the doctor's invisible zoom area under the patient (30 px).
 const std::set<std::pair<std::string, std::string>> kKnownCuts = {{"ArtSchoolScene_Tall20x9", "ButtonRight"},
                                                                   {"Level_Tall20x9", "CharacterZoomButton"}};
+// The room a button's label leaves at each side of it, in the button's own units (reference pixels): more
+// than its rim, so that the letters never touch it.
+constexpr float kLabelMargin = 12.0f;
 // Scenes drawn on their camera's own colour, with no background picture.
 const std::set<std::string> kOnTheCameraColour = {"ConnectLinesScene", "ClassroomShapeGridScene"};
 
@@ -118,6 +124,29 @@ TEST_P(LayoutTest, NoButtonIsCutByTheScreensEdge) {
         for (const engine::Vector2& at : corners)
             EXPECT_TRUE(OnScreen(at)) << button->name << " reaches " << at.x << ", " << at.y;
     }
+}
+
+// A label written on its button: a name under or beside one is not.
+const engine::Text* LabelOn(const engine::RectTransform& button) {
+    const auto* label = dynamic_cast<const engine::RectTransform*>(button.Find("Label"));
+    const auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!text || text->text().empty()) return nullptr;
+    const engine::Rect on = button.rect(), own = label->rect();
+    return std::abs(on.width - own.width) < 1 && std::abs(on.height - own.height) < 1 ? text : nullptr;
+}
+
+TEST_P(LayoutTest, EveryLabelLiesInsideItsButtonWithAMargin) {
+    run_->engine().ForEachObject([&](engine::GameObject* o) {
+        const auto* button = dynamic_cast<const engine::RectTransform*>(o->transform());
+        if (!o->activeInHierarchy() || !o->GetComponent<engine::Button>() || !button) return;
+        const engine::Text* text = LabelOn(*button);
+        if (!text) return;
+        const engine::Vector2 letters = engine::BitmapFont::Measure(text->text(), float(text->fontSize));
+        EXPECT_LE(letters.x + 2 * kLabelMargin, button->rect().width)
+            << o->name << ": \"" << text->text() << "\" is " << letters.x << " wide";
+        EXPECT_LE(letters.y + 2 * kLabelMargin, button->rect().height)
+            << o->name << ": \"" << text->text() << "\" is " << letters.y << " high";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, LayoutTest,

@@ -220,6 +220,17 @@ TEST_P(PictureLanguageTest, WhatAChildTouchesStandsOut) {
     }
 }
 
+// A board's cells are told apart by their rims: each cell stands out from its neighbours round it.
+TEST_P(PictureLanguageTest, EveryCellOfABoardStandsOutFromItsNeighbours) {
+    const engine::FrameBuffer& frame = engine::RenderSystem::Current().frame();
+    for (const Touchable& t : Touchables(run_->engine())) {
+        if (!t.cell || !t.rect.OnScreen() || !ReachableAtItsCentre(t)) continue;
+        const auto [share, around] = StandingOut(frame, t.rect);
+        EXPECT_GE(share, kStandingOutShare) << Describe(t) << ": " << int(share * 100)
+                                            << "% of it stands out from the luminance " << around << " round it";
+    }
+}
+
 TEST_P(PictureLanguageTest, ButtonsAreBigEnoughAndNothingToTouchLiesAtTheEdge) {
     const float scale = ReferenceScale();
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
