@@ -180,6 +180,17 @@ void EllipseRing(Painter& p, engine::Vector2 centre, float rx, float ry, float t
     }
 }
 
+// The mixer as a picture shows it: the middle of its base's foot at (x, y), `unit` pixels a unit.
+void DrawLittleMixer(Painter& p, float x, float y, float unit) {
+    const auto box = [&](float x0, float y0, float x1, float y1, float radius) {
+        OutlinedRoundedRect(p, x + x0 * unit, y + y0 * unit, x + x1 * unit, y + y1 * unit, radius * unit, pal::Red);
+    };
+    box(-6, 8, 6, 68, 3);
+    box(-25, 0, 25, 10, 4);
+    OutlinedPolygon(p, LowerHalfEllipse(x, y + 44 * unit, 25 * unit, 24 * unit), kSteel);
+    box(-19, 60, 19, 76, 6);
+}
+
 // A plate's white face with a dark edge and a grey rim round its middle, as an ellipse about (cx, cy).
 void DrawPlate(Scaled& p, float cx, float cy, float rx, float ry, float rim) {
     p.FillEllipse(cx, cy, rx, ry, pal::Outline);
@@ -389,8 +400,8 @@ std::shared_ptr<engine::Sprite> MixerStand() {
     return MixerPicture("KitchenMixerStand", kMixerStand, [](Painter& p, const OnPart& at) {
         const engine::Vector2 floor = at(0, -152);
         SoftShadow(p, floor.x, floor.y, 195, 12);
-        // The column rises behind the bowl into the head, which hides its top.
-        at.Box(p, -36, -110, 36, 175, 14, pal::Red);
+        // The column rises from behind the bowl's opening into the head, which hides its top.
+        at.Box(p, -36, 60, 36, 150, 14, pal::Red);
         at.Box(p, -185, -150, 185, -100, 22, pal::Red);
         // The switch on the base: a knob with its pointer up.
         const engine::Vector2 knob = at(128, -125);
@@ -520,10 +531,7 @@ std::shared_ptr<engine::Sprite> CookBubble() {
         p.Line(b.X(17), b.Y(60), b.X(8), b.Y(63), b.S(3), pal::Ink);
         DrawArrow(p, b.X(64), b.Y(40), b.X(92), b.Y(40), b.S(6), pal::Ink);
         // It goes into the mixer.
-        OutlinedRoundedRect(p, b.X(117), b.Y(20), b.X(129), b.Y(80), b.S(3), pal::Red);
-        OutlinedRoundedRect(p, b.X(98), b.Y(12), b.X(148), b.Y(22), b.S(4), pal::Red);
-        OutlinedPolygon(p, LowerHalfEllipse(b.X(123), b.Y(56), b.S(25), b.S(24)), kSteel);
-        OutlinedRoundedRect(p, b.X(104), b.Y(72), b.X(142), b.Y(88), b.S(6), pal::Red);
+        DrawLittleMixer(p, b.X(123), b.Y(12), b.S(1));
         DrawArrow(p, b.X(156), b.Y(40), b.X(184), b.Y(40), b.S(6), pal::Ink);
         // And out comes a dish.
         p.FillEllipse(b.X(224), b.Y(34), b.S(32) + kOutlineWidth, b.S(13) + kOutlineWidth, pal::Outline);
@@ -566,9 +574,8 @@ std::shared_ptr<engine::Sprite> TutorialPicture() {
         DrawCharacter(p, kCook, Framing::Bust, b.X(0), b.Y(0), bust);
         p.FillCircle(b.X(150), b.Y(62), b.S(22), pal::Red);
         p.FillEllipse(b.X(150), b.Y(84), b.S(10), b.S(5), pal::Green);
-        DrawArrow(p, b.X(180), b.Y(62), b.X(238), b.Y(40), b.S(8), pal::Ink);
-        p.FillPolygon(LowerHalfEllipse(b.X(290), b.Y(48), b.S(50), b.S(46)), pal::Grey);
-        p.FillRoundedRect(b.X(236), b.Y(44), b.X(344), b.Y(52), b.S(4), pal::Ink);
+        DrawArrow(p, b.X(180), b.Y(62), b.X(250), b.Y(62), b.S(8), pal::Ink);
+        DrawLittleMixer(p, b.X(292), b.Y(4), b.S(1.2f));
         return p.ToSprite("KitchenTutorialPicture");
     });
 }

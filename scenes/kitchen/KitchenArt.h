@@ -43,12 +43,14 @@ engine::Vector2 JarLiquidBand(int layer);
 struct MixerPart {
     engine::Vector2 centre, size;
 };
-// The stand: its base with the switch on it, the column behind the bowl and the bowl's dark inside.
+// The stand: its base with the switch on it and the bowl's foot, the column that rises behind the bowl and the
+// bowl's dark inside.
 inline constexpr MixerPart kMixerStand{{0, 0}, {400, 320}};
 // The bowl's front, which the food falls in behind.
 inline constexpr MixerPart kMixerBowlFront{{0, -6}, {400, 168}};
 // The head, raised: the motor, and its whisk below, which goes down into the bowl to mix.
 inline constexpr MixerPart kMixerHead{{0, 135}, {280, 190}};
+// The arrows that turn on the bowl while it mixes, as big as they show.
 inline constexpr float kMixerTurningSize = 110;
 std::shared_ptr<engine::Sprite> MixerStand();
 std::shared_ptr<engine::Sprite> MixerBowlFront();

@@ -174,8 +174,10 @@ Vector2 SizeOf(const std::shared_ptr<engine::Sprite>& sprite) { return {sprite->
 // The cook stands behind the counter, left of the mixer, and greets the child with a bubble that shows what to
 // do; it fades away as the food maker fades in over it.
 void BuildCook(engine::Transform* kitchen) {
+    // Its shoes 60 pixels down behind the counter's top edge.
+    constexpr float kFeet = -800;
     const Vector2 size = SizeOf(Cook());
-    GameObject* cook = UiImage("Cook", kitchen, Cook(), At({-400, -800 + size.y / 2}, size))->gameObject();
+    GameObject* cook = UiImage("Cook", kitchen, Cook(), At({-400, kFeet + size.y / 2}, size))->gameObject();
     // Its lower left corner, where its tail points, beside the cook's head.
     const Vector2 bubbleSize = SizeOf(CookBubble());
     engine::Image* picture = UiImage("Bubble", cook->transform(), CookBubble(),
