@@ -169,7 +169,7 @@ std::shared_ptr<engine::Sprite> MixerPicture(const std::string& name, const Mixe
 
 // An ellipse drawn as a wire `thickness` wide.
 void EllipseRing(Painter& p, engine::Vector2 centre, float rx, float ry, float thickness, Color color) {
-    constexpr int kSteps = 48;
+    constexpr int kSteps = 24;
     const auto at = [&](int i) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
         return engine::Vector2{centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)};
