@@ -515,7 +515,7 @@ std::shared_ptr<engine::Sprite> Cook() {
 }
 
 std::shared_ptr<engine::Sprite> CookBubble() {
-    return SpeechBubble("KitchenCookBubble", 500, 320, [](Painter& p, float x0, float y0, float x1, float y1) {
+    return SpeechBubble("KitchenCookBubble", 440, 280, [](Painter& p, float x0, float y0, float x1, float y1) {
         const PictureBox b(x0, y0, x1, y1, 260);
         // A finger taps a tomato.
         OutlinedCircle(p, b.X(34), b.Y(40), b.S(22), pal::Red);

@@ -121,7 +121,7 @@ void DrawPictures() {
     for (Vector2 size : {kCardSize, kShelfSize, kMissionsSize, kTraySize})
         draws.push_back([size] { Panel(size, kPanelRadius); });
     for (auto* picture :
-         {MixerStand, BlenderJar, art::CurtainPicture, CookBubble, Cook, BlenderBase, MixerBowlFront, TutorialPicture,
+         {CookBubble, art::CurtainPicture, MixerStand, BlenderJar, Cook, BlenderBase, MixerBowlFront, TutorialPicture,
           MixerHead, EmptyMixerButton, MixerTurning, Plate, Floor, CheckMark, Hand, Plus})
         draws.push_back([picture] { picture(); });
     for (int layer = 0; layer < 3; ++layer) draws.push_back([layer] { JarLiquid(layer); });
