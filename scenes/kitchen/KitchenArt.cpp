@@ -32,14 +32,20 @@ constexpr Color kGlassOnWall = pal::FromBytes(218, 235, 240);
 
 // The rim of a panel that cards, the shelf and the tray are made of.
 constexpr float kPanelRim = 4;
+// A dish on its plate, in the units it is designed in.
+constexpr engine::Vector2 kDishDesign{128, 112};
 // The blender's jar and its liquid over it, at the 320 pixels they show.
 constexpr engine::Vector2 kJarDesign{128, 160};
 constexpr float kJarWidth = 320;
 // The liquid's layers, one above the other from the jar's inside foot.
 constexpr float kLayerHeight = 40;
 float LayerBottom(int layer) { return 8 + kLayerHeight * static_cast<float>(layer); }
-// The mixer's bowl and its front rim, at the 400 pixels they show.
-constexpr float kBowlWidth = 400;
+// The mixer's steel bowl, in pixels from the middle of its stand: its opening, an ellipse seen from a little
+// above, and its depth below the opening's middle.
+constexpr float kOpeningY = 70, kBowlRx = 165, kOpeningRy = 32, kBowlDepth = 148;
+constexpr Color kSteel = pal::Grey;
+constexpr Color kBowlInside = pal::FromBytes(120, 120, 140);
+constexpr Color kShine = pal::FromBytes(255, 255, 255, 190);
 
 // A picture's shapes given in the units it was designed in, drawn `scale` pixels to the unit: the same picture
 // at the size it shows, its edges sharp.
@@ -138,6 +144,53 @@ std::vector<engine::Vector2> Inset(const std::vector<engine::Vector2>& points, f
     return inset;
 }
 
+// A point of the mixer, given in pixels from the middle of its stand, on the picture of one of its parts.
+struct OnPart {
+    MixerPart part;
+
+    engine::Vector2 operator()(float x, float y) const {
+        return {x - part.centre.x + part.size.x / 2, y - part.centre.y + part.size.y / 2};
+    }
+    // A rounded box between two such points, outlined.
+    void Box(Painter& p, float x0, float y0, float x1, float y1, float radius, Color fill) const {
+        const engine::Vector2 a = (*this)(x0, y0), b = (*this)(x1, y1);
+        OutlinedRoundedRect(p, a.x, a.y, b.x, b.y, radius, fill);
+    }
+};
+
+std::shared_ptr<engine::Sprite> MixerPicture(const std::string& name, const MixerPart& part,
+                                             const std::function<void(Painter&, const OnPart&)>& draw) {
+    return Cached(name, [&] {
+        Painter p(static_cast<int>(part.size.x), static_cast<int>(part.size.y));
+        draw(p, OnPart{part});
+        return p.ToSprite(name);
+    });
+}
+
+// An ellipse drawn as a wire `thickness` wide.
+void EllipseRing(Painter& p, engine::Vector2 centre, float rx, float ry, float thickness, Color color) {
+    constexpr int kSteps = 24;
+    const auto at = [&](int i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+        return engine::Vector2{centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)};
+    };
+    for (int i = 0; i < kSteps; ++i) {
+        const engine::Vector2 a = at(i), b = at(i + 1);
+        p.Line(a.x, a.y, b.x, b.y, thickness, color);
+    }
+}
+
+// The mixer as a picture shows it: the middle of its base's foot at (x, y), `unit` pixels a unit.
+void DrawLittleMixer(Painter& p, float x, float y, float unit) {
+    const auto box = [&](float x0, float y0, float x1, float y1, float radius) {
+        OutlinedRoundedRect(p, x + x0 * unit, y + y0 * unit, x + x1 * unit, y + y1 * unit, radius * unit, pal::Red);
+    };
+    box(-6, 8, 6, 68, 3);
+    box(-25, 0, 25, 10, 4);
+    OutlinedPolygon(p, LowerHalfEllipse(x, y + 44 * unit, 25 * unit, 24 * unit), kSteel);
+    box(-19, 60, 19, 76, 6);
+}
+
 // A plate's white face with a dark edge and a grey rim round its middle, as an ellipse about (cx, cy).
 void DrawPlate(Scaled& p, float cx, float cy, float rx, float ry, float rim) {
     p.FillEllipse(cx, cy, rx, ry, pal::Outline);
@@ -233,11 +286,12 @@ std::shared_ptr<engine::Sprite> FoodPicture(Food food) {
     });
 }
 
-std::shared_ptr<engine::Sprite> DishPicture(Dish dish) {
-    // At the 220 pixels it shows on a recipe card.
-    return Drawn(engine::Concat("KitchenDish", static_cast<int>(dish)), {128, 112}, 220,
+std::shared_ptr<engine::Sprite> DishPicture(Dish dish, float width) {
+    return Drawn(engine::Concat("KitchenDish", static_cast<int>(dish), "_", width), kDishDesign, width,
                  [dish](Scaled& p) { DrawDish(p, dish); });
 }
+
+engine::Vector2 DishSize(float width) { return {width, std::round(width * kDishDesign.y / kDishDesign.x)}; }
 
 namespace {
 // A white rounded panel with a dark rim `rim` wide inside its edge.
@@ -318,18 +372,6 @@ engine::Vector2 JarLiquidBand(int layer) {
     return {(LayerBottom(layer) + kLayerHeight / 2 - kJarDesign.y / 2) / kJarDesign.y, kLayerHeight / kJarDesign.y};
 }
 
-std::shared_ptr<engine::Sprite> MixerHead() {
-    // At the 144 pixels it shows.
-    return Drawn("KitchenMixerHead", {128, 160}, 144, [](Scaled& p) {
-        p.FillRect(60, 20, 68, 90, pal::Grey);
-        p.Ring(64, 32, 18, 4, pal::Grey);
-        p.Ring(64, 32, 9, 4, pal::Grey);
-        p.FillRoundedRect(24, 86, 104, 150, 20, pal::Red);
-        p.FillRoundedRect(34, 128, 94, 138, 4, pal::White);
-        p.FillCircle(64, 106, 9, pal::Yellow);
-    });
-}
-
 std::shared_ptr<engine::Sprite> EmptyMixerButton() {
     // At the 220 pixels it shows.
     return Drawn("KitchenEmptyMixer", {220, 110}, 220, [](Scaled& s) {
@@ -354,10 +396,57 @@ std::shared_ptr<engine::Sprite> BlenderBase() {
     });
 }
 
+std::shared_ptr<engine::Sprite> MixerStand() {
+    return MixerPicture("KitchenMixerStand", kMixerStand, [](Painter& p, const OnPart& at) {
+        const engine::Vector2 floor = at(0, -152);
+        SoftShadow(p, floor.x, floor.y, 195, 12);
+        // The column rises from behind the bowl's opening into the head, which hides its top.
+        at.Box(p, -36, 60, 36, 150, 14, pal::Red);
+        at.Box(p, -185, -150, 185, -100, 22, pal::Red);
+        // The switch on the base: a knob with its pointer up.
+        const engine::Vector2 knob = at(128, -125);
+        OutlinedCircle(p, knob.x, knob.y, 14, pal::Yellow);
+        p.Line(knob.x, knob.y, knob.x, knob.y + 11, 5, pal::Outline);
+        at.Box(p, -60, -100, 60, -76, 8, kSteel);
+        const engine::Vector2 opening = at(0, kOpeningY);
+        p.FillEllipse(opening.x, opening.y, kBowlRx + kOutlineWidth, kOpeningRy + kOutlineWidth, pal::Outline);
+        p.FillEllipse(opening.x, opening.y, kBowlRx, kOpeningRy, kBowlInside);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MixerBowlFront() {
+    return MixerPicture("KitchenMixerBowlFront", kMixerBowlFront, [](Painter& p, const OnPart& at) {
+        // Round the bowl's bottom, and back along the front edge of its opening.
+        const engine::Vector2 c = at(0, kOpeningY);
+        std::vector<engine::Vector2> front = LowerHalfEllipse(c.x, c.y, kBowlRx + 3, kBowlDepth);
+        const std::vector<engine::Vector2> edge = LowerHalfEllipse(c.x, c.y, kBowlRx, kOpeningRy);
+        front.insert(front.end(), edge.rbegin(), edge.rend());
+        p.FillPolygon(front, kSteel);
+        const engine::Vector2 shine0 = at(-120, 30), shine1 = at(-90, -35);
+        p.Line(shine0.x, shine0.y, shine1.x, shine1.y, 12, kShine);
+        OutlineEdges(p);
+    });
+}
+
+std::shared_ptr<engine::Sprite> MixerHead() {
+    return MixerPicture("KitchenMixerHead", kMixerHead, [](Painter& p, const OnPart& at) {
+        // The whisk's shaft and wire loops, drawn wider in the outline's colour first.
+        const engine::Vector2 hub = at(0, 142), loops = at(0, 84);
+        for (float grow : {kOutlineWidth, 0.0f}) {
+            const Color colour = grow > 0 ? pal::Outline : kSteel;
+            p.Line(hub.x, hub.y, loops.x, loops.y + 30, 8 + 2 * grow, colour);
+            for (float rx : {8.0f, 20.0f, 32.0f}) EllipseRing(p, loops, rx, 34, 5 + 2 * grow, colour);
+        }
+        at.Box(p, -20, 124, 20, 142, 6, kSteel);
+        // The motor over the bowl, with a stripe round it.
+        at.Box(p, -124, 140, 124, 222, 36, pal::Red);
+        const engine::Vector2 a = at(-110, 174), b = at(110, 186);
+        p.FillRoundedRect(a.x, a.y, b.x, b.y, 6, pal::White);
+    });
+}
+
 std::shared_ptr<engine::Sprite> MixerTurning() {
-    // At the 140 pixels it shows.
-    return Drawn("KitchenMixerTurning", {140, 140}, 140, [](Scaled& s) {
-        Painter& p = s.painter();
+    return Drawn("KitchenMixerTurning", {140, 140}, kMixerTurningSize, [](Scaled& s) {
         constexpr float kCentre = 70, kOuter = 54, kInner = 38, kDegree = std::numbers::pi_v<float> / 180;
         const auto at = [](float radius, float degrees) {
             return engine::Vector2{kCentre + radius * std::cos(degrees * kDegree),
@@ -372,26 +461,13 @@ std::shared_ptr<engine::Sprite> MixerTurning() {
                 band.push_back(at(kOuter, start + kSweep * static_cast<float>(i) / kSteps));
             for (int i = kSteps; i >= 0; --i)
                 band.push_back(at(kInner, start + kSweep * static_cast<float>(i) / kSteps));
-            p.FillPolygon(band, pal::White);
+            s.FillPolygon(band, pal::White);
             const float end = start + kSweep;
-            p.FillPolygon({at(kInner - 12, end), at(kOuter + 12, end), at((kInner + kOuter) / 2, end + 30)},
+            s.FillPolygon({at(kInner - 12, end), at(kOuter + 12, end), at((kInner + kOuter) / 2, end + 30)},
                           pal::White);
         }
-        OutlineEdges(p, 4);
+        OutlineEdges(s.painter(), 4);
     });
-}
-
-std::shared_ptr<engine::Sprite> MixerBowl() {
-    return Drawn("KitchenMixerBowl", {160, 128}, kBowlWidth, [](Scaled& p) {
-        p.FillRoundedRect(20, 4, 140, 24, 8, pal::DarkRed);
-        p.FillEllipse(80, 80, 76, 44, pal::Grey);
-        p.FillEllipse(80, 90, 66, 30, pal::Ink);
-    });
-}
-
-std::shared_ptr<engine::Sprite> MixerBowlFront() {
-    return Drawn("KitchenMixerBowlFront", {160, 96}, kBowlWidth,
-                 [](Scaled& p) { p.FillPolygon(LowerHalfEllipse(80, 90, 78, 86), pal::Grey); });
 }
 
 std::shared_ptr<engine::Sprite> Plate() {
@@ -433,7 +509,38 @@ const Look kCook{skin::Dark,           pal::Ink, Look::Hair::Short,  pal::White,
                  Look::Legs::Trousers, pal::Ink, Look::Hat::ChefHat, pal::White};
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Cook() { return StandingCharacterSprite("KitchenCook", kCook, 256); }
+std::shared_ptr<engine::Sprite> Cook() {
+    // As tall as the 425 pixels it shows: behind the counter, which hides its shoes.
+    return CharacterSprite("KitchenCook", kCook, Framing::Standing, 425);
+}
+
+std::shared_ptr<engine::Sprite> CookBubble() {
+    return SpeechBubble("KitchenCookBubble", 440, 280, [](Painter& p, float x0, float y0, float x1, float y1) {
+        const PictureBox b(x0, y0, x1, y1, 260);
+        // A finger taps a tomato.
+        OutlinedCircle(p, b.X(34), b.Y(40), b.S(22), pal::Red);
+        p.FillEllipse(b.X(34), b.Y(62), b.S(9), b.S(4), pal::Green);
+        for (float grow : {kOutlineWidth, 0.0f}) {
+            // The hand's back, its thumb and the finger pointing down at the tomato.
+            const Color colour = grow > 0 ? pal::Outline : skin::Peach;
+            p.FillRoundedRect(b.X(52) - grow, b.Y(74) - grow, b.X(76) + grow, b.Y(98) + grow, b.S(8) + grow, colour);
+            p.Line(b.X(54), b.Y(86), b.X(46), b.Y(80), b.S(7) + 2 * grow, colour);
+            p.Line(b.X(57), b.Y(78), b.X(45), b.Y(64), b.S(8) + 2 * grow, colour);
+        }
+        p.Line(b.X(24), b.Y(70), b.X(17), b.Y(78), b.S(3), pal::Ink);
+        p.Line(b.X(17), b.Y(60), b.X(8), b.Y(63), b.S(3), pal::Ink);
+        DrawArrow(p, b.X(64), b.Y(40), b.X(92), b.Y(40), b.S(6), pal::Ink);
+        // It goes into the mixer.
+        DrawLittleMixer(p, b.X(123), b.Y(12), b.S(1));
+        DrawArrow(p, b.X(156), b.Y(40), b.X(184), b.Y(40), b.S(6), pal::Ink);
+        // And out comes a dish.
+        p.FillEllipse(b.X(224), b.Y(34), b.S(32) + kOutlineWidth, b.S(13) + kOutlineWidth, pal::Outline);
+        p.FillEllipse(b.X(224), b.Y(34), b.S(32), b.S(13), pal::White);
+        p.FillEllipse(b.X(224), b.Y(43), b.S(22), b.S(12), kLettuce);
+        p.FillCircle(b.X(215), b.Y(47), b.S(6), pal::Red);
+        p.FillCircle(b.X(233), b.Y(45), b.S(6), pal::Orange);
+    });
+}
 
 std::shared_ptr<engine::Sprite> Floor() {
     // Boards run across it, so that a narrow picture stretched across the room loses nothing; as tall as the
@@ -467,9 +574,8 @@ std::shared_ptr<engine::Sprite> TutorialPicture() {
         DrawCharacter(p, kCook, Framing::Bust, b.X(0), b.Y(0), bust);
         p.FillCircle(b.X(150), b.Y(62), b.S(22), pal::Red);
         p.FillEllipse(b.X(150), b.Y(84), b.S(10), b.S(5), pal::Green);
-        DrawArrow(p, b.X(180), b.Y(62), b.X(238), b.Y(40), b.S(8), pal::Ink);
-        p.FillPolygon(LowerHalfEllipse(b.X(290), b.Y(48), b.S(50), b.S(46)), pal::Grey);
-        p.FillRoundedRect(b.X(236), b.Y(44), b.X(344), b.Y(52), b.S(4), pal::Ink);
+        DrawArrow(p, b.X(180), b.Y(62), b.X(250), b.Y(62), b.S(8), pal::Ink);
+        DrawLittleMixer(p, b.X(292), b.Y(4), b.S(1.2f));
         return p.ToSprite("KitchenTutorialPicture");
     });
 }

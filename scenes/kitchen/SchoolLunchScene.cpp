@@ -32,6 +32,7 @@
 #include "scenes/kit/art/Palette.h"
 #include "scenes/kit/art/SpriteCache.h"
 #include "scenes/kit/art/StarBurst.h"
+#include "scenes/kitchen/DishOnPlate.h"
 #include "scenes/kitchen/KitchenArt.h"
 #include "scenes/kitchen/KitchenScenes.h"
 #include "shell/BlockClicks.h"
@@ -120,11 +121,13 @@ void DrawPictures() {
     for (Vector2 size : {kCardSize, kShelfSize, kMissionsSize, kTraySize})
         draws.push_back([size] { Panel(size, kPanelRadius); });
     for (auto* picture :
-         {BlenderJar, art::CurtainPicture, MixerBowl, MixerBowlFront, BlenderBase, Cook, TutorialPicture, MixerHead,
-          EmptyMixerButton, MixerTurning, Plate, Floor, CheckMark, Hand, Plus})
+         {CookBubble, art::CurtainPicture, MixerStand, BlenderJar, Cook, BlenderBase, MixerBowlFront, TutorialPicture,
+          MixerHead, EmptyMixerButton, MixerTurning, Plate, Floor, CheckMark, Hand, Plus})
         draws.push_back([picture] { picture(); });
     for (int layer = 0; layer < 3; ++layer) draws.push_back([layer] { JarLiquid(layer); });
-    for (const RecipeRow& row : kRecipes) draws.push_back([dish = row.dish] { DishPicture(dish); });
+    for (const RecipeRow& row : kRecipes)
+        for (float width : {kCardDishWidth, kTrayDishWidth})
+            draws.push_back([dish = row.dish, width] { DishPicture(dish, width); });
     for (Color juice : kJuices) draws.push_back([juice] { Bottle(juice); });
     draws.push_back([] { Bottle(Color::white()); });
     for (Food food : kShelf) draws.push_back([food] { FoodPicture(food); });
@@ -166,13 +169,42 @@ void BuildSoundManager() {
     manager->musicSceneIndices = {BuildIndexOf(kSceneName)};
 }
 
+Vector2 SizeOf(const std::shared_ptr<engine::Sprite>& sprite) { return {sprite->rect().width, sprite->rect().height}; }
+
+// The cook stands behind the counter, left of the mixer, and greets the child with a bubble that shows what to
+// do; it fades away as the food maker fades in over it.
+void BuildCook(engine::Transform* kitchen) {
+    // Its shoes 60 pixels down behind the counter's top edge.
+    constexpr float kFeet = -800;
+    const Vector2 size = SizeOf(Cook());
+    GameObject* cook = UiImage("Cook", kitchen, Cook(), At({-400, kFeet + size.y / 2}, size))->gameObject();
+    // Its lower left corner, where its tail points, beside the cook's head.
+    const Vector2 bubbleSize = SizeOf(CookBubble());
+    engine::Image* picture = UiImage("Bubble", cook->transform(), CookBubble(),
+                                     Place::At({1, 1}, bubbleSize / 2 + Vector2{-66, -57}, bubbleSize));
+    picture->raycastTarget = false;
+    GameObject* bubble = picture->gameObject();
+    bubble->AddComponent<engine::CanvasGroup>();
+    const float fadeIn = kitchen::SchoolLunchGameManager::kFadeInDelay;
+    Animated(bubble, engine::AnimatorControllerBuilder("CookBubble")
+                         .State("BubbleShown", fadeIn)
+                         .State("BubbleFading", 1.0f)
+                         .Transition("BubbleShown", "BubbleFading")
+                         .ExitTime(1)
+                         .State("BubbleGone")
+                         .Transition("BubbleFading", "BubbleGone")
+                         .ExitTime(1));
+    bubble->AddComponent<AnimatedPose>()->poses = {AnimatedPose::Fade("BubbleFading", 1, 0),
+                                                   AnimatedPose::Fade("BubbleGone", 0, 0)};
+}
+
 // The kitchen behind both stages: wall, floor, the cook and the table with the tray of plates and glasses.
 void BuildKitchen(GameObject* canvas) {
     GameObject* kitchen = UiObject("Kitchen", canvas->transform(), Place::Fill());
     // Larger than any screen shape, so the room covers it.
     UiImage("Wall", kitchen->transform(), nullptr, At({0, 400}, {2400, 2400}), pal::Cream);
     UiImage("Floor", kitchen->transform(), Floor(), At({0, -1100}, {2400, 900}));
-    UiImage("Cook", kitchen->transform(), Cook(), At({-470, -640}, {120, 240}));
+    BuildCook(kitchen->transform());
     GameObject* table =
         UiImage("Table", kitchen->transform(), nullptr, At({0, -850}, {2400, 220}), pal::Brown)->gameObject();
     GameObject* tray =
@@ -182,9 +214,12 @@ void BuildKitchen(GameObject* canvas) {
         const float x = -375.0f + 250.0f * static_cast<float>(n - 1);
         engine::Image* plate =
             UiImage(engine::Concat("Plate", n), tray->transform(), Plate(), At({x - 30, -10}, {170, 85}));
-        engine::Image* food = UiImage("Food", plate->transform(), nullptr, At({0, 30}, {130, 114}));
+        engine::Image* food = UiImage("Food", plate->transform(), nullptr, At({0, 30}, DishSize(kTrayDishWidth)));
         food->SetEnabled(false);
         food->raycastTarget = false;
+        auto* sharp = food->gameObject()->AddComponent<DishOnPlate>();
+        for (const RecipeRow& row : kRecipes)
+            sharp->twins.emplace_back(DishPicture(row.dish), DishPicture(row.dish, kTrayDishWidth));
         engine::Image* glass = UiImage(engine::Concat("Glass", n), tray->transform(), Glass(kTrayGlassSize.x),
                                        At({x + 80, 20}, kTrayGlassSize));
         engine::Image* juice = UiImage("Juice", glass->transform(), nullptr, At({0, -4}, {44, 74}));
@@ -208,7 +243,7 @@ GameObject* BuildCard(const std::string& name, engine::Transform* parent, Vector
                          .State(name + "MoveLeftToRight", 0.3f)
                          .Transition(name + "MoveLeftToRight", "Shown")
                          .ExitTime(1));
-    UiImage("ItemResult", object->transform(), nullptr, At({110, 0}, {220, 192}));
+    UiImage("ItemResult", object->transform(), nullptr, At({110, 0}, DishSize(kCardDishWidth)));
     GameObject* rows = UiObject("Ingredients", object->transform(), At({-110, 0}, {200, 800}));
     const auto item = [&](int n) {
         engine::Image* slot = UiImage(engine::Concat("Item", n), rows->transform(), nullptr, At({0, 0}, {84, 84}));
@@ -222,7 +257,7 @@ GameObject* BuildCard(const std::string& name, engine::Transform* parent, Vector
 }
 
 void BuildMixer(engine::Transform* panel) {
-    engine::Image* mixer = UiImage("MixerBottom", panel, MixerBowl(), At({0, -600}, {400, 320}));
+    engine::Image* mixer = UiImage("MixerBottom", panel, MixerStand(), At({0, -600}, kMixerStand.size));
     GameObject* object = mixer->gameObject();
     engine::Animator* animator = Animated(object, engine::AnimatorControllerBuilder("Mixer")
                                                       .Trigger("Finished")
@@ -239,8 +274,8 @@ void BuildMixer(engine::Transform* panel) {
                                                       .If("Finished"));
     object->AddComponent<kitchen::AnimEventsFoodMaker>();
     // The head comes down into the bowl, shakes while it mixes, and goes back up with the dish out.
-    constexpr Vector3 kHeadUp{0, 140, 0}, kHeadDown{0, 100, 0};
-    engine::Image* head = UiImage("MixerTop", object->transform(), MixerHead(), At({kHeadUp.x, kHeadUp.y}, {144, 180}));
+    constexpr Vector3 kHeadUp{kMixerHead.centre.x, kMixerHead.centre.y, 0}, kHeadDown = kHeadUp - Vector3{0, 40, 0};
+    engine::Image* head = UiImage("MixerTop", object->transform(), MixerHead(), At(kMixerHead.centre, kMixerHead.size));
     head->raycastTarget = false;
     auto* motion = head->gameObject()->AddComponent<AnimatedPose>();
     motion->animator = animator;
@@ -248,20 +283,23 @@ void BuildMixer(engine::Transform* panel) {
                      AnimatedPose::Move("MixerTopRotateDown", kHeadUp, kHeadDown),
                      AnimatedPose::Move("MixerMixing", kHeadDown + Vector3{-14, 0, 0}, kHeadDown + Vector3{14, 0, 0}),
                      AnimatedPose::Move("MixerFoodOut", kHeadDown, kHeadUp)};
-    // The dish comes out beside the mixer, clear of the shelf above it.
-    engine::Image* result = UiImage("RecipeResult", object->transform(), nullptr, At({-300, -10}, {200, 175}));
+    // The dish comes out beside the mixer, clear of the shelf above it and of the cook's face.
+    engine::Image* result =
+        UiImage("RecipeResult", object->transform(), nullptr, At({-300, -40}, DishSize(kCardDishWidth)));
     result->raycastTarget = false;
     auto* pose = result->gameObject()->AddComponent<AnimatedPose>();
     pose->animator = animator;
     pose->poses = {AnimatedPose::Scale("MixerNormalState", 0, 0), AnimatedPose::Scale("MixerTopRotateDown", 0, 0),
                    AnimatedPose::Scale("MixerMixing", 0, 0), AnimatedPose::Scale("MixerFoodOut", 0.2f, 1)};
     // The bowl's front rim covers the ingredients falling in once its canvas sorts above the rest.
-    engine::Image* front = UiImage("BowlFront", object->transform(), MixerBowlFront(), At({0, 40}, {400, 240}));
+    engine::Image* front =
+        UiImage("BowlFront", object->transform(), MixerBowlFront(), At(kMixerBowlFront.centre, kMixerBowlFront.size));
     auto* sorting = front->gameObject()->AddComponent<engine::Canvas>();
     sorting->sortingOrder = 5;
     front->raycastTarget = false;
     // While it mixes, arrows turn round on the bowl.
-    engine::Image* turning = UiImage("Turning", front->transform(), MixerTurning(), At({0, -10}, {140, 140}));
+    engine::Image* turning =
+        UiImage("Turning", front->transform(), MixerTurning(), At({0, -20}, {kMixerTurningSize, kMixerTurningSize}));
     turning->raycastTarget = false;
     auto* shown = turning->gameObject()->AddComponent<AnimatedPose>();
     shown->animator = animator;
@@ -283,12 +321,13 @@ void BuildFoodShop(GameObject* canvas, const std::shared_ptr<kitchen::FoodData>&
     GameObject* panel = UiObject("MakeYourOwnFood", holder->transform(), Place::Fill());
     Animated(panel, engine::AnimatorControllerBuilder("MakeYourOwnFood").State("InstantShow").State("InstantBack"));
 
-    // The cards and their arrows below the home button, which the top edge holds.
+    // The cards below the home button, which the top edge holds; their arrows in the cards' outer lower
+    // corners, below the ingredients and the dish.
     BuildCard("Recipe1", panel->transform(), {-265, 370});
     BuildCard("Recipe2", panel->transform(), {265, 370});
-    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 370}, {100, 100}));
+    engine::Button* left = UiButton("ArrowLeft", panel->transform(), Arrow(false), At({-445, 80}, {100, 100}));
     left->onClick.AddPersistentListener(food, "PreviousRecipes");
-    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 370}, {100, 100}));
+    engine::Button* right = UiButton("ArrowRight", panel->transform(), Arrow(true), At({445, 80}, {100, 100}));
     right->onClick.AddPersistentListener(food, "NextRecipes");
     food->arrowLeft = left;
     food->arrowRight = right;

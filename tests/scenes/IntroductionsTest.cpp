@@ -1,5 +1,6 @@
 // A teacher's introduction shows what to do without a word to read: she walks in with a speech bubble
-// that holds a picture, and the kitchen's pop-up stands out from the recipe cards behind it.
+// that holds a picture (the cook greets the child so), and the kitchen's pop-up stands out from the recipe
+// cards behind it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/software/FrameBuffer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scenes/SceneList.h"
 #include "tests/scenes/GameRun.h"
@@ -57,6 +59,12 @@ std::shared_ptr<engine::Sprite> SpriteOf(const engine::GameObject& object) {
     return nullptr;
 }
 
+// How much of an object shows: its panel groups' opacity, and none when it is shrunk away or switched off.
+float Shown(const engine::GameObject& object) {
+    if (!object.activeInHierarchy() || object.transform()->lossyScale().x <= 0.01f) return 0;
+    return engine::CanvasGroup::EffectOn(object).alpha;
+}
+
 class IntroductionsTest : public ::testing::TestWithParam<Introduction> {};
 
 TEST_P(IntroductionsTest, TheTeacherComesWithABubbleHoldingAPicture) {
@@ -80,17 +88,23 @@ INSTANTIATE_TEST_SUITE_P(Scenes, IntroductionsTest,
                                            Introduction{"BusWash", "SchoolBusCleanUpScene", "Teacher", "Bubble"},
                                            Introduction{"SchoolTest", "SchoolTestScene", "Canvas/SceneGraphics/Teacher",
                                                         "AnimationHolder/Bubble"},
-                                           Introduction{"Kitchen", "SchoolLunchScene", "PopUpTutorial", "Picture"}),
+                                           Introduction{"Kitchen", "SchoolLunchScene", "Kitchen/Cook", "Bubble"}),
                          CaseName());
 
-// Across the middle of the kitchen's pop-up, from the cream behind it inwards: the dark rim, then white.
-TEST(KitchenIntroductionTest, ThePopUpIsRimmedAndWhiteOverTheCream) {
+// The cook's bubble shows until the food maker fades in over it; then, across the middle of the kitchen's
+// pop-up, from the cream behind it inwards: the dark rim, then white.
+TEST(KitchenIntroductionTest, TheCooksBubbleMakesWayForThePopUpRimmedAndWhiteOverTheCream) {
     GameRun run(1080, 1920);
-    run.Open("SchoolLunchScene", 4.5f);
+    run.Open("SchoolLunchScene", 2.5f);
+    const engine::GameObject* bubble = engine::GameObject::Find("Kitchen/Cook/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_GT(Shown(*bubble), 0.9f) << "the cook greets the child with the bubble";
+    run.Play(2);
     const engine::FrameBuffer& frame = run.Render();
     ASSERT_EQ(frame.width(), 1080);
-    // The pop-up is 860 x 520 reference pixels around (0, 100) from the middle of the 1080 x 1920 canvas.
-    const int y = 960 + 100, left = 540 - 430;
+    // The pop-up is 860 x 520 reference pixels around (0, 100) from the middle of the 1080 x 1920 canvas; the
+    // row is above the recipe arrow it covers.
+    const int y = 960 + 250, left = 540 - 430;
     const auto luminance = [&](int x) {
         const engine::Color c = engine::Color(frame.GetPixel(x, y));
         return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
@@ -101,6 +115,7 @@ TEST(KitchenIntroductionTest, ThePopUpIsRimmedAndWhiteOverTheCream) {
     EXPECT_GT(luminance(left - 30), 0.8f) << "the cream behind";
     const engine::Color inside = engine::Color(frame.GetPixel(left + 30, y));
     EXPECT_GT(inside.b, 0.97f) << "white inside, unlike the cream cards";
+    EXPECT_EQ(Shown(*bubble), 0) << "the cook's bubble makes way for it";
 }
 
 }  // namespace
