@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include <string>
@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "scenes/SceneList.h"
+#include "tests/support/OnOneCore.h"
 
 using namespace engine;
 
@@ -207,19 +208,10 @@ void BM_EncodeScreenshot(benchmark::State& state, bool oneCore) {
     SettledScene scene(static_cast<int>(classroom - list.begin()), 1920, 1080);
     RenderSystem::Current().Render();
     const FrameBuffer& frame = RenderSystem::Current().frame();
-    cpu_set_t all;
-    sched_getaffinity(0, sizeof all, &all);
-    if (oneCore) {
-        int first = 0;
-        while (!CPU_ISSET(first, &all)) ++first;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(first, &one);
-        sched_setaffinity(0, sizeof one, &one);
-    }
+    std::optional<OnOneCore> pin;
+    if (oneCore) pin.emplace();
     size_t bytes = 0;
     for (auto _ : state) bytes = Png::Encode(frame).size();
-    sched_setaffinity(0, sizeof all, &all);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK_CAPTURE(BM_EncodeScreenshot, all_cores, false)->Unit(benchmark::kMillisecond)->UseRealTime();

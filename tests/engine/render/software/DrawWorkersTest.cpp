@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/software/DrawWorkers.h"
+#include "tests/support/OnOneCore.h"
 
 using namespace engine;
 
@@ -42,16 +43,9 @@ TEST(DrawWorkersTest, CallersFromSeveralThreadsTakeTurns) {
 }
 
 TEST(DrawWorkersTest, UsableCoresFollowTheAffinity) {
-    cpu_set_t all;
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    EXPECT_EQ(DrawWorkers::UsableCores(), CPU_COUNT(&all));
-    // On the first allowed core only, as under "taskset -c N".
-    int first = 0;
-    while (!CPU_ISSET(first, &all)) ++first;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int allowed = DrawWorkers::UsableCores();
+    const OnOneCore pin;
+    ASSERT_TRUE(pin.pinned());
+    EXPECT_EQ(allowed, CPU_COUNT(&pin.allowed()));
     EXPECT_EQ(DrawWorkers::UsableCores(), 1);
-    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/render/software/Png.h"
+#include "tests/support/OnOneCore.h"
 
 using namespace engine;
 
@@ -77,16 +77,12 @@ TEST(PngTest, AFrameGivesTheSameBytesOnOneCoreAsOnAll) {
     const FrameBuffer frame = Noise(640, 480);
     const std::vector<uint8_t> onAll = Png::Encode(frame);
     EXPECT_EQ(Png::Encode(frame), onAll);
-    cpu_set_t all;
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    int first = 0;
-    while (!CPU_ISSET(first, &all)) ++first;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    const std::vector<uint8_t> onOne = Png::Encode(frame);
-    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    std::vector<uint8_t> onOne;
+    {
+        const OnOneCore pin;
+        ASSERT_TRUE(pin.pinned());
+        onOne = Png::Encode(frame);
+    }
     EXPECT_EQ(onOne, onAll);
 }
 
