@@ -88,18 +88,34 @@ std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind) {
                 d.FillRoundedRect(200, 70, 300, 104, 10, kGlass);
                 d.FillRect(20, 40, 90, 60, kTrim);
                 break;
-            case VehicleKind::Boat:
-                d.FillPolygon({{4, 90}, {356, 90}, {320, 20}, {40, 20}}, Color::white());
-                d.FillRoundedRect(120, 90, 260, 140, 10, Color::white());
-                d.FillRoundedRect(140, 105, 240, 130, 6, kGlass);
-                d.FillRect(0, 0, 360, 24, p::Blue);
+            case VehicleKind::Boat: {
+                // On the water: a hull pointed at the bow (right), portholes, a red keel band, a cabin with
+                // windows under its roof, and a flag at the bow.
+                const Color sea{0.35f, 0.62f, 0.92f, 1};
+                std::vector<engine::Vector2> waves{{360, 0}, {0, 0}};
+                for (int x = 0; x <= 360; x += 6)
+                    waves.push_back({static_cast<float>(x), 17 + 4 * std::sin(x * std::numbers::pi_v<float> / 30)});
+                d.FillPolygon(waves, sea);
+                d.FillPolygon({{8, 98}, {356, 106}, {318, 22}, {44, 22}}, Color::white());
+                d.FillPolygon({{44, 22}, {318, 22}, {327, 42}, {35, 42}}, p::Red);
+                for (int i = 0; i < 5; ++i) {
+                    d.FillCircle(70 + i * 52.0f, 66, 10, p::Ink);
+                    d.FillCircle(70 + i * 52.0f, 66, 7, kGlass);
+                }
+                d.FillRoundedRect(80, 96, 262, 146, 10, Color::white());
+                for (int i = 0; i < 3; ++i) d.FillRoundedRect(96 + i * 56.0f, 110, 138 + i * 56.0f, 136, 6, kGlass);
+                d.FillRoundedRect(72, 140, 270, 152, 5, kTrim);
+                d.Line(312, 104, 312, 150, 4, p::Ink);
+                d.FillPolygon({{314, 150}, {314, 132}, {340, 141}}, p::Red);
                 break;
+            }
             case VehicleKind::Hovercraft:
                 d.FillEllipse(180, 45, 176, 30, p::Ink);
                 d.FillRoundedRect(40, 60, 320, 140, 30, Color::white());
                 d.FillRoundedRect(80, 95, 280, 128, 10, kGlass);
                 break;
         }
+        OutlineEdges(d, 3);
         return Whole(d, name);
     });
 }

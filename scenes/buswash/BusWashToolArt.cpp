@@ -1,12 +1,15 @@
 #include "scenes/buswash/BusWashToolArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -295,6 +298,27 @@ std::shared_ptr<engine::Sprite> Drawn(const Drawing& drawing, const char* kind) 
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool) { return Drawn(kTools[static_cast<int>(tool)], "Tool"); }
 
 std::shared_ptr<engine::Sprite> SignPicture(Sign sign) { return Drawn(kSigns[static_cast<int>(sign)], "Sign"); }
+
+std::shared_ptr<engine::Sprite> Trimmed(const std::shared_ptr<engine::Sprite>& picture) {
+    if (!picture) return nullptr;
+    const std::string name = "BusWashTrimmed" + picture->name();
+    return Cached(name, [&picture, &name] {
+        const engine::Rect rect = picture->rect();
+        const engine::Texture2D& texture = *picture->texture();
+        int x0 = static_cast<int>(rect.x + rect.width), y0 = static_cast<int>(rect.y + rect.height), x1 = 0, y1 = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y)
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+                if (texture.GetPixel(x, y).a > 0)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        if (x1 <= x0 || y1 <= y0) return picture;
+        auto sprite = engine::Sprite::Create(picture->texture(),
+                                             engine::Rect(static_cast<float>(x0), static_cast<float>(y0),
+                                                          static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)),
+                                             {0.5f, 0.5f}, picture->pixelsPerUnit());
+        if (sprite) sprite->SetName(name);
+        return sprite;
+    });
+}
 
 std::shared_ptr<engine::Sprite> HoseLink() {
     return Cached("BusWashHoseLink", [] {
