@@ -81,6 +81,7 @@ std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind) {
             case VehicleKind::Truck:
                 d.FillRoundedRect(4, 30, 240, 150, 8, Color::white());
                 d.FillRoundedRect(250, 30, 356, 120, 14, Color::white());
+                d.FillRect(236, 30, 254, 120, kTrim);  // the coupling between the box and the cab
                 d.FillRoundedRect(280, 80, 340, 112, 6, kGlass);
                 break;
             case VehicleKind::Trike:

@@ -250,7 +250,7 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
     }
     engine::Transform* bubbles = UiObject("Bubbles", vehicle->transform(), Place::Fill())->transform();
     for (int i = 0; i < 20; ++i) {
-        const Vector2 at{-380.0f + (i % 10) * 84, i < 10 ? 90.0f : -40.0f};
+        const Vector2 at{spots.bubbleLeft + static_cast<float>(i % 10) * spots.bubbleStep, spots.bubbleRows[i / 10]};
         engine::Image* point = Picture("BP", bubbles, wash_art::Foam(), at, {90, 80});
         point->raycastTarget = false;
         GameObject* object = point->gameObject();

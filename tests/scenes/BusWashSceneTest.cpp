@@ -226,7 +226,7 @@ float ShareOver(const engine::Image& piece, const engine::Image& under) {
 }
 
 // Every piece of work on every vehicle lies on its body, as dirt does: the mud and the wax, the stains, the
-// leaves and the branches of each of the templates the wash copies its vehicle from.
+// leaves, the branches and the sponge's bubbles of each of the templates the wash copies its vehicle from.
 TEST(BusWashVehicles, EveryPieceOfWorkLiesOnTheVehiclesBody) {
     GameRun run;
     run.Open("SchoolBusCleanUpScene", 0.5f);
@@ -237,15 +237,21 @@ TEST(BusWashVehicles, EveryPieceOfWorkLiesOnTheVehiclesBody) {
     for (size_t i = 0; i < move->VEHICLES.size(); ++i) {
         const engine::Transform* vehicle = move->VEHICLES[i]->transform();
         const auto* body = vehicle->Find("Body")->gameObject()->GetComponent<engine::Image>();
+        std::vector<const engine::Transform*> pieces;
         for (const char* kind : kPieces)
             for (int n = 1; n <= 5; ++n) {
                 std::string path = engine::Concat(kind, n);
                 if (std::string(kind) == "Leaves/Leaves") path += "/Pile";
-                const engine::Transform* piece = vehicle->Find(path);
-                ASSERT_NE(piece, nullptr) << path;
-                EXPECT_GE(ShareOver(*piece->gameObject()->GetComponent<engine::Image>(), *body), 0.95f)
-                    << "vehicle " << i + 1 << ": " << path;
+                pieces.push_back(vehicle->Find(path));
+                ASSERT_NE(pieces.back(), nullptr) << path;
             }
+        const auto& bubbles = vehicle->Find("Bubbles")->children();
+        ASSERT_EQ(bubbles.size(), 20u);
+        pieces.insert(pieces.end(), bubbles.begin(), bubbles.end());
+        for (const engine::Transform* piece : pieces)
+            EXPECT_GE(ShareOver(*piece->gameObject()->GetComponent<engine::Image>(), *body), 0.95f)
+                << "vehicle " << i + 1 << ": " << piece->parent()->name() << "/" << piece->name() << " at "
+                << piece->localPosition().x << ", " << piece->localPosition().y;
     }
 }
 
