@@ -103,7 +103,7 @@ std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind) {
                     d.FillCircle(70 + i * 52.0f, 66, 10, p::Ink);
                     d.FillCircle(70 + i * 52.0f, 66, 7, kGlass);
                 }
-                d.FillRoundedRect(80, 96, 262, 146, 10, Color::white());
+                d.FillRoundedRect(80, 86, 262, 146, 10, Color::white());
                 for (int i = 0; i < 3; ++i) d.FillRoundedRect(96 + i * 56.0f, 110, 138 + i * 56.0f, 136, 6, kGlass);
                 d.FillRoundedRect(72, 140, 270, 152, 5, kTrim);
                 d.Line(312, 104, 312, 150, 4, p::Ink);
