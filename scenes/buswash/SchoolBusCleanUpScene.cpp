@@ -575,10 +575,13 @@ void DrawScenePictures() {
                                              [] { wash_art::Teacher(); }, [] { wash_art::TeacherBubble(); }};
     for (int kind = 0; kind <= static_cast<int>(wash_art::VehicleKind::Hovercraft); ++kind)
         draws.push_back([kind] { wash_art::VehicleBody(static_cast<wash_art::VehicleKind>(kind)); });
+    // Each tool and sign, and the trimmed copy of it that a task button shows.
     for (int tool = 0; tool <= static_cast<int>(Tool::GasPedal); ++tool)
-        draws.push_back([tool] { wash_art::ToolPicture(static_cast<Tool>(tool)); });
+        draws.push_back([tool] { wash_art::Trimmed(wash_art::ToolPicture(static_cast<Tool>(tool))); });
+    for (const Sign sign : {Sign::Roller, Sign::Hose})
+        draws.push_back([sign] { wash_art::Trimmed(wash_art::SignPicture(sign)); });
     // A sign that a button shows outlined is drawn by its outlined copy, and only there.
-    for (const Sign sign : {Sign::Star, Sign::Roller, Sign::Air, Sign::FuelCap, Sign::Hose})
+    for (const Sign sign : {Sign::Star, Sign::Air, Sign::FuelCap})
         draws.push_back([sign] { wash_art::SignPicture(sign); });
     for (const Sign sign : {Sign::Next, Sign::Done, Sign::Home})
         draws.push_back([sign] { art::Outlined(wash_art::SignPicture(sign)); });
