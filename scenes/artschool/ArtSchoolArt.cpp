@@ -12,6 +12,8 @@
 #include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Character.h"
 #include "scenes/kit/art/Depth.h"
+#include "scenes/kit/art/Icons.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/SpeechBubble.h"
 #include "scenes/kit/art/SpriteCache.h"
@@ -355,9 +357,14 @@ std::shared_ptr<engine::Sprite> IconPicture(Icon icon) {
                 p.Line(24, 72, 72, 24, 12, {0.85f, 0.2f, 0.2f, 1});
                 break;
             case Icon::Next:
-                p.FillRoundedRect(16, 12, 64, 84, 6, kWhite);
-                p.Ring(40, 48, 14, 4, ink);
-                p.FillPolygon({{62, 30}, {62, 66}, {88, 48}}, {0.2f, 0.65f, 0.3f, 1});
+                // The next page of the book: a page with a house to colour, and an arrow on to it.
+                OutlinedRoundedRect(p, 8, 14, 58, 84, 4, kWhite, 3);
+                p.Line(18, 58, 33, 72, 4, ink);
+                p.Line(33, 72, 48, 58, 4, ink);
+                p.Line(21, 58, 21, 26, 4, ink);
+                p.Line(45, 58, 45, 26, 4, ink);
+                p.Line(17, 26, 49, 26, 4, ink);
+                Arrow(p, 70, 36, 50, ArrowWay::Right);
                 break;
             case Icon::Home:
                 p.FillPolygon({{10, 50}, {48, 86}, {86, 50}}, ink);
@@ -404,6 +411,8 @@ std::shared_ptr<engine::Sprite> Swatch() {
     return Cached("ArtSchoolSwatch", [] {
         Painter p(96, 96);
         p.FillCircle(48, 48, 44, kWhite);
+        // Its dark rim keeps a colour apart from a floor or a wall of the same colour.
+        OutlineEdges(p, 5);
         return SpriteOf(p, "ArtSchoolSwatch");
     });
 }

@@ -49,7 +49,8 @@ enum class Icon {
     Right
 };
 std::shared_ptr<engine::Sprite> IconPicture(Icon icon);
-// A round swatch for the shade buttons (tinted by the button's colour), its mark ring and overlay.
+// A round swatch with a dark rim for the shade buttons (tinted by the button's colour), its mark ring and
+// overlay.
 std::shared_ptr<engine::Sprite> Swatch();
 std::shared_ptr<engine::Sprite> SwatchMark();
 std::shared_ptr<engine::Sprite> EaselBackground();

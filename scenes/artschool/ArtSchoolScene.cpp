@@ -42,6 +42,7 @@
 #include "scenes/kit/TransitionCurtain.h"
 #include "scenes/kit/art/AnimatedPose.h"
 #include "scenes/kit/art/CurtainArt.h"
+#include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/SpriteCache.h"
 #include "shell/DynamicContentSize.h"
 #include "shell/Menu.h"
@@ -64,7 +65,6 @@ using pics::Icon;
 constexpr Vector2 kReference{1080, 1920};
 constexpr float kPanelSize = 960;
 constexpr float kPanelRise = 160;
-constexpr Color kBar{1, 1, 1, 0.85f};
 constexpr Color kPaperTint{245 / 255.0f, 236 / 255.0f, 227 / 255.0f, 1};
 // Where the lower panels wait while the other one is shown.
 constexpr engine::Vector3 kPanelAway{0, -700, 0};
@@ -140,8 +140,10 @@ const std::vector<artschool::PaletteAsset> kPalettes = {
 engine::Value Arg(GameObject* object) { return engine::Value(engine::Ref<engine::Object>(object)); }
 
 engine::Button* IconButton(const std::string& name, Transform* parent, const Place& place, Icon icon,
-                           Color back = kBar) {
-    engine::Button* button = UiButton(name, parent, art::connectlines::RoundedPanel(place.size, 28), place);
+                           Color back = Color::white()) {
+    // A face with a dark rim: it stands out from the wall and the floor alike.
+    engine::Button* button =
+        UiButton(name, parent, art::Outlined(art::connectlines::RoundedPanel(place.size, 28)), place);
     button->GetComponent<engine::Image>()->SetColor(back);
     UiImage("Icon", button->transform(), pics::IconPicture(icon), Place::At({0.5f, 0.5f}, {}, place.size * 0.7f));
     return button;
@@ -437,10 +439,11 @@ void BuildDialog(Scene& s) {
 }
 
 GameObject* BuildTeacher(Transform* canvas) {
-    // Far enough out that her speech bubble leaves the widest screen with her.
-    constexpr engine::Vector3 kAway{-1500, -560, 0};
-    constexpr engine::Vector3 kShown{-330, -560, 0};
-    GameObject* teacher = UiObject("Teacher", canvas, Place::At({0.5f, 0.5f}, {}, {360, 720}));
+    // She stands on the floor in front of the easel's legs, her head under its ledge; far enough out that her
+    // speech bubble leaves the widest screen with her.
+    constexpr engine::Vector3 kAway{-1500, -690, 0};
+    constexpr engine::Vector3 kShown{-340, -690, 0};
+    GameObject* teacher = UiObject("Teacher", canvas, Place::At({0.5f, 0.5f}, {}, {260, 520}));
     teacher->transform()->SetLocalPosition(kAway);
     teacher->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
                                                 .State("Hidden")

@@ -1,6 +1,7 @@
 #include "scenes/buswash/BusWashArt.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -30,6 +31,47 @@ constexpr Color kTrim{0.80f, 0.80f, 0.84f, 1};
 std::shared_ptr<engine::Sprite> Whole(const Painter& painter, const std::string& name) {
     return painter.ToSprite(name);
 }
+
+// The parts of a vehicle's shape: drawn all grown by the outline's width in its colour first, then each in its
+// own colour, so that the dark rim runs round the whole shape and not between its parts.
+class Silhouette {
+public:
+    Silhouette& RoundedRect(float x0, float y0, float x1, float y1, float radius, Color fill) {
+        parts_.push_back([=](Painter& d, float grow, Color color) {
+            d.FillRoundedRect(x0 - grow, y0 - grow, x1 + grow, y1 + grow, radius + grow, color);
+        });
+        fills_.push_back(fill);
+        return *this;
+    }
+    Silhouette& Ellipse(float cx, float cy, float rx, float ry, Color fill) {
+        parts_.push_back(
+            [=](Painter& d, float grow, Color color) { d.FillEllipse(cx, cy, rx + grow, ry + grow, color); });
+        fills_.push_back(fill);
+        return *this;
+    }
+    Silhouette& Polygon(std::vector<engine::Vector2> points, Color fill) {
+        parts_.push_back([points = std::move(points)](Painter& d, float grow, Color color) {
+            // Grown by strokes along its edges.
+            if (grow > 0)
+                for (size_t i = 0; i < points.size(); ++i) {
+                    const engine::Vector2 a = points[i], b = points[(i + 1) % points.size()];
+                    d.Line(a.x, a.y, b.x, b.y, 2 * grow, color);
+                }
+            d.FillPolygon(points, color);
+        });
+        fills_.push_back(fill);
+        return *this;
+    }
+    void Draw(Painter& d) const {
+        constexpr float kRim = 3;
+        for (const auto& part : parts_) part(d, kRim, p::Outline);
+        for (size_t i = 0; i < parts_.size(); ++i) parts_[i](d, 0, fills_[i]);
+    }
+
+private:
+    std::vector<std::function<void(Painter&, float, Color)>> parts_;
+    std::vector<Color> fills_;
+};
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Panel() {
@@ -62,41 +104,63 @@ std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind) {
     const std::string name = "BusWashVehicle" + std::to_string(static_cast<int>(kind));
     return Cached(name, [kind, name] {
         Painter d(360, 160);
+        Silhouette body;
+        const Color white = Color::white();
         switch (kind) {
             case VehicleKind::Bus:
-                d.FillRoundedRect(4, 30, 356, 150, 18, Color::white());
+                body.RoundedRect(4, 30, 356, 150, 18, white).Draw(d);
                 for (int i = 0; i < 6; ++i) d.FillRoundedRect(24 + i * 54, 95, 66 + i * 54, 135, 6, kGlass);
                 d.FillRect(4, 60, 356, 70, kTrim);
                 break;
             case VehicleKind::Van:
-                d.FillRoundedRect(30, 30, 330, 140, 26, Color::white());
+                body.RoundedRect(30, 30, 330, 140, 26, white).Draw(d);
                 d.FillRoundedRect(230, 90, 310, 130, 10, kGlass);
                 d.FillRoundedRect(60, 90, 200, 130, 8, kGlass);
                 break;
             case VehicleKind::Car:
-                d.FillRoundedRect(20, 30, 340, 90, 22, Color::white());
-                d.FillPolygon({{90, 88}, {130, 140}, {250, 140}, {290, 88}}, Color::white());
+                body.RoundedRect(20, 30, 340, 90, 22, white)
+                    .Polygon({{90, 88}, {130, 140}, {250, 140}, {290, 88}}, white)
+                    .Draw(d);
                 d.FillPolygon({{110, 90}, {138, 130}, {242, 130}, {270, 90}}, kGlass);
                 break;
             case VehicleKind::Truck:
-                d.FillRoundedRect(4, 30, 240, 150, 8, Color::white());
-                d.FillRoundedRect(250, 30, 356, 120, 14, Color::white());
+                // The box and the cab, and the coupling between them.
+                body.RoundedRect(4, 30, 240, 150, 8, white)
+                    .RoundedRect(250, 30, 356, 120, 14, white)
+                    .RoundedRect(236, 30, 254, 120, 0, kTrim)
+                    .Draw(d);
                 d.FillRoundedRect(280, 80, 340, 112, 6, kGlass);
                 break;
             case VehicleKind::Trike:
-                d.FillRoundedRect(80, 30, 330, 110, 30, Color::white());
+                body.RoundedRect(80, 30, 330, 110, 30, white).RoundedRect(20, 40, 90, 60, 0, kTrim).Draw(d);
                 d.FillRoundedRect(200, 70, 300, 104, 10, kGlass);
-                d.FillRect(20, 40, 90, 60, kTrim);
                 break;
-            case VehicleKind::Boat:
-                d.FillPolygon({{4, 90}, {356, 90}, {320, 20}, {40, 20}}, Color::white());
-                d.FillRoundedRect(120, 90, 260, 140, 10, Color::white());
-                d.FillRoundedRect(140, 105, 240, 130, 6, kGlass);
-                d.FillRect(0, 0, 360, 24, p::Blue);
+            case VehicleKind::Boat: {
+                // On the water: a hull pointed at the bow (right), portholes, a red keel band, a cabin with
+                // windows under its roof, and a flag at the bow.
+                const Color sea{0.35f, 0.62f, 0.92f, 1};
+                std::vector<engine::Vector2> waves{{356, 3}, {4, 3}};
+                for (int i = 0; i <= 44; ++i) {
+                    const float x = 4 + i * 8.0f;
+                    waves.push_back({x, 17 + 4 * std::sin(x * std::numbers::pi_v<float> / 30)});
+                }
+                body.Polygon(waves, sea)
+                    .Polygon({{8, 98}, {356, 106}, {318, 22}, {44, 22}}, white)
+                    .RoundedRect(80, 86, 262, 146, 10, white)
+                    .RoundedRect(72, 140, 270, 152, 5, kTrim)
+                    .RoundedRect(310, 104, 314, 150, 0, p::Ink)
+                    .Polygon({{314, 150}, {314, 132}, {340, 141}}, p::Red)
+                    .Draw(d);
+                d.FillPolygon({{44, 22}, {318, 22}, {327, 42}, {35, 42}}, p::Red);
+                for (int i = 0; i < 5; ++i) {
+                    d.FillCircle(70 + i * 52.0f, 66, 10, p::Ink);
+                    d.FillCircle(70 + i * 52.0f, 66, 7, kGlass);
+                }
+                for (int i = 0; i < 3; ++i) d.FillRoundedRect(96 + i * 56.0f, 110, 138 + i * 56.0f, 136, 6, kGlass);
                 break;
+            }
             case VehicleKind::Hovercraft:
-                d.FillEllipse(180, 45, 176, 30, p::Ink);
-                d.FillRoundedRect(40, 60, 320, 140, 30, Color::white());
+                body.Ellipse(180, 45, 176, 30, p::Ink).RoundedRect(40, 60, 320, 140, 30, white).Draw(d);
                 d.FillRoundedRect(80, 95, 280, 128, 10, kGlass);
                 break;
         }

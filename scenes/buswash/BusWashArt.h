@@ -20,7 +20,8 @@ std::shared_ptr<engine::Sprite> Panel();
 std::shared_ptr<engine::Sprite> VehicleCard(float width, float height);
 // A white disc.
 std::shared_ptr<engine::Sprite> Disc();
-// A vehicle's body seen from the side, in white and greys for the image's colour to tint.
+// A vehicle's body seen from the side with a dark outline, in white and greys for the image's colour to tint
+// (the boat, on its water, in colours of its own: its image's colour is white).
 std::shared_ptr<engine::Sprite> VehicleBody(VehicleKind kind);
 // A tyre: dark ring with a grey hub.
 std::shared_ptr<engine::Sprite> Tyre();

@@ -1,12 +1,15 @@
 #include "scenes/buswash/BusWashToolArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "scenes/kit/art/Depth.h"
 #include "scenes/kit/art/Painter.h"
 #include "scenes/kit/art/Palette.h"
@@ -295,6 +298,31 @@ std::shared_ptr<engine::Sprite> Drawn(const Drawing& drawing, const char* kind) 
 std::shared_ptr<engine::Sprite> ToolPicture(Tool tool) { return Drawn(kTools[static_cast<int>(tool)], "Tool"); }
 
 std::shared_ptr<engine::Sprite> SignPicture(Sign sign) { return Drawn(kSigns[static_cast<int>(sign)], "Sign"); }
+
+std::shared_ptr<engine::Sprite> Trimmed(const std::shared_ptr<engine::Sprite>& picture) {
+    if (!picture) return nullptr;
+    const std::string name = "BusWashTrimmed" + picture->name();
+    return Cached(name, [&picture, &name] {
+        const engine::Rect rect = picture->rect();
+        const int left = static_cast<int>(rect.x), bottom = static_cast<int>(rect.y);
+        const int w = static_cast<int>(rect.width), h = static_cast<int>(rect.height);
+        const std::vector<engine::Color> pixels = picture->texture()->GetPixels(left, bottom, w, h);
+        if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return picture;
+        int x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (pixels[static_cast<size_t>(y * w + x)].a > 0)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        if (x1 <= x0 || y1 <= y0) return picture;
+        auto sprite =
+            engine::Sprite::Create(picture->texture(),
+                                   engine::Rect(static_cast<float>(left + x0), static_cast<float>(bottom + y0),
+                                                static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)),
+                                   {0.5f, 0.5f}, picture->pixelsPerUnit());
+        if (sprite) sprite->SetName(name);
+        return sprite;
+    });
+}
 
 std::shared_ptr<engine::Sprite> HoseLink() {
     return Cached("BusWashHoseLink", [] {

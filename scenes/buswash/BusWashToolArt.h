@@ -33,6 +33,10 @@ std::shared_ptr<engine::Sprite> ToolPicture(Tool tool);
 enum class Sign { Next, Done, Home, Star, Roller, Air, FuelCap, Hose };
 std::shared_ptr<engine::Sprite> SignPicture(Sign sign);
 
+// The same picture cut to the box of its drawn pixels, so that a button can show it at its full height: a
+// sprite over the picture's own texture, nothing drawn again.
+std::shared_ptr<engine::Sprite> Trimmed(const std::shared_ptr<engine::Sprite>& picture);
+
 // One link of a hose, in white and greys for the renderer's colour to tint: a piece of tube 0.2 thick and,
 // at scale 1, kHoseLinkLength long, reaching back from its pivot at its front end (a link's x scale
 // stretches it to the gap to the link it hangs on); it looks its best stretched to kHoseLinkSpacing.

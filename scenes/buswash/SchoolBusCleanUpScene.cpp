@@ -56,6 +56,7 @@
 #include "scenes/kit/art/SpriteCache.h"
 #include "scenes/kit/art/StarBurst.h"
 #include "shell/BlockClicks.h"
+#include "shell/DynamicContentSize.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -80,10 +81,6 @@ constexpr Vector2 kReference{1920, 1080};
 constexpr Vector2 kPumpSize{150, 220};
 constexpr Vector2 kNozzleAt{-110, 60};
 constexpr Vector2 kNozzleTip{-40, 0};
-// Where the five pieces of each kind of work sit on a vehicle, from its centre.
-constexpr Vector2 kSpots[5] = {{-300, 30}, {-150, 70}, {0, 20}, {150, 70}, {300, 30}};
-constexpr Vector2 kStainSpots[5] = {{-240, -20}, {-90, 110}, {60, -30}, {210, 110}, {330, 90}};
-constexpr Vector2 kTopSpots[5] = {{-330, 190}, {-170, 200}, {0, 205}, {170, 200}, {330, 190}};
 // clang-format on
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
@@ -218,18 +215,19 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
     const int wheels = buswash::MoveVehicle::VehicleWheelsCount[index];
     for (int n = 1; n <= wheels; ++n) Wheel(vehicle->transform(), index, n);
 
+    const ::scenes::bus_wash::WorkSpots& spots = ::scenes::bus_wash::SpotsOn(::scenes::bus_wash::kVehicles[index].kind);
     engine::Transform* mask = UiObject("Mask", vehicle->transform(), Place::Fill())->transform();
-    Pieces(UiObject("Dirt", mask, Place::Fill())->transform(), "Dirt", kSpots, wash_art::Blot(), {120, 110},
+    Pieces(UiObject("Dirt", mask, Place::Fill())->transform(), "Dirt", spots.dirt, wash_art::Blot(), {120, 110},
            pal::Brown);
-    Pieces(UiObject("Stains", mask, Place::Fill())->transform(), "stain", kStainSpots, wash_art::Stain(), {86, 86},
+    Pieces(UiObject("Stains", mask, Place::Fill())->transform(), "stain", spots.stains, wash_art::Stain(), {86, 86},
            {0.28f, 0.30f, 0.42f, 1}, false);
-    Pieces(UiObject("Wax", mask, Place::Fill())->transform(), "Wax", kSpots, wash_art::Blot(), {130, 120},
+    Pieces(UiObject("Wax", mask, Place::Fill())->transform(), "Wax", spots.dirt, wash_art::Blot(), {130, 120},
            {1, 0.95f, 0.6f, 0});
     engine::Transform* sparkles = UiObject("Sparkles", vehicle->transform(), Place::Fill())->transform();
     for (int n = 1; n <= 5; ++n)
         // A clean spot shines with twinkling stars.
         ::scenes::art::StarBurst(
-            *Effect(UiObject(engine::Concat("sp", n), sparkles, Place::At({0.5f, 0.5f}, kSpots[n - 1], {10, 10})),
+            *Effect(UiObject(engine::Concat("sp", n), sparkles, Place::At({0.5f, 0.5f}, spots.dirt[n - 1], {10, 10})),
                     pal::Yellow, true),
             60);
     engine::Transform* water = UiObject("MaskWater", vehicle->transform(), Place::Fill())->transform();
@@ -238,21 +236,21 @@ GameObject* VehicleTemplate(engine::Transform* holder, int index) {
     engine::Transform* leaves = UiObject("Leaves", vehicle->transform(), Place::Fill())->transform();
     for (int n = 1; n <= 5; ++n) {
         GameObject* cluster =
-            UiObject(engine::Concat("Leaves", n), leaves, Place::At({0.5f, 0.5f}, kTopSpots[n - 1], {100, 70}));
+            UiObject(engine::Concat("Leaves", n), leaves, Place::At({0.5f, 0.5f}, spots.leaves[n - 1], {100, 70}));
         Effect(cluster, pal::Orange);
         Picture("Pile", cluster->transform(), wash_art::LeafPile(), {}, {100, 70})->raycastTarget = false;
     }
     engine::Transform* branches = UiObject("Branches", vehicle->transform(), Place::Fill())->transform();
     for (int n = 1; n <= 5; ++n) {
         engine::Image* branch = Picture(engine::Concat("branch", n), branches, art::Outlined(wash_art::BranchTwig()),
-                                        kTopSpots[n - 1] + Vector2{40, -20}, {110, 66});
+                                        spots.branches[n - 1], {110, 66});
         branch->raycastTarget = false;
         branch->gameObject()->AddComponent<buswash::Branch>();
         branch->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({110, 66});
     }
     engine::Transform* bubbles = UiObject("Bubbles", vehicle->transform(), Place::Fill())->transform();
     for (int i = 0; i < 20; ++i) {
-        const Vector2 at{-380.0f + (i % 10) * 84, i < 10 ? 90.0f : -40.0f};
+        const Vector2 at{spots.bubbleLeft + static_cast<float>(i % 10) * spots.bubbleStep, spots.bubbleRows[i / 10]};
         engine::Image* point = Picture("BP", bubbles, wash_art::Foam(), at, {90, 80});
         point->raycastTarget = false;
         GameObject* object = point->gameObject();
@@ -442,16 +440,19 @@ Vector2 Fitted(const engine::Sprite& sprite, Vector2 box) {
     return {rect.width * scale, rect.height * scale};
 }
 
+constexpr Vector2 kTaskButton{220, 112};
+
 buswash::ButtonSelectTool* TaskButton(engine::Transform* panel, const char* name, std::shared_ptr<engine::Sprite> icon,
-                                      const char* handler, buswash::CarWashLevelManager& wash, Vector2 at) {
-    engine::Button* button =
-        UiButton(name, panel, art::Outlined(wash_art::Panel()), Place::At({0, 0.5f}, at, {220, 112}));
+                                      const char* handler, buswash::CarWashLevelManager& wash, const Place& place) {
+    engine::Button* button = UiButton(name, panel, art::Outlined(wash_art::Panel()), place);
     button->GetComponent<engine::Image>()->SetColor(pal::Blue);
-    const Vector2 iconSize = Fitted(*icon, {170, 74});
-    Picture("Icon", button->transform(), std::move(icon), {0, 16}, iconSize)->raycastTarget = false;
+    // The tool fills the button above its row of stars.
+    const std::shared_ptr<engine::Sprite> picture = wash_art::Trimmed(icon);
+    const Vector2 iconSize = Fitted(*picture, {190, 72});
+    Picture("Icon", button->transform(), picture, {0, 17}, iconSize)->raycastTarget = false;
     button->gameObject()->AddComponent<engine::Animator>(ButtonAnimation());
     engine::Transform* stars =
-        UiObject("HolderStars", button->transform(), Place::At({0.5f, 0.5f}, {0, -32}, {200, 36}))->transform();
+        UiObject("HolderStars", button->transform(), Place::At({0.5f, 0.5f}, {0, -35}, {200, 36}))->transform();
     for (int n = 1; n <= 5; ++n) {
         engine::Image* star = Picture(engine::Concat("Star", n), stars, wash_art::SignPicture(Sign::Star),
                                       {(n - 3) * 38.0f, 0}, {32, 32}, pal::Yellow);
@@ -484,17 +485,25 @@ void BuildButtons(GameObject* canvas, buswash::CarWashLevelManager& wash, buswas
                          {"btnPolishCar", tool(Tool::Polisher), "PolishCar"},
                          {"btnInflateTires", tool(Tool::TirePump), "InflateTyres"},
                          {"btnFuel", tool(Tool::GasPump), "Fuel"}};
-    GameObject* holder1 = UiObject("ToolsButtonsHolder1", canvas->transform(), Place::Fill());
+    // The set-1 buttons stand in a column that closes up, evenly, over the buttons the removal takes away, each
+    // time it shows. The help hand points at a button from one world unit (108 canvas units) above it: the
+    // top button of the full column leaves it room below the screen's top edge.
+    constexpr float kSpacing = 8;
+    GameObject* holder1 = UiObject("ToolsButtonsHolder1", canvas->transform(),
+                                   Place::At({0, 0.5f}, {155, -15}, {kTaskButton.x, 7 * kTaskButton.y + 8 * kSpacing}));
+    auto* column = holder1->AddComponent<shell::DynamicContentSize>();
+    column->itemSpacing = kSpacing;
+    holder1->AddComponent<engine::Animator>(
+        engine::AnimatorControllerBuilder("ToolsColumn").State("LayOut", 0.05f).Event(1, "SetSizeAndChildern").Build());
     GameObject* holder2 = UiObject("ToolsButtonsHolder2", canvas->transform(), Place::Fill());
     std::vector<GameObject*> made;
-    // The help hand points at a button from one world unit (108 canvas units) above it: the top button
-    // leaves it room below the screen's top edge.
     for (int i = 0; i < 7; ++i)
         made.push_back(TaskButton(holder1->transform(), set1[i].button, set1[i].icon, set1[i].handler, wash,
-                                  {155, 345 - i * 120.0f})
+                                  Place::At({0.5f, 0.5f}, {0, 360 - i * 120.0f}, kTaskButton))
                            ->gameObject());
     for (int i = 0; i < 4; ++i)
-        TaskButton(holder2->transform(), set2[i].button, set2[i].icon, set2[i].handler, wash, {155, 300 - i * 150.0f});
+        TaskButton(holder2->transform(), set2[i].button, set2[i].icon, set2[i].handler, wash,
+                   Place::At({0, 0.5f}, {155, 300 - i * 150.0f}, kTaskButton));
     // The buttons that the removal takes away: leaves, branches, dirt (never removed), stains, and the soap,
     // whose bubble points go with code 05.
     vehicle.buttons = {made[0], made[1], made[2], made[3], made[5]};
@@ -566,10 +575,13 @@ void DrawScenePictures() {
                                              [] { wash_art::Teacher(); }, [] { wash_art::TeacherBubble(); }};
     for (int kind = 0; kind <= static_cast<int>(wash_art::VehicleKind::Hovercraft); ++kind)
         draws.push_back([kind] { wash_art::VehicleBody(static_cast<wash_art::VehicleKind>(kind)); });
+    // Each tool and sign, and the trimmed copy of it that a task button shows.
     for (int tool = 0; tool <= static_cast<int>(Tool::GasPedal); ++tool)
-        draws.push_back([tool] { wash_art::ToolPicture(static_cast<Tool>(tool)); });
+        draws.push_back([tool] { wash_art::Trimmed(wash_art::ToolPicture(static_cast<Tool>(tool))); });
+    for (const Sign sign : {Sign::Roller, Sign::Hose})
+        draws.push_back([sign] { wash_art::Trimmed(wash_art::SignPicture(sign)); });
     // A sign that a button shows outlined is drawn by its outlined copy, and only there.
-    for (const Sign sign : {Sign::Star, Sign::Roller, Sign::Air, Sign::FuelCap, Sign::Hose})
+    for (const Sign sign : {Sign::Star, Sign::Air, Sign::FuelCap})
         draws.push_back([sign] { wash_art::SignPicture(sign); });
     for (const Sign sign : {Sign::Next, Sign::Done, Sign::Home})
         draws.push_back([sign] { art::Outlined(wash_art::SignPicture(sign)); });

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "buswash/MoveVehicle.h"
 #include "buswash/VehicleSelect.h"
@@ -18,6 +20,7 @@
 #include "scenes/kit/SceneFrame.h"
 #include "scenes/kit/art/Outline.h"
 #include "scenes/kit/art/Palette.h"
+#include "scenes/kit/art/SpriteCache.h"
 #include "shell/MenuManager.h"
 
 namespace scenes {
@@ -62,9 +65,20 @@ void VehicleButton(Transform* grid, int index, buswash::VehicleSelect* select) {
     ClickSound(button);
 }
 
+// The scene's pictures, drawn together before it is built: the hall, the vehicles, their cards and tyres.
+void DrawScenePictures() {
+    std::vector<std::function<void()>> draws{[] { wash_art::WashHall(); },
+                                             [] { wash_art::VehicleCard(kButtonSize.x, kButtonSize.y); },
+                                             [] { wash_art::Tyre(); }};
+    for (int kind = 0; kind <= static_cast<int>(wash_art::VehicleKind::Hovercraft); ++kind)
+        draws.push_back([kind] { wash_art::VehicleBody(static_cast<wash_art::VehicleKind>(kind)); });
+    art::DrawTogether(draws);
+}
+
 }  // namespace
 
 void BuildSelectCarScene() {
+    DrawScenePictures();
     const SceneFrame frame = MenuSceneFrame(pal::Sky);
     // The help pointer's place is in world units: 108 canvas units each, as in the wash.
     frame.camera->orthographic = true;

@@ -21,6 +21,20 @@ struct VehicleLook {
 };
 extern const VehicleLook kVehicles[::buswash::MoveVehicle::kVehicles];
 
+// Where the five pieces of each kind of work lie on a vehicle of a shape, from its centre in the wash, all of
+// them on its body: the mud (and the wax over it, and the shine where it is cleaned), the stains, and the
+// leaves and the branches along its top; and the sponge's two rows of ten bubble points, each row from its
+// left end by equal steps.
+struct WorkSpots {
+    engine::Vector2 dirt[5];
+    engine::Vector2 stains[5];
+    engine::Vector2 leaves[5];
+    engine::Vector2 branches[5];
+    float bubbleRows[2];
+    float bubbleLeft, bubbleStep;
+};
+const WorkSpots& SpotsOn(art::buswash::VehicleKind kind);
+
 // The size of a vehicle in the wash, in canvas units.
 inline constexpr engine::Vector2 kVehicleSize{900, 400};
 

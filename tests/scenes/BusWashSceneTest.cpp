@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "buswash/CarWashLevelManager.h"
 #include "buswash/GasPump.h"
@@ -14,11 +16,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ObjectPoint.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/scenes/GameRun.h"
 #include "tests/support/LogSupport.h"
 
@@ -191,6 +195,134 @@ TEST(BusWashHelpHand, TheHandOverTheTopButtonIsWhollyOnTheScreen) {
         ASSERT_TRUE(at.has_value());
         EXPECT_GE(at->y, 0);
         EXPECT_LE(at->y, engine::Screen::height()) << "corner " << corner.x << ", " << corner.y;
+    }
+}
+
+// The share of a picture's drawn pixels (at least half opaque) that lie over drawn pixels of `under`; both
+// are pictures stretched over their rectangles, which lie square to the canvas.
+float ShareOver(const engine::Image& piece, const engine::Image& under) {
+    const auto corners = [](const engine::Image& image) {
+        return static_cast<const engine::RectTransform*>(image.transform())->GetWorldCorners();
+    };
+    const auto drawn = [](const engine::Sprite& sprite, float u, float v) {
+        const engine::Rect r = sprite.rect();
+        const int x = static_cast<int>(r.x + u * r.width), y = static_cast<int>(r.y + v * r.height);
+        return sprite.texture()->GetPixel(x, y).a >= 0.5f;
+    };
+    const auto p = corners(piece), b = corners(under);
+    const engine::Sprite& sprite = *piece.sprite();
+    const engine::Rect r = sprite.rect();
+    int all = 0, over = 0;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x) {
+            const float u = (x + 0.5f) / r.width, v = (y + 0.5f) / r.height;
+            if (!drawn(sprite, u, v)) continue;
+            ++all;
+            const float wx = p[0].x + u * (p[3].x - p[0].x), wy = p[0].y + v * (p[1].y - p[0].y);
+            const float bu = (wx - b[0].x) / (b[3].x - b[0].x), bv = (wy - b[0].y) / (b[1].y - b[0].y);
+            if (bu >= 0 && bu < 1 && bv >= 0 && bv < 1 && drawn(*under.sprite(), bu, bv)) ++over;
+        }
+    return all == 0 ? 0.0f : static_cast<float>(over) / static_cast<float>(all);
+}
+
+// Every piece of work on every vehicle lies on its body, as dirt does: the mud and the wax, the stains, the
+// leaves, the branches and the sponge's bubbles of each of the templates the wash copies its vehicle from.
+TEST(BusWashVehicles, EveryPieceOfWorkLiesOnTheVehiclesBody) {
+    GameRun run;
+    run.Open("SchoolBusCleanUpScene", 0.5f);
+    const auto* move = engine::GameObject::Find("MoveVehicle")->GetComponent<buswash::MoveVehicle>();
+    ASSERT_EQ(move->VEHICLES.size(), 22u);
+    const char* const kPieces[] = {"Mask/Dirt/Dirt", "Mask/Wax/Wax", "Mask/Stains/stain", "Leaves/Leaves",
+                                   "Branches/branch"};
+    for (size_t i = 0; i < move->VEHICLES.size(); ++i) {
+        const engine::Transform* vehicle = move->VEHICLES[i]->transform();
+        const auto* body = vehicle->Find("Body")->gameObject()->GetComponent<engine::Image>();
+        std::vector<const engine::Transform*> pieces;
+        for (const char* kind : kPieces)
+            for (int n = 1; n <= 5; ++n) {
+                std::string path = engine::Concat(kind, n);
+                if (std::string(kind) == "Leaves/Leaves") path += "/Pile";
+                pieces.push_back(vehicle->Find(path));
+                ASSERT_NE(pieces.back(), nullptr) << path;
+            }
+        const auto& bubbles = vehicle->Find("Bubbles")->children();
+        ASSERT_EQ(bubbles.size(), 20u);
+        pieces.insert(pieces.end(), bubbles.begin(), bubbles.end());
+        for (const engine::Transform* piece : pieces)
+            EXPECT_GE(ShareOver(*piece->gameObject()->GetComponent<engine::Image>(), *body), 0.95f)
+                << "vehicle " << i + 1 << ": " << piece->parent()->name() << "/" << piece->name() << " at "
+                << piece->localPosition().x << ", " << piece->localPosition().y;
+    }
+}
+
+// The buttons of both sets as the wash shows them once the vehicle is in, with the tasks drawn by `draws` left
+// out.
+std::vector<engine::Transform*> TaskButtons(GameRun& run, std::initializer_list<int> draws, bool secondSet = false) {
+    buswash::MoveVehicle::chosenVehicle = 0;
+    engine::Random::ScriptInts(draws);
+    run.Open("SchoolBusCleanUpScene", 4.5f);
+    CarWashLevelManager* wash = CarWashLevelManager::Instance.get().get();
+    if (secondSet) {
+        wash->ToolsButtonsHolder1->SetActive(false);
+        wash->ToolsButtonsHolder2->SetActive(true);
+        run.Play(0.2f);
+    }
+    std::vector<engine::Transform*> buttons;
+    for (const auto& holder : {wash->ToolsButtonsHolder1, wash->ToolsButtonsHolder2})
+        if (holder->activeSelf())
+            for (engine::Transform* button : holder->transform()->children()) buttons.push_back(button);
+    return buttons;
+}
+
+// The rows of a picture that hold drawn pixels (at least half opaque), as a share of its height.
+float DrawnHeight(const engine::Sprite& sprite) {
+    const engine::Rect r = sprite.rect();
+    int low = -1, high = -1;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x)
+            if (sprite.texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y).a >= 0.5f) {
+                if (low < 0) low = y;
+                high = y;
+                break;
+            }
+    return low < 0 ? 0.0f : static_cast<float>(high - low + 1) / r.height;
+}
+
+// Each task button shows its tool over most of its height, above its row of stars.
+TEST(BusWashButtons, EachToolFillsMostOfItsButtonsHeight) {
+    for (const bool secondSet : {false, true}) {
+        GameRun run;
+        const auto buttons = TaskButtons(run, {4}, secondSet);
+        ASSERT_EQ(buttons.size(), secondSet ? 4u : 5u);
+        for (engine::Transform* button : buttons) {
+            const auto* icon = button->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+            const float drawn =
+                static_cast<engine::RectTransform*>(icon->transform())->rect().height * DrawnHeight(*icon->sprite());
+            EXPECT_GE(drawn / static_cast<engine::RectTransform*>(button)->rect().height, 0.6f) << button->name();
+        }
+    }
+}
+
+// The set-1 column closes up over the buttons that the vehicle's removal takes away: the buttons left stand
+// one under the other, evenly spaced, whichever tasks were drawn.
+TEST(BusWashButtons, TheColumnClosesUpEvenlyOverTheButtonsTakenAway) {
+    const struct {
+        std::initializer_list<int> draws;
+        size_t left;
+    } kCases[] = {{{4}, 5}, {{1, 2}, 5}, {{2, 4}, 4}};
+    for (const auto& c : kCases) {
+        GameRun run;
+        auto buttons = TaskButtons(run, c.draws);
+        ASSERT_EQ(buttons.size(), c.left);
+        std::sort(buttons.begin(), buttons.end(), [](engine::Transform* a, engine::Transform* b) {
+            return a->localPosition().y > b->localPosition().y;
+        });
+        const float step = buttons[0]->localPosition().y - buttons[1]->localPosition().y;
+        EXPECT_LT(step, 1.2f * static_cast<engine::RectTransform*>(buttons[0])->rect().height)
+            << "no empty place between buttons";
+        for (size_t i = 1; i + 1 < buttons.size(); ++i)
+            EXPECT_NEAR(buttons[i]->localPosition().y - buttons[i + 1]->localPosition().y, step, 0.5f)
+                << buttons[i]->name() << " to " << buttons[i + 1]->name() << " with " << c.left << " buttons";
     }
 }
 

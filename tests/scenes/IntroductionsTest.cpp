@@ -3,6 +3,7 @@
 // cards behind it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -17,10 +18,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/software/FrameBuffer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/SceneList.h"
 #include "tests/scenes/GameRun.h"
+#include "tests/scenes/ScreenSizes.h"
 #include "tests/support/CaseNames.h"
 
 namespace {
@@ -90,6 +94,42 @@ INSTANTIATE_TEST_SUITE_P(Scenes, IntroductionsTest,
                                                         "AnimationHolder/Bubble"},
                                            Introduction{"Kitchen", "SchoolLunchScene", "Kitchen/Cook", "Bubble"}),
                          CaseName());
+
+// A rectangle on the screen.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// The part of a picture's rectangle between the fractions (u0, v0) and (u1, v1) of it, on the screen.
+Box PartOnScreen(const char* path, float u0, float v0, float u1, float v1) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(engine::GameObject::Find(path)->transform());
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 low = engine::Canvas::ScreenPointOf(*rect, corners[0]);
+    const engine::Vector2 high = engine::Canvas::ScreenPointOf(*rect, corners[2]);
+    const auto x = [&](float u) { return low.x + u * (high.x - low.x); };
+    const auto y = [&](float v) { return low.y + v * (high.y - low.y); };
+    return {std::min(x(u0), x(u1)), std::min(y(v0), y(v1)), std::max(x(u0), x(u1)), std::max(y(v0), y(v1))};
+}
+
+class ArtTeacherPlaceTest : public ::testing::TestWithParam<scenes::testing::ScreenSize> {};
+
+// While she introduces the page, the art teacher's head lies clear of the easel's board and its ledge.
+TEST_P(ArtTeacherPlaceTest, HerHeadIsClearOfTheEasel) {
+    GameRun run(GetParam().width, GetParam().height);
+    run.Open("ArtSchoolScene", 2.5f);
+    // Her picture is the standing character's frame, 300 by 600 from the soles to the top of her hat, and her
+    // face a circle of 68 round (150, 470) with her ears beside it; the easel's picture is 260 by 400, its
+    // board and ledge above 126.
+    const Box head = PartOnScreen("Canvas/Teacher/AnimationHolder", 68.0f / 300, 402.0f / 600, 232.0f / 300, 1);
+    const Box easel = PartOnScreen("Canvas/Easel", 0, 126.0f / 400, 1, 1);
+    EXPECT_FALSE(head.Overlaps(easel)) << "her head spans " << head.y0 << " to " << head.y1
+                                       << " of the screen's height, the easel's board " << easel.y0 << " to "
+                                       << easel.y1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArtTeacherPlaceTest, ::testing::ValuesIn(scenes::testing::kScreenSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The cook's bubble shows until the food maker fades in over it; then, across the middle of the kitchen's
 // pop-up, from the cream behind it inwards: the dark rim, then white.

@@ -166,21 +166,42 @@ bool ReachableAtItsCentre(const Touchable& t) {
     return !hits.empty() && hits.front().gameObject && IsWithin(hits.front().gameObject.get(), t.object);
 }
 
+// The screen pixels of a rectangle, within the frame.
+struct PixelBox {
+    int x0, y0, x1, y1;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+PixelBox PixelsOf(const engine::FrameBuffer& frame, const ScreenRect& r) {
+    return {std::max(0, int(r.x0)), std::max(0, int(r.y0)), std::min(frame.width(), int(r.x1 + 0.5f)),
+            std::min(frame.height(), int(r.y1 + 0.5f))};
+}
+
+float LuminanceAt(const engine::FrameBuffer& frame, int x, int y) {
+    return Luminance(engine::Color(frame.GetPixel(x, y)));
+}
+
+// The median luminance of the ring of pixels round the box, or a negative value where there is no ring.
+float AroundIt(const engine::FrameBuffer& frame, const PixelBox& b) {
+    const int ring = std::max(2, int(kRing * ReferenceScale()));
+    std::vector<float> around;
+    for (int y = b.y0 - ring; y < b.y1 + ring; ++y)
+        for (int x = b.x0 - ring; x < b.x1 + ring; ++x)
+            if (frame.Contains(x, y) && (x < b.x0 || x >= b.x1 || y < b.y0 || y >= b.y1))
+                around.push_back(LuminanceAt(frame, x, y));
+    if (around.empty()) return -1;
+    std::nth_element(around.begin(), around.begin() + long(around.size() / 2), around.end());
+    return around[around.size() / 2];
+}
+
 // The share of the rectangle's pixels whose contrast with the ring round it (its median luminance) reaches
 // kContrast, and that median.
 std::pair<float, float> StandingOut(const engine::FrameBuffer& frame, const ScreenRect& r) {
-    const int w = frame.width(), h = frame.height();
-    const int x0 = std::max(0, int(r.x0)), y0 = std::max(0, int(r.y0));
-    const int x1 = std::min(w, int(r.x1 + 0.5f)), y1 = std::min(h, int(r.y1 + 0.5f));
-    const int ring = std::max(2, int(kRing * ReferenceScale()));
-    auto luminanceAt = [&](int x, int y) { return Luminance(engine::Color(frame.GetPixel(x, y))); };
-    std::vector<float> around;
-    for (int y = y0 - ring; y < y1 + ring; ++y)
-        for (int x = x0 - ring; x < x1 + ring; ++x)
-            if (frame.Contains(x, y) && (x < x0 || x >= x1 || y < y0 || y >= y1)) around.push_back(luminanceAt(x, y));
-    if (around.empty() || x1 <= x0 || y1 <= y0) return {1.0f, 0.0f};
-    std::nth_element(around.begin(), around.begin() + long(around.size() / 2), around.end());
-    const float median = around[around.size() / 2];
+    const PixelBox b = PixelsOf(frame, r);
+    const int x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
+    auto luminanceAt = [&](int x, int y) { return LuminanceAt(frame, x, y); };
+    const float median = AroundIt(frame, b);
+    if (median < 0 || b.empty()) return {1.0f, 0.0f};
     int standing = 0, all = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x, ++all)
@@ -248,6 +269,78 @@ TEST_P(PictureLanguageTest, ButtonsAreBigEnoughAndNothingToTouchLiesAtTheEdge) {
             << Describe(t) << " lies within " << kEdgeMargin << " reference pixels of the screen's edge";
     }
 }
+
+// How deep inside its rectangle a control's rim lies at most, in reference pixels: a rim at the edge of a
+// tile, or round a disc in its square.
+constexpr float kRimDepth = 12.0f;
+
+// Whether the control's edge stands out at the middle of each of its four sides: going in from the side,
+// some pixel within the rim's depth reaches kContrast against the median of the ring round it. A control
+// whose face is of the colour round it and whose picture alone stands out fails.
+std::string EdgesNotStandingOut(const engine::FrameBuffer& frame, const ScreenRect& r) {
+    const PixelBox b = PixelsOf(frame, r);
+    const float around = AroundIt(frame, b);
+    if (b.empty() || around < 0) return "not on the screen";
+    const int depth = std::max(3, int(kRimDepth * ReferenceScale()));
+    const int mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+    const struct {
+        const char* side;
+        int x, y, dx, dy;
+    } kSides[] = {{"left", b.x0, my, 1, 0},
+                  {"right", b.x1 - 1, my, -1, 0},
+                  {"bottom", mx, b.y0, 0, 1},
+                  {"top", mx, b.y1 - 1, 0, -1}};
+    std::string missing;
+    for (const auto& side : kSides) {
+        float best = 1;
+        for (int i = 0; i < depth; ++i)
+            best =
+                std::max(best, ContrastRatio(LuminanceAt(frame, side.x + i * side.dx, side.y + i * side.dy), around));
+        if (best < kContrast) missing += std::string(missing.empty() ? "" : ", ") + side.side;
+    }
+    return missing;
+}
+
+// Controls of a scene that must stand out by their edge, and the seconds from the scene's start until they show.
+struct RimmedControls {
+    const char* scene;
+    float shown;
+    std::vector<const char*> controls;
+};
+
+const RimmedControls kRimmed[] = {
+    // The art school's top bar on its cream wall, and its colours on the brown floor, once the teacher is gone.
+    {"ArtSchoolScene",
+     10,
+     {"UI/AnimationHolder/ButtonHome", "UI/AnimationHolder/Undo", "UI/AnimationHolder/Delete",
+      "UI/AnimationHolder/NextDrawing", "Shades/Shade0", "Shades/Shade1", "Shades/Shade2", "Shades/Shade3",
+      "Shades/Shade4", "Shades/Shade5", "Shades/Shade6", "Shades/Shade7", "Palettes/Palette0", "Palettes/Palette1",
+      "Palettes/Palette2"}},
+};
+
+class RimmedControlsTest : public ::testing::TestWithParam<ScreenSize> {};
+
+TEST_P(RimmedControlsTest, TheEdgeOfEachControlStandsOutFromWhatLiesRoundIt) {
+    for (const RimmedControls& scene : kRimmed) {
+        GameRun run(GetParam().width, GetParam().height);
+        run.Open(scene.scene, scene.shown);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, scene.scene);
+        const engine::FrameBuffer& frame = run.Render();
+        for (const char* path : scene.controls) {
+            const engine::GameObject* control = engine::GameObject::Find(path);
+            ASSERT_NE(control, nullptr) << path;
+            ASSERT_TRUE(control->activeInHierarchy()) << path;
+            const auto* ui = dynamic_cast<const engine::RectTransform*>(control->transform());
+            ASSERT_NE(ui, nullptr) << path;
+            const auto corners = ui->GetWorldCorners();
+            EXPECT_EQ(EdgesNotStandingOut(frame, Around(*ui, {corners.begin(), corners.end()})), "")
+                << scene.scene << ": the edges of " << path << " melt into what lies round them";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, RimmedControlsTest, ::testing::ValuesIn(kScreenSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Game, PictureLanguageTest,
                          ::testing::Combine(::testing::ValuesIn(SceneNames()), ::testing::ValuesIn(kScreenSizes)),
