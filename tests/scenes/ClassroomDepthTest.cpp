@@ -1,6 +1,7 @@
 // The classroom's rooms as a child sees them: things on the wall hang above the line where it meets the
 // floor, things on the floor lie or stand below it, what stands casts a shadow that touches it, the room's
-// fittings stand clear of the benches and chairs, and the progress bar leaves the board whole.
+// fittings stand clear of the benches and chairs, the progress bar leaves the board whole, the teacher and her
+// bubble stand whole on every screen clear of the lamp, and a dirty window's dirt leaves its frame in sight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "ScreenSizes.h"
 #include "classroom/Gameplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/classroom/ClassroomRooms.h"
@@ -74,6 +76,7 @@ const Placed kPlaced[] = {
     {5, "Room5/Puddle", Where::Flat},
     {5, "Room5/DirtyBoard", Where::Wall},
     {5, "Room5/Drawer", Where::Fitting},
+    {6, "Room6/Lamp", Where::Wall},
     {6, "Room6/DustyLamp", Where::Wall},
     {6, "Room6/PeelingWall", Where::Wall},
     {6, "Room6/Crumbs", Where::Flat},
@@ -235,6 +238,81 @@ TEST_P(ClassroomBarTest, TheProgressBarLeavesTheBoardWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClassroomBarTest, ::testing::ValuesIn(kScreenSizes),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+
+// The teacher's figure and her speech bubble, and room 6's lamp under its dust, as the screen shows them.
+constexpr const char* kTeacher = "Stewardess/AnimationHolder";
+constexpr const char* kBubble = "Stewardess/Bubble";
+constexpr const char* kLamp[] = {"Room6/Lamp", "Room6/DustyLamp"};
+
+Box OnScreen(const char* path) {
+    GameObject* object = GameObject::Find(path);
+    EXPECT_TRUE(object) << path;
+    if (!object) return {};
+    const std::optional<Box> drawn = SpritePixels(object).DrawnBox();
+    EXPECT_TRUE(drawn) << path << " shows nothing";
+    return drawn ? ScreenBox(*object->transform(), *drawn) : Box{};
+}
+
+class ClassroomTeacherTest : public ::testing::TestWithParam<ScreenSize> {};
+
+TEST_P(ClassroomTeacherTest, TheTeacherAndHerBubbleStandWholeOnTheScreenClearOfTheLamp) {
+    const ScreenSize& screen = GetParam();
+    GameRun run(screen.width, screen.height);
+    classroom::Gameplay::roomNo = 6;
+    run.Open("ClassroomCleanUpScene", kSettle);
+    const Box whole{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    for (const char* path : {kTeacher, kBubble}) {
+        const Box box = OnScreen(path);
+        EXPECT_TRUE(box.left >= whole.left && box.right <= whole.right && box.bottom >= whole.bottom &&
+                    box.top <= whole.top)
+            << path << " from " << box.left << "," << box.bottom << " to " << box.right << "," << box.top;
+    }
+    const SpritePixels floor(GameObject::Find(kFloor));
+    const std::optional<Box> teacher = SpritePixels(GameObject::Find(kTeacher)).DrawnBox();
+    ASSERT_TRUE(teacher);
+    EXPECT_LT(teacher->bottom, floor.WorldY(kFloorTop * floor.height())) << "the teacher stands on the floor";
+    const Box bubble = OnScreen(kBubble);
+    for (const char* path : kLamp) EXPECT_FALSE(OnScreen(path).Overlaps(bubble)) << path << " behind the bubble";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClassroomTeacherTest, ::testing::ValuesIn(kScreenSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+
+// Every picture of a dirty window, from the first dirt to the clean glass, leaves the window's white frame and
+// middle bar bare: the dirt lies on the panes.
+class ClassroomWindowTest : public ::testing::TestWithParam<int>, protected GameRun {
+protected:
+    ClassroomWindowTest() : GameRun(1920, 1080) {}
+};
+
+TEST_P(ClassroomWindowTest, TheDirtLiesOnTheGlassAndTheFrameShows) {
+    const int room = GetParam();
+    classroom::Gameplay::roomNo = room;
+    Open("ClassroomCleanUpScene", kSettle);
+    const SpritePixels window(GameObject::Find("CanvasBG/SceneGraphics/Window"));
+    ASSERT_TRUE(window.valid());
+    GameObject* dirt = GameObject::Find("Room" + std::to_string(room) + "/DirtyWindow");
+    ASSERT_TRUE(dirt);
+    ASSERT_GT(dirt->transform()->childCount(), 0);
+    for (int i = 0; i < dirt->transform()->childCount(); ++i) {
+        const SpritePixels step(dirt->transform()->GetChild(i)->gameObject());
+        if (!step.valid()) continue;
+        int frame = 0, covered = 0;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x) {
+                const engine::Color c = window.At(x, y);
+                if (c.a < 0.9f || std::min({c.r, c.g, c.b}) < 0.95f) continue;
+                ++frame;
+                covered += step.Drawn(step.PixelX(window.WorldX(x + 0.5f)), step.PixelY(window.WorldY(y + 0.5f)));
+            }
+        ASSERT_GT(frame, 0) << "the window has no frame";
+        EXPECT_EQ(covered, 0) << "picture " << i + 1 << " hides " << covered << " of the frame's " << frame
+                              << " pixels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomWindowTest, ::testing::Values(3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace scenes::testing
