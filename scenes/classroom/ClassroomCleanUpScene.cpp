@@ -79,7 +79,7 @@ constexpr Vector3 kMachinePlace{5.4f, 0, 0};
 constexpr Vector3 kMachineDoor{0, -0.3f, 0};
 constexpr Vector3 kDrawerPlace{5.4f, -0.2f, 0};
 constexpr Vector3 kCanShown{5.6f, -3.8f, 0};
-constexpr float kLampSize = 1.4f;
+constexpr float kLampSize = 1.6f;
 
 // Sorting orders of the world, back to front.
 enum Order {

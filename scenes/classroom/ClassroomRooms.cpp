@@ -105,7 +105,7 @@ const std::vector<RoomData>& Rooms() {
          {{"Can", "Can", {-3.0f, -3.6f}},
           {"PaperBall", "PaperBall", {-1.0f, -3.9f}},
           {"AppleCore", "AppleCore", {0.8f, -3.5f}}},
-         {{"Scribble", "Scribble", {-1.4f, 1.0f}, 1.4f, T::sponge, T::none, {}, 2},
+         {{"Scribble", "Scribble", {-1.0f, 1.0f}, 1.4f, T::sponge, T::none, {}, 2},
           {"Crumbs", "Crumbs", {-0.8f, -1.2f}, 1.3f, T::crumbs_cleaner, T::none, {}, 0, 2},
           {"DirtyWindow",
            "CleanGlass",

@@ -1,10 +1,12 @@
 // The classroom's rooms as a child sees them: things on the wall hang above the line where it meets the
 // floor, things on the floor lie or stand below it, what stands casts a shadow that touches it, the room's
 // fittings stand clear of the benches and chairs, the progress bar leaves the board whole, the teacher and her
-// bubble stand whole on every screen clear of the lamp, and a dirty window's dirt leaves its frame in sight.
+// bubble stand whole on every screen clear of what hangs on the wall, and a dirty window's dirt leaves its frame in
+// sight.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Contrast.h"
@@ -239,12 +241,11 @@ TEST_P(ClassroomBarTest, TheProgressBarLeavesTheBoardWhole) {
 INSTANTIATE_TEST_SUITE_P(Screens, ClassroomBarTest, ::testing::ValuesIn(kScreenSizes),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
 
-// The teacher's figure and her speech bubble, and room 6's lamp under its dust, as the screen shows them.
+// The teacher's figure and her speech bubble as the screen shows them.
 constexpr const char* kTeacher = "Stewardess/AnimationHolder";
 constexpr const char* kBubble = "Stewardess/Bubble";
-constexpr const char* kLamp[] = {"Room6/Lamp", "Room6/DustyLamp"};
 
-Box OnScreen(const char* path) {
+Box OnScreen(const std::string& path) {
     GameObject* object = GameObject::Find(path);
     EXPECT_TRUE(object) << path;
     if (!object) return {};
@@ -253,18 +254,19 @@ Box OnScreen(const char* path) {
     return drawn ? ScreenBox(*object->transform(), *drawn) : Box{};
 }
 
-class ClassroomTeacherTest : public ::testing::TestWithParam<ScreenSize> {};
+class ClassroomTeacherTest : public ::testing::TestWithParam<std::tuple<int, ScreenSize>> {};
 
-TEST_P(ClassroomTeacherTest, TheTeacherAndHerBubbleStandWholeOnTheScreenClearOfTheLamp) {
-    const ScreenSize& screen = GetParam();
+// She stands whole on the floor inside the screen, and her bubble hides nothing on the wall.
+TEST_P(ClassroomTeacherTest, TheTeacherAndHerBubbleStandWholeOnTheScreenClearOfTheWall) {
+    const auto& [room, screen] = GetParam();
     GameRun run(screen.width, screen.height);
-    classroom::Gameplay::roomNo = 6;
+    classroom::Gameplay::roomNo = room;
     run.Open("ClassroomCleanUpScene", kSettle);
-    const Box whole{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const float width = static_cast<float>(engine::Screen::width()),
+                height = static_cast<float>(engine::Screen::height());
     for (const char* path : {kTeacher, kBubble}) {
         const Box box = OnScreen(path);
-        EXPECT_TRUE(box.left >= whole.left && box.right <= whole.right && box.bottom >= whole.bottom &&
-                    box.top <= whole.top)
+        EXPECT_TRUE(box.left >= 0 && box.right <= width && box.bottom >= 0 && box.top <= height)
             << path << " from " << box.left << "," << box.bottom << " to " << box.right << "," << box.top;
     }
     const SpritePixels floor(GameObject::Find(kFloor));
@@ -272,11 +274,18 @@ TEST_P(ClassroomTeacherTest, TheTeacherAndHerBubbleStandWholeOnTheScreenClearOfT
     ASSERT_TRUE(teacher);
     EXPECT_LT(teacher->bottom, floor.WorldY(kFloorTop * floor.height())) << "the teacher stands on the floor";
     const Box bubble = OnScreen(kBubble);
-    for (const char* path : kLamp) EXPECT_FALSE(OnScreen(path).Overlaps(bubble)) << path << " behind the bubble";
+    for (const Placed& placed : kPlaced) {
+        if (placed.room != room || placed.where != Where::Wall) continue;
+        EXPECT_FALSE(OnScreen(placed.path).Overlaps(bubble)) << placed.path << " behind the bubble";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ClassroomTeacherTest, ::testing::ValuesIn(kScreenSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomTeacherTest,
+                         ::testing::Combine(::testing::Range(1, 7), ::testing::ValuesIn(kScreenSizes)),
+                         [](const auto& info) {
+                             return "Room" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 // Every picture of a dirty window, from the first dirt to the clean glass, leaves the window's white frame and
 // middle bar bare: the dirt lies on the panes.
