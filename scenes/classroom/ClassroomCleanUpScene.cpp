@@ -531,8 +531,8 @@ GameObject* Teacher(const engine::Camera& camera) {
     constexpr Vector3 kAway{-11, -2.2f, 0};
     constexpr Vector3 kPlace{-6.2f, -2.2f, 0};
     // From her middle to the left end of her shadow, and the room left between it and the edge.
-    constexpr float kReach = 0.75f, kRoom = 0.15f;
-    const Vector3 shown{std::max(kPlace.x, kReach + kRoom - camera.HalfExtentAt(0).x), kPlace.y, 0};
+    constexpr float kReach = 0.75f, kMargin = 0.15f;
+    const Vector3 shown{std::max(kPlace.x, kReach + kMargin - camera.HalfExtentAt(0).x), kPlace.y, 0};
     GameObject* teacher = WalkingTeacher("Stewardess", kAway, shown);
     GameObject* body = Sprite("AnimationHolder", teacher, "Teacher", {}, 3.2f, kTeacher);
     TeacherBubble(teacher, cart::TeacherBubble(3.2f), {2.4f, 2.6f, 0}, kTeacher);
