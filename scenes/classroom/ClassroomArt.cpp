@@ -169,15 +169,22 @@ const std::map<std::string, Drawing>& Drawings() {
          [](Painter& d) {
              for (int i = 0; i < 12; ++i) d.FillCircle(16.0f + (i * 37) % 96, 24.0f + (i * 53) % 80, 7, p::Wood);
          }},
+        // Dirt on a window's two panes and the shine of clean glass, the window's frame and its middle bar left
+        // bare between them.
         {"Smudge",
          [](Painter& d) {
-             d.FillRoundedRect(8, 8, 120, 120, 10, {0.75f, 0.9f, 1, 1});
-             d.FillEllipse(60, 70, 34, 22, {0.45f, 0.42f, 0.4f, 0.8f});
+             d.FillEllipse(32, 74, 18, 26, {0.45f, 0.42f, 0.4f, 0.8f});
+             d.FillEllipse(96, 50, 18, 22, {0.45f, 0.42f, 0.4f, 0.8f});
+         }},
+        {"GlassDust",
+         [](Painter& d) {
+             for (const float x : {30.0f, 98.0f})
+                 for (int i = 0; i < 3; ++i)
+                     d.FillCircle(x - 12 + i * 12, 44.0f + (i % 2) * 14, 9, {0.6f, 0.58f, 0.55f, 0.8f});
          }},
         {"CleanGlass",
          [](Painter& d) {
-             d.FillRoundedRect(8, 8, 120, 120, 10, {0.75f, 0.9f, 1, 1});
-             d.Line(30, 90, 60, 110, 6, p::White);
+             for (const float x : {22.0f, 86.0f}) d.Line(x, 86, x + 20, 108, 6, p::White);
          }},
         {"PeelingWall",
          [](Painter& d) {
@@ -311,6 +318,14 @@ const std::map<std::string, Drawing>& Drawings() {
              d.FillRoundedRect(8, 20, 120, 108, 8, p::Wood);
              d.FillRoundedRect(16, 60, 112, 100, 6, p::Brown);
              d.FillRoundedRect(52, 74, 76, 84, 4, p::Yellow);
+         }},
+        // A lamp on the wall: its bracket, the shade hanging from it and the bulb under the shade.
+        {"Lamp",
+         [](Painter& d) {
+             d.FillRoundedRect(52, 108, 76, 124, 4, p::Brown);
+             d.Line(64, 110, 64, 84, 6, p::Brown);
+             d.FillCircle(64, 38, 12, p::Cream);
+             d.FillPolygon({{22, 40}, {106, 40}, {82, 88}, {46, 88}}, p::Yellow);
          }},
         {"Commode",
          [](Painter& d) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -78,6 +79,7 @@ constexpr Vector3 kMachinePlace{5.4f, 0, 0};
 constexpr Vector3 kMachineDoor{0, -0.3f, 0};
 constexpr Vector3 kDrawerPlace{5.4f, -0.2f, 0};
 constexpr Vector3 kCanShown{5.6f, -3.8f, 0};
+constexpr float kLampSize = 1.6f;
 
 // Sorting orders of the world, back to front.
 enum Order {
@@ -412,6 +414,7 @@ void DrawScenePictures() {
                                                       {"Lid", 1.4f},    {"CleanLaundry", 1.2f}, {"Commode", 2.2f},
                                                       {"Star", 0.5f}};
     for (const auto& [name, width] : pictures) draw("Picture", name, width, cart::Picture);
+    draw("Touched", "Lamp", kLampSize, cart::Touched);
     const std::pair<const char*, float> standing[] = {
         {"WashingMachine", 2.6f}, {"LaundryBasket", 1.8f}, {"TrashCan", 1.8f}, {"Drawer", 2.6f}, {"Detergent", 0.8f}};
     for (const auto& [name, width] : standing) draw("Standing", name, width, cart::StandingOnTheFloor);
@@ -477,6 +480,8 @@ void DrawScenePictures() {
         content.objects.push_back(shared.washingMachine);
         content.objects.push_back(shared.laundryCorner);
         destination = shared.washingMachine->transform()->Find("WashingMachineTarget")->gameObject();
+        WorldSprite(classroom_kit::WorldObject("Lamp", holder, {rooms::kRoom6Lamp.x, rooms::kRoom6Lamp.y, 0}),
+                    cart::Touched("Lamp", kLampSize), kFittings);
         // Hung on the wall over the washing machine.
         GameObject* commode = Sprite("Commode", holder, "Commode", {kMachinePlace.x, 2.5f, 0}, 2.2f, kFittings);
         classroom_kit::WorldObject("CommodeTarget", commode, {0, 0, 0});
@@ -520,10 +525,15 @@ std::shared_ptr<const ::classroom::DecorationData> Catalogue() {
     return catalogue;
 }
 
-GameObject* Teacher() {
+// The teacher stands at the left of the room; on a screen too narrow for her place there she stands further in,
+// her whole figure and shadow clear of the screen's left edge.
+GameObject* Teacher(const engine::Camera& camera) {
     constexpr Vector3 kAway{-11, -2.2f, 0};
-    constexpr Vector3 kShown{-6.2f, -2.2f, 0};
-    GameObject* teacher = WalkingTeacher("Stewardess", kAway, kShown);
+    constexpr Vector3 kPlace{-6.2f, -2.2f, 0};
+    // From her middle to the left end of her shadow, and the room left between it and the edge.
+    constexpr float kReach = 0.75f, kMargin = 0.15f;
+    const Vector3 shown{std::max(kPlace.x, kReach + kMargin - camera.HalfExtentAt(0).x), kPlace.y, 0};
+    GameObject* teacher = WalkingTeacher("Stewardess", kAway, shown);
     GameObject* body = Sprite("AnimationHolder", teacher, "Teacher", {}, 3.2f, kTeacher);
     TeacherBubble(teacher, cart::TeacherBubble(3.2f), {2.4f, 2.6f, 0}, kTeacher);
     body->AddComponent<engine::Animator>(engine::AnimatorControllerBuilder("Teacher")
@@ -691,7 +701,7 @@ void BuildClassroomCleanUpScene() {
     const SharedRoom shared = BuildSharedRoom();
     gameplay->DragItemParent = classroom_kit::WorldObject("DragItemParent");
     classroom_kit::WorldObject("TopLimit", nullptr, {0, 4.2f, 0});
-    gameplay->teacher = Teacher();
+    gameplay->teacher = Teacher(*frame.camera);
 
     auto* content = classroom_kit::WorldObject("RoomContent")->AddComponent<::classroom::RoomContent>();
     content->gameplay = gameplay;

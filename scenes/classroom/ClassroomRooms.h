@@ -43,6 +43,9 @@ struct RoomData {
     std::vector<DirtyObject> dirt;
 };
 
+// Room 6's lamp on the wall, between the teacher's speech bubble and the board, its dust on its shade.
+inline constexpr engine::Vector2 kRoom6Lamp{-0.9f, 0.85f};
+
 // Index 0 is room 1.
 const std::vector<RoomData>& Rooms();
 

@@ -1,9 +1,12 @@
 // The classroom's rooms as a child sees them: things on the wall hang above the line where it meets the
 // floor, things on the floor lie or stand below it, what stands casts a shadow that touches it, the room's
-// fittings stand clear of the benches and chairs, and the progress bar leaves the board whole.
+// fittings stand clear of the benches and chairs, the progress bar leaves the board whole, the teacher and her
+// bubble stand whole on every screen clear of what hangs on the wall, and a dirty window's dirt leaves its frame in
+// sight.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Contrast.h"
@@ -11,6 +14,7 @@
 #include "ScreenSizes.h"
 #include "classroom/Gameplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/classroom/ClassroomRooms.h"
@@ -74,6 +78,7 @@ const Placed kPlaced[] = {
     {5, "Room5/Puddle", Where::Flat},
     {5, "Room5/DirtyBoard", Where::Wall},
     {5, "Room5/Drawer", Where::Fitting},
+    {6, "Room6/Lamp", Where::Wall},
     {6, "Room6/DustyLamp", Where::Wall},
     {6, "Room6/PeelingWall", Where::Wall},
     {6, "Room6/Crumbs", Where::Flat},
@@ -235,6 +240,88 @@ TEST_P(ClassroomBarTest, TheProgressBarLeavesTheBoardWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClassroomBarTest, ::testing::ValuesIn(kScreenSizes),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+
+// The teacher's figure and her speech bubble as the screen shows them.
+constexpr const char* kTeacher = "Stewardess/AnimationHolder";
+constexpr const char* kBubble = "Stewardess/Bubble";
+
+Box OnScreen(const std::string& path) {
+    GameObject* object = GameObject::Find(path);
+    EXPECT_TRUE(object) << path;
+    if (!object) return {};
+    const std::optional<Box> drawn = SpritePixels(object).DrawnBox();
+    EXPECT_TRUE(drawn) << path << " shows nothing";
+    return drawn ? ScreenBox(*object->transform(), *drawn) : Box{};
+}
+
+class ClassroomTeacherTest : public ::testing::TestWithParam<std::tuple<int, ScreenSize>> {};
+
+// She stands whole on the floor inside the screen, and her bubble hides nothing on the wall.
+TEST_P(ClassroomTeacherTest, TheTeacherAndHerBubbleStandWholeOnTheScreenClearOfTheWall) {
+    const auto& [room, screen] = GetParam();
+    GameRun run(screen.width, screen.height);
+    classroom::Gameplay::roomNo = room;
+    run.Open("ClassroomCleanUpScene", kSettle);
+    const float width = static_cast<float>(engine::Screen::width()),
+                height = static_cast<float>(engine::Screen::height());
+    for (const char* path : {kTeacher, kBubble}) {
+        const Box box = OnScreen(path);
+        EXPECT_TRUE(box.left >= 0 && box.right <= width && box.bottom >= 0 && box.top <= height)
+            << path << " from " << box.left << "," << box.bottom << " to " << box.right << "," << box.top;
+    }
+    const SpritePixels floor(GameObject::Find(kFloor));
+    const std::optional<Box> teacher = SpritePixels(GameObject::Find(kTeacher)).DrawnBox();
+    ASSERT_TRUE(teacher);
+    EXPECT_LT(teacher->bottom, floor.WorldY(kFloorTop * floor.height())) << "the teacher stands on the floor";
+    const Box bubble = OnScreen(kBubble);
+    for (const Placed& placed : kPlaced) {
+        if (placed.room != room || placed.where != Where::Wall) continue;
+        EXPECT_FALSE(OnScreen(placed.path).Overlaps(bubble)) << placed.path << " behind the bubble";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomTeacherTest,
+                         ::testing::Combine(::testing::Range(1, 7), ::testing::ValuesIn(kScreenSizes)),
+                         [](const auto& info) {
+                             return "Room" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// Every picture of a dirty window, from the first dirt to the clean glass, leaves the window's white frame and
+// middle bar bare: the dirt lies on the panes.
+class ClassroomWindowTest : public ::testing::TestWithParam<int>, protected GameRun {
+protected:
+    ClassroomWindowTest() : GameRun(1920, 1080) {}
+};
+
+TEST_P(ClassroomWindowTest, TheDirtLiesOnTheGlassAndTheFrameShows) {
+    const int room = GetParam();
+    classroom::Gameplay::roomNo = room;
+    Open("ClassroomCleanUpScene", kSettle);
+    const SpritePixels window(GameObject::Find("CanvasBG/SceneGraphics/Window"));
+    ASSERT_TRUE(window.valid());
+    GameObject* dirt = GameObject::Find("Room" + std::to_string(room) + "/DirtyWindow");
+    ASSERT_TRUE(dirt);
+    ASSERT_GT(dirt->transform()->childCount(), 0);
+    for (int i = 0; i < dirt->transform()->childCount(); ++i) {
+        const SpritePixels step(dirt->transform()->GetChild(i)->gameObject());
+        if (!step.valid()) continue;
+        int frame = 0, covered = 0;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x) {
+                const engine::Color c = window.At(x, y);
+                if (c.a < 0.9f || std::min({c.r, c.g, c.b}) < 0.95f) continue;
+                ++frame;
+                covered += step.Drawn(step.PixelX(window.WorldX(x + 0.5f)), step.PixelY(window.WorldY(y + 0.5f)));
+            }
+        ASSERT_GT(frame, 0) << "the window has no frame";
+        EXPECT_EQ(covered, 0) << "picture " << i + 1 << " hides " << covered << " of the frame's " << frame
+                              << " pixels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ClassroomWindowTest, ::testing::Values(3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace scenes::testing
