@@ -222,21 +222,22 @@ void StarSign(Painter& d) {
     d.FillPolygon(StarPoints(32, 32, 26, 11), Color::white());
 }
 
-// The rotating brush: a standing roller of bristles on its rod, turning, with a bubble or two.
+// The rotating brush: a standing roller of bristles on its rod, turning, with a bubble or two. Yellow
+// bristles in a dark rim, so that it stands out on the blue of its button.
 void RollerSign(Painter& d) {
     d.FillRect(56, 0, 64, 120, p::Ink);
     for (int i = 0; i < 9; ++i) {
         const float y = 18 + i * 10.5f;
-        d.Line(22, y, 36, y + 3, 4, p::Blue);
-        d.Line(84, y + 3, 98, y, 4, p::Blue);
+        d.Line(22, y, 36, y + 3, 4, p::Ink);
+        d.Line(84, y + 3, 98, y, 4, p::Ink);
     }
-    d.FillRoundedRect(32, 12, 88, 108, 14, p::Blue);
-    const Color stripe{0.55f, 0.75f, 1, 1};
-    for (int i = 0; i < 5; ++i) d.FillRect(34, 20 + i * 18.0f, 86, 27 + i * 18.0f, stripe);
+    d.FillRoundedRect(28, 8, 92, 112, 18, p::Ink);
+    d.FillRoundedRect(32, 12, 88, 108, 14, p::Yellow);
+    for (int i = 0; i < 5; ++i) d.FillRect(34, 20 + i * 18.0f, 86, 27 + i * 18.0f, p::Orange);
     d.Line(40, 114, 80, 114, 4, p::Ink);
     d.FillPolygon({{80, 120}, {80, 108}, {90, 114}}, p::Ink);
     for (const auto& b : {std::array<float, 3>{106, 90, 9}, {12, 40, 7}, {108, 60, 5}}) {
-        d.FillCircle(b[0], b[1], b[2], {0.55f, 0.78f, 0.95f, 1});
+        d.FillCircle(b[0], b[1], b[2], p::Ink);
         d.FillCircle(b[0], b[1], b[2] - 2, p::White);
     }
 }

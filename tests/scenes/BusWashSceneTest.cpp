@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -299,6 +300,33 @@ TEST(BusWashButtons, EachToolFillsMostOfItsButtonsHeight) {
             const float drawn =
                 static_cast<engine::RectTransform*>(icon->transform())->rect().height * DrawnHeight(*icon->sprite());
             EXPECT_GE(drawn / static_cast<engine::RectTransform*>(button)->rect().height, 0.6f) << button->name();
+        }
+    }
+}
+
+// The share of a picture's drawn pixels (at least half opaque) whose colour lies clearly apart from a face's.
+float ShareUnlike(const engine::Sprite& sprite, engine::Color face) {
+    const engine::Rect r = sprite.rect();
+    int drawn = 0, unlike = 0;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x) {
+            const engine::Color c = sprite.texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
+            if (c.a < 0.5f) continue;
+            ++drawn;
+            const float dr = c.r - face.r, dg = c.g - face.g, db = c.b - face.b;
+            if (std::sqrt(dr * dr + dg * dg + db * db) >= 0.3f) ++unlike;
+        }
+    return drawn == 0 ? 0.0f : static_cast<float>(unlike) / static_cast<float>(drawn);
+}
+
+// Each task button's tool stands out from the button's colour: most of what it draws is of other colours.
+TEST(BusWashButtons, EachToolStandsOutFromItsButton) {
+    for (const bool secondSet : {false, true}) {
+        GameRun run;
+        for (engine::Transform* button : TaskButtons(run, {4}, secondSet)) {
+            const auto* icon = button->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+            const engine::Color face = button->gameObject()->GetComponent<engine::Image>()->color();
+            EXPECT_GE(ShareUnlike(*icon->sprite(), face), 0.8f) << button->name();
         }
     }
 }

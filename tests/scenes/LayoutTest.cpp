@@ -36,10 +36,6 @@ namespace {
 constexpr engine::Color32 kUncovered{255, 0, 255, 255};
 // Screen pixels a rectangle may reach past the edge unseen (rounding, a rounded corner's transparent edge).
 constexpr float kSlack = 4.0f;
-// Buttons the screen's edge cuts, by scene and screen, still to be mended in their scenes: the art school's
-// palette arrow on a tall portrait screen (35 px), the doctor's invisible zoom area under the patient (30 px).
-const std::set<std::pair<std::string, std::string>> kKnownCuts = {{"ArtSchoolScene_Tall20x9", "ButtonRight"},
-                                                                  {"Level_Tall20x9", "CharacterZoomButton"}};
 // The room a button's label leaves at each side of it, in the button's own units (reference pixels): more
 // than its rim, so that the letters never touch it.
 constexpr float kLabelMargin = 12.0f;
@@ -119,8 +115,7 @@ TEST_P(LayoutTest, NoButtonIsCutByTheScreensEdge) {
         for (const engine::Vector3& corner : rect->GetWorldCorners())
             corners.push_back(engine::Canvas::ScreenPointOf(*rect, corner));
         const auto on = std::count_if(corners.begin(), corners.end(), OnScreen);
-        const std::string scene = SceneOnScreen(GetParam());
-        if (on == 0 || kKnownCuts.count({scene, button->name})) continue;
+        if (on == 0) continue;
         for (const engine::Vector2& at : corners)
             EXPECT_TRUE(OnScreen(at)) << button->name << " reaches " << at.x << ", " << at.y;
     }
