@@ -13,7 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -213,14 +212,9 @@ void BuildCanvas(const SceneFrame& frame, connectlines::MiniGameConnectLines& pu
     puzzle.menuManager = menuManager;
 
     BuildTopButtons(canvas, menuManager, puzzle);
-    auto* success = UiObject("SuccessParticle", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {400, 400}))
-                        ->AddComponent<engine::ParticleSystem>();
-    success->playOnAwake = false;
-    success->loop = false;
-    success->duration = 2;
-    success->startLifetime = 1;
     // The last level solved bursts into stars over the grid.
-    art::StarBurst(*success, 200);
+    art::StarBurstOnce(UiObject("SuccessParticle", canvas->transform(), Place::At({0.5f, 0.5f}, {}, {400, 400})), 2,
+                       200);
     BuildLevelSelect(UiObject("PopUps", canvas->transform(), Place::Fill()), menuManager, puzzle);
 
     BlockAll(canvas->transform());

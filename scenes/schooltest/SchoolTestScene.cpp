@@ -404,14 +404,7 @@ void FindTheDifferenceGame(Transform* canvas) {
 
 // A solved game bursts into stars over the page as it fades.
 engine::ParticleSystem* SolvedBurst(Transform* canvas) {
-    auto* burst = UiObject("SolvedBurst", canvas, Place::At({0.5f, 0.5f}, {}, {400, 400}))
-                      ->AddComponent<engine::ParticleSystem>();
-    burst->playOnAwake = false;
-    burst->loop = false;
-    burst->duration = 2;
-    burst->startLifetime = 1;
-    art::StarBurst(*burst, 400);
-    return burst;
+    return art::StarBurstOnce(UiObject("SolvedBurst", canvas, Place::At({0.5f, 0.5f}, {}, {400, 400})), 2, 400);
 }
 
 void TopButtons(Transform* canvas, shell::MenuManager* manager) {

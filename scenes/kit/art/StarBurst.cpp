@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,6 +51,16 @@ void StarBurst(engine::ParticleSystem& effect, float reach) {
     effect.main.startColor = engine::Color::white();
     effect.material().SetColor(engine::Color::white());
     effect.material().SetMainTexture(StarPicture()->texture());
+}
+
+engine::ParticleSystem* StarBurstOnce(engine::GameObject* object, float duration, float reach) {
+    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->loop = false;
+    effect->duration = duration;
+    effect->startLifetime = 1;
+    StarBurst(*effect, reach);
+    return effect;
 }
 
 }  // namespace scenes::art
