@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "GameRun.h"
 #include "ScreenSizes.h"
 #include "doctor/LevelManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Screen.h"
@@ -18,6 +20,14 @@ namespace scenes::testing {
 inline std::string ShippedLevels() {
     std::ifstream file(SCHOOLDAY_SOURCE_DIR "/assets/Levels.xml", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The object at a path below "Canvas", shown or not.
+inline engine::GameObject& Found(const std::string& path) {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::Transform* found = canvas ? canvas->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
+    if (!found) throw std::runtime_error("no " + path);
+    return *found->gameObject();
 }
 
 // The treatment of patient `index` on the given screen, opened and run for a moment.

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "DoctorLevelRun.h"
@@ -31,14 +30,6 @@ const std::string kInjuries = "Canvas/MainPanel/Injuries3/";
 const std::string kMouth = kInjuries + "Mouth";
 const std::array<std::string, 6> kTeeth = {"Tooth0",     "ToothDirt0",   "Tooth1",
                                            "ToothDirt1", "RottenTooth1", "RottenTooth2"};
-
-// The object at a path below "Canvas", shown or not.
-GameObject& Found(const std::string& path) {
-    GameObject* canvas = GameObject::Find("Canvas");
-    engine::Transform* found = canvas ? canvas->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
-    if (!found) throw std::runtime_error("no " + path);
-    return *found->gameObject();
-}
 
 // Drawn: in the scene and at its full size.
 bool Shown(const GameObject& object) {

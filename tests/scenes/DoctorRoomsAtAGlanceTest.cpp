@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "DoctorLevelRun.h"
 #include "FloorLine.h"
 #include "GameRun.h"
 #include "ScreenSizes.h"
@@ -53,14 +54,6 @@ Box ScreenBox(const GameObject& object) {
         box = {std::min(box.x0, at.x), std::min(box.y0, at.y), std::max(box.x1, at.x), std::max(box.y1, at.y)};
     }
     return box;
-}
-
-// The object at a path below "Canvas", shown or not.
-GameObject& Found(const std::string& path) {
-    GameObject* canvas = GameObject::Find("Canvas");
-    engine::Transform* found = canvas ? canvas->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
-    if (!found) throw std::runtime_error("no " + path);
-    return *found->gameObject();
 }
 
 // The pixels in which two frames differ.

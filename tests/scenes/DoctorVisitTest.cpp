@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,14 +65,6 @@ protected:
     }
 
     static LevelManager& Controller() { return *LevelManager::Instance(); }
-
-    // The object at a path below "Canvas", shown or not.
-    static GameObject& Found(const std::string& path) {
-        GameObject* canvas = GameObject::Find("Canvas");
-        engine::Transform* found = canvas ? canvas->transform()->Find(path.substr(path.find('/') + 1)) : nullptr;
-        if (!found) throw std::runtime_error("no " + path);
-        return *found->gameObject();
-    }
 
     static float ScaleOf(const GameObject& object) { return object.transform()->localScale().x; }
 };
