@@ -16,7 +16,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -74,16 +73,6 @@ void DrawPictures() {
                           art::ShadowPicture, art::ChosenMarkPicture})
         draws.push_back([picture] { picture(); });
     art::DrawTogether(draws);
-}
-
-// A phase's badge earned: gold stars burst over the patient.
-void StarBurst(GameObject* object) {
-    auto* effect = object->AddComponent<engine::ParticleSystem>();
-    effect->playOnAwake = false;
-    effect->loop = false;
-    effect->duration = 1;
-    effect->startLifetime = 1;
-    art::StarBurst(*effect, 300);
 }
 
 // The patient's place: the holder the copy goes into (with the zoom states) and the hidden templates.
@@ -293,8 +282,9 @@ void BuildPatientLevelScene() {
         opens->poses = {art::AnimatedPose::Scale("Phases", 0, 0), art::AnimatedPose::Scale("MouthOpen", 0, 1)};
     }
     BuildClock(canvas, *controller);
+    // A phase's badge earned: gold stars burst over the patient.
     GameObject* success = UiObject("SuccessParticle", canvas, At({0, 0}, {600, 600}));
-    StarBurst(success);
+    art::StarBurstOnce(success, 1, 300);
     controller->successParticleHolder = success;
     UiObject("TopLimit", canvas, At({0, 470}, {10, 10}));
     popUps->SetAsLastSibling();
