@@ -303,19 +303,12 @@ bool SameMaskRegion(const PaintCanvas& canvas, const uint8_t* source, const Chan
            InSpans(scratch.lockSpans, start);
 }
 
-// The smallest box that holds spans of the picture (pixel indexes of rows `width` long).
-struct PaintedBox {
-    size_t x0 = SIZE_MAX, y0 = SIZE_MAX, x1 = 0, y1 = 0;  // inclusive
-    void Add(size_t row, Span span, size_t width) {
-        x0 = std::min(x0, span.first - row * width);
-        x1 = std::max(x1, span.last - row * width);
-        y0 = std::min(y0, row);
-        y1 = std::max(y1, row);
-    }
-    void MarkOn(PaintCanvas& canvas) const {
-        if (x0 <= x1 && y0 <= y1) canvas.MarkPainted(int64_t(x0), int64_t(y0), int64_t(x1) + 1, int64_t(y1) + 1);
-    }
-};
+// Adds a span of the picture (pixel indexes of rows `width` long) to what the next upload copies.
+void MarkSpanPainted(PaintCanvas& canvas, size_t row, Span span, size_t width) {
+    const auto rowStart = int64_t(row * width);
+    canvas.MarkPainted(int64_t(span.first) - rowStart, int64_t(row), int64_t(span.last) - rowStart + 1,
+                       int64_t(row) + 1);
+}
 
 // Paints the region and/or records it as the new area lock. The lock is written only here, after the
 // refusals have passed.
@@ -332,16 +325,13 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
     }
     const size_t width = size_t(canvas.texWidth);
     const size_t start = size_t(y) * width + size_t(x);
-    // The box of the spans painted: what the next upload of the picture copies.
-    PaintedBox box;
     if (records && SameMaskRegion(canvas, source, test, start)) {
         spans = scratch.lockSpans;
         if (picture) {
             for (const Span& span : spans) {
                 std::memcpy(picture + span.first * 4, paint, (span.last - span.first + 1) * 4);
-                box.Add(span.first / width, span, width);
+                MarkSpanPainted(canvas, span.first / width, span, width);
             }
-            box.MarkOn(canvas);
         }
         WriteLock(canvas);
         return;
@@ -353,7 +343,7 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
             uint8_t* bytes = picture + first * 4;
             std::memcpy(bytes, paint, (last - first + 1) * 4);
             PrefetchNextRows<Use::Write>(bytes, (last - first + 1) * 4, row, width * 4, canvas);
-            box.Add(row, {first, last}, width);
+            MarkSpanPainted(canvas, row, {first, last}, width);
         }
         if (records) {
             spans.push_back({first, last});
@@ -381,7 +371,6 @@ void ApplyToRegion(int x, int y, PaintCanvas& canvas, Effect effect, const uint8
             PrefetchNextRows<Use::Read>(bytes, count * 4, row, width * 4, canvas);
         });
     }
-    if (picture) box.MarkOn(canvas);
     if (!records) return;
     SortByRow(scratch);
     WriteLock(canvas);
